@@ -1,0 +1,79 @@
+# Shared build settings and the two helpers every library and test uses.
+
+add_library(quillane_options INTERFACE)
+target_compile_options(quillane_options INTERFACE -Wall -Wextra)
+target_compile_definitions(quillane_options INTERFACE
+  QT_NO_CAST_TO_ASCII
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_JAVA_STYLE_ITERATORS
+  QT_USE_QSTRINGBUILDER
+  QT_DEPRECATED_WARNINGS
+  QUILLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+# Precompiled Qt headers, built once and shared by every target with the same flags.
+add_library(quillane_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(quillane_pch PUBLIC quillane_options Qt5::Core)
+target_precompile_headers(quillane_pch PUBLIC
+  <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
+  <QtCore/QMap> <QtCore/QByteArray> <QtCore/QDebug> <QtCore/QLoggingCategory>
+  <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QJsonObject> <QtCore/QJsonArray>
+  <QtCore/QJsonDocument> <memory> <functional> <optional> <vector>)
+
+# quillane_add_library(<name> [QT <modules>...] [DEPENDS <targets>...])
+# One static library per namespace; every .cpp/.h of the folder (and its subfolders listed in
+# SUBDIRS) belongs to it. Target quillane_<name>, alias Quillane::<Name>.
+function(quillane_add_library name)
+  cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;SUBDIRS;DEPENDS;QT" ${ARGN})
+  set(globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+            "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    list(APPEND globs "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h"
+                      "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.qrc")
+  endforeach()
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${globs})
+    list(FILTER srcs EXCLUDE REGEX "_(win|linux)\\.cpp$")
+    if(WIN32)
+      file(GLOB plat CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_win.cpp")
+    else()
+      file(GLOB plat CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_linux.cpp")
+    endif()
+    list(APPEND srcs ${plat})
+  endif()
+  set(target quillane_${name})
+  add_library(${target} STATIC ${srcs})
+  if(NOT ARG_ALIAS)
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(ARG_ALIAS "${first}${rest}")
+  endif()
+  add_library(Quillane::${ARG_ALIAS} ALIAS ${target})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src/internal)
+  target_link_libraries(${target} PUBLIC quillane_options tl::expected ${ARG_DEPENDS})
+  foreach(mod IN LISTS ARG_QT)
+    target_link_libraries(${target} PUBLIC Qt5::${mod})
+  endforeach()
+  target_precompile_headers(${target} REUSE_FROM quillane_pch)
+endfunction()
+
+# quillane_add_test(<lib> <unit> [SOURCES ...] [DEPENDS ...] [ENV ...])
+# Builds tst_<lib>_<unit> from tst_<unit>.cpp of the calling folder and registers it with CTest.
+function(quillane_add_test lib unit)
+  cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;DEPENDS;ENV" ${ARGN})
+  set(target tst_${lib}_${unit})
+  if(NOT ARG_SOURCES)
+    set(ARG_SOURCES tst_${unit}.cpp)
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE quillane_options Qt5::Test ${ARG_DEPENDS})
+  if(NOT ARG_NO_PCH)
+    target_precompile_headers(${target} REUSE_FROM quillane_pch)
+  endif()
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=;${ARG_ENV}"
+    TIMEOUT 300)
+endfunction()
