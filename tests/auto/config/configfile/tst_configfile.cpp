@@ -1,0 +1,438 @@
+#include "config/configfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A record that knows how to become JSON through a converter registered with Qt.
+struct Point
+{
+    int x = 0;
+    int y = 0;
+};
+
+// A record nobody taught Qt to turn into JSON.
+struct Opaque
+{
+    int v = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(Opaque)
+
+class tst_ConfigFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void writeLayout_data();
+    void writeLayout();
+    void readBack_data();
+    void readBack();
+    void rewrite_data();
+    void rewrite();
+    void missingFileCreatedWithFolder();
+    void groups();
+    void logsFilePath();
+    void plainQSettingsUseTheSameJsonFile();
+    void formatRegisteredOncePerProcess();
+
+private:
+    // Gives the next ConfigFile a file of its own (QSettings caches files by name per process).
+    QString useFreshFile();
+    static void writeFile(const QString& path, const QByteArray& data);
+    static QByteArray readFile(const QString& path);
+
+    QTemporaryDir home_;
+    int counter_ = 0;
+};
+
+void tst_ConfigFile::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    // Test mode puts the settings below $HOME/.qttest; with a temporary home the user's own files
+    // are never touched.
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                .startsWith(home_.path()));
+
+    QMetaType::registerConverter<Point, QJsonValue>([](const Point& p) {
+        return QJsonValue(
+            QJsonObject { { QStringLiteral("x"), p.x }, { QStringLiteral("y"), p.y } });
+    });
+}
+
+QString tst_ConfigFile::useFreshFile()
+{
+    ++counter_;
+    QCoreApplication::setOrganizationName(QStringLiteral("org-%1").arg(counter_));
+    QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/org-%1/quillane.json").arg(counter_);
+}
+
+void tst_ConfigFile::writeFile(const QString& path, const QByteArray& data)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+QByteArray tst_ConfigFile::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void tst_ConfigFile::writeLayout_data()
+{
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("nested keys become nested objects")
+        << QVariantMap { { QStringLiteral("a/b"), 1 },
+                         { QStringLiteral("a/c"), QStringLiteral("x") } }
+        << QByteArray(R"({
+    "a": {
+        "b": 1,
+        "c": "x"
+    }
+}
+)");
+    QTest::newRow("key that is also a group is replaced by the group")
+        << QVariantMap { { QStringLiteral("k"), 1 }, { QStringLiteral("k/sub"), 2 } }
+        << QByteArray(R"({
+    "k": {
+        "sub": 2
+    }
+}
+)");
+    QTest::newRow("keys differing by case are two keys")
+        << QVariantMap { { QStringLiteral("Session/x"), 1 }, { QStringLiteral("session/x"), 2 } }
+        << QByteArray(R"({
+    "Session": {
+        "x": 1
+    },
+    "session": {
+        "x": 2
+    }
+}
+)");
+    QTest::newRow("variant list of strings") << QVariantMap {
+        { QStringLiteral("l"), QVariantList { QStringLiteral("one"), QStringLiteral("two") } }
+    } << QByteArray(R"({
+    "l": [
+        "one",
+        "two"
+    ]
+}
+)");
+    QTest::newRow("string list") << QVariantMap {
+        { QStringLiteral("l"), QStringList { QStringLiteral("one"), QStringLiteral("two") } }
+    } << QByteArray(R"({
+    "l": [
+        "one",
+        "two"
+    ]
+}
+)");
+    QTest::newRow("list of plain values")
+        << QVariantMap { { QStringLiteral("l"),
+                           QVariantList { true, 2, 2.5, QByteArray("bytes"),
+                                          QVariant::fromValue(QJsonValue(QJsonArray { 1 })) } } }
+        << QByteArray(R"({
+    "l": [
+        true,
+        2,
+        2.5,
+        "bytes",
+        [
+            1
+        ]
+    ]
+}
+)");
+    QTest::newRow("list element without converter is null") << QVariantMap {
+        { QStringLiteral("l"), QVariantList { 1, QVariant::fromValue(Opaque { 7 }) } }
+    } << QByteArray(R"({
+    "l": [
+        1,
+        null
+    ]
+}
+)");
+    QTest::newRow("list element with registered converter is its JSON") << QVariantMap {
+        { QStringLiteral("l"), QVariantList { QVariant::fromValue(Point { 3, 4 }) } }
+    } << QByteArray(R"({
+    "l": [
+        {
+            "x": 3,
+            "y": 4
+        }
+    ]
+}
+)");
+    QTest::newRow("JSON array and null written as they are") << QVariantMap {
+        { QStringLiteral("l"),
+          QVariant::fromValue(QJsonValue(QJsonArray { 1, QStringLiteral("two"), QJsonValue() })) },
+        { QStringLiteral("n"), QVariant::fromValue(QJsonValue()) }
+    } << QByteArray(R"({
+    "l": [
+        1,
+        "two",
+        null
+    ],
+    "n": null
+}
+)");
+}
+
+void tst_ConfigFile::writeLayout()
+{
+    QFETCH(QVariantMap, values);
+    QFETCH(QByteArray, expected);
+
+    const QString path = useFreshFile();
+    {
+        Cf::ConfigFile config;
+        QCOMPARE(config.fileName(), path);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            config.setValue(it.key(), it.value());
+        // No explicit sync: destroying the object must write the pending changes.
+    }
+    QCOMPARE(readFile(path), expected);
+}
+
+void tst_ConfigFile::readBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("integers come back as double, strings as string")
+        << QByteArray(R"({"a": {"b": 1, "c": "x"}})")
+        << QVariantMap { { QStringLiteral("a/b"), 1.0 },
+                         { QStringLiteral("a/c"), QStringLiteral("x") } };
+    QTest::newRow("bool stays bool")
+        << QByteArray(R"({"f": true, "g": {"h": false}})")
+        << QVariantMap { { QStringLiteral("f"), true }, { QStringLiteral("g/h"), false } };
+    QTest::newRow("deep nesting") << QByteArray(R"({"a": {"b": {"c": {"d": 2.5}}}})")
+                                  << QVariantMap { { QStringLiteral("a/b/c/d"), 2.5 } };
+    QTest::newRow("empty object gives no keys") << QByteArray(R"({"x": {}})") << QVariantMap {};
+    QTest::newRow("array kept as JSON")
+        << QByteArray(R"({"l": [1, "two", null]})")
+        << QVariantMap { { QStringLiteral("l"),
+                           QVariant::fromValue(QJsonValue(
+                               QJsonArray { 1, QStringLiteral("two"), QJsonValue() })) } };
+    QTest::newRow("null kept as JSON")
+        << QByteArray(R"({"n": null})")
+        << QVariantMap { { QStringLiteral("n"), QVariant::fromValue(QJsonValue()) } };
+    QTest::newRow("keys differing by case")
+        << QByteArray(R"({"Session": {"x": 1}, "session": {"x": 2}})")
+        << QVariantMap { { QStringLiteral("Session/x"), 1.0 },
+                         { QStringLiteral("session/x"), 2.0 } };
+    QTest::newRow("not JSON gives no keys") << QByteArray("not json {") << QVariantMap {};
+    QTest::newRow("top-level array gives no keys") << QByteArray("[1, 2]") << QVariantMap {};
+    QTest::newRow("empty file gives no keys") << QByteArray() << QVariantMap {};
+}
+
+void tst_ConfigFile::readBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QVariantMap, expected);
+
+    const QString path = useFreshFile();
+    writeFile(path, file);
+    Cf::ConfigFile config;
+
+    QCOMPARE(config.allKeys(QString()), expected.keys());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const QVariant actual = config.value(it.key(), QStringLiteral("missing"));
+        QCOMPARE(QMetaType::typeName(actual.userType()),
+                 QMetaType::typeName(it.value().userType()));
+        if (it.value().userType() == QMetaType::QJsonValue)
+            QCOMPARE(actual.value<QJsonValue>(), it.value().value<QJsonValue>());
+        else
+            QCOMPARE(actual, it.value());
+    }
+    QVERIFY2(!config.contains(QStringLiteral("SESSION/x")), "keys must be case-sensitive");
+}
+
+void tst_ConfigFile::rewrite_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("array and null written back unchanged")
+        << QByteArray(R"({"l": [1, "two", null], "n": null})") << QStringLiteral("z")
+        << QVariant(true) << QByteArray(R"({
+    "l": [
+        1,
+        "two",
+        null
+    ],
+    "n": null,
+    "z": true
+}
+)");
+    QTest::newRow("numbers read as double written back as numbers")
+        << QByteArray(R"({"a": {"b": 5}})") << QStringLiteral("a/c") << QVariant(0.5)
+        << QByteArray(R"({
+    "a": {
+        "b": 5,
+        "c": 0.5
+    }
+}
+)");
+    QTest::newRow("empty group disappears") << QByteArray(R"({"x": {}, "y": 1})")
+                                            << QStringLiteral("y") << QVariant(2) << QByteArray(R"({
+    "y": 2
+}
+)");
+    QTest::newRow("invalid file replaced at the next change")
+        << QByteArray("garbage\x01{") << QStringLiteral("a/b") << QVariant(QStringLiteral("x"))
+        << QByteArray(R"({
+    "a": {
+        "b": "x"
+    }
+}
+)");
+}
+
+void tst_ConfigFile::rewrite()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, expected);
+
+    const QString path = useFreshFile();
+    writeFile(path, file);
+    Cf::ConfigFile config;
+    config.setValue(key, value);
+    config.sync();
+    QCOMPARE(readFile(path), expected);
+}
+
+void tst_ConfigFile::missingFileCreatedWithFolder()
+{
+    const QString path = useFreshFile();
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(!QFileInfo::exists(folder));
+
+    Cf::ConfigFile config;
+    QVERIFY(config.allKeys(QString()).isEmpty());
+    config.sync();
+    QVERIFY2(!QFileInfo::exists(path), "reading alone must not create the file");
+
+    config.setValue(QStringLiteral("projects"), QVariantList());
+    config.sync();
+    QCOMPARE(readFile(path), QByteArray(R"({
+    "projects": [
+    ]
+}
+)"));
+}
+
+void tst_ConfigFile::groups()
+{
+    useFreshFile();
+    Cf::ConfigFile config;
+    config.setValue(QStringLiteral("sdk/installed/one"), QStringLiteral("/a"));
+    config.setValue(QStringLiteral("sdk/installed/two"), QStringLiteral("/b"));
+    config.setValue(QStringLiteral("sdk/download/three"), QStringLiteral("{}"));
+    config.setValue(QStringLiteral("sdk/default"), QStringLiteral("one"));
+    config.setValue(QStringLiteral("top"), 1);
+
+    QCOMPARE(config.allKeys(QStringLiteral("sdk")),
+             (QStringList { QStringLiteral("default"), QStringLiteral("download/three"),
+                            QStringLiteral("installed/one"), QStringLiteral("installed/two") }));
+    QCOMPARE(config.childGroups(QStringLiteral("sdk")),
+             (QStringList { QStringLiteral("download"), QStringLiteral("installed") }));
+    QCOMPARE(config.childGroups(QString()), QStringList { QStringLiteral("sdk") });
+    // Listing a group must not leave the settings inside it.
+    QCOMPARE(config.value(QStringLiteral("top")), QVariant(1));
+    QVERIFY(config.contains(QStringLiteral("sdk/installed/one")));
+    QVERIFY(!config.contains(QStringLiteral("sdk/installed")));
+
+    config.remove(QStringLiteral("sdk/installed"));
+    QCOMPARE(config.allKeys(QStringLiteral("sdk")),
+             (QStringList { QStringLiteral("default"), QStringLiteral("download/three") }));
+    config.remove(QStringLiteral("top"));
+    QVERIFY(!config.contains(QStringLiteral("top")));
+    QCOMPARE(config.value(QStringLiteral("top"), 42), QVariant(42));
+}
+
+void tst_ConfigFile::logsFilePath()
+{
+    const QString path = useFreshFile();
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("File path: ") + path));
+    Cf::ConfigFile config;
+}
+
+void tst_ConfigFile::plainQSettingsUseTheSameJsonFile()
+{
+    const QString path = useFreshFile();
+    Cf::ConfigFile config;
+    {
+        // What the QML window settings do: a QSettings with nothing but the defaults.
+        QSettings window;
+        QCOMPARE(window.fileName(), path);
+        window.setValue(QStringLiteral("ui/window/windowWidth"), 800);
+    }
+    QCOMPARE(config.value(QStringLiteral("ui/window/windowWidth")).toInt(), 800);
+    config.sync();
+    QCOMPARE(readFile(path), QByteArray(R"({
+    "ui": {
+        "window": {
+            "windowWidth": 800
+        }
+    }
+}
+)"));
+}
+
+void tst_ConfigFile::formatRegisteredOncePerProcess()
+{
+    useFreshFile();
+    std::unique_ptr<Cf::ConfigFile> first = std::make_unique<Cf::ConfigFile>();
+    const QSettings::Format format = QSettings::defaultFormat();
+    QVERIFY(format >= QSettings::CustomFormat1);
+    first.reset();
+
+    // Qt has room for sixteen custom formats only; more constructions than that must still work.
+    for (int i = 0; i < 20; ++i)
+        Cf::ConfigFile again;
+    QCOMPARE(QSettings::defaultFormat(), format);
+
+    const QString path = useFreshFile();
+    {
+        Cf::ConfigFile last;
+        last.setValue(QStringLiteral("a"), 1);
+    }
+    QCOMPARE(readFile(path), QByteArray("{\n    \"a\": 1\n}\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_ConfigFile)
+
+#include "tst_configfile.moc"

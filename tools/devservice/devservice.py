@@ -1,0 +1,631 @@
+#!/usr/bin/env python3
+"""Loopback stand-in of the developer service, for tests and local runs.
+
+Speaks the service's HTTP protocol on 127.0.0.1 only: form-encoded queries answered in the
+{status, httpResponseCode, timestamp, data} envelope, and package archives (real zip files built
+on the fly, resumable with Range). Test-only paths under /__control/ read the request log and set
+faults. See README.md beside this file.
+"""
+
+import argparse
+import copy
+import hashlib
+import json
+import os
+import secrets
+import shutil
+import signal
+import sys
+import tempfile
+import threading
+import time
+import zipfile
+from http import HTTPStatus
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qsl, unquote, urlsplit
+from xml.sax.saxutils import escape as xml_escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Service error codes the stand-in sends itself.
+AUTH_ID_WASNT_SET = 1002
+API_REQUIRED_PARAMETER = 1006
+USER_WRONG_LOGIN = 1008
+USER_WRONG_PASSWORD = 1009
+INVALID_AUTH_ID = 2000
+EMAIL_ALREADY_IN_USE = 5102
+VERIFICATION_CODE_ID_NOT_FOUND = 5110
+INVALID_VERIFICATION_CODE = 5111
+CDN_UPDATE_FAILED = 5140
+UNEXPECTED = 1000
+
+# Archive path -> catalogue name in the fixture, manifest resource word.
+DOWNLOADS = {
+    "/downloadSdk": ("sdks", "sdk"),
+    "/downloadDemo": ("demos", "demo"),
+    "/downloadAddon": ("addons", "addon"),
+    "/downloadDoc": ("docs", "doc"),
+    "/downloadQuillane": ("quillane", "quillane"),
+    "/downloadAsset": ("assets", "asset"),
+    "/downloadSample": ("samples", "samples_pack"),
+    "/downloadTemplate": ("templates", "template"),
+    "/downloadTool": ("tools", "tool"),
+}
+
+CATALOGUES = {
+    "/sdks": "sdks",
+    "/sdks/revoked": "revokedSdks",
+    "/sdks/latest": "latestSdk",
+    "/demos": "demos",
+    "/addOns": "addons",
+    "/docs": "docs",
+    "/tools": "tools",
+    "/assets": "assets",
+    "/samples": "samples",
+}
+
+
+def now_ms():
+    return str(int(time.time() * 1000))
+
+
+def envelope_ok(data):
+    return {"status": "ok", "httpResponseCode": 200, "timestamp": now_ms(), "data": data}
+
+
+def envelope_error(code, message):
+    return {"status": "error", "httpResponseCode": 200, "timestamp": now_ms(),
+            "data": {"code": code, "message": message}}
+
+
+class ServiceError(Exception):
+    def __init__(self, code, message):
+        super().__init__(message)
+        self.code = code
+        self.message = message
+
+
+def text(value):
+    return "" if value is None else str(value)
+
+
+def manifest_for(kind, pid, entry):
+    """The package's `manifest` file, in the format the installed-package readers expect."""
+    e = entry or {}
+    fields = []
+
+    def add(name, value):
+        fields.append("  <%s>%s</%s>" % (name, xml_escape(text(value)), name))
+
+    if kind == "sdks":
+        add("resource", "sdk")
+        add("internal_id", e.get("internal_id"))
+        add("version", e.get("version"))
+        add("edition", e.get("edition"))
+        add("type", e.get("type"))
+        add("os", e.get("os"))
+        add("internal_version", e.get("internal_version"))
+        add("samples_meta_path", e.get("samples_meta_path"))
+        products = "".join("<product>%s</product>" % xml_escape(p) for p in e.get("products", []))
+        fields.append("  <products>%s</products>" % products)
+    elif kind in ("addons", "assets"):
+        for key in ("title", "name", "version", "os", "description", "features", "requirements",
+                    "extern_plugin"):
+            add(key, e.get(key))
+        add("dependency", e.get("dependency"))
+        fields.append("  <images><card_image>%s</card_image></images>"
+                      % xml_escape(text(e.get("card_image"))))
+    elif kind == "demos":
+        add("resource", "demo")
+        for key in ("title", "name", "version", "os", "description", "features", "requirements",
+                    "command", "args", "defines", "starting_world", "custom_app", "precision",
+                    "run_workflow", "project_template", "plugins"):
+            add(key, e.get(key))
+        add("dependency", e.get("dependency"))
+        fields.append("  <images><card_image>%s</card_image><thumb>%s</thumb></images>"
+                      % (xml_escape(text(e.get("card_image"))), xml_escape(text(e.get("thumb")))))
+    elif kind == "docs":
+        add("version", e.get("version"))
+        add("release_date", e.get("release_date"))
+    elif kind == "samples":
+        for key in ("title", "name", "version", "os", "description", "precision"):
+            add(key, e.get(key))
+        add("dependency", e.get("dependency"))
+    elif kind == "tools":
+        add("resource", "tool")
+        for key in ("title", "tool_name", "version", "os", "description", "documentation_url",
+                    "timestamp"):
+            add(key, e.get(key))
+    elif kind == "templates":
+        template, version = e
+        for key in ("name", "topic", "title", "description"):
+            add(key, template.get(key))
+        add("is_empty_template", "true" if template.get("is_empty_template") else "false")
+        for key in ("version", "os", "features", "custom_app", "starting_world", "precision"):
+            add(key, version.get(key))
+        add("dependency", version.get("dependency"))
+        add("api", version.get("api"))
+        add("binary_type", version.get("bin_type"))
+        add("plugins", version.get("plugins"))
+        add("uncompressed_size", version.get("uncompressed_size"))
+    elif kind == "quillane":
+        for key in ("quillane_version", "build", "os", "package", "version", "resource",
+                    "release_date", "notes"):
+            add(key, e.get(key))
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest>\n%s\n</manifest>\n" % "\n".join(fields)
+
+
+def folder_name(pid):
+    """A safe folder name for the archive's single top folder."""
+    safe = "".join(c if c.isalnum() or c in "-_." else "_" for c in pid)
+    return safe.strip(".") or "package"
+
+
+class State:
+    def __init__(self, fixture):
+        self.lock = threading.Lock()
+        self.fixture = fixture
+        self.users = {u["login"]: dict(u) for u in fixture.get("users", [])}
+        self.tokens = {}
+        self.pending_signups = {}
+        self.log = []
+        self.faults = {}
+        self.archive_sizes = {}
+        self.archive_dir = tempfile.mkdtemp(prefix="devservice-")
+        self.archives = {}
+
+    def cleanup(self):
+        shutil.rmtree(self.archive_dir, ignore_errors=True)
+
+    def reset(self):
+        with self.lock:
+            self.log = []
+            self.faults = {}
+
+    def find_package(self, kind, pid):
+        fx = self.fixture
+        if kind == "templates":
+            for template in fx.get("templates", []):
+                for version in template.get("versions", []):
+                    if version.get("internal_id") == pid:
+                        return (template, version)
+            return None
+        if kind == "quillane":
+            for entry in fx.get("quillane", {}).values():
+                if entry.get("internal_id") == pid:
+                    return entry
+            return None
+        return fx.get(kind, {}).get(pid)
+
+    def archive_path(self, kind, pid, entry):
+        """Builds (once) and returns the zip of a package: one folder with a `manifest`."""
+        size = self.archive_sizes.get(pid, 0)
+        key = (kind, pid, size)
+        with self.lock:
+            path = self.archives.get(key)
+            if path and os.path.exists(path):
+                return path
+            name = hashlib.sha1(repr(key).encode()).hexdigest() + ".zip"
+            path = os.path.join(self.archive_dir, name)
+            top = folder_name(pid)
+            with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as zf:
+                zf.writestr(top + "/manifest", manifest_for(kind, pid, entry))
+                zf.writestr(top + "/README.txt", "Package %s\n" % pid)
+                zf.writestr(zipfile.ZipInfo(top + "/data/"), "")
+                if kind == "sdks":
+                    # The folders an installed SDK must have.
+                    for sub in ("bin", "include", "source", "utils"):
+                        zf.writestr(zipfile.ZipInfo(top + "/" + sub + "/"), "")
+                if size > 0:
+                    # Stored padding, written in chunks so large archives never sit in memory.
+                    info = zipfile.ZipInfo(top + "/data/padding.bin")
+                    info.compress_type = zipfile.ZIP_STORED
+                    chunk = b"\0" * (1 << 20)
+                    with zf.open(info, "w", force_zip64=size > 0xFFFFFFF0) as out:
+                        left = size
+                        while left > 0:
+                            n = min(left, len(chunk))
+                            out.write(chunk[:n])
+                            left -= n
+            self.archives[key] = path
+            return path
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "DevService/1.0"
+
+    def log_message(self, fmt, *args):  # quiet: tests read /__control/log instead
+        pass
+
+    @property
+    def state(self):
+        return self.server.state
+
+    # ---- plumbing -------------------------------------------------------------------------
+
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length > 0 else b""
+
+    def send_json(self, obj, status=200, extra_headers=None):
+        body = json.dumps(obj).encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        for k, v in (extra_headers or {}).items():
+            self.send_header(k, v)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def send_plain(self, status, message=b""):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(message)))
+        self.end_headers()
+        self.wfile.write(message)
+
+    def fault_applies(self, path):
+        faults = self.state.faults
+        paths = faults.get("paths")
+        if not paths:
+            return True
+        return any(path.startswith(p) for p in paths)
+
+    # ---- entry points ---------------------------------------------------------------------
+
+    def do_GET(self):
+        self.dispatch("GET")
+
+    def do_POST(self):
+        self.dispatch("POST")
+
+    def do_PUT(self):
+        self.dispatch("PUT")
+
+    def do_DELETE(self):
+        self.dispatch("DELETE")
+
+    def dispatch(self, method):
+        split = urlsplit(self.path)
+        path = split.path
+        body = self.read_body()
+        if path.startswith("/__control/"):
+            return self.control(method, path, body)
+
+        with self.state.lock:
+            self.state.log.append({
+                "method": method,
+                "path": path,
+                "query": split.query,
+                "headers": {k: v for k, v in self.headers.items()},
+                "body": body.decode("utf-8", "replace"),
+            })
+            faults = dict(self.state.faults)
+
+        if faults and self.fault_applies(path):
+            if "redirectTo" in faults:
+                target = faults["redirectTo"].rstrip("/") + self.path
+                self.send_response(302)
+                self.send_header("Location", target)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            if "status" in faults:
+                return self.send_plain(int(faults["status"]), b"fault\n")
+            if "serviceError" in faults and path not in DOWNLOADS:
+                err = faults["serviceError"]
+                return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
+
+        try:
+            if path in DOWNLOADS:
+                return self.download(path, split.query, faults if self.fault_applies(path) else {})
+            data = self.api(method, path, split.query, body)
+        except ServiceError as e:
+            return self.send_json(envelope_error(e.code, e.message))
+        if data is None:
+            return self.send_json(envelope_error(UNEXPECTED, "Not found"), status=404)
+        self.send_json(envelope_ok(data))
+
+    # ---- control --------------------------------------------------------------------------
+
+    def control(self, method, path, body):
+        st = self.state
+        if path == "/__control/log" and method == "GET":
+            with st.lock:
+                return self.send_json(list(st.log))
+        if path == "/__control/reset" and method == "POST":
+            st.reset()
+            return self.send_json({"ok": True})
+        if path == "/__control/fault" and method == "POST":
+            try:
+                update = json.loads(body or b"{}")
+            except ValueError:
+                return self.send_plain(400, b"bad json\n")
+            with st.lock:
+                st.faults.update(update)
+            return self.send_json({"ok": True, "faults": st.faults})
+        if path == "/__control/archive" and method == "POST":
+            try:
+                spec = json.loads(body or b"{}")
+                st.archive_sizes[str(spec["id"])] = int(spec.get("size", 0))
+            except (ValueError, KeyError):
+                return self.send_plain(400, b"bad archive spec\n")
+            return self.send_json({"ok": True})
+        self.send_plain(404, b"unknown control path\n")
+
+    # ---- API ------------------------------------------------------------------------------
+
+    def form(self, body):
+        # The client encodes values with percent escapes for everything but unreserved
+        # characters, then decodes spaces and non-ASCII back; "+" is never a space here.
+        result = {}
+        for pair in body.decode("utf-8", "replace").split("&"):
+            if not pair:
+                continue
+            key, _, value = pair.partition("=")
+            result[unquote(key)] = unquote(value)
+        return result
+
+    def user_for_token(self, required=True):
+        token = self.headers.get("Auth-Id")
+        if token is None:
+            if required:
+                raise ServiceError(AUTH_ID_WASNT_SET, "Auth-Id was not set")
+            return None
+        with self.state.lock:
+            login = self.state.tokens.get(token)
+        if login is None:
+            if required:
+                raise ServiceError(INVALID_AUTH_ID, "Invalid Auth-Id")
+            return None
+        return self.state.users[login]
+
+    @staticmethod
+    def public_user(u):
+        return {k: u.get(k, "") for k in ("email", "login", "firstname", "lastname", "cdn", "avatar",
+                                           "isGetStatisticOnline")}
+
+    def issue_token(self, login):
+        token = secrets.token_hex(16)
+        with self.state.lock:
+            self.state.tokens[token] = login
+        return token
+
+    def api(self, method, path, query, body):
+        fx = self.state.fixture
+        q = dict(parse_qsl(query, keep_blank_values=True))
+
+        if path == "/login" and method == "POST":
+            f = self.form(body)
+            name = f.get("username", "")
+            user = self.state.users.get(name)
+            if user is None:
+                user = next((u for u in self.state.users.values() if u.get("email") == name), None)
+            if user is None:
+                raise ServiceError(USER_WRONG_LOGIN, "Wrong login")
+            if f.get("password", "") != user.get("password"):
+                raise ServiceError(USER_WRONG_PASSWORD, "Wrong password")
+            return {"user": self.public_user(user), "authId": self.issue_token(user["login"])}
+
+        if path == "/requestBrenna" and method == "POST":
+            f = self.form(body)
+            for key in ("firstname", "lastname", "email", "password", "countryCode"):
+                if not f.get(key):
+                    raise ServiceError(API_REQUIRED_PARAMETER, "Required parameter: %s" % key)
+            if any(u.get("email") == f["email"] for u in self.state.users.values()):
+                raise ServiceError(EMAIL_ALREADY_IN_USE, "E-mail already in use")
+            code_id = secrets.token_hex(8)
+            with self.state.lock:
+                self.state.pending_signups[code_id] = f
+            return {"emailConfirmationCodeId": code_id}
+
+        if path == "/confirmationCode/refresh" and method == "POST":
+            f = self.form(body)
+            with self.state.lock:
+                pending = self.state.pending_signups.pop(f.get("emailConfirmationCodeId", ""), None)
+                if pending is None:
+                    raise ServiceError(VERIFICATION_CODE_ID_NOT_FOUND, "Code id not found")
+                code_id = secrets.token_hex(8)
+                self.state.pending_signups[code_id] = pending
+            return {"emailConfirmationCodeId": code_id}
+
+        if path == "/confirmEmail" and method == "POST":
+            f = self.form(body)
+            with self.state.lock:
+                pending = self.state.pending_signups.get(f.get("emailConfirmationCodeId", ""))
+            if pending is None:
+                raise ServiceError(VERIFICATION_CODE_ID_NOT_FOUND, "Code id not found")
+            if f.get("code", "") != text(fx.get("confirmationCode", "")):
+                raise ServiceError(INVALID_VERIFICATION_CODE, "Invalid verification code")
+            login = pending["email"].split("@")[0]
+            user = {"login": login, "email": pending["email"], "password": pending["password"],
+                    "firstname": pending["firstname"], "lastname": pending["lastname"],
+                    "cdn": (fx.get("cdns") or [{"slug": ""}])[0]["slug"], "avatar": "",
+                    "isGetStatisticOnline": False}
+            with self.state.lock:
+                self.state.pending_signups.pop(f["emailConfirmationCodeId"], None)
+                self.state.users[login] = user
+            return {"user": self.public_user(user), "authId": self.issue_token(login)}
+
+        if path == "/countries" and method == "GET":
+            return fx.get("countries", {"countryByIp": {}, "items": []})
+
+        # Everything below needs a signed-in user.
+        user = self.user_for_token()
+
+        if path == "/users/current" and method == "POST":
+            f = self.form(body)
+            slug = f.get("cdn", "")
+            if not any(c.get("slug") == slug for c in fx.get("cdns", [])):
+                raise ServiceError(CDN_UPDATE_FAILED, "Unknown CDN")
+            with self.state.lock:
+                user["cdn"] = slug
+            return {"id": user["login"], "globalRoles": ["user"], "isGuest": False}
+        if path == "/cdns" and method == "GET":
+            return fx.get("cdns", [])
+        if path == "/getUserInfo" and method == "GET":
+            return {"user": self.public_user(user)}
+        if path == "/healthCheck" and method == "GET":
+            return {}
+        if path == "/statistics" and method == "POST":
+            try:
+                json.loads(body or b"null")
+            except ValueError:
+                raise ServiceError(API_REQUIRED_PARAMETER, "Statistics must be JSON")
+            return {}
+        if path in CATALOGUES and method == "GET":
+            return copy.deepcopy(fx.get(CATALOGUES[path], {}))
+        if path == "/templates" and method == "GET":
+            return copy.deepcopy(fx.get("templates", []))
+        if path.startswith("/templates/") and method == "GET":
+            name = unquote(path[len("/templates/"):])
+            template = next((t for t in fx.get("templates", []) if t.get("name") == name), None)
+            if template is None:
+                return None
+            skip = max(0, int(q.get("skip", "0") or 0))
+            limit = max(0, int(q.get("limit", "5") or 5))
+            return {"versions": copy.deepcopy(template.get("versions", [])[skip:skip + limit])}
+        if path == "/latestQuillane" and method == "GET":
+            return copy.deepcopy(fx.get("quillane", {}).get(q.get("os", ""), {}))
+        return None
+
+    # ---- archives -------------------------------------------------------------------------
+
+    def download(self, path, query, faults):
+        kind, _ = DOWNLOADS[path]
+        try:
+            self.user_for_token()
+        except ServiceError as e:
+            return self.send_json(envelope_error(e.code, e.message))
+        if "jsonErrorOnDownload" in faults:
+            err = faults["jsonErrorOnDownload"]
+            return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
+        if "serviceError" in faults:
+            err = faults["serviceError"]
+            return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
+        pid = dict(parse_qsl(query, keep_blank_values=True)).get("id", "")
+        entry = self.state.find_package(kind, pid)
+        if entry is None:
+            return self.send_plain(404, b"no such package\n")
+        archive = self.state.archive_path(kind, pid, entry)
+        total = os.path.getsize(archive)
+
+        start = 0
+        rng = self.headers.get("Range")
+        if rng and not faults.get("ignoreRange"):
+            spec = rng.strip()
+            if not spec.startswith("bytes=") or not spec[6:].rstrip("-").isdigit():
+                return self.send_plain(416, b"bad range\n")
+            start = int(spec[6:].split("-")[0])
+            if start >= total:
+                self.send_response(416)
+                self.send_header("Content-Range", "bytes */%d" % total)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+
+        if start > 0:
+            self.send_response(206)
+            shown = start + 1 if faults.get("badContentRange") else start
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (shown, total - 1, total))
+        else:
+            self.send_response(200)
+        self.send_header("Content-Type", "application/zip")
+        self.send_header("Content-Length", str(total - start))
+        self.send_header("Accept-Ranges", "bytes")
+        self.end_headers()
+
+        if faults.get("stall"):
+            self.wfile.flush()
+            while True:
+                with self.state.lock:
+                    if not self.state.faults.get("stall"):
+                        break
+                if self.server.stopping.wait(0.05):
+                    break
+            self.close_connection = True
+            return
+
+        limit = faults.get("closeAfter")
+        sent = 0
+        with open(archive, "rb") as f:
+            f.seek(start)
+            while True:
+                want = 1 << 18
+                if limit is not None:
+                    want = min(want, int(limit) - sent)
+                    if want <= 0:
+                        break
+                chunk = f.read(want)
+                if not chunk:
+                    break
+                try:
+                    self.wfile.write(chunk)
+                except (BrokenPipeError, ConnectionResetError):
+                    return
+                sent += len(chunk)
+        if limit is not None and sent < total - start:
+            # Drop the connection mid-body.
+            self.wfile.flush()
+            self.close_connection = True
+            try:
+                import socket
+                self.connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, address, state):
+        super().__init__(address, Handler)
+        self.state = state
+        self.stopping = threading.Event()
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Loopback stand-in of the developer service")
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: any free port)")
+    parser.add_argument("--fixture", default=os.path.join(HERE, "fixture.json"),
+                        help="catalogue and users (JSON)")
+    parser.add_argument("--exit-on-stdin-close", action="store_true",
+                        help="stop when standard input closes (a parent process went away)")
+    args = parser.parse_args(argv)
+
+    with open(args.fixture, "r", encoding="utf-8") as f:
+        fixture = json.load(f)
+    state = State(fixture)
+    server = Server(("127.0.0.1", args.port), state)
+    print("PORT %d" % server.server_address[1], flush=True)
+
+    def stop(*_):
+        server.stopping.set()
+        threading.Thread(target=server.shutdown, daemon=True).start()
+
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+
+    if args.exit_on_stdin_close:
+        def watch_stdin():
+            try:
+                while sys.stdin.buffer.read(4096):
+                    pass
+            except (OSError, ValueError):
+                pass
+            stop()
+        threading.Thread(target=watch_stdin, daemon=True).start()
+
+    try:
+        server.serve_forever(poll_interval=0.1)
+    finally:
+        server.server_close()
+        state.cleanup()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
