@@ -1,0 +1,153 @@
+"""Checks the developer-service stand-in itself: the protocol the C++ client relies on."""
+
+import io
+import json
+import os
+import subprocess
+import sys
+import unittest
+import urllib.error
+import urllib.request
+import zipfile
+
+SERVICE = os.environ.get("DEVSERVICE") or os.path.join(
+    os.path.dirname(__file__), "..", "..", "tools", "devservice", "devservice.py")
+
+# Never route loopback traffic through a proxy.
+OPENER = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+
+class NoRedirect(urllib.request.HTTPRedirectHandler):
+    def redirect_request(self, *args, **kwargs):
+        return None
+
+
+class DevServiceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.proc = subprocess.Popen([sys.executable, SERVICE, "--port", "0"],
+                                    stdout=subprocess.PIPE, text=True)
+        line = cls.proc.stdout.readline().split()
+        assert line[0] == "PORT", line
+        cls.base = "http://127.0.0.1:%s" % line[1]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.proc.terminate()
+        cls.proc.wait(10)
+        cls.proc.stdout.close()
+
+    def setUp(self):
+        self.call("POST", "/__control/reset")
+
+    def call(self, method, path, body=None, headers=None, opener=OPENER):
+        req = urllib.request.Request(self.base + path, data=body, method=method,
+                                     headers=headers or {})
+        try:
+            with opener.open(req, timeout=10) as r:
+                return r.status, dict(r.headers), r.read()
+        except urllib.error.HTTPError as e:
+            return e.code, dict(e.headers), e.read()
+
+    def login(self):
+        status, _, body = self.call("POST", "/login", b"username=demo&password=demo-password",
+                                    {"Content-Type": "application/x-www-form-urlencoded"})
+        self.assertEqual(status, 200)
+        return json.loads(body)["data"]["authId"]
+
+    def test_envelope_and_token_rules(self):
+        status, _, body = self.call("GET", "/sdks")
+        env = json.loads(body)
+        self.assertEqual((status, env["status"], env["data"]["code"]), (200, "error", 1002))
+        status, _, body = self.call("GET", "/sdks", headers={"Auth-Id": "bogus"})
+        self.assertEqual(json.loads(body)["data"]["code"], 2000)
+        token = self.login()
+        env = json.loads(self.call("GET", "/sdks", headers={"Auth-Id": token})[2])
+        self.assertEqual(env["status"], "ok")
+        self.assertIn("sdk_brenna_bin_linux-2.20.0", env["data"])
+        self.assertTrue(env["timestamp"].isdigit())
+        # Countries need no token.
+        env = json.loads(self.call("GET", "/countries")[2])
+        self.assertEqual(env["data"]["countryByIp"]["code"], "US")
+
+    def test_login_errors_and_encoded_fields(self):
+        cases = [(b"username=nobody&password=x", 1008), (b"username=demo&password=wrong", 1009)]
+        for form, code in cases:
+            env = json.loads(self.call("POST", "/login", form)[2])
+            self.assertEqual((env["status"], env["data"]["code"]), ("error", code))
+        # Percent escapes in a field are decoded before the check.
+        env = json.loads(self.call("POST", "/login", b"username=demo&password=demo%2Dpassword")[2])
+        self.assertEqual(env["status"], "ok")
+
+    def test_sign_up_confirm_and_refresh(self):
+        form = (b"firstname=A&lastname=B&email=new%40example.invalid&password=p&countryCode=DE"
+                b"&isSubscribed=false&isAgreedWithEula=true")
+        code_id = json.loads(self.call("POST", "/requestBrenna", form)[2])["data"]["emailConfirmationCodeId"]
+        new_id = json.loads(self.call("POST", "/confirmationCode/refresh",
+                                      b"emailConfirmationCodeId=" + code_id.encode())[2])["data"]["emailConfirmationCodeId"]
+        env = json.loads(self.call("POST", "/confirmEmail",
+                                   b"emailConfirmationCodeId=" + new_id.encode() + b"&code=1")[2])
+        self.assertEqual(env["data"]["code"], 5111)
+        env = json.loads(self.call("POST", "/confirmEmail",
+                                   b"emailConfirmationCodeId=" + new_id.encode() + b"&code=424242")[2])
+        self.assertEqual(env["status"], "ok")
+        self.assertTrue(env["data"]["authId"])
+
+    def test_template_versions_paging(self):
+        token = self.login()
+        env = json.loads(self.call("GET", "/templates/Empty%20Project?limit=1&skip=1",
+                                   headers={"Auth-Id": token})[2])
+        self.assertEqual([v["version"] for v in env["data"]["versions"]], ["2.20.0"])
+
+    def test_archive_is_a_zip_with_manifest_and_resumes(self):
+        token = self.login()
+        path = "/downloadSdk?id=sdk_brenna_bin_linux-2.20.0"
+        status, headers, whole = self.call("GET", path, headers={"Auth-Id": token})
+        self.assertEqual(status, 200)
+        names = zipfile.ZipFile(io.BytesIO(whole)).namelist()
+        self.assertIn("sdk_brenna_bin_linux-2.20.0/manifest", names)
+        status, headers, tail = self.call("GET", path, headers={"Auth-Id": token, "Range": "bytes=100-"})
+        self.assertEqual(status, 206)
+        self.assertEqual(headers["Content-Range"], "bytes 100-%d/%d" % (len(whole) - 1, len(whole)))
+        self.assertEqual(tail, whole[100:])
+
+    def test_faults(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        path = "/downloadSdk?id=sdk_brenna_bin_linux-2.20.0"
+        whole = self.call("GET", path, headers=auth)[2]
+
+        self.call("POST", "/__control/fault", json.dumps({"ignoreRange": True}).encode())
+        status, _, body = self.call("GET", path, headers=dict(auth, Range="bytes=10-"))
+        self.assertEqual((status, body), (200, whole))
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"status": 503, "paths": ["/sdks"]}).encode())
+        self.assertEqual(self.call("GET", "/sdks", headers=auth)[0], 503)
+        self.assertEqual(self.call("GET", "/docs", headers=auth)[0], 200)
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault",
+                  json.dumps({"jsonErrorOnDownload": {"code": 1009, "message": "m"}}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertTrue(headers["Content-Type"].startswith("application/json"))
+        self.assertEqual(json.loads(body)["data"]["code"], 1009)
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"redirectTo": "http://127.0.0.1:9"}).encode())
+        status, headers, _ = self.call("GET", path, headers=auth,
+                                       opener=urllib.request.build_opener(urllib.request.ProxyHandler({}), NoRedirect))
+        self.assertEqual((status, headers["Location"]), (302, "http://127.0.0.1:9" + path))
+
+    def test_request_log(self):
+        self.call("POST", "/login", b"username=demo&password=demo-password",
+                  {"X-Mirror": "local"})
+        log = json.loads(self.call("GET", "/__control/log")[2])
+        self.assertEqual(len(log), 1)
+        self.assertEqual((log[0]["method"], log[0]["path"], log[0]["headers"]["X-Mirror"]),
+                         ("POST", "/login", "local"))
+        self.assertIn("password=demo-password", log[0]["body"])
+
+
+if __name__ == "__main__":
+    unittest.main()
