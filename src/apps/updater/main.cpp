@@ -1,7 +1,9 @@
+#include "core/program.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    return Updater::run(app);
 }

@@ -1,0 +1,195 @@
+#include "core/update.h"
+
+#include "core/vcruntime.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace Updater {
+namespace {
+
+constexpr int attempts = 50;
+constexpr int retryDelayMs = 100;
+
+QString joined(const QString& dir, const QString& relativePath)
+{
+    return QDir(dir).absoluteFilePath(relativePath);
+}
+
+} // namespace
+
+void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders)
+{
+    const QDir root(QFileInfo(updateDir).absoluteFilePath());
+    QDirIterator it(updateDir, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        // Taken relative to the folder rather than cut by length, which goes wrong when the
+        // folder was given with a separator left at its end.
+        const QString relativePath = root.relativeFilePath(entry.absoluteFilePath());
+        // The runtime installer's folder is used in place; the test is on the whole path's start.
+        if (relativePath.startsWith(QLatin1String("redist")))
+            continue;
+        if (entry.isDir())
+            folders.append(relativePath);
+        else if (entry.isFile())
+            files.append(relativePath);
+    }
+}
+
+bool removeWithRetries(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile file(path);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (file.remove())
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(retryDelayMs);
+    }
+    qWarning().noquote() << QStringLiteral("Failed to remove %1 (Code: %2, Message: %3)")
+                                .arg(path)
+                                .arg(int(file.error()))
+                                .arg(file.errorString());
+    return false;
+}
+
+bool copyWithRetries(const QString& source, const QString& destination)
+{
+    QFile file(source);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        // Never overwrites, hence the removal before it; the source's permissions go along.
+        if (file.copy(destination))
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(retryDelayMs);
+    }
+    qWarning().noquote() << QStringLiteral("Failed to copy from %1 to %2 (Code: %3, Message: %4)")
+                                .arg(source, destination)
+                                .arg(int(file.error()))
+                                .arg(file.errorString());
+    return false;
+}
+
+bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
+               bool ignoreErrors, int* failedCount)
+{
+    int failed = 0;
+    const auto finish = [&](bool result) {
+        if (failedCount)
+            *failedCount = failed;
+        return result;
+    };
+    for (const QString& relativePath : files) {
+        const QString source = joined(sourceDir, relativePath);
+        if (!QFile::exists(source))
+            continue;
+        const QString destination = joined(destinationDir, relativePath);
+        qInfo().noquote() << "Copy:" << source << "->" << destination;
+
+        if (!removeWithRetries(destination)) {
+            ++failed;
+            if (!ignoreErrors)
+                return finish(false);
+            continue;
+        }
+        if (!copyWithRetries(source, destination)) {
+            ++failed;
+            if (!ignoreErrors)
+                return finish(false);
+        }
+    }
+    return finish(true);
+}
+
+QString launcherPath(const QString& installRoot, Utils::OsType os)
+{
+    const QString program = installRoot + QStringLiteral("/quillane2/SdkQuillane");
+    return os == Utils::Win ? program + QStringLiteral(".exe") : program;
+}
+
+void startLauncher(const QString& installRoot, Utils::OsType os)
+{
+    const QString program = launcherPath(installRoot, os);
+    qInfo().noquote() << "Starting quillane." << program;
+    // A program and an argument list, no shell: the path is never parsed as a command.
+    QProcess::startDetached(program, {});
+}
+
+Update::Update(const Options& options, const IRuntimeInfo* runtimeInfo)
+    : options_(options)
+    , runtimeInfo_(runtimeInfo)
+{
+}
+
+int Update::run()
+{
+    QStringList files;
+    QStringList folders;
+    collectUpdateEntries(options_.updateDir, files, folders);
+
+    QDir().mkdir(options_.backupDir);
+    // The given backup folder may hold anything; this run backs up into a fresh folder of its
+    // own inside it and removes only that one.
+    QTemporaryDir runBackup(options_.backupDir + QStringLiteral("/quillane_backup_XXXXXX"));
+    if (!runBackup.isValid()) {
+        qWarning().noquote() << "Can't create a backup folder in" << options_.backupDir
+                             << runBackup.errorString();
+        return 1;
+    }
+    runBackup.setAutoRemove(false);
+    backupDir_ = runBackup.path();
+
+    for (const QString& folder : qAsConst(folders)) {
+        QDir().mkdir(joined(backupDir_, folder));
+        QDir().mkdir(joined(options_.installRoot, folder));
+    }
+
+    qInfo().noquote() << "Backup quillane...";
+    const bool backedUp = copyFiles(options_.installRoot, backupDir_, files, false);
+    qInfo().noquote() << "Backup done. Result:" << backedUp;
+    if (!backedUp) {
+        removeBackup();
+        return 1;
+    }
+
+    qInfo().noquote() << "Update quillane...";
+    const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false);
+    qInfo().noquote() << "Update done. Result:" << updated;
+    if (updated) {
+        VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
+        removeBackup();
+        startLauncher(options_.installRoot);
+        return 0;
+    }
+
+    qInfo().noquote() << "Restoring backup...";
+    int notRestored = 0;
+    copyFiles(backupDir_, options_.installRoot, files, true, &notRestored);
+    if (notRestored > 0) {
+        // The backup holds the only copy of what could not be put back.
+        qWarning().noquote() << "Restoring backup failed for" << notRestored
+                             << "files. Backup kept in:" << backupDir_;
+        return 1;
+    }
+    removeBackup();
+    return 1;
+}
+
+void Update::removeBackup()
+{
+    qInfo().noquote() << "Cleaning backup dir...";
+    QDir(backupDir_).removeRecursively();
+}
+
+} // namespace Updater

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/options.h"
+#include "utils/ostype.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Updater {
+
+class IRuntimeInfo;
+
+// Relative paths ("/"-separated) of the update's files and folders, folders before their
+// contents. Hidden entries and everything whose relative path begins with "redist" are left out.
+void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders);
+
+// Copies each listed file that exists below source over its counterpart below destination.
+// Without ignoreErrors it stops at the first failure and answers false; with it, it goes on and
+// always answers true. failedCount (optional) receives the number of files not copied.
+bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
+               bool ignoreErrors, int* failedCount = nullptr);
+
+// A file in use may be released shortly (the GUI program may still be ending), hence retries.
+bool removeWithRetries(const QString& path);
+bool copyWithRetries(const QString& source, const QString& destination);
+
+// "quillane2/SdkQuillane" below the install root (with ".exe" on Windows).
+QString launcherPath(const QString& installRoot, Utils::OsType os = Utils::Host::osType());
+// Starts the GUI program detached, without arguments; the result is not looked at.
+void startLauncher(const QString& installRoot, Utils::OsType os = Utils::Host::osType());
+
+// Backup, update, restore on failure, runtime step and restart. Answers the exit code.
+class Update
+{
+public:
+    Update(const Options& options, const IRuntimeInfo* runtimeInfo);
+
+    int run();
+
+private:
+    void removeBackup();
+
+    Options options_;
+    const IRuntimeInfo* runtimeInfo_;
+    QString backupDir_; // this run's own folder inside the given backup folder
+};
+
+} // namespace Updater
