@@ -1,1 +1,393 @@
-// file-system service
+#include "fs/filesystem.h"
+
+#include "base/softassert.h"
+#include "config/configfile.h"
+#include "fs/logging.h"
+#include "fs/nativefile.h"
+#include "fs/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace Fs {
+
+namespace {
+
+const QString DataPathKey = QStringLiteral("config/storage/data");
+const QString DocumentsPathKey = QStringLiteral("config/storage/documents");
+
+struct RemovalListing
+{
+    QStringList files;
+    QStringList folders;
+};
+
+// What a removal has to take away directly in `folder`. Links to folders go with the files: they
+// are unlinked, never entered, so nothing is deleted through them. System entries include broken
+// links, sockets and pipes, which would otherwise keep the folder from being removed.
+RemovalListing listForRemoval(const QString& folder)
+{
+    RemovalListing listing;
+    const QDir dir(folder);
+    const auto files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& info : files)
+        listing.files.append(info.absoluteFilePath());
+    const auto folders = dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : folders) {
+        if (info.isSymLink())
+            listing.files.append(info.absoluteFilePath());
+        else
+            listing.folders.append(info.absoluteFilePath());
+    }
+    return listing;
+}
+
+} // namespace
+
+FileSystem::FileSystem(Cf::ConfigFile* config)
+    : QObject(nullptr)
+    , config_(config)
+{
+}
+
+void FileSystem::setTempPath(const QString& path)
+{
+    Q_UNUSED(path)
+    SOFT_ASSERT(false, return );
+}
+
+QString FileSystem::tempPath() const
+{
+    return join(dataPath(), QStringLiteral(".tmp"));
+}
+
+QString FileSystem::defaultTempPath() const
+{
+    return join(dataPath(), QStringLiteral(".tmp"));
+}
+
+void FileSystem::setDataPath(const QString& path)
+{
+    config_->setValue(DataPathKey, QDir::fromNativeSeparators(path));
+}
+
+QString FileSystem::dataPath() const
+{
+    if (config_->contains(DataPathKey))
+        return config_->value(DataPathKey).toString();
+    return defaultDataPath();
+}
+
+QString FileSystem::defaultDataPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+void FileSystem::setDocumentsPath(const QString& path)
+{
+    config_->setValue(DocumentsPathKey, path);
+}
+
+QString FileSystem::documentsPath() const
+{
+    if (config_->contains(DocumentsPathKey))
+        return config_->value(DocumentsPathKey).toString();
+    return defaultDocumentsPath();
+}
+
+QString FileSystem::defaultDocumentsPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::optional<QString> FileSystem::existingAncestor(const QString& path) const
+{
+    QString current = path;
+    // An empty text would stand for the working folder, which is no ancestor of anything.
+    while (!current.isEmpty() && !isDir(current)) {
+        QString parent = parentPath(current);
+        // Taking "/x" apart loses the root itself.
+        if (parent.isEmpty() && current.startsWith(QLatin1Char('/')))
+            parent = QStringLiteral("/");
+        if (parent == current)
+            return std::nullopt;
+        current = parent;
+    }
+    if (current.isEmpty())
+        return std::nullopt;
+    return current;
+}
+
+std::optional<QStringList> FileSystem::subdirectories(const QString& dir) const
+{
+    if (!QDir(dir).exists())
+        return std::nullopt;
+    QStringList result;
+    QDirIterator it(dir, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext())
+        result.append(it.next());
+    return result;
+}
+
+QFileInfoList FileSystem::entries(const QString& dir, const EntryFilter& filter) const
+{
+    struct Pending
+    {
+        QString path;
+        // Real locations of the folders walked down to this one.
+        QStringList chain;
+    };
+
+    QFileInfoList result;
+    std::vector<Pending> queue { { dir, {} } };
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const QDir folder(queue[i].path);
+        QStringList chain = queue[i].chain;
+        chain.append(QFileInfo(queue[i].path).canonicalFilePath());
+
+        auto keep = [&filter](QFileInfoList list) {
+            if (filter) {
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [&filter](const QFileInfo& info) {
+                                              return !filter(info.absoluteFilePath());
+                                          }),
+                           list.end());
+            }
+            return list;
+        };
+        const QFileInfoList files
+            = keep(folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted));
+        const QFileInfoList folders = keep(
+            folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted));
+
+        result.append(folders);
+        result.append(files);
+        for (const QFileInfo& info : folders) {
+            // A link back to a folder above would make the walk endless: list it, don't enter it.
+            if (info.isSymLink() && chain.contains(info.canonicalFilePath()))
+                continue;
+            queue.push_back({ info.absoluteFilePath(), chain });
+        }
+    }
+    return result;
+}
+
+QStringList FileSystem::filesRecursive(const QString& dir) const
+{
+    return Fs::filesRecursive(dir);
+}
+
+QStringList FileSystem::files(const QString& path, const QStringList& nameFilters, int sort) const
+{
+    const QDir dir(path);
+    SOFT_ASSERT(dir.exists(), return {});
+    const bool byTime = sort & SortByTime;
+    const bool bySize = sort & SortBySize;
+    QDir::SortFlags order = QDir::Name;
+    if (byTime && bySize)
+        order = QDir::Unsorted;
+    else if (byTime)
+        order = QDir::Time;
+    else if (bySize)
+        order = QDir::Size;
+    return dir.entryList(nameFilters, QDir::Files, order);
+}
+
+bool FileSystem::hasFreeSpace(const QString& path, quint64 bytes) const
+{
+    const qint64 available = availableSpace(path);
+    return available >= 0 && quint64(available) >= bytes;
+}
+
+qint64 FileSystem::availableSpace(const QString& path) const
+{
+    // The volume of a folder yet to be created is the one of its nearest existing ancestor.
+    QFileInfo info(path);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            break;
+        info = QFileInfo(parent);
+    }
+    return QStorageInfo(info.absoluteFilePath()).bytesAvailable();
+}
+
+bool FileSystem::isWritableDir(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("write_check_XXXXXX")));
+    return probe.open();
+}
+
+bool FileSystem::canWriteAttributes(const QString& path) const
+{
+    return Private::canWriteAttributes(path);
+}
+
+tl::expected<QByteArray, Error> FileSystem::readFile(const QString& path) const
+{
+    if (!QFile::exists(path))
+        return tl::make_unexpected(SourceMissing);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tl::make_unexpected(SourceOpenFailed);
+    QByteArray data = file.readAll();
+    // Part of a file is not the file.
+    if (file.error() != QFileDevice::NoError)
+        return tl::make_unexpected(ReadFailed);
+    return data;
+}
+
+tl::expected<void, Error> FileSystem::writeFile(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tl::make_unexpected(DestinationOpenFailed);
+    // A full disk can end in a short write that Qt does not flag; committing then would swap a
+    // truncated file in as the result.
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        file.commit();
+        return tl::make_unexpected(WriteFailed);
+    }
+    if (!file.commit())
+        return tl::make_unexpected(WriteFailed);
+    return {};
+}
+
+bool FileSystem::isFile(const QString& path) const
+{
+    return QFile::exists(path);
+}
+
+bool FileSystem::isDir(const QString& path) const
+{
+    return QDir(path).exists();
+}
+
+bool FileSystem::isDirEmpty(const QString& path) const
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+bool FileSystem::mkpath(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+bool FileSystem::removeRecursively(const QString& path)
+{
+    if (QFileInfo(path).isSymLink())
+        return removeFile(path);
+    const RemovalListing listing = listForRemoval(path);
+    // A file that stays shows in the failure of the folder's own removal.
+    for (const QString& file : listing.files)
+        removeFile(file);
+    for (const QString& folder : listing.folders)
+        removeRecursively(folder);
+    return removeDir(path);
+}
+
+bool FileSystem::removeRecursively(const QString& path, const Progress& progress)
+{
+    auto report = [&progress](int current, int total) {
+        if (progress)
+            progress(current, total);
+    };
+
+    if (QFileInfo(path).isSymLink()) {
+        if (!removeFile(path))
+            return false;
+        report(1, 1);
+        return true;
+    }
+
+    QStringList folders { path };
+    QStringList files;
+    for (int i = 0; i < folders.size(); ++i) {
+        const RemovalListing listing = listForRemoval(folders.at(i));
+        files.append(listing.files);
+        folders.append(listing.folders);
+    }
+
+    const int total = int(folders.size() + files.size());
+    int count = 0;
+    for (const QString& file : qAsConst(files)) {
+        if (!removeFile(file))
+            return false;
+        report(++count, total);
+    }
+    // Deepest first: every folder is empty by the time its turn comes.
+    std::reverse(folders.begin(), folders.end());
+    for (const QString& folder : qAsConst(folders)) {
+        if (!removeDir(folder))
+            return false;
+        report(++count, total);
+    }
+    return true;
+}
+
+bool FileSystem::removeDir(const QString& path)
+{
+    const bool removed = QDir().rmdir(path);
+    if (removed)
+        qCInfo(lcFs).noquote() << QStringLiteral("Directory deleted (%1)").arg(path);
+    else
+        qCWarning(lcFs).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(path);
+    return removed;
+}
+
+bool FileSystem::removeFile(const QString& path)
+{
+    QFile file(path);
+    const bool removed = file.remove();
+    if (removed)
+        qCInfo(lcFs).noquote() << QStringLiteral("File deleted (%1)").arg(path);
+    else
+        qCWarning(lcFs).noquote()
+            << QStringLiteral("File deleting failed: %1 (%2)").arg(path, file.errorString());
+    return removed;
+}
+
+tl::expected<void, Error> FileSystem::copyFile(const QString& from, const QString& to)
+{
+    return Private::copyFile(from, to);
+}
+
+QDateTime FileSystem::lastModified(const QString& path) const
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return info.lastModified();
+}
+
+bool FileSystem::setLastModified(const QString& path, const QDateTime& value)
+{
+    SOFT_ASSERT(value.isValid(), return false);
+    return Private::setLastModified(path, value);
+}
+
+bool FileSystem::touch(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool FileSystem::rename(const QString& from, const QString& to)
+{
+    return QFile::rename(from, to);
+}
+
+} // namespace Fs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace Fs {
+Q_NAMESPACE
+
+// Error of every fallible file operation, carried in tl::expected.
+enum Error {
+    SourceMissing = 0,
+    DestinationDirMissing = 1,
+    SourceOpenFailed = 2,
+    DestinationOpenFailed = 3,
+    ReadFailed = 4,
+    WriteFailed = 5,
+    DiskFull = 6,
+    PermissionDenied = 7,
+    Other = 8,
+};
+Q_ENUM_NS(Error)
+
+// English text shown by the presenters for copy and write errors; empty for Other and unknown
+// values.
+QString errorMessage(Error error);
+
+} // namespace Fs

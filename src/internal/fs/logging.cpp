@@ -1,0 +1,3 @@
+#include "fs/logging.h"
+
+Q_LOGGING_CATEGORY(lcFs, "Fs")

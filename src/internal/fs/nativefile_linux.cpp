@@ -1,0 +1,217 @@
+#include "fs/nativefile.h"
+
+#include "base/softassert.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace Fs::Private {
+
+namespace {
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    void reset(int fd)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    bool isValid() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    // Closes now so that a late write error (network file systems) is seen; returns errno or 0.
+    int close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+enum class Step { OpenSource, OpenDestination, Read, Write };
+
+// The Windows copy reports its failures by these codes; errno is mapped to the same meanings.
+Error copyError(int code, Step step)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        if (step == Step::OpenSource)
+            return SourceMissing;
+        if (step == Step::OpenDestination)
+            return DestinationDirMissing;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return DiskFull;
+    case EIO:
+        if (step == Step::Read)
+            return ReadFailed;
+        if (step == Step::Write)
+            return WriteFailed;
+        break;
+    case EISDIR:
+        // Windows refuses to copy onto a folder with "access denied" as well.
+        if (step == Step::OpenDestination)
+            return PermissionDenied;
+        break;
+    case ETXTBSY:
+    case EBUSY:
+        // A file in use, the sharing violation of Windows.
+        return SourceOpenFailed;
+    default:
+        break;
+    }
+    SOFT_ASSERT(false, return Other);
+    return Other;
+}
+
+int openFile(const QByteArray& path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, const char* data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool canWriteAttributes(const QString& path)
+{
+    const Descriptor file(openFile(QFile::encodeName(path), O_PATH));
+    if (!file.isValid())
+        return false;
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return false;
+    struct statvfs volume;
+    if (::fstatvfs(file.get(), &volume) == 0 && (volume.f_flag & ST_RDONLY))
+        return false;
+    // Setting a file's times to a chosen value is left to its owner and to root.
+    const uid_t user = ::geteuid();
+    return user == 0 || user == status.st_uid;
+}
+
+tl::expected<void, Error> copyFile(const QString& from, const QString& to)
+{
+    const QByteArray sourcePath = QFile::encodeName(from);
+    const QByteArray targetPath = QFile::encodeName(to);
+
+    const Descriptor source(openFile(sourcePath, O_RDONLY));
+    if (!source.isValid())
+        return tl::make_unexpected(copyError(errno, Step::OpenSource));
+    struct stat sourceStatus;
+    if (::fstat(source.get(), &sourceStatus) != 0)
+        return tl::make_unexpected(copyError(errno, Step::Read));
+    if (S_ISDIR(sourceStatus.st_mode))
+        return tl::make_unexpected(copyError(EISDIR, Step::OpenSource));
+
+    // Truncating the target would wipe the source when both are the same file.
+    struct stat targetStatus;
+    if (::stat(targetPath.constData(), &targetStatus) == 0
+        && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
+        return tl::make_unexpected(SourceOpenFailed);
+
+    Descriptor target(openFile(targetPath, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
+    const bool created = target.isValid();
+    if (!created && errno == EEXIST)
+        target.reset(openFile(targetPath, O_WRONLY | O_TRUNC));
+    if (!target.isValid())
+        return tl::make_unexpected(copyError(errno, Step::OpenDestination));
+
+    // Only what this call created is taken away again; an existing target may be a device.
+    auto fail = [&](int code, Step step) {
+        const Error error = copyError(code, step);
+        if (created)
+            ::unlink(targetPath.constData());
+        return tl::make_unexpected(error);
+    };
+
+    std::vector<char> buffer(256 * 1024);
+    for (;;) {
+        const ssize_t size = ::read(source.get(), buffer.data(), buffer.size());
+        if (size < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno, Step::Read);
+        }
+        if (size == 0)
+            break;
+        if (!writeAll(target.get(), buffer.data(), size))
+            return fail(errno, Step::Write);
+    }
+
+    struct stat written;
+    if (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode)) {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, sourceStatus.st_mtim };
+        if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0
+            || ::futimens(target.get(), times) != 0)
+            return tl::make_unexpected(copyError(errno, Step::Write));
+    }
+    if (const int code = target.close())
+        return fail(code, Step::Write);
+    return {};
+}
+
+bool setLastModified(const QString& path, const QDateTime& value)
+{
+    const qint64 msecs = value.toMSecsSinceEpoch();
+    qint64 seconds = msecs / 1000;
+    qint64 rest = msecs % 1000;
+    if (rest < 0) {
+        --seconds;
+        rest += 1000;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(seconds);
+    times[1].tv_nsec = long(rest * 1000000);
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace Fs::Private

@@ -1,0 +1,82 @@
+#include "fs/nativefile.h"
+
+#include "base/softassert.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+
+#include <windows.h>
+
+namespace Fs::Private {
+
+namespace {
+
+std::wstring nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+HANDLE openForAttributes(const QString& path)
+{
+    // FILE_FLAG_BACKUP_SEMANTICS lets the same call open folders.
+    return ::CreateFileW(nativePath(path).c_str(), FILE_WRITE_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS,
+                         nullptr);
+}
+
+} // namespace
+
+bool canWriteAttributes(const QString& path)
+{
+    const HANDLE handle = openForAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    ::CloseHandle(handle);
+    return true;
+}
+
+tl::expected<void, Error> copyFile(const QString& from, const QString& to)
+{
+    if (::CopyFileW(nativePath(from).c_str(), nativePath(to).c_str(), FALSE))
+        return {};
+    switch (::GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+        return tl::make_unexpected(SourceMissing);
+    case ERROR_PATH_NOT_FOUND:
+        return tl::make_unexpected(DestinationDirMissing);
+    case ERROR_ACCESS_DENIED:
+        return tl::make_unexpected(PermissionDenied);
+    case ERROR_WRITE_FAULT:
+        return tl::make_unexpected(WriteFailed);
+    case ERROR_READ_FAULT:
+        return tl::make_unexpected(ReadFailed);
+    case ERROR_SHARING_VIOLATION:
+        return tl::make_unexpected(SourceOpenFailed);
+    case ERROR_DISK_FULL:
+        return tl::make_unexpected(DiskFull);
+    default:
+        break;
+    }
+    SOFT_ASSERT(false, return tl::make_unexpected(Other));
+    return tl::make_unexpected(Other);
+}
+
+bool setLastModified(const QString& path, const QDateTime& value)
+{
+    const HANDLE handle = openForAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    // FILETIME counts 100-nanosecond steps from 1601-01-01 00:00:00 UTC.
+    static const QDateTime epoch(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC);
+    const quint64 ticks = quint64(epoch.msecsTo(value)) * 10000;
+    FILETIME lastWrite;
+    lastWrite.dwLowDateTime = DWORD(ticks & 0xFFFFFFFFu);
+    lastWrite.dwHighDateTime = DWORD(ticks >> 32);
+    const bool set = ::SetFileTime(handle, nullptr, nullptr, &lastWrite);
+    ::CloseHandle(handle);
+    return set;
+}
+
+} // namespace Fs::Private
