@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 
 namespace Utils {
 Q_NAMESPACE
