@@ -1,0 +1,29 @@
+import QtQuick 2.15
+import QtGraphicalEffects 1.15
+
+// An image tinted with one colour.
+Item {
+    id: root
+
+    property alias source: image.source
+    property alias sourceSize: image.sourceSize
+    property color color: "white"
+    property bool mirror: false
+
+    implicitWidth: image.implicitWidth
+    implicitHeight: image.implicitHeight
+
+    Image {
+        id: image
+        anchors.fill: parent
+        sourceSize: Qt.size(24, 24)
+        mirror: root.mirror
+        visible: false
+    }
+
+    ColorOverlay {
+        anchors.fill: image
+        source: image
+        color: root.color
+    }
+}
