@@ -1,0 +1,3 @@
+#include "project/logging.h"
+
+Q_LOGGING_CATEGORY(lcProject, "Project")

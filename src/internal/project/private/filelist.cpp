@@ -1,0 +1,189 @@
+#include "project/private/filelist.h"
+
+#include "base/softassert.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace Pr {
+
+namespace {
+
+bool isMarkable(Utils::OsType os)
+{
+    return os == Utils::Win || os == Utils::Linux;
+}
+
+// The parent of a path, or nothing at the top (no "/", or only a leading one).
+std::optional<QString> parentOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return std::nullopt;
+    return path.left(slash);
+}
+
+} // namespace
+
+void FileList::addTag(const QString& path, const QString& tag)
+{
+    data_[path].tags.insert(tag);
+}
+
+void FileList::addTagWithParents(const QString& path, const QString& tag)
+{
+    addTag(path, tag);
+    for (auto parent = parentOf(path); parent; parent = parentOf(*parent))
+        addTag(*parent, tag);
+}
+
+void FileList::setOs(const QString& path, Utils::OsType os)
+{
+    if (!isMarkable(os))
+        return;
+    std::optional<QString> current = path;
+    while (current) {
+        const auto it = data_.find(*current);
+        if (it == data_.end())
+            return;
+        it->os.insert(os);
+        current = parentOf(*current);
+    }
+}
+
+void FileList::setOsForAll(Utils::OsType os)
+{
+    if (!isMarkable(os))
+        return;
+    for (Entry& entry : data_)
+        entry.os.insert(os);
+}
+
+void FileList::setHash(const QString& path, const QString& hash)
+{
+    const auto it = data_.find(path);
+    SOFT_ASSERT(it != data_.end(), return );
+    it->hash = hash;
+}
+
+void FileList::removeTag(const QString& tag)
+{
+    for (Entry& entry : data_)
+        entry.tags.remove(tag);
+}
+
+void FileList::removeTags(const QStringList& tags)
+{
+    for (const QString& tag : tags)
+        removeTag(tag);
+}
+
+void FileList::removeFileTag(const QString& path, const QString& tag)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->tags.remove(tag);
+}
+
+void FileList::clearTags(const QString& path)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->tags.clear();
+}
+
+QStringList FileList::filesWithTag(const QString& tag) const
+{
+    QStringList result;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (it->tags.contains(tag))
+            result.append(it.key());
+    }
+    return result;
+}
+
+QStringList FileList::untaggedFiles() const
+{
+    QStringList result;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (it->tags.isEmpty())
+            result.append(it.key());
+    }
+    return result;
+}
+
+FileList::Tags FileList::allTags() const
+{
+    Tags result;
+    for (const Entry& entry : data_)
+        result.unite(entry.tags);
+    return result;
+}
+
+void FileList::forEach(const Visitor& visitor)
+{
+    for (auto it = data_.begin(); it != data_.end(); ++it)
+        visitor(it.key(), it->tags, it->os);
+}
+
+tl::expected<FileList, Error> FileList::fromJson(const QJsonArray& files)
+{
+    FileList result;
+    for (const QJsonValue& value : files) {
+        if (!value.isObject())
+            return tl::make_unexpected(Error::InvalidFormat);
+        const QJsonObject object = value.toObject();
+        const QString path = object.value(QLatin1String("file")).toString();
+        if (path.isEmpty())
+            return tl::make_unexpected(Error::InvalidFormat);
+
+        // A repeated path replaces the earlier entry.
+        Entry entry;
+        entry.hash = object.value(QLatin1String("hash")).toString();
+        for (const QJsonValue& tag : object.value(QLatin1String("tags")).toArray())
+            entry.tags.insert(tag.toString());
+        for (const QJsonValue& os : object.value(QLatin1String("os")).toArray()) {
+            const Utils::OsType type = Utils::osTypeFromString(os.toString().toUtf8());
+            if (isMarkable(type))
+                entry.os.insert(type);
+        }
+        result.data_.insert(path, entry);
+    }
+    return result;
+}
+
+QJsonArray FileList::toJson() const
+{
+    QStringList paths;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (!it->tags.isEmpty())
+            paths.append(it.key());
+    }
+    // QString compares UTF-16 code units, so "B" sorts before "a".
+    std::sort(paths.begin(), paths.end());
+
+    QJsonArray result;
+    for (const QString& path : paths) {
+        const Entry& entry = data_[path];
+        QStringList tags = entry.tags.values();
+        std::sort(tags.begin(), tags.end()); // stable output keeps diffs of the file small
+
+        QJsonObject object;
+        object.insert(QLatin1String("file"), path);
+        object.insert(QLatin1String("hash"), entry.hash);
+        object.insert(QLatin1String("tags"), QJsonArray::fromStringList(tags));
+        if (!entry.os.isEmpty()) {
+            QJsonArray os;
+            for (Utils::OsType type : { Utils::Win, Utils::Linux }) {
+                if (entry.os.contains(type))
+                    os.append(QString::fromLatin1(Utils::osTypeToString(type)));
+            }
+            object.insert(QLatin1String("os"), os);
+        }
+        result.append(object);
+    }
+    return result;
+}
+
+} // namespace Pr

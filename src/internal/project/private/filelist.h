@@ -1,0 +1,62 @@
+#pragma once
+
+// The files and folders the program itself put into a project: why (tags), their content hash and
+// the OSes they belong to. Later operations replace or delete exactly these and leave the user's
+// own files alone.
+
+#include "project/enums.h"
+#include "utils/ostype.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <tl/expected.hpp>
+
+#include <functional>
+
+namespace Pr {
+
+class FileList
+{
+public:
+    using Tags = QSet<QString>;
+    using Visitor = std::function<void(const QString& path, Tags& tags, Utils::OsSet& os)>;
+
+    // Paths are relative to the project folder, with "/" between their parts.
+    void addTag(const QString& path, const QString& tag);
+    void addTagWithParents(const QString& path, const QString& tag);
+    // Marks a listed path and its listed parents; only Win and Linux are marked.
+    void setOs(const QString& path, Utils::OsType os);
+    void setOsForAll(Utils::OsType os);
+    void setHash(const QString& path, const QString& hash);
+    void removeTag(const QString& tag);
+    void removeTags(const QStringList& tags);
+    void removeFileTag(const QString& path, const QString& tag);
+    void clearTags(const QString& path);
+
+    // In no particular order.
+    QStringList filesWithTag(const QString& tag) const;
+    QStringList untaggedFiles() const;
+    Tags allTags() const;
+
+    void forEach(const Visitor& visitor);
+
+    static tl::expected<FileList, Error> fromJson(const QJsonArray& files);
+    // Tagged entries only, sorted by path.
+    QJsonArray toJson() const;
+
+private:
+    struct Entry
+    {
+        Tags tags;
+        QString hash;
+        Utils::OsSet os;
+    };
+
+    QHash<QString, Entry> data_;
+};
+
+} // namespace Pr
