@@ -1,0 +1,3 @@
+#include "rest/logging.h"
+
+Q_LOGGING_CATEGORY(lcRest, "Rest")

@@ -1,0 +1,297 @@
+#include "rest/private/workerdownloader.h"
+
+#include "network/utils.h"
+#include "rest/logging.h"
+#include "utils/utils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
+
+#include <cerrno>
+
+namespace Rest::Private {
+
+namespace {
+
+constexpr int maxErrorEnvelope = 1048576;
+
+IOError fileError(int systemError)
+{
+    return Utils::isDiskFullError(systemError) ? NoDiskSpaceLeft : Unknown;
+}
+
+// "bytes <first>-<last>/<total>": the first byte, or -1 when the header says something else.
+qint64 rangeStart(const QByteArray& contentRange)
+{
+    const QByteArray value = contentRange.trimmed();
+    if (!value.startsWith("bytes "))
+        return -1;
+    const int dash = value.indexOf('-');
+    if (dash < 0)
+        return -1;
+    bool ok = false;
+    const qint64 start = value.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    return ok ? start : -1;
+}
+
+} // namespace
+
+WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
+                                   std::atomic<qint64>* downloaded, std::atomic<bool>* cancelled)
+    : request_(std::move(request))
+    , dstPath_(std::move(dstPath))
+    , offset_(offset)
+    , downloaded_(downloaded)
+    , cancelled_(cancelled)
+{
+}
+
+WorkerDownloader::~WorkerDownloader() = default;
+
+void WorkerDownloader::scheduleStop()
+{
+    if (reply_)
+        reply_->disconnect(this);
+    stopScheduled_ = true;
+    QMetaObject::invokeMethod(this, &WorkerDownloader::stop, Qt::QueuedConnection);
+}
+
+void WorkerDownloader::start()
+{
+    if (cancelled_->load()) {
+        emit finishedNetworkError(Error(Error::NetworkError, QString()));
+        scheduleStop();
+        return;
+    }
+    if (offset_ >= 1) {
+        const QFileInfo info(dstPath_);
+        if (!info.exists() || !info.isFile() || info.size() != offset_) {
+            qCCritical(lcRest).noquote()
+                << QStringLiteral("Destination file isn't exist or corrupted (%1)").arg(dstPath_);
+            emit finishedIOError(Unknown);
+            scheduleStop();
+            return;
+        }
+    }
+    file_ = std::make_unique<QFile>(dstPath_);
+    // Unbuffered: a full disk shows in the write that hit it, with its system error.
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (offset_ >= 1)
+        mode |= QIODevice::Append;
+    errno = 0;
+    if (!file_->open(mode)) {
+        const IOError error = fileError(errno);
+        qCCritical(lcRest).noquote() << QStringLiteral("File open error (%1)").arg(dstPath_);
+        emit finishedIOError(error);
+        scheduleStop();
+        return;
+    }
+    manager_ = new QNetworkAccessManager();
+    send(request_.url());
+}
+
+void WorkerDownloader::send(const QUrl& url)
+{
+    QNetworkRequest networkRequest = Net::makeNetworkRequest(request_);
+    networkRequest.setUrl(url);
+    // Redirects are followed here rather than by Qt, which would send the sign-in token along
+    // to whatever host a server names. A download may move to another origin (a CDN), but
+    // without the token.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::ManualRedirectPolicy);
+    if (!Net::isSameOrigin(request_.url(), url))
+        networkRequest.setRawHeader(Net::headerName(Net::Header::AuthId), QByteArray());
+
+    body_ = Body::File;
+    errorEnvelope_.clear();
+    redirectTarget_.clear();
+    reply_ = manager_->get(networkRequest);
+    reply_->setReadBufferSize(readBufferSize);
+    connect(reply_, &QNetworkReply::readyRead, this, &WorkerDownloader::onData);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::onHeaders);
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (body_ == Body::File)
+            emit progressChanged(received, total);
+    });
+    connect(reply_, &QNetworkReply::finished, this, &WorkerDownloader::onFinished);
+    connect(reply_, &QNetworkReply::redirected, this,
+            [this] { reply_->setReadBufferSize(readBufferSize); });
+}
+
+void WorkerDownloader::onHeaders()
+{
+    reply_->setReadBufferSize(readBufferSize);
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply_->rawHeader("Location");
+    if (status >= 300 && status < 400 && status != 304 && !location.isEmpty()) {
+        redirectTarget_ = reply_->url().resolved(QUrl::fromEncoded(location));
+        body_ = Body::Discard;
+        return;
+    }
+    if (reply_->header(QNetworkRequest::ContentTypeHeader)
+            .toString()
+            .startsWith(QLatin1String("application/json"))) {
+        // The service answered with an error envelope instead of the archive.
+        errorBody = true;
+        body_ = Body::ErrorEnvelope;
+        return;
+    }
+    if (status >= 400) {
+        // No byte of an error answer goes to the file.
+        body_ = Body::Discard;
+        return;
+    }
+    if (offset_ >= 1 && !rangeChecked_ && status != 0) {
+        rangeChecked_ = true;
+        if (status == 206) {
+            const qint64 start = rangeStart(reply_->rawHeader("Content-Range"));
+            if (start != offset_) {
+                qCCritical(lcRest).noquote()
+                    << "Unexpected Content-Range" << reply_->rawHeader("Content-Range")
+                    << "for offset" << offset_;
+                failNetwork();
+            }
+            return;
+        }
+        // The server ignored the range and sends the whole file: start the file again rather
+        // than append the whole body behind what is there.
+        qCInfo(lcRest).noquote() << "Range ignored by the server, restarting" << dstPath_;
+        if (!file_->resize(0)) {
+            const IOError error = fileError(errno);
+            qCCritical(lcRest).noquote() << QStringLiteral("File write error (%1)").arg(dstPath_);
+            file_->close();
+            emit finishedIOError(error);
+            scheduleStop();
+            return;
+        }
+        downloaded_->store(0);
+        emit restarted();
+    }
+}
+
+bool WorkerDownloader::write(IOError& error)
+{
+    const QByteArray data = reply_->readAll();
+    if (data.isEmpty())
+        return true;
+    errno = 0;
+    const qint64 written = file_->write(data);
+    const int systemError = errno;
+    if (written < data.size()) {
+        error = fileError(systemError);
+        qCCritical(lcRest).noquote() << QStringLiteral("File write error (%1)").arg(dstPath_);
+        return false;
+    }
+    downloaded_->fetch_add(written);
+    return true;
+}
+
+void WorkerDownloader::onData()
+{
+    if (cancelled_->load() || stopScheduled_)
+        return;
+    switch (body_) {
+    case Body::Discard:
+        reply_->readAll();
+        return;
+    case Body::ErrorEnvelope:
+        if (errorEnvelope_.size() < maxErrorEnvelope)
+            errorEnvelope_ += reply_->readAll();
+        else
+            reply_->readAll();
+        return;
+    case Body::File:
+        break;
+    }
+    IOError error = Unknown;
+    if (!write(error)) {
+        file_->close();
+        emit finishedIOError(error);
+        scheduleStop();
+    }
+}
+
+void WorkerDownloader::onRedirect()
+{
+    const QUrl target = redirectTarget_;
+    if (++redirects_ > maxRedirects
+        || !Net::isRedirectAllowed(reply_->url(), target, Net::RedirectScope::AnyOrigin)) {
+        qCWarning(lcRest).noquote() << "Redirect refused:" << target.toDisplayString();
+        failNetwork();
+        return;
+    }
+    reply_->disconnect(this);
+    reply_->deleteLater();
+    reply_ = nullptr;
+    send(target);
+}
+
+void WorkerDownloader::failNetwork()
+{
+    file_->close();
+    emit finishedNetworkError(Error(Error::NetworkError, QString()));
+    scheduleStop();
+}
+
+void WorkerDownloader::onFinished()
+{
+    const bool transportOk = reply_->error() == QNetworkReply::NoError;
+    if (transportOk && redirectTarget_.isValid()) {
+        onRedirect();
+        return;
+    }
+    if (transportOk && body_ == Body::Discard) {
+        // A redirect without a place to go, or another answer that carries no file.
+        failNetwork();
+        return;
+    }
+    if (transportOk && !errorBody) {
+        IOError error = Unknown;
+        const bool ok = write(error);
+        file_->close();
+        if (ok)
+            emit finishedOk(dstPath_);
+        else
+            emit finishedIOError(error);
+        scheduleStop();
+        return;
+    }
+    if (transportOk && errorBody) {
+        errorEnvelope_ += reply_->readAll();
+        file_->close();
+        const QJsonObject root = QJsonDocument::fromJson(errorEnvelope_).object();
+        if (parseResponseStatus(root).status == ResponseStatus::ErrorStatus)
+            emit finishedNetworkError(
+                Error::fromJson(root.value(QLatin1String("data")).toObject()));
+        else
+            emit finishedNetworkError(Error(Error::NetworkError, QString()));
+        scheduleStop();
+        return;
+    }
+    // Transport error, error status, time-out or abort: what was written stays for a resume.
+    qCWarning(lcRest).noquote() << "Download failed:" << reply_->errorString();
+    failNetwork();
+}
+
+void WorkerDownloader::stop()
+{
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+    if (manager_) {
+        manager_->deleteLater();
+        manager_ = nullptr;
+    }
+    if (file_)
+        file_->close();
+    QThread::currentThread()->quit();
+}
+
+} // namespace Rest::Private
