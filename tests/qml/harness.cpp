@@ -3,6 +3,7 @@
 #include "qtextras/modelview/KeyValueModel.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QRegExp>
 #include <QRegularExpression>
 #include <QtTest>
@@ -51,6 +52,11 @@ void Harness::reset()
     actions_.clear();
     openedUrls_.clear();
     emit changed();
+}
+
+void Harness::setLayoutDirection(int direction)
+{
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
 }
 
 QObject* Harness::keyValueModel(const QStringList& values) const

@@ -26,6 +26,9 @@ public:
 
     Q_INVOKABLE void reset();
 
+    // The application's layout direction, as switching to a right-to-left language sets it.
+    Q_INVOKABLE void setLayoutDirection(int direction);
+
     // A key-value model (keys "0", "1", ...) as the sign-up view's country box gets it.
     Q_INVOKABLE QObject* keyValueModel(const QStringList& values) const;
 

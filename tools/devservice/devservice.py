@@ -353,6 +353,16 @@ class Handler(BaseHTTPRequestHandler):
             except (ValueError, KeyError):
                 return self.send_plain(400, b"bad archive spec\n")
             return self.send_json({"ok": True})
+        if path == "/__control/file" and method == "GET":
+            # A plain file of the given type and text (card pictures and other plain downloads).
+            q = dict(parse_qsl(urlsplit(self.path).query, keep_blank_values=True))
+            data = q.get("text", "").encode("utf-8")
+            self.send_response(200)
+            self.send_header("Content-Type", q.get("type", "application/octet-stream"))
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+            return
         self.send_plain(404, b"unknown control path\n")
 
     # ---- API ------------------------------------------------------------------------------
@@ -478,7 +488,14 @@ class Handler(BaseHTTPRequestHandler):
         if path in CATALOGUES and method == "GET":
             return copy.deepcopy(fx.get(CATALOGUES[path], {}))
         if path == "/templates" and method == "GET":
-            return copy.deepcopy(fx.get("templates", []))
+            # "first_page" (fixture only) cuts a template's versions in the list answer, as the
+            # service does for templates with many versions; the rest comes from /templates/<name>.
+            templates = copy.deepcopy(fx.get("templates", []))
+            for t in templates:
+                first = t.pop("first_page", None)
+                if first is not None:
+                    t["versions"] = t.get("versions", [])[:first]
+            return templates
         if path.startswith("/templates/") and method == "GET":
             name = unquote(path[len("/templates/"):])
             template = next((t for t in fx.get("templates", []) if t.get("name") == name), None)

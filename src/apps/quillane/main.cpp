@@ -1,7 +1,7 @@
-#include <QApplication>
+#include "launcher.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    Launcher launcher(argc, argv);
+    return launcher.run();
 }

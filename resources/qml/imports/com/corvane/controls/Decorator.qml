@@ -10,6 +10,8 @@ Shape {
     property bool hovered: false
     // Overrides every state colour when set.
     property var forceColor: undefined
+    // The gap sits at the leading edge, so it moves to the right in right-to-left layouts.
+    property bool mirrored: Layout.isRightToLeft
 
     readonly property color lineColor: root.forceColor !== undefined ? root.forceColor
                                        : !root.enabled ? Theme.Palette.silverSand
@@ -37,7 +39,7 @@ Shape {
 
     Text {
         id: titleText
-        x: 15
+        x: root.mirrored ? root.width - 15 - implicitWidth : 15
         anchors.verticalCenter: parent.top
         visible: root.hasTitle
         text: root.title

@@ -23,6 +23,8 @@ T.ComboBox {
     property string errorHint
 
     objectName: "UComboBox"
+    LayoutMirroring.enabled: Layout.isRightToLeft
+    LayoutMirroring.childrenInherit: true
     implicitWidth: 312
     implicitHeight: 40
     hoverEnabled: true

@@ -9,8 +9,14 @@ T.AbstractButton {
     enum Type { Green, LightGreen, Grey, White, Yellow }
 
     property int type: UHButton.Green
+    property int layoutDirection: Layout.isRightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+    property bool mirrorIcon: false
+    // Qt.AlignHCenter, or Qt.AlignLeft to put the content 16 pixels from the left.
+    property int horizontalAlignment: Qt.AlignHCenter
     property int fontSize: 14
     property real letterSpacing: 0
+    readonly property real textImplicitWidth: label.implicitWidth
+    readonly property real contentImplicitWidth: content.implicitWidth
 
     readonly property var _colors: {
         switch (root.type) {
@@ -47,17 +53,53 @@ T.AbstractButton {
     implicitWidth: 136
     implicitHeight: 32
     hoverEnabled: true
+    icon.width: 24
+    icon.height: 24
+    Accessible.name: root.text
+    Accessible.role: Accessible.Button
 
-    contentItem: Text {
-        text: root.text
-        font.family: "Roboto"
-        font.pixelSize: root.fontSize
-        font.bold: true
-        font.letterSpacing: root.letterSpacing
-        color: root.foregroundColor
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+
+        Row {
+            id: content
+            spacing: 8
+            layoutDirection: root.layoutDirection
+            x: root.horizontalAlignment === Qt.AlignLeft
+               ? 16 - root.leftPadding
+               : Math.max(0, (parent.width - width) / 2)
+            width: Math.min(implicitWidth, parent.width)
+            anchors.verticalCenter: parent.verticalCenter
+
+            ColorIcon {
+                id: iconItem
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.icon.source.toString().length > 0
+                width: root.icon.width
+                height: root.icon.height
+                source: root.icon.source
+                sourceSize: Qt.size(root.icon.width, root.icon.height)
+                color: root.foregroundColor
+                mirror: root.mirrorIcon
+            }
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, content.parent.width
+                                - (iconItem.visible ? iconItem.width + content.spacing : 0))
+                text: root.text
+                font.family: "Roboto"
+                font.pixelSize: root.fontSize
+                font.bold: true
+                font.letterSpacing: root.letterSpacing
+                color: root.foregroundColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
     }
 
     background: Rectangle {

@@ -1,0 +1,251 @@
+// Extraction speed of the package extraction job against bsdtar on the same archives.
+//
+//   bench_extract [--work <folder>] [--runs <n>]
+//
+// Makes the archives (a few large files; 20,000 small files; each as tar.gz and zip), then
+// extracts each one with the job and with `bsdtar -xf`, both in a child process started through
+// /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory.
+// `bench_extract --extract <archive> <folder>` is the child that runs one job.
+
+#include "jobs/queue.h"
+#include "package/private/unzipjob.h"
+#include "package/utf8locale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct FileSpec
+{
+    QByteArray path;
+    qint64 size;
+};
+
+// Half random, half text: compressible but not trivially so, like binaries and data of an SDK.
+void fillChunk(QByteArray& chunk, QRandomGenerator& random)
+{
+    for (int i = 0; i < chunk.size(); ++i) {
+        if ((i / 4096) % 2 == 0)
+            chunk[i] = char(random.bounded(256));
+        else
+            chunk[i] = "abcdefgh ijklmnop\n"[random.bounded(18)];
+    }
+}
+
+bool writeArchive(const QString& path, bool zip, const QVector<FileSpec>& files)
+{
+    const Pk::Private::ScopedUtf8Locale utf8;
+    struct archive* a = archive_write_new();
+    if (zip) {
+        archive_write_set_format_zip(a);
+    } else {
+        archive_write_set_format_pax_restricted(a);
+        archive_write_add_filter_gzip(a);
+    }
+    if (archive_write_open_filename(a, path.toUtf8().constData()) != ARCHIVE_OK)
+        return false;
+    QRandomGenerator random(42);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    fillChunk(chunk, random);
+    QSet<QByteArray> dirs;
+    for (const FileSpec& spec : files) {
+        // Folders first, as packers write them.
+        QByteArray parent = spec.path.left(spec.path.lastIndexOf('/') + 1);
+        if (!dirs.contains(parent)) {
+            dirs.insert(parent);
+            struct archive_entry* d = archive_entry_new();
+            archive_entry_set_pathname(d, parent.constData());
+            archive_entry_set_filetype(d, AE_IFDIR);
+            archive_entry_set_perm(d, 0755);
+            archive_write_header(a, d);
+            archive_entry_free(d);
+        }
+        struct archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, spec.path.constData());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, spec.size);
+        archive_entry_set_mtime(e, 1600000000, 0);
+        archive_write_header(a, e);
+        qint64 left = spec.size;
+        int offset = int(random.bounded(chunk.size() / 2));
+        while (left > 0) {
+            const qint64 n = std::min<qint64>(left, chunk.size() - offset);
+            archive_write_data(a, chunk.constData() + offset, size_t(n));
+            left -= n;
+            offset = 0;
+        }
+        archive_entry_free(e);
+    }
+    const bool ok = archive_write_close(a) == ARCHIVE_OK;
+    archive_write_free(a);
+    return ok;
+}
+
+int extractChild(const QString& archive, const QString& folder)
+{
+    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
+    bool ended = false;
+    QObject::connect(
+        job.get(), &Pk::Private::UnzipJob::done, qApp,
+        [&ended] {
+            ended = true;
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+    Tbb::Queue::instance()->enqueue(job);
+    if (!ended)
+        QCoreApplication::exec();
+    return job->status() == Tbb::JobInterface::Success ? 0 : 1;
+}
+
+struct Measure
+{
+    double seconds = 0;
+    qint64 peakKb = 0;
+    bool ok = false;
+};
+
+// Runs a command under /usr/bin/time and reads its wall time and peak resident size.
+Measure timed(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral("/usr/bin/time"),
+                  QStringList { QStringLiteral("-f"), QStringLiteral("BENCH %e %M"), program }
+                      + arguments);
+    process.waitForFinished(-1);
+    Measure m;
+    const QList<QByteArray> lines = process.readAllStandardError().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("BENCH ")) {
+            const QList<QByteArray> parts = line.split(' ');
+            m.seconds = parts.value(1).toDouble();
+            m.peakKb = parts.value(2).toLongLong();
+        }
+    }
+    m.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return m;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--extract"))
+        return extractChild(args.at(2), args.at(3));
+
+    QString work;
+    int runs = 3;
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--work"))
+            work = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--runs"))
+            runs = std::max(1, args.at(i + 1).toInt());
+    }
+    QTemporaryDir tmp(work.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_extract-XXXXXX")
+                                     : work + QStringLiteral("/bench_extract-XXXXXX"));
+    QTextStream out(stdout);
+
+    QVector<FileSpec> large;
+    for (int i = 0; i < 4; ++i)
+        large.append({ "pkg/bin/large" + QByteArray::number(i) + ".bin", qint64(96) << 20 });
+    QVector<FileSpec> small;
+    for (int i = 0; i < 20000; ++i)
+        small.append(
+            { "pkg/data/d" + QByteArray::number(i / 100) + "/f" + QByteArray::number(i) + ".txt",
+              qint64(512 + (i * 37) % 3584) });
+
+    struct Case
+    {
+        QString name;
+        QString archive;
+    };
+    QVector<Case> cases;
+    for (const auto& set : { qMakePair(QStringLiteral("large"), &large),
+                             qMakePair(QStringLiteral("small"), &small) }) {
+        for (bool zip : { false, true }) {
+            const QString name
+                = set.first + (zip ? QStringLiteral(".zip") : QStringLiteral(".tar.gz"));
+            const QString archive = tmp.filePath(name);
+            out << "making " << name << "..." << Qt::endl;
+            if (!writeArchive(archive, zip, *set.second)) {
+                out << "cannot write " << archive << Qt::endl;
+                return 1;
+            }
+            cases.append({ name, archive });
+        }
+    }
+
+    out << Qt::endl
+        << QStringLiteral("%1 %2 %3 %4 %5 %6")
+               .arg(QStringLiteral("archive"), -14)
+               .arg(QStringLiteral("job s"), 9)
+               .arg(QStringLiteral("bsdtar s"), 9)
+               .arg(QStringLiteral("ratio"), 7)
+               .arg(QStringLiteral("job MiB"), 9)
+               .arg(QStringLiteral("bsdtar MiB"), 11)
+        << Qt::endl;
+    for (const Case& c : cases) {
+        QVector<double> jobTimes;
+        QVector<double> tarTimes;
+        qint64 jobPeak = 0;
+        qint64 tarPeak = 0;
+        for (int run = 0; run < runs; ++run) {
+            const QString jobDir = tmp.filePath(QStringLiteral("out-job"));
+            const QString tarDir = tmp.filePath(QStringLiteral("out-tar"));
+            QDir(jobDir).removeRecursively();
+            QDir(tarDir).removeRecursively();
+            QDir().mkpath(tarDir);
+            const Measure job = timed(app.applicationFilePath(),
+                                      { QStringLiteral("--extract"), c.archive, jobDir });
+            const Measure tar
+                = timed(QStringLiteral("bsdtar"),
+                        { QStringLiteral("-xf"), c.archive, QStringLiteral("-C"), tarDir });
+            if (!job.ok || !tar.ok) {
+                out << c.name << ": extraction failed (job " << job.ok << ", bsdtar " << tar.ok
+                    << ")" << Qt::endl;
+                return 1;
+            }
+            jobTimes.append(job.seconds);
+            tarTimes.append(tar.seconds);
+            jobPeak = std::max(jobPeak, job.peakKb);
+            tarPeak = std::max(tarPeak, tar.peakKb);
+        }
+        const double jobMedian = median(jobTimes);
+        const double tarMedian = median(tarTimes);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                   .arg(c.name, -14)
+                   .arg(jobMedian, 9, 'f', 2)
+                   .arg(tarMedian, 9, 'f', 2)
+                   .arg(tarMedian > 0 ? jobMedian / tarMedian : 0.0, 7, 'f', 2)
+                   .arg(jobPeak / 1024.0, 9, 'f', 1)
+                   .arg(tarPeak / 1024.0, 11, 'f', 1)
+            << Qt::endl;
+        QDir(tmp.filePath(QStringLiteral("out-job"))).removeRecursively();
+        QDir(tmp.filePath(QStringLiteral("out-tar"))).removeRecursively();
+    }
+    return 0;
+}

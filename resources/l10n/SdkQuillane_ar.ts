@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>EditableText</name>
+    <message>
+        <source>Double click to rename</source>
+        <translation>انقر نقرًا مزدوجًا لإعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTray</name>
+    <message>
+        <source>Open SDK Quillane</source>
+        <translation>فتح SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>تصغير إلى علبة النظام</translation>
+    </message>
+    <message>
+        <source>Quit SDK Quillane</source>
+        <translation>إنهاء SDK Quillane</translation>
+    </message>
+</context>
+</TS>

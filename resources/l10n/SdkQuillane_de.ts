@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>EditableText</name>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Zum Umbenennen doppelklicken</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTray</name>
+    <message>
+        <source>Open SDK Quillane</source>
+        <translation>SDK Quillane öffnen</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Quit SDK Quillane</source>
+        <translation>SDK Quillane beenden</translation>
+    </message>
+</context>
+</TS>

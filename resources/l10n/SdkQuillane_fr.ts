@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>EditableText</name>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Double-cliquez pour renommer</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTray</name>
+    <message>
+        <source>Open SDK Quillane</source>
+        <translation>Ouvrir SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Quit SDK Quillane</source>
+        <translation>Quitter SDK Quillane</translation>
+    </message>
+</context>
+</TS>

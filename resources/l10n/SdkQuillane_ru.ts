@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>EditableText</name>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Дважды щёлкните, чтобы переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTray</name>
+    <message>
+        <source>Open SDK Quillane</source>
+        <translation>Открыть SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Свернуть в трей</translation>
+    </message>
+    <message>
+        <source>Quit SDK Quillane</source>
+        <translation>Выйти из SDK Quillane</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.corvane.quillane 1.0 as Quil
+import com.corvane.controls 1.0 as Ui
+import com.corvane.theme 1.0 as Theme
+import com.corvane.js 1.0 as Js
+import "navmenu" as NavMenu
+import "social" as Social
+
+Rectangle {
+    id: root
+
+    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
+    readonly property string defaultSdkId: root.defaultSdk && root.defaultSdk.id
+                                           ? String(root.defaultSdk.id) : ""
+    property string samplesPackId
+
+    objectName: "MainView"
+    color: Theme.Palette.quillaneBlack
+
+    // Each view of a menu entry comes with the presenter it shows; an entry whose view is not
+    // part of the program yet shows nothing.
+    property var entryViews: ({})
+
+    function presenter(name) {
+        return typeof Quil[name] !== "undefined" ? Quil[name] : null
+    }
+
+    function rebuildContent() {
+        const view = root.entryViews[menu.index]
+        contentView.sourceComponent = view !== undefined ? view : null
+    }
+
+    onDefaultSdkIdChanged: {
+        ["Project", "Sample", "Asset"].forEach(function(name) {
+            const p = root.presenter(name)
+            if (p && typeof p.selectSdk === "function")
+                p.selectSdk(root.defaultSdkId)
+        })
+        root.rebuildContent()
+    }
+
+    ScrollView {
+        id: navigation
+        objectName: "Navigation"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: menu.width
+        clip: true
+        contentWidth: menu.width
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: column.height > navigation.height ? ScrollBar.AlwaysOn
+                                                                      : ScrollBar.AlwaysOff
+        ScrollBar.vertical.width: 8
+        Component.onCompleted: navigation.contentItem.boundsBehavior = Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: menu.width
+            height: Math.max(navigation.height, menu.height + spacerMin + social.height
+                                                + version.height + 40)
+            readonly property int spacerMin: 16
+
+            NavMenu.NavigationMenu {
+                id: menu
+                onIndexChanged: root.rebuildContent()
+                onActivated: function(entry) { root.rebuildContent() }
+                onSamplesPackActivated: function(internalId) {
+                    root.samplesPackId = internalId
+                    menu.index = NavMenu.NavigationMenu.SamplesPackView
+                    root.rebuildContent()
+                }
+            }
+
+            Item {
+                width: 1
+                height: column.height - menu.height - social.height - version.height - 40
+            }
+
+            Social.SocialView {
+                id: social
+                anchors.horizontalCenter: parent.horizontalCenter
+                state: navigation.height - menu.height <= 350 ? "Small" : "Normal"
+            }
+
+            Item {
+                width: 1
+                height: 16
+            }
+
+            Text {
+                id: version
+                objectName: "Version"
+                width: menu.width
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "Roboto"
+                font.pixelSize: 12
+                color: Theme.Palette.cardinalGray
+                textFormat: Text.PlainText
+                text: qsTr("Version %1").arg(Js.Str.isolateLtr(Quil.App.quillaneVersion))
+                      + (Quil.App.buildNumber.length > 0
+                         ? " " + qsTr("(build %1)").arg(Quil.App.buildNumber) : "")
+                      + "\n" + qsTr("© Corvane. All rights reserved.")
+                Accessible.name: version.text.replace("\n", " ")
+            }
+
+            Item {
+                width: 1
+                height: 24
+            }
+        }
+    }
+
+    Rectangle {
+        id: contentArea
+        objectName: "ContentArea"
+        anchors.left: navigation.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        color: Theme.Palette.platinum
+        clip: true
+
+        Loader {
+            id: contentView
+            objectName: "ContentView"
+            anchors.fill: parent
+        }
+
+        ConnectionLostIcon {
+            id: connectionLost
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            visible: false
+        }
+    }
+
+    Connections {
+        target: Quil.Rest
+        function onRequestFinished(success) {
+            if (Quil.Session.state === Quil.SessionPresenter.AuthorizedOnline)
+                connectionLost.visible = !success
+        }
+    }
+
+    Connections {
+        target: Quil.Session
+        function onStateChanged() {
+            connectionLost.visible = false
+        }
+    }
+}

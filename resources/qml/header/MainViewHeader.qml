@@ -1,0 +1,156 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import com.corvane.quillane 1.0 as Quil
+import com.corvane.theme 1.0 as Theme
+import "../notify" as Notify
+
+Item {
+    id: root
+
+    required property var notificationsModel
+
+    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
+    readonly property bool online: Quil.Session.state === Quil.SessionPresenter.AuthorizedOnline
+    readonly property var user: Quil.Session.user
+
+    objectName: "MainViewHeader"
+
+    function sdkName() {
+        if (!root.defaultSdk || !root.defaultSdk.id)
+            return qsTr("No SDKs. Add")
+        return root.sdkPresenter.toShortName(root.defaultSdk.name) + " " + root.defaultSdk.version
+    }
+
+    function installedSdkCount() {
+        const model = root.sdkPresenter ? root.sdkPresenter.packageModel : null
+        return model ? model.rowCount() : 0
+    }
+
+    function openSdkChoice() {
+        if (root.installedSdkCount() > 0) {
+            sdkPopup.open()
+            return
+        }
+        if (!root.sdkPresenter)
+            return
+        if (root.online) {
+            const component = Qt.createComponent("../sdk/AddSdkPopup.qml")
+            if (component.status !== Component.Ready) {
+                importDialog.open()
+                return
+            }
+            const popup = component.createObject(Overlay.overlay, {})
+            popup.closed.connect(function() { popup.destroy() })
+            if (popup.importRequested)
+                popup.importRequested.connect(function() { importDialog.open() })
+            popup.open()
+        } else {
+            importDialog.open()
+        }
+    }
+
+    Quil.FileDialogWrapper {
+        id: importDialog
+        title: qsTr("Select SDK folder")
+        selectDirectory: true
+        function open() {
+            importDialog.directory = Quil.Settings.storagePath
+            importDialog.openFileDialog()
+        }
+        onFileSelected: function(filepath) {
+            if (root.sdkPresenter)
+                root.sdkPresenter["import"](filepath)
+        }
+    }
+
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 32
+        anchors.rightMargin: 48
+        spacing: 0
+
+        SdkInfoItem {
+            id: sdkButton
+            anchors.verticalCenter: parent.verticalCenter
+            sdkName: root.sdkName()
+            onClicked: root.openSdkChoice()
+        }
+
+        Item {
+            height: 1
+            width: Math.max(8, row.width - sdkButton.width - notifications.width - userButton.width)
+        }
+
+        Row {
+            id: notifications
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            Repeater {
+                model: root.notificationsModel
+                delegate: Notify.HeaderNotification {
+                    height: 80
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            if (notificationId >= 0)
+                                Quil.HeaderNotifyService.invokeAction(notificationId)
+                        }
+                    }
+                }
+            }
+        }
+
+        UserInfoButton {
+            id: userButton
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.online && root.user ? root.user.firstName + " " + root.user.lastName
+                                           : qsTr("Sign In")
+            icon.source: root.online && root.user ? root.user.avatarUrl
+                                                  : "qrc:/icons/default-avatar-icon.png"
+            showChevron: root.online
+            onClicked: {
+                if (!root.online) {
+                    Quil.Session.logout()
+                    return
+                }
+                const component = Qt.createComponent("UserMenu.qml")
+                const point = userButton.mapToItem(Overlay.overlay, 0, userButton.height)
+                const menu = component.createObject(Overlay.overlay, {
+                    "user": root.user, "modal": true,
+                    "closePolicy": Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                })
+                menu.x = point.x - 24 - (menu.width - userButton.width)
+                menu.y = point.y + 16
+                menu.closed.connect(function() { menu.destroy() })
+                menu.open()
+            }
+        }
+    }
+
+    Popup {
+        id: sdkPopup
+        objectName: "SdkPopup"
+        x: sdkButton.x + row.anchors.leftMargin + sdkButton.nameX
+        y: (sdkButton.height + root.height) / 2
+        width: 320
+        height: Math.min(list.contentHeight, (root.Window.window ? root.Window.window.height
+                                                                  : 800) * 3 / 4)
+        padding: 0
+        modal: false
+
+        SdkList {
+            id: list
+            anchors.fill: parent
+            model: root.sdkPresenter ? root.sdkPresenter.packageModel : null
+            defaultSdkId: root.defaultSdk && root.defaultSdk.id ? String(root.defaultSdk.id) : ""
+            onSelected: function(sdkId) {
+                root.sdkPresenter.setDefaultSdk(sdkId)
+                sdkPopup.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+.pragma library
+
+var units = ["bytes", "kB", "MB", "GB", "TB", "PB"]
+
+// A size text such as "512bytes", "2kB" or "1.5GB"; never a space before the unit.
+function bytesToString(bytes, precision) {
+    if (precision === undefined || precision === null)
+        precision = -1
+    if (bytes <= 0)
+        return "0 bytes"
+    if (bytes === 1)
+        return "1 byte"
+    if (precision < 0) {
+        if (bytes < Math.pow(1024, 3))
+            precision = 0
+        else if (bytes < Math.pow(1024, 5))
+            precision = 1
+        else
+            precision = 2
+    }
+    var exponent = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), 5)
+    precision = Math.min(precision, 3 * exponent)
+    return (bytes / Math.pow(1024, exponent)).toFixed(precision) + units[exponent]
+}
+
+function capitalizeString(value) {
+    if (!value)
+        return value
+    return value.charAt(0).toUpperCase() + value.slice(1)
+}
+
+// Keeps version numbers and identifiers in their order inside right-to-left text.
+function isolateLtr(value) {
+    return "\u2066" + value + "\u2069"
+}
+
+function formatPercent(value, rightToLeft) {
+    if (value === undefined || value === null || value === "")
+        return ""
+    if (!rightToLeft)
+        return value + "%"
+    return isolateLtr("%" + value)
+}

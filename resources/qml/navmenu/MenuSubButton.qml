@@ -1,0 +1,49 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import com.corvane.theme 1.0 as Theme
+
+T.AbstractButton {
+    id: root
+
+    implicitWidth: 240
+    implicitHeight: 32
+    checkable: true
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+
+    background: Rectangle {
+        color: root.checked ? Theme.Palette.quillaneBlack
+                            : root.hovered && root.enabled ? Theme.Palette.charcoal
+                                                           : Theme.Palette.platinum
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 16
+            color: Theme.Palette.quillaneGreen
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            x: 36
+            width: parent.width - 44
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: "Roboto"
+            font.pixelSize: 14
+            color: !root.enabled ? Theme.Palette.cardinalGray
+                                 : root.checked || root.hovered ? "white"
+                                                                : Theme.Palette.quillaneBlack
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+    }
+}

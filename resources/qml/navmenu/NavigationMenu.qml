@@ -1,0 +1,388 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import com.corvane.quillane 1.0 as Quil
+import com.corvane.controls 1.0 as Ui
+import com.corvane.theme 1.0 as Theme
+import "../Shell.js" as Shell
+
+Column {
+    id: root
+
+    enum View {
+        None, Templates, Projects, Sdks, Samples, SamplesPackView, SamplesCpp, SamplesCs,
+        SamplesCvn, SamplesThird, Demos, Addons, Assets, AddOnsStore, Tools, Knowledge
+    }
+
+    // The SDK presenter's AssetView and NavigationView values.
+    readonly property int assetAddon: 0
+    readonly property int assetAsset: 1
+    readonly property int assetNotSupported: 2
+    readonly property int demosNested: 1
+    readonly property int demosSeparated: 2
+
+    property int index: NavigationMenu.None
+    property string openedSamplesPack
+
+    // Presenters of later parts may be missing; they then count as empty.
+    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    readonly property var samplePresenter: typeof Quil.Sample !== "undefined" ? Quil.Sample
+                                                                               : null
+    readonly property var projectPresenter: typeof Quil.Project !== "undefined" ? Quil.Project
+                                                                                 : null
+    readonly property var samplesPackPresenter: typeof Quil.SamplesPack !== "undefined"
+                                                ? Quil.SamplesPack : null
+    readonly property bool hasDefaultSdk: !!root.sdkPresenter && !!root.sdkPresenter.defaultSdk
+                                          && !!root.sdkPresenter.defaultSdk.id
+    readonly property int assetView: root.sdkPresenter ? root.sdkPresenter.assetView
+                                                       : root.assetNotSupported
+    readonly property int navigationView: root.sdkPresenter ? root.sdkPresenter.navigationView : 0
+    readonly property bool projectsEmpty: !root.projectPresenter || !root.projectPresenter.model
+                                          || root.projectPresenter.model.empty
+    readonly property var toolsPresenter: typeof Quil.Tools !== "undefined" ? Quil.Tools : null
+    readonly property var toolsModel: root.toolsPresenter ? root.toolsPresenter.model : null
+    readonly property var sampleModels: root.samplePresenter ? root.samplePresenter : ({})
+
+    signal activated(int entry)
+    signal samplesPackActivated(string internalId)
+
+    objectName: "NavigationMenu"
+    width: 240
+    spacing: 1
+
+    function modelNotEmpty(model) {
+        return !!model && !model.empty
+    }
+
+    function select(entry) {
+        root.index = entry
+    }
+
+    function buttonOf(entry) {
+        switch (entry) {
+        case NavigationMenu.Templates: return templates
+        case NavigationMenu.Projects: return projects
+        case NavigationMenu.Sdks: return sdks
+        case NavigationMenu.Addons: return addons
+        case NavigationMenu.Assets: return assets
+        case NavigationMenu.AddOnsStore: return addOnsStore
+        case NavigationMenu.Samples: return samples
+        case NavigationMenu.Demos:
+            return root.navigationView === root.demosSeparated ? demos : demosSub
+        case NavigationMenu.SamplesCvn: return cvScript
+        case NavigationMenu.SamplesCpp: return cppApi
+        case NavigationMenu.SamplesCs: return csApi
+        case NavigationMenu.SamplesThird: return thirdParty
+        case NavigationMenu.Tools: return tools
+        case NavigationMenu.Knowledge: return knowledge
+        default: return null
+        }
+    }
+
+    function activateElement(entry) {
+        const button = root.buttonOf(entry)
+        if (!button || !button.enabled)
+            return
+        button.checked = true
+        if (button.ButtonGroup.group === topGroup)
+            root.clearSubSelection()
+        root.index = entry
+    }
+
+    function isSampleEntry(entry) {
+        return entry === NavigationMenu.SamplesCvn || entry === NavigationMenu.SamplesCpp
+                || entry === NavigationMenu.SamplesCs || entry === NavigationMenu.SamplesThird
+                || entry === NavigationMenu.SamplesPackView
+    }
+
+    function clearSubSelection() {
+        for (let i = 0; i < subGroup.buttons.length; ++i)
+            subGroup.buttons[i].checked = false
+    }
+
+    onAssetViewChanged: {
+        if (root.index !== NavigationMenu.Addons && root.index !== NavigationMenu.Assets
+                && root.index !== NavigationMenu.AddOnsStore)
+            return
+        if (root.assetView === root.assetNotSupported)
+            root.activateElement(NavigationMenu.AddOnsStore)
+        else if (root.assetView === root.assetAsset)
+            root.activateElement(NavigationMenu.Assets)
+        else
+            root.activateElement(NavigationMenu.Addons)
+    }
+
+    onNavigationViewChanged: {
+        if (root.index === NavigationMenu.Demos) {
+            if (root.navigationView === root.demosNested)
+                root.activateElement(NavigationMenu.Samples)
+            root.activateElement(NavigationMenu.Demos)
+        } else if (root.isSampleEntry(root.index)) {
+            root.clearSubSelection()
+            root.activateElement(NavigationMenu.Samples)
+        }
+    }
+
+    Component.onCompleted: root.activateElement(root.projectsEmpty ? NavigationMenu.Templates
+                                                                   : NavigationMenu.Projects)
+
+    ButtonGroup {
+        id: topGroup
+        exclusive: true
+    }
+
+    ButtonGroup {
+        id: subGroup
+        exclusive: true
+    }
+
+    component TopButton: MenuButton {
+        id: top
+        property int entry: NavigationMenu.None
+        property bool emitsActivated: false
+        ButtonGroup.group: topGroup
+        Accessible.name: "NavigationMenu." + top.objectName
+        onClicked: {
+            root.clearSubSelection()
+            root.index = top.entry
+            if (top.emitsActivated)
+                root.activated(top.entry)
+        }
+    }
+
+    component SubButton: MenuSubButton {
+        id: sub
+        property int entry: NavigationMenu.None
+        property bool emitsActivated: false
+        ButtonGroup.group: subGroup
+        Accessible.name: "NavigationMenu." + sub.objectName
+        onClicked: {
+            root.index = sub.entry
+            if (sub.emitsActivated)
+                root.activated(sub.entry)
+        }
+    }
+
+    component LinkButton: MenuSubButton {
+        id: link
+        property string address
+        checkable: false
+        Accessible.name: "NavigationMenu." + link.objectName
+        onClicked: {
+            if (link.address.length > 0)
+                Qt.openUrlExternally(link.address)
+        }
+    }
+
+    TopButton {
+        id: templates
+        objectName: "Template"
+        text: qsTr("Templates")
+        entry: NavigationMenu.Templates
+    }
+
+    TopButton {
+        id: projects
+        objectName: "Projects"
+        text: qsTr("My Projects")
+        entry: NavigationMenu.Projects
+    }
+
+    TopButton {
+        id: sdks
+        objectName: "Sdks"
+        text: qsTr("SDKs")
+        entry: NavigationMenu.Sdks
+    }
+
+    TopButton {
+        id: addons
+        objectName: "Addons"
+        text: qsTr("Addons")
+        entry: NavigationMenu.Addons
+        emitsActivated: true
+        visible: root.assetView === root.assetAddon
+        enabled: root.hasDefaultSdk
+    }
+
+    TopButton {
+        id: assets
+        objectName: "Assets"
+        text: qsTr("Assets")
+        entry: NavigationMenu.Assets
+        emitsActivated: true
+        visible: root.assetView === root.assetAsset
+        enabled: root.hasDefaultSdk
+    }
+
+    TopButton {
+        id: addOnsStore
+        objectName: "AddOnsStore"
+        text: qsTr("Add-Ons")
+        entry: NavigationMenu.AddOnsStore
+        emitsActivated: true
+        visible: root.assetView === root.assetNotSupported
+        enabled: root.hasDefaultSdk
+    }
+
+    TopButton {
+        id: samples
+        objectName: "Samples"
+        text: qsTr("Samples")
+        entry: NavigationMenu.Samples
+        enabled: root.hasDefaultSdk
+    }
+
+    Repeater {
+        id: packButtons
+        model: samples.checked && root.navigationView === root.demosSeparated
+               && root.samplesPackPresenter ? root.samplesPackPresenter.model : null
+
+        delegate: SubButton {
+            required property var model
+            objectName: "NavigationMenu.Samples." + model.name
+            text: model.title
+            visible: model.isInstalled || model.isAvailableForDownload
+            checked: root.index === NavigationMenu.SamplesPackView
+                     && root.openedSamplesPack === model.internalId
+            onClicked: {
+                root.openedSamplesPack = model.internalId
+                root.samplesPackActivated(model.internalId)
+            }
+        }
+    }
+
+    SubButton {
+        id: demosSub
+        objectName: "SamplesDemos"
+        text: qsTr("Demos")
+        entry: NavigationMenu.Demos
+        emitsActivated: true
+        visible: samples.checked && root.navigationView === root.demosNested
+    }
+
+    SubButton {
+        id: cvScript
+        objectName: "CvScript"
+        text: qsTr("CorvaneScript")
+        entry: NavigationMenu.SamplesCvn
+        visible: samples.checked && root.navigationView === root.demosNested
+        enabled: root.modelNotEmpty(root.sampleModels.cvnModel)
+    }
+
+    SubButton {
+        id: cppApi
+        objectName: "CppApi"
+        text: qsTr("C++ API")
+        entry: NavigationMenu.SamplesCpp
+        visible: samples.checked && root.navigationView === root.demosNested
+        enabled: root.modelNotEmpty(root.sampleModels.cppModel)
+    }
+
+    SubButton {
+        id: csApi
+        objectName: "CsApi"
+        text: qsTr("C# API")
+        entry: NavigationMenu.SamplesCs
+        visible: samples.checked && root.navigationView === root.demosNested
+        enabled: root.modelNotEmpty(root.sampleModels.csModel)
+    }
+
+    SubButton {
+        id: thirdParty
+        objectName: "ThirdParty"
+        text: qsTr("3rd Party")
+        entry: NavigationMenu.SamplesThird
+        visible: samples.checked
+        enabled: root.modelNotEmpty(root.sampleModels.thirdpartyModel)
+    }
+
+    Rectangle {
+        objectName: "SamplesGap"
+        width: root.width
+        height: 20
+        visible: samples.checked
+        color: Theme.Palette.platinum
+    }
+
+    TopButton {
+        id: demos
+        objectName: "Demos"
+        text: qsTr("Demos")
+        entry: NavigationMenu.Demos
+        emitsActivated: true
+        visible: root.navigationView === root.demosSeparated
+        enabled: root.hasDefaultSdk
+    }
+
+    TopButton {
+        id: tools
+        objectName: "Tools"
+        text: qsTr("Tools")
+        entry: NavigationMenu.Tools
+        visible: root.modelNotEmpty(root.toolsModel)
+    }
+
+    TopButton {
+        id: knowledge
+        objectName: "Knowledge"
+        text: qsTr("Knowledge")
+        entry: NavigationMenu.Knowledge
+    }
+
+    LinkButton {
+        objectName: "Docs"
+        text: qsTr("Docs")
+        visible: knowledge.checked
+        address: Shell.documentation
+    }
+
+    LinkButton {
+        objectName: "OfflineDocs"
+        text: qsTr("Offline Docs")
+        visible: knowledge.checked
+    }
+
+    LinkButton {
+        objectName: "Forum"
+        text: qsTr("Forum")
+        visible: knowledge.checked
+        address: Shell.forum
+    }
+
+    LinkButton {
+        objectName: "Discord"
+        text: qsTr("Discord")
+        visible: knowledge.checked
+        address: Shell.chatInvitation
+    }
+
+    LinkButton {
+        objectName: "PrivateSupport"
+        text: qsTr("Private Support")
+        visible: knowledge.checked
+        address: Shell.supportPage
+    }
+
+    MenuButton {
+        id: options
+        objectName: "GlobalOptions"
+        Accessible.name: "NavigationMenu.GlobalOptions"
+        text: qsTr("Global Options")
+        icon.source: "qrc:/icons/settings-icon.svg"
+        checkable: false
+        onClicked: root.openOptions()
+    }
+
+    function openOptions() {
+        const component = Qt.createComponent("../options/Options.qml")
+        const popup = component.createObject(Overlay.overlay, {})
+        if (!popup) {
+            console.warn(component.errorString())
+            return
+        }
+        popup.closed.connect(function() { popup.destroy() })
+        popup.open()
+        popup.forceActiveFocus()
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import com.corvane.controls 1.0 as Ui
+import com.corvane.theme 1.0 as Theme
+
+T.AbstractButton {
+    id: root
+
+    property string address
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: 24
+    hoverEnabled: true
+    Accessible.name: "SocialView." + root.objectName
+    onClicked: Qt.openUrlExternally(root.address)
+
+    contentItem: Row {
+        id: row
+        spacing: 6
+
+        Ui.ColorIcon {
+            width: 24
+            height: 24
+            source: root.icon.source
+            sourceSize: Qt.size(24, 24)
+            color: root.hovered ? Theme.Palette.quillaneGreen : Theme.Palette.silverSand
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            font.family: "Roboto"
+            font.pixelSize: 18
+            color: root.hovered ? Theme.Palette.quillaneGreen : Theme.Palette.silverSand
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+    }
+}

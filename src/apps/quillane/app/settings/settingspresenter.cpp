@@ -1,0 +1,229 @@
+#include "settingspresenter.h"
+
+#include "app/models/videooptionmodels.h"
+#include "appsettings.h"
+#include "base/softassert.h"
+#include "fs/ifilesystem.h"
+#include "qtextras/modelview/KeyValueModel.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include <utility>
+#include <vector>
+
+namespace App {
+
+QVector<QPair<QString, QString>> interfaceLanguages()
+{
+    return {
+        { QStringLiteral("en"), QStringLiteral("EN - English") },
+        { QStringLiteral("ru"), QStringLiteral("RU - Русский") },
+        { QStringLiteral("zh_cn"), QStringLiteral("ZH - 中文") },
+        { QStringLiteral("de"), QStringLiteral("DE - Deutsch") },
+        { QStringLiteral("fr"), QStringLiteral("FR - Français") },
+        { QStringLiteral("ar"), QStringLiteral("AR - العربية") },
+    };
+}
+
+SettingsPresenter::SettingsPresenter(Fs::IFileSystem* fileSystem, Cf::AppSettings* settings,
+                                     Pr::PackageProvider* packageProvider, QObject* parent)
+    : QObject(parent)
+    , fileSystem_(fileSystem)
+    , settings_(settings)
+    , packageProvider_(packageProvider)
+{
+}
+
+QString SettingsPresenter::storagePath() const
+{
+    return fileSystem_->dataPath();
+}
+
+void SettingsPresenter::setStoragePath(const QString& value)
+{
+    SOFT_ASSERT(!value.isEmpty(), return );
+    fileSystem_->setDataPath(value);
+}
+
+bool SettingsPresenter::showWelcomeScreen() const
+{
+    return settings_->showWelcomeScreen();
+}
+
+void SettingsPresenter::setShowWelcomeScreen(bool value)
+{
+    settings_->setShowWelcomeScreen(value);
+}
+
+bool SettingsPresenter::closeToTray() const
+{
+    return settings_->closeToTray();
+}
+
+void SettingsPresenter::setCloseToTray(bool value)
+{
+    settings_->setCloseToTray(value);
+}
+
+QString SettingsPresenter::qtPath() const
+{
+    return settings_->qtPath();
+}
+
+void SettingsPresenter::setQtPath(const QString& value)
+{
+    settings_->setQtPath(value);
+}
+
+QString SettingsPresenter::language() const
+{
+    return settings_->language();
+}
+
+void SettingsPresenter::setLanguage(const QString& value)
+{
+    settings_->setLanguage(value);
+}
+
+bool SettingsPresenter::fullscreen() const
+{
+    return settings_->fullscreen();
+}
+
+void SettingsPresenter::setFullscreen(bool value)
+{
+    settings_->setFullscreen(value);
+}
+
+bool SettingsPresenter::videoDebug() const
+{
+    return settings_->videoDebug();
+}
+
+void SettingsPresenter::setVideoDebug(bool value)
+{
+    settings_->setVideoDebug(value);
+}
+
+bool SettingsPresenter::offscreen() const
+{
+    return settings_->offscreen();
+}
+
+void SettingsPresenter::setOffscreen(bool value)
+{
+    settings_->setOffscreen(value);
+}
+
+Pr::VideoApp SettingsPresenter::videoApp() const
+{
+    return settings_->videoApp();
+}
+
+void SettingsPresenter::setVideoApp(Pr::VideoApp value)
+{
+    settings_->setVideoApp(value);
+}
+
+Pr::ResolutionPreset SettingsPresenter::resolutionPreset() const
+{
+    return settings_->resolutionPreset();
+}
+
+void SettingsPresenter::setResolutionPreset(Pr::ResolutionPreset value)
+{
+    settings_->setResolutionPreset(value);
+}
+
+QSize SettingsPresenter::resolution() const
+{
+    return settings_->resolution();
+}
+
+void SettingsPresenter::setResolution(const QSize& value)
+{
+    settings_->setResolution(value);
+}
+
+Pr::MonitorMode SettingsPresenter::monitorMode() const
+{
+    return settings_->monitorMode();
+}
+
+void SettingsPresenter::setMonitorMode(Pr::MonitorMode value)
+{
+    settings_->setMonitorMode(value);
+}
+
+Pr::StereoMode SettingsPresenter::stereoMode() const
+{
+    return settings_->stereoMode();
+}
+
+void SettingsPresenter::setStereoMode(Pr::StereoMode value)
+{
+    settings_->setStereoMode(value);
+}
+
+void SettingsPresenter::setDefaultProjectPath(const QString& path)
+{
+    settings_->setDefaultProjectPath(path);
+}
+
+void SettingsPresenter::setDefaultTemplateInstallationPath(const QString& path)
+{
+    settings_->setDefaultTemplateInstallationPath(path);
+}
+
+QString SettingsPresenter::getDefaultTemplateInstallationPath() const
+{
+    return settings_->defaultTemplateInstallationPath();
+}
+
+QString SettingsPresenter::getDefaultProjectPath() const
+{
+    return settings_->defaultProjectPath();
+}
+
+QAbstractItemModel* SettingsPresenter::createLanguageModel() const
+{
+    std::vector<std::pair<QString, QString>> pairs;
+    for (const auto& [code, name] : interfaceLanguages())
+        pairs.emplace_back(code, name);
+    return new QtExtras::KeyValueModel<QString, QString>(pairs);
+}
+
+// Which modes an installed SDK can run is read from its metadata through the package provider;
+// until one is given, every SDK is treated as not installed.
+QAbstractItemModel* SettingsPresenter::createMonitorModeModel(const QByteArray& /*sdk_id*/) const
+{
+    const std::vector<std::pair<Pr::MonitorMode, QString>> pairs
+        = { { Pr::MonitorMode::Single, Pr::monitorModeDisplayName(Pr::MonitorMode::Single) } };
+    return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(pairs);
+}
+
+QAbstractItemModel* SettingsPresenter::createStereoModeModel(const QByteArray& /*sdk_id*/) const
+{
+    const Pr::StereoMode stored = settings_->stereoMode();
+    const std::vector<std::pair<Pr::StereoMode, QString>> pairs
+        = { { stored, Pr::stereoModeDisplayName(stored) } };
+    return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(pairs);
+}
+
+Pr::VideoSettings SettingsPresenter::toVideoSettings() const
+{
+    return settings_->videoSettings();
+}
+
+} // namespace App
+
+// Q_INIT_RESOURCE cannot be used inside a namespace.
+static void registerSettingsQmlTypes()
+{
+    Q_INIT_RESOURCE(window);
+    App::Private::registerVideoOptionModels();
+}
+
+// Before any engine exists: the options view creates the video option models.
+Q_COREAPP_STARTUP_FUNCTION(registerSettingsQmlTypes)

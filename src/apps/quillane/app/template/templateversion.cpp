@@ -1,0 +1,53 @@
+#include "app/template/templateversion.h"
+
+#include "utils/version/version.h"
+
+namespace Template {
+
+std::optional<int> versionSuffix(const QString& version)
+{
+    const int underscore = version.lastIndexOf(QLatin1Char('_'));
+    if (underscore < 0)
+        return std::nullopt;
+    bool ok = false;
+    const int number = version.midRef(underscore + 1).toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> compareVersions(const QString& a, const QString& b)
+{
+    const std::optional<int> engine = Utils::compareVersions(a, b, false);
+    if (!engine)
+        return std::nullopt;
+    const std::optional<int> suffixA = versionSuffix(a);
+    if (!suffixA)
+        return std::nullopt;
+    const std::optional<int> suffixB = versionSuffix(b);
+    if (!suffixB)
+        return std::nullopt;
+    if (*engine != 0)
+        return engine;
+    if (*suffixA == *suffixB)
+        return 0;
+    return *suffixA < *suffixB ? -1 : 1;
+}
+
+bool isGreater(const QString& a, const QString& b)
+{
+    const std::optional<int> order = compareVersions(a, b);
+    return order && *order == 1;
+}
+
+bool containsVersion(const QStringList& versions, const QString& version)
+{
+    for (const QString& entry : versions) {
+        const std::optional<int> order = Utils::compareVersions(entry, version, false);
+        if (!order || *order == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Template

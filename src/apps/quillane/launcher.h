@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QQmlApplicationEngine;
+class SingleApplication;
+class ThumbnailCache;
+
+namespace Cf {
+class AppSettings;
+class ConfigFile;
+class Settings;
+} // namespace Cf
+
+namespace Fs {
+class FileSystem;
+}
+
+namespace QtExtras {
+class Timer;
+}
+
+namespace Net {
+class NetworkService;
+class DownloadService;
+} // namespace Net
+
+namespace Rest {
+class RestService;
+class RestServiceOffline;
+namespace Private {
+class HostProvider;
+}
+} // namespace Rest
+
+namespace Utils {
+class MessageNotifyService;
+class BannerNotifyService;
+class HeaderNotifyService;
+} // namespace Utils
+
+namespace Nav {
+class NavigationService;
+}
+
+namespace App::Dev {
+class Logger;
+}
+
+namespace App {
+class SettingsPresenter;
+class SessionPresenter;
+class SessionDriver;
+} // namespace App
+
+// The composition root: builds every long-lived object of the program in a fixed order, owns
+// them, runs the event loop and takes everything down again in the reverse order of the members.
+class Launcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    Launcher(int argc, char** argv);
+    ~Launcher() override;
+
+    // The whole life of the program; returns the exit code.
+    int run();
+
+    // A later start hands its deep link to the running instance.
+    static void forwardToPrimary(SingleApplication& application);
+
+    // Registrations of the network and REST names, run while the application object is made.
+    static void registerNetRestTypes();
+
+public slots:
+    // The session's start, each sign-in and sign-out; the work is the session driver's.
+    void startSession();
+    void init();
+    void deinit();
+    void onSessionStateChanged();
+    void onMirrorActivated(QByteArray mirror_id);
+    void onAppAboutToQuit();
+
+private:
+    int argc_;
+    char** argv_;
+    QString mirrorListPath_;
+    std::unique_ptr<Cf::ConfigFile> configFile_;
+    std::unique_ptr<Fs::FileSystem> fileSystem_;
+    std::unique_ptr<Cf::Settings> settings_;
+    // Made last with the engine, and freed after it.
+    std::unique_ptr<ThumbnailCache> thumbnailCache_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QtExtras::Timer> healthCheckTimer_;
+    std::unique_ptr<QNetworkAccessManager> networkAccessManager_;
+    std::unique_ptr<Net::NetworkService> networkService_;
+    std::unique_ptr<Net::DownloadService> downloadService_;
+    std::unique_ptr<Rest::RestService> restService_;
+    std::unique_ptr<Rest::RestServiceOffline> restServiceOffline_;
+    std::unique_ptr<Utils::MessageNotifyService> messageNotifyService_;
+    std::unique_ptr<Utils::BannerNotifyService> bannerNotifyService_;
+    std::unique_ptr<Utils::HeaderNotifyService> headerNotifyService_;
+    // Freed before the notification and REST services that use it.
+    std::unique_ptr<Rest::Private::HostProvider> hostProvider_;
+    std::unique_ptr<Nav::NavigationService> navigationService_;
+    std::unique_ptr<Cf::AppSettings> appSettings_;
+    // Then, in this order: the SDK and template providers, the nine
+    // package services, the nine registries, the project package provider, manager, runner and
+    // task manager.
+    std::unique_ptr<App::Dev::Logger> logger_;
+    // Then the session's statistics objects, the project model, the pipeline factory, the
+    // project creator and the presenters.
+    std::unique_ptr<App::SettingsPresenter> settingsPresenter_;
+    std::unique_ptr<App::SessionPresenter> sessionPresenter_;
+    std::unique_ptr<App::SessionDriver> sessionDriver_;
+};
+
+namespace App::Private {
+
+// Deep links are the only thing a later start may pass on, and only short ones.
+constexpr int maxDeepLinkBytes = 8192;
+bool isAcceptedDeepLink(const QByteArray& message);
+
+// The first argument that is a deep link (scheme in any case); empty when there is none.
+QString deepLinkArgument(const QStringList& arguments);
+
+// Logs the versions of the runtime libraries the program was built against; warns when one is
+// older than needed. Never stops the start.
+void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion
+                           = nullptr);
+
+} // namespace App::Private

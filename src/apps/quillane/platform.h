@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFile;
+
+// The few things the shell needs from the operating system, one implementation per platform
+// (platform_linux.cpp, platform_win.cpp).
+namespace App::Private {
+
+// Makes the C runtime's character functions work on UTF-8 text.
+void setUtf8Locale();
+
+// Name of the user this process runs as; empty when the system cannot tell.
+QString systemUserName();
+
+// Whether a process with this id exists right now. Unknown counts as alive, so that a running
+// instance is never taken for a dead one.
+bool isProcessAlive(qint64 processId);
+
+// Creates (or truncates) the file so that only the current user can read it, and opens it for
+// writing.
+bool openPrivateFile(QFile& file);
+
+// Turns the system's polite termination requests (SIGTERM, SIGINT; a session logout) into one
+// signal on the thread that made the object. Only one may exist at a time.
+class TerminationRequests : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationRequests(QObject* parent = nullptr);
+    ~TerminationRequests() override;
+
+signals:
+    void requested();
+
+private:
+    struct Impl;
+    Impl* impl_ = nullptr;
+};
+
+} // namespace App::Private

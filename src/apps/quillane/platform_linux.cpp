@@ -1,0 +1,149 @@
+#include "platform.h"
+
+#include "base/softassert.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace App::Private {
+
+namespace {
+
+bool isUtf8Codeset()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0);
+}
+
+// Written by the signal handler, read by the notifier; -1 while no watcher exists.
+int signalFds[2] = { -1, -1 };
+
+void onTerminationSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    // Nothing useful can be done about a full pipe: a request is pending anyway.
+    [[maybe_unused]] const ssize_t written = ::write(signalFds[0], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+void setUtf8Locale()
+{
+    // The user's locale when it already is a UTF-8 one, so that its other traits stay.
+    if (std::setlocale(LC_CTYPE, "") && isUtf8Codeset())
+        return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") && isUtf8Codeset())
+        return;
+    std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+QString systemUserName()
+{
+    // The user database, not $USER: the environment is the caller's to change.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size <= 0)
+        size = 16384;
+    QByteArray buffer(int(size), Qt::Uninitialized);
+    passwd entry {};
+    passwd* result = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), size_t(buffer.size()), &result) == 0 && result
+        && result->pw_name)
+        return QString::fromUtf8(result->pw_name);
+    // A user without an entry (some containers) still has a distinct id.
+    return QStringLiteral("uid%1").arg(geteuid());
+}
+
+bool isProcessAlive(qint64 processId)
+{
+    if (processId <= 0)
+        return false;
+    if (::kill(pid_t(processId), 0) == 0)
+        return true;
+    // EPERM: it exists but belongs to someone else.
+    return errno != ESRCH;
+}
+
+bool openPrivateFile(QFile& file)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Let QFile report the reason in its own terms.
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.close();
+        return false;
+    }
+    // An existing file keeps its mode through O_CREAT; tighten it too.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+struct TerminationRequests::Impl
+{
+    QSocketNotifier* notifier = nullptr;
+    struct sigaction oldTerm
+    {
+    };
+    struct sigaction oldInt
+    {
+    };
+};
+
+TerminationRequests::TerminationRequests(QObject* parent)
+    : QObject(parent)
+    , impl_(new Impl)
+{
+    SOFT_ASSERT(signalFds[0] < 0, return );
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalFds) != 0) {
+        signalFds[0] = signalFds[1] = -1;
+        return;
+    }
+    impl_->notifier = new QSocketNotifier(signalFds[1], QSocketNotifier::Read, this);
+    connect(impl_->notifier, &QSocketNotifier::activated, this, [this] {
+        char buffer[64];
+        while (::read(signalFds[1], buffer, sizeof buffer) > 0) { }
+        emit requested();
+    });
+
+    struct sigaction action
+    {
+    };
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, &impl_->oldTerm);
+    ::sigaction(SIGINT, &action, &impl_->oldInt);
+}
+
+TerminationRequests::~TerminationRequests()
+{
+    if (impl_->notifier) {
+        ::sigaction(SIGTERM, &impl_->oldTerm, nullptr);
+        ::sigaction(SIGINT, &impl_->oldInt, nullptr);
+        delete impl_->notifier;
+        ::close(signalFds[0]);
+        ::close(signalFds[1]);
+        signalFds[0] = signalFds[1] = -1;
+    }
+    delete impl_;
+}
+
+} // namespace App::Private

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+class QQmlEngine;
+class ThumbnailCache;
+
+namespace App {
+
+class Application;
+
+// The import paths of the views, in the order they are searched: the resource root for the
+// style folder, then the kit modules and the log view.
+QStringList qmlImportPaths();
+QString qmlStyle();
+QString qmlFallbackStyle();
+QUrl mainWindowUrl();
+
+// Prepares `engine` for the program's views: image loads through the thumbnail cache, the import
+// paths and the controls style; `application` (when given) re-translates it on a language change.
+// The style is process-wide and must be chosen before the first view imports the controls.
+void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application* application);
+
+// Start-up registrations of libraries that bring no start-up function of their own.
+void registerShellQmlTypes();
+
+} // namespace App

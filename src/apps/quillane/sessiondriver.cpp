@@ -1,0 +1,149 @@
+#include "sessiondriver.h"
+
+#include "app/session/SessionPresenter.h"
+#include "base/future.h"
+#include "logging.h"
+#include "navigation/navigationservice.h"
+#include "notify/inotifyservice.h"
+#include "qtextras/timer.h"
+#include "rest/irestservice.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <utility>
+
+namespace App {
+
+SessionDriver::SessionDriver(Services services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services))
+{
+}
+
+SessionDriver::~SessionDriver() = default;
+
+void SessionDriver::startSession()
+{
+    services_.setApplicationState(Application::InitializingState);
+    // Before the presenter starts: the mirror its start activates must reach both services.
+    connect(services_.session, &SessionPresenter::mirrorActivated, this,
+            &SessionDriver::onMirrorActivated, Qt::UniqueConnection);
+    Base::wait(services_.session->start());
+    connect(services_.session, &SessionPresenter::stateChanged, this,
+            &SessionDriver::onSessionStateChanged, Qt::UniqueConnection);
+    if (services_.session->state() != SessionPresenter::Unauthorized)
+        init();
+    else
+        services_.setApplicationState(Application::AuthRequiredState);
+}
+
+void SessionDriver::init()
+{
+    bool ready = false;
+    try {
+        ready = runInit();
+    } catch (const std::exception& error) {
+        qCWarning(lcQuillane) << "Session start failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcQuillane) << "Session start failed";
+    }
+    if (ready)
+        return;
+    if (inFallback_) {
+        // The offline start of a fallback failed too: no second fallback.
+        fallbackFailed_ = true;
+        return;
+    }
+    fallBackToOffline();
+}
+
+bool SessionDriver::runInit()
+{
+    services_.setApplicationState(Application::InitializingState);
+    const int generation = generation_;
+    const SessionPresenter::State state = services_.session->state();
+    Rest::IRestService* rest = state == SessionPresenter::AuthorizedOnline ? services_.onlineRest
+                                                                           : services_.offlineRest;
+    sessionRest_ = rest;
+
+    if (services_.initProjectManager && !services_.initProjectManager())
+        return false;
+
+    Base::wait(services_.session->loadCdns());
+    // Signed out while waiting: that sign-out has already put everything back.
+    if (generation != generation_)
+        return true;
+
+    services_.setApplicationState(Application::ReadyState);
+    if (services_.navigation)
+        services_.navigation->activate();
+
+    if (services_.healthCheckTimer) {
+        services_.healthCheckTimer->setCallback([rest] { rest->healthCheck(); });
+        services_.healthCheckTimer->start(std::chrono::milliseconds(healthCheckIntervalMs_));
+    }
+    return true;
+}
+
+void SessionDriver::fallBackToOffline()
+{
+    inFallback_ = true;
+    fallbackFailed_ = false;
+    // Both state changes run their handlers at once: the sign-out, then the offline start.
+    services_.session->fallBackToOffline();
+    inFallback_ = false;
+    if (fallbackFailed_) {
+        fallbackFailed_ = false;
+        services_.session->resetToUnauthorized();
+    }
+    if (services_.messages) {
+        services_.messages->showError(
+            QCoreApplication::translate("Launcher", "Error occurred"),
+            QCoreApplication::translate("Launcher",
+                                        "Failed to go online. Switching to offline mode."));
+    }
+}
+
+void SessionDriver::deinit()
+{
+    signOut();
+}
+
+void SessionDriver::signOut()
+{
+    ++generation_;
+    // Nobody is signed in to answer for: no more health checks until the next start.
+    if (services_.healthCheckTimer)
+        services_.healthCheckTimer->stop();
+    sessionRest_ = nullptr;
+    if (services_.deinitProjectManager)
+        services_.deinitProjectManager();
+    if (services_.navigation)
+        services_.navigation->deactivate();
+    services_.setApplicationState(Application::NotReadyState);
+}
+
+void SessionDriver::onSessionStateChanged()
+{
+    if (services_.session->state() == SessionPresenter::Unauthorized) {
+        signOut();
+        services_.setApplicationState(Application::AuthRequiredState);
+    } else {
+        init();
+    }
+}
+
+void SessionDriver::onMirrorActivated(QByteArray mirror_id)
+{
+    services_.onlineRest->setMirrorId(mirror_id);
+    services_.offlineRest->setMirrorId(mirror_id);
+}
+
+void SessionDriver::onAppAboutToQuit()
+{
+    services_.onlineRest->cancelAll();
+    services_.offlineRest->cancelAll();
+}
+
+} // namespace App

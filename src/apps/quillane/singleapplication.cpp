@@ -1,0 +1,498 @@
+#include "singleapplication.h"
+
+#include "platform.h"
+#include "singleapplication_p.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QSharedMemory>
+#include <QThread>
+#include <QtDebug>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+
+void randomSleep()
+{
+    QThread::msleep(QRandomGenerator::global()->bounded(8, 18));
+}
+
+// Where the channel's socket lives. A bare name puts it in the shared temporary folder, where
+// another local user could claim the name first and receive our links; the per-user runtime
+// folder (mode 0700, owned by us) cannot be squatted.
+QString channelName(const QString& key)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty()) {
+        const QFileInfo dir(QString::fromLocal8Bit(runtimeDir));
+        if (dir.isDir() && dir.isWritable() && dir.ownerId() == ::getuid())
+            return dir.absoluteFilePath() + QLatin1Char('/') + key;
+    }
+#endif
+    return key;
+}
+
+QString memoryError(const QSharedMemory* memory)
+{
+    return QStringLiteral("%1 %2").arg(int(memory->error())).arg(memory->errorString());
+}
+
+} // namespace
+
+// --- private part -------------------------------------------------------------------------
+
+SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication* q)
+    : q_(q)
+{
+}
+
+SingleApplicationPrivate::~SingleApplicationPrivate()
+{
+    if (socket_) {
+        socket_->close();
+        delete socket_;
+        socket_ = nullptr;
+    }
+    if (memory_) {
+        memory_->lock();
+        if (server_) {
+            server_->close();
+            delete server_;
+            server_ = nullptr;
+            InstanceBlock* data = block();
+            data->hasPrimary = 0;
+            data->primaryProcessId = -1;
+            data->primaryUserName[0] = '\0';
+            updateChecksum();
+        }
+        memory_->unlock();
+        delete memory_;
+        memory_ = nullptr;
+    }
+}
+
+InstanceBlock* SingleApplicationPrivate::block() const
+{
+    return static_cast<InstanceBlock*>(memory_->data());
+}
+
+quint16 SingleApplicationPrivate::blockChecksum(const InstanceBlock& block)
+{
+    return qChecksum(reinterpret_cast<const char*>(&block), offsetof(InstanceBlock, checksum));
+}
+
+bool SingleApplicationPrivate::isValid(const InstanceBlock& block)
+{
+    return block.checksum == blockChecksum(block);
+}
+
+void SingleApplicationPrivate::updateChecksum()
+{
+    block()->checksum = blockChecksum(*block());
+}
+
+void SingleApplicationPrivate::resetBlock()
+{
+    InstanceBlock* data = block();
+    std::memset(data, 0, sizeof(InstanceBlock));
+    data->hasPrimary = 0;
+    data->secondaryCount = 0;
+    data->primaryProcessId = -1;
+    data->primaryUserName[0] = '\0';
+    updateChecksum();
+}
+
+bool SingleApplicationPrivate::primaryIsGone() const
+{
+    const InstanceBlock* data = block();
+    if (!data->hasPrimary)
+        return false;
+    // Another user's process cannot be judged from here (and never shares our key anyway).
+    const QByteArray recordedUser(
+        data->primaryUserName, int(qstrnlen(data->primaryUserName, sizeof data->primaryUserName)));
+    if (recordedUser != userName_.toUtf8().left(127))
+        return false;
+    return !App::Private::isProcessAlive(data->primaryProcessId);
+}
+
+void SingleApplicationPrivate::becomePrimary()
+{
+    InstanceBlock* data = block();
+    data->hasPrimary = 1;
+    data->primaryProcessId = QCoreApplication::applicationPid();
+    const QByteArray user = userName_.toUtf8().left(127);
+    std::memset(data->primaryUserName, 0, sizeof data->primaryUserName);
+    std::memcpy(data->primaryUserName, user.constData(), size_t(user.size()));
+    updateChecksum();
+    instanceId_ = 0;
+
+    // A killed primary leaves its socket file behind.
+    QLocalServer::removeServer(channelName(instanceKey_));
+    server_ = new QLocalServer();
+    server_->setSocketOptions(options_.testFlag(SingleApplication::UserScope)
+                                  ? QLocalServer::UserAccessOption
+                                  : QLocalServer::WorldAccessOption);
+    if (!server_->listen(channelName(instanceKey_)))
+        qWarning() << "SingleApplication: Unable to listen:" << server_->errorString();
+    connect(server_, &QLocalServer::newConnection, this,
+            &SingleApplicationPrivate::slotConnectionEstablished);
+}
+
+void SingleApplicationPrivate::becomeSecondary()
+{
+    InstanceBlock* data = block();
+    data->secondaryCount += 1;
+    updateChecksum();
+    instanceId_ = data->secondaryCount;
+}
+
+QByteArray SingleApplicationPrivate::greeting(ConnectionKind kind) const
+{
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_6);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << instanceKey_.toLatin1();
+        out << quint8(kind);
+        out << quint32(instanceId_ < 0 ? 0 : instanceId_);
+        out << quint16(qChecksum(body.constData(), uint(body.size())));
+    }
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << quint64(body.size());
+    message.append(body);
+    return message;
+}
+
+bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!socket_)
+        socket_ = new QLocalSocket();
+    if (socket_->state() == QLocalSocket::ConnectedState)
+        return true;
+
+    for (;;) {
+        randomSleep();
+        if (socket_->state() != QLocalSocket::ConnectingState)
+            socket_->connectToServer(channelName(instanceKey_), QIODevice::ReadWrite);
+        if (socket_->state() == QLocalSocket::ConnectingState)
+            socket_->waitForConnected(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
+        if (socket_->state() == QLocalSocket::ConnectedState)
+            break;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+    }
+
+    const QByteArray message = greeting(kind);
+    socket_->write(message);
+    const bool written
+        = socket_->waitForBytesWritten(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
+    socket_->flush();
+    return written;
+}
+
+void SingleApplicationPrivate::slotConnectionEstablished()
+{
+    QLocalSocket* socket = server_->nextPendingConnection();
+    if (!socket)
+        return;
+    peers_.insert(socket, PeerInfo {});
+
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readStage(socket); });
+    connect(socket, &QLocalSocket::aboutToClose, this, [this, socket] {
+        const auto it = peers_.find(socket);
+        if (it == peers_.end() || it->closing)
+            return;
+        // A short-lived sender may close before its greeting was read: read what is there.
+        it->closing = true;
+        if (it->stage != PeerInfo::Open)
+            readStage(socket);
+        if (it->stage == PeerInfo::Open)
+            slotClientConnectionClosed(socket, it->instanceId);
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        peers_.remove(socket);
+        socket->deleteLater();
+    });
+}
+
+void SingleApplicationPrivate::refuse(QLocalSocket* socket, PeerInfo& peer)
+{
+    // Nothing more from this peer is delivered.
+    peer.refused = true;
+    if (!peer.closing)
+        socket->close();
+}
+
+void SingleApplicationPrivate::readStage(QLocalSocket* socket)
+{
+    const auto it = peers_.find(socket);
+    if (it == peers_.end() || it->refused)
+        return;
+    PeerInfo& peer = *it;
+    switch (peer.stage) {
+    case PeerInfo::AwaitingLength: {
+        if (socket->bytesAvailable() < qint64(sizeof(quint64)))
+            return;
+        QDataStream in(socket);
+        in.setVersion(QDataStream::Qt_5_6);
+        in.setByteOrder(QDataStream::BigEndian);
+        quint64 length = 0;
+        in >> length;
+        if (length == 0 || length > SingleApplication::maxGreetingSize) {
+            qWarning() << "SingleApplication: Refused a greeting of" << length << "bytes.";
+            refuse(socket, peer);
+            return;
+        }
+        peer.greetingLength = length;
+        peer.stage = PeerInfo::AwaitingGreeting;
+        if (socket->bytesAvailable() >= qint64(length))
+            readGreeting(socket, peer);
+        return;
+    }
+    case PeerInfo::AwaitingGreeting:
+        if (socket->bytesAvailable() >= qint64(peer.greetingLength))
+            readGreeting(socket, peer);
+        return;
+    case PeerInfo::Open:
+        slotDataAvailable(socket, peer.instanceId);
+        return;
+    }
+}
+
+void SingleApplicationPrivate::readGreeting(QLocalSocket* socket, PeerInfo& peer)
+{
+    const QByteArray body = socket->read(qint64(peer.greetingLength));
+    QDataStream in(body);
+    in.setVersion(QDataStream::Qt_5_6);
+    in.setByteOrder(QDataStream::BigEndian);
+    QByteArray key;
+    quint8 kind = 0;
+    quint32 instanceId = 0;
+    quint16 checksum = 0;
+    in >> key >> kind >> instanceId >> checksum;
+
+    const int zero = key.indexOf('\0');
+    const QString peerKey = QString::fromLatin1(zero >= 0 ? key.left(zero) : key);
+    const bool valid = in.status() == QDataStream::Ok && body.size() >= 2 && peerKey == instanceKey_
+        && checksum == qChecksum(body.constData(), uint(body.size() - 2));
+    if (!valid) {
+        // Nothing this peer sent is delivered: the stage never becomes Open.
+        refuse(socket, peer);
+        return;
+    }
+
+    peer.instanceId = instanceId;
+    peer.stage = PeerInfo::Open;
+    const auto connectionKind = ConnectionKind(kind);
+    if (connectionKind == ConnectionKind::HandOver
+        || (connectionKind == ConnectionKind::Secondary
+            && options_.testFlag(SingleApplication::NotifySecondary)))
+        emit q_->instanceStarted();
+    if (socket->bytesAvailable() > 0)
+        slotDataAvailable(socket, instanceId);
+}
+
+void SingleApplicationPrivate::deliver(QLocalSocket* socket, PeerInfo& peer)
+{
+    const QByteArray bytes = socket->readAll();
+    if (bytes.isEmpty())
+        return;
+    peer.bytesDelivered += bytes.size();
+    if (peer.bytesDelivered > SingleApplication::maxMessageBytesPerPeer) {
+        qWarning() << "SingleApplication: Peer" << peer.instanceId
+                   << "sent more than allowed; connection closed.";
+        refuse(socket, peer);
+        return;
+    }
+    emit q_->receivedMessage(peer.instanceId, bytes);
+}
+
+void SingleApplicationPrivate::slotDataAvailable(QLocalSocket* socket, uint /*instanceId*/)
+{
+    const auto it = peers_.find(socket);
+    if (it == peers_.end() || it->stage != PeerInfo::Open || it->refused)
+        return;
+    deliver(socket, *it);
+}
+
+void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket* socket, uint /*instanceId*/)
+{
+    if (socket->bytesAvailable() > 0)
+        slotDataAvailable(socket, 0);
+}
+
+// --- public part --------------------------------------------------------------------------
+
+SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllowed, Options options,
+                                     int timeoutMs)
+    : QApplication(argc, argv)
+    , d_(new SingleApplicationPrivate(this))
+{
+    d_->options_ = options;
+    d_->userName_ = App::Private::systemUserName();
+    KeyParts parts;
+    parts.applicationName = QCoreApplication::applicationName();
+    parts.organizationName = QCoreApplication::organizationName();
+    parts.organizationDomain = QCoreApplication::organizationDomain();
+    parts.applicationVersion = QCoreApplication::applicationVersion();
+    parts.programPath = QCoreApplication::applicationFilePath();
+    parts.userName = d_->userName_;
+#ifdef Q_OS_WIN
+    parts.caseInsensitivePath = true;
+#endif
+    d_->instanceKey_ = makeInstanceKey(parts, options);
+
+    const auto abortStart = [this] {
+        qCritical().noquote() << "SingleApplication: " + memoryError(d_->memory_);
+        delete d_;
+        d_ = nullptr;
+        ::exit(1);
+    };
+
+    randomSleep();
+    d_->memory_ = new QSharedMemory(d_->instanceKey_);
+    if (d_->memory_->create(sizeof(InstanceBlock), QSharedMemory::ReadWrite)) {
+        if (!d_->memory_->lock()) {
+            qCritical() << "SingleApplication: Unable to lock memory block after create.";
+            abortStart();
+        }
+        d_->resetBlock();
+    } else if (d_->memory_->error() == QSharedMemory::AlreadyExists) {
+        if (!d_->memory_->attach(QSharedMemory::ReadWrite)) {
+            qCritical() << "SingleApplication: Unable to attach to shared memory block.";
+            abortStart();
+        }
+        if (!d_->memory_->lock()) {
+            qCritical() << "SingleApplication: Unable to lock memory block after attach.";
+            abortStart();
+        }
+    } else {
+        qCritical() << "SingleApplication: Unable to create block.";
+        abortStart();
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    while (!SingleApplicationPrivate::isValid(*d_->block())) {
+        if (timer.elapsed() > 5000) {
+            qWarning() << "SingleApplication: Shared memory block has been in an inconsistent "
+                          "state from more than 5s. Assuming primary instance failure.";
+            d_->resetBlock();
+        }
+        if (!d_->memory_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock memory for random wait."
+                     << d_->memory_->errorString();
+        randomSleep();
+        if (!d_->memory_->lock()) {
+            qCritical() << "SingleApplication: Unable to lock memory after random wait.";
+            abortStart();
+        }
+    }
+
+    // The block outlives a killed primary (the system keeps it while anyone is attached, and on
+    // some systems for good); without this every later start would hand over to nobody.
+    if (d_->primaryIsGone()) {
+        qWarning() << "SingleApplication: Primary instance" << d_->block()->primaryProcessId
+                   << "is gone. Taking over.";
+        d_->resetBlock();
+    }
+
+    if (!d_->block()->hasPrimary) {
+        d_->becomePrimary();
+        if (!d_->memory_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock memory after primary start."
+                     << d_->memory_->errorString();
+        return;
+    }
+
+    if (secondaryAllowed) {
+        d_->becomeSecondary();
+        if (options.testFlag(NotifySecondary))
+            d_->openChannel(timeoutMs, ConnectionKind::Secondary);
+        if (!d_->memory_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock memory after secondary start."
+                     << d_->memory_->errorString();
+        return;
+    }
+
+    if (!d_->memory_->unlock())
+        qDebug() << "SingleApplication: Unable to unlock memory at end of execution."
+                 << d_->memory_->errorString();
+    d_->openChannel(timeoutMs, ConnectionKind::HandOver);
+    delete d_;
+    d_ = nullptr;
+    ::exit(0);
+}
+
+SingleApplication::~SingleApplication()
+{
+    delete d_;
+}
+
+bool SingleApplication::isPrimary() const
+{
+    return d_->server_ != nullptr;
+}
+
+bool SingleApplication::isSecondary() const
+{
+    return d_->server_ == nullptr;
+}
+
+quint32 SingleApplication::instanceId() const
+{
+    return quint32(qMax<qint64>(0, d_->instanceId_));
+}
+
+QString SingleApplication::instanceKey() const
+{
+    return d_->instanceKey_;
+}
+
+bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs)
+{
+    if (isPrimary())
+        return false;
+    if (!d_->openChannel(timeoutMs, ConnectionKind::Resume))
+        return false;
+    d_->socket_->write(message);
+    const bool written = d_->socket_->waitForBytesWritten(timeoutMs);
+    d_->socket_->flush();
+    return written;
+}
+
+QString SingleApplication::makeInstanceKey(const KeyParts& parts, Options options)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData("SingleApplication", 17);
+    hash.addData(parts.applicationName.toUtf8());
+    hash.addData(parts.organizationName.toUtf8());
+    hash.addData(parts.organizationDomain.toUtf8());
+    if (!options.testFlag(IgnoreVersion))
+        hash.addData(parts.applicationVersion.toUtf8());
+    if (!options.testFlag(IgnorePath))
+        hash.addData(
+            (parts.caseInsensitivePath ? parts.programPath.toLower() : parts.programPath).toUtf8());
+    if (options.testFlag(UserScope))
+        hash.addData(parts.userName.toUtf8());
+    return QString::fromLatin1(hash.result().toBase64().replace('/', '_'));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "singleapplication.h"
+
+#include <QHash>
+#include <QObject>
+
+class QLocalServer;
+class QLocalSocket;
+class QSharedMemory;
+
+// The shared block of one instance key. Native byte order; every writer recomputes the checksum
+// under the block's lock.
+struct InstanceBlock
+{
+    quint8 hasPrimary;
+    quint8 padding1[3];
+    quint32 secondaryCount;
+    qint64 primaryProcessId;
+    char primaryUserName[128];
+    quint16 checksum;
+    quint8 padding2[6];
+};
+static_assert(sizeof(InstanceBlock) == 152, "the block layout is shared with other instances");
+
+enum class ConnectionKind : quint8 {
+    None = 0,
+    HandOver = 1,
+    Secondary = 2,
+    Resume = 3,
+};
+
+struct PeerInfo
+{
+    enum Stage { AwaitingLength = 0, AwaitingGreeting = 1, Open = 2 };
+    quint64 greetingLength = 0;
+    quint32 instanceId = 0;
+    Stage stage = AwaitingLength;
+    qint64 bytesDelivered = 0;
+    bool refused = false;
+    bool closing = false;
+};
+
+class SingleApplicationPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleApplicationPrivate(SingleApplication* q);
+    ~SingleApplicationPrivate() override;
+
+    static quint16 blockChecksum(const InstanceBlock& block);
+    static bool isValid(const InstanceBlock& block);
+    void resetBlock();
+    InstanceBlock* block() const;
+    void updateChecksum();
+
+    void becomePrimary();
+    void becomeSecondary();
+    bool openChannel(int timeoutMs, ConnectionKind kind);
+    QByteArray greeting(ConnectionKind kind) const;
+    // The recorded primary has gone away without cleaning up (killed, crashed).
+    bool primaryIsGone() const;
+
+public slots:
+    void slotConnectionEstablished();
+    void slotDataAvailable(QLocalSocket* socket, uint instanceId);
+    void slotClientConnectionClosed(QLocalSocket* socket, uint instanceId);
+
+public:
+    SingleApplication* q_;
+    SingleApplication::Options options_;
+    QString instanceKey_;
+    QString userName_;
+    QSharedMemory* memory_ = nullptr;
+    QLocalServer* server_ = nullptr;
+    QLocalSocket* socket_ = nullptr;
+    qint64 instanceId_ = -1;
+    QHash<QLocalSocket*, PeerInfo> peers_;
+
+private:
+    void readStage(QLocalSocket* socket);
+    void refuse(QLocalSocket* socket, PeerInfo& peer);
+    void readGreeting(QLocalSocket* socket, PeerInfo& peer);
+    void deliver(QLocalSocket* socket, PeerInfo& peer);
+};

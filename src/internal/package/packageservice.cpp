@@ -1,0 +1,381 @@
+#include "package/packageservice.h"
+
+#include "base/softassert.h"
+#include "config/iconfigfile.h"
+#include "fs/ifilesystem.h"
+#include "fs/paths.h"
+#include "package/logging.h"
+#include "package/private/packageid.h"
+#include "package/private/tasks.h"
+#include "qtextras/timer.h"
+#include "rest/irestservice.h"
+#include "rest/resource.h"
+#include "utils/utils.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMetaObject>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pk {
+
+namespace {
+
+bool isFinal(Task::State state)
+{
+    return state == Task::Failed || state == Task::Cancelled || state == Task::Finished;
+}
+
+bool isSignInError(ushort code)
+{
+    switch (code) {
+    case Rest::Error::AuthIdWasntSet:
+    case Rest::Error::AuthIdNotFound:
+    case Rest::Error::ApiUserBlocked:
+    case Rest::Error::ApiUserDisabled:
+    case Rest::Error::ApiInvalidAuthId:
+    case Rest::Error::ApiExpiredAuthId:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+namespace Private {
+
+qint64 retryDelayMs(int attempt)
+{
+    // 10 s, 20 s, 40 s ... at most 10 min between two tries.
+    const int doublings = std::clamp(attempt - 1, 0, 6);
+    return std::min<qint64>(qint64(10000) << doublings, 600000);
+}
+
+bool isSafeFolderName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace Private
+
+PackageService::PackageService(Fs::IFileSystem* fs, Cf::IConfigFile* config,
+                               Rest::IRestService* rest, QObject* parent)
+    : QObject(parent)
+    , fs_(fs)
+    , config_(config)
+    , rest_(rest)
+    , retryTimer_(new QtExtras::Timer([this] { retryInterrupted(); }, this))
+{
+    // For queued connections to the queue's signals.
+    qRegisterMetaType<Pk::Task*>();
+    qRegisterMetaType<const Pk::Task*>();
+    clock_.start();
+}
+
+PackageService::~PackageService()
+{
+    const QVector<Task*> tasks = std::exchange(queue_, {});
+    for (Task* task : tasks) {
+        task->disconnect(this);
+        delete task;
+    }
+}
+
+Result<void> PackageService::install(const QByteArray& id, const QString& file,
+                                     const QString& display_name, qulonglong size,
+                                     const QString& root)
+{
+    if (isQueued(id))
+        return tl::make_unexpected(Error::AlreadyQueued);
+
+    const QString target = root.isEmpty() ? fs_->dataPath() : root;
+    const std::optional<QString> ancestor = fs_->existingAncestor(target);
+    if (!ancestor)
+        return tl::make_unexpected(Error::TargetUnavailable);
+
+    const qulonglong required = requiredDiskSpace(size);
+    if (!fs_->hasFreeSpace(*ancestor, required))
+        return tl::make_unexpected(Error::NoFreeSpace);
+
+    // Both come from the catalogue: the name must stay one folder, the id one settings key.
+    // Checked before the root is made, so that a refused install leaves nothing behind.
+    if (!Private::isSafeFolderName(file) || !Private::isSafePackageId(id)) {
+        qCWarning(lcPk).noquote() << QStringLiteral("Install refused: unsafe name (%1, %2)")
+                                         .arg(QString::fromLatin1(id), file);
+        return tl::make_unexpected(Error::TargetUnavailable);
+    }
+
+    if (!fs_->isDir(target) && !fs_->mkpath(target))
+        return tl::make_unexpected(Error::TargetUnavailable);
+
+    const QString archive
+        = Fs::joinParts({ target, QStringLiteral(".tmp"), file + QStringLiteral(".zip") });
+    std::unique_ptr<Private::DownloadTask> task
+        = createDownloadTask(id, display_name, archive, -1, -1);
+    task->setDiskSpaceUsage(required);
+    watchDownload(task.get());
+    destinations_.insert(id, Fs::joinParts({ target, folder(), file }));
+    enqueue(std::move(task), true);
+    return {};
+}
+
+bool PackageService::uninstall(const QByteArray& id, const QString& display_name,
+                               const QString& path)
+{
+    if (isQueued(id))
+        return false;
+    // An empty path would stand for the working folder.
+    SOFT_ASSERT(!path.isEmpty(), return false);
+
+    auto task = std::make_unique<Private::UninstallTask>(id, display_name, path, fs_, nullptr);
+    watchFinal(task.get(), [this, path](const Task& done) { onUninstallTaskFinished(done, path); });
+    enqueue(std::move(task), true);
+    return true;
+}
+
+void PackageService::cancel(const QByteArray& id)
+{
+    Task* task = findTask(id);
+    if (!task)
+        return;
+    task->cancel();
+    destinations_.remove(id);
+}
+
+bool PackageService::isQueued(const QByteArray& id) const
+{
+    return findTask(id) != nullptr;
+}
+
+Task* PackageService::findTask(const QByteArray& id) const
+{
+    for (Task* task : queue_) {
+        if (task->id() == id)
+            return task;
+    }
+    return nullptr;
+}
+
+void PackageService::downloadCardImage(const QUrl& url, const QString& path)
+{
+    // The address comes from the catalogue: only web addresses are fetched.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCWarning(lcPk).noquote()
+            << QStringLiteral("Card image address refused (%1)").arg(url.toDisplayString());
+        return;
+    }
+    const QImage current(path);
+    if (!current.isNull() && current.size() == QSize(336, 252))
+        return;
+
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    std::shared_ptr<Rest::Resource> download = rest_->download(url, part);
+    if (!download)
+        return;
+    Rest::Resource* resource = download.get();
+    cardDownloads_.insert(resource, std::move(download));
+
+    // The download is released once it has ended, whichever way.
+    auto release = [this, resource]() {
+        std::shared_ptr<Rest::Resource> held = cardDownloads_.take(resource);
+        if (!held)
+            return;
+        held->disconnect(this);
+        // It may still be emitting: it goes once control is back in the event loop.
+        QMetaObject::invokeMethod(
+            this, [held]() {}, Qt::QueuedConnection);
+    };
+    connect(
+        resource, &Rest::Resource::finishedOk, this,
+        [path, part, release]() {
+            QFile::remove(path);
+            QFile::rename(part, path);
+            release();
+        },
+        Qt::DirectConnection);
+    connect(resource, &Rest::Resource::finishedIOError, this, release, Qt::DirectConnection);
+    connect(resource, &Rest::Resource::finishedNetworkError, this, release, Qt::DirectConnection);
+}
+
+void PackageService::enqueue(std::unique_ptr<Task> task, bool start)
+{
+    Task* raw = task.release();
+    queue_.append(raw);
+    emit enqueued(raw);
+    if (start)
+        raw->start();
+}
+
+void PackageService::dequeue(const Task* task)
+{
+    const int index = queue_.indexOf(const_cast<Task*>(task));
+    SOFT_ASSERT(index >= 0, return );
+    Task* owned = queue_.takeAt(index);
+    retries_.remove(owned);
+    owned->deleteLater();
+    emit dequeued(owned);
+}
+
+template<typename Handler> void PackageService::watchFinal(Task* task, Handler handler)
+{
+    connect(task, &Task::stateChanged, this, [task, handler]() {
+        if (isFinal(task->state()))
+            handler(*task);
+    });
+}
+
+void PackageService::watchDownload(Private::DownloadTask* task)
+{
+    watchFinal(task, [this](const Task& done) { onDownloadTaskFinished(done); });
+    // Bytes arriving again end a run of failed retries.
+    connect(task, &Task::progressChanged, this, [this, task]() {
+        if (task->state() == Task::Running)
+            retries_.remove(task);
+    });
+}
+
+void PackageService::enqueueExtraction(const QByteArray& id, const QString& display_name,
+                                       const QString& archive_path, const QString& destination,
+                                       qint64 extracted_entries, quint64 disk_space_usage)
+{
+    auto task = std::make_unique<Private::UnzipTask>(id, display_name, archive_path, destination,
+                                                     extracted_entries, nullptr);
+    task->setDiskSpaceUsage(disk_space_usage);
+    watchFinal(task.get(),
+               [this, destination](const Task& done) { onUnzipTaskFinished(done, destination); });
+    enqueue(std::move(task), true);
+}
+
+void PackageService::onDownloadTaskFinished(const Task& task)
+{
+    const auto& download = static_cast<const Private::DownloadTask&>(task);
+    const Task::State state = download.state();
+    const QByteArray id = download.id();
+    const QString name = download.name();
+    const QString archive = download.archivePath();
+    const quint64 usage = download.diskSpaceUsage();
+
+    dequeue(&task);
+    const QString destination = destinations_.take(id);
+    if (state != Task::Finished)
+        return;
+    enqueueExtraction(id, name, archive, destination, 0, usage);
+}
+
+void PackageService::onUnzipTaskFinished(const Task& task, const QString& package_path)
+{
+    const QByteArray id = task.id();
+    destinations_.remove(id);
+    if (task.state() == Task::Finished)
+        emit installed(id, package_path);
+    dequeue(&task);
+
+    const QString tmp
+        = Fs::join(Fs::parentPath(Fs::parentPath(package_path)), QStringLiteral(".tmp"));
+    if (fs_->isDir(tmp) && fs_->isDirEmpty(tmp))
+        fs_->removeDir(tmp);
+}
+
+void PackageService::onUninstallTaskFinished(const Task& task, const QString& package_path)
+{
+    if (task.state() == Task::Finished)
+        emit uninstalled(task.id(), package_path);
+
+    const QString kindFolder = Fs::parentPath(package_path);
+    const bool idle = std::all_of(queue_.cbegin(), queue_.cend(),
+                                  [](const Task* queued) { return isFinal(queued->state()); });
+    if (idle && fs_->isDir(kindFolder) && fs_->isDirEmpty(kindFolder))
+        fs_->removeDir(kindFolder);
+    dequeue(&task);
+}
+
+void PackageService::retryInterrupted()
+{
+    const qint64 now = clock_.elapsed();
+    const QVector<Task*> tasks = queue_;
+    for (Task* task : tasks) {
+        if (!queue_.contains(task) || task->state() != Task::Interrupted)
+            continue;
+        if (task->type() == Task::Download) {
+            // The session signs the user out on these; the queue is saved then.
+            const auto* download = static_cast<const Private::DownloadTask*>(task);
+            if (isSignInError(download->lastError().code))
+                continue;
+        }
+        Retry& retry = retries_[task];
+        if (retry.attempts >= Private::maxAutomaticRetries) {
+            if (retry.attempts == Private::maxAutomaticRetries) {
+                ++retry.attempts;
+                qCWarning(lcPk).noquote()
+                    << QStringLiteral("Download left interrupted after %1 retries (%2)")
+                           .arg(Private::maxAutomaticRetries)
+                           .arg(QString::fromLatin1(task->id()));
+            }
+            continue;
+        }
+        if (now < retry.notBefore)
+            continue;
+        ++retry.attempts;
+        retry.notBefore = now + Private::retryDelayMs(retry.attempts);
+        task->resume();
+    }
+}
+
+qulonglong requiredDiskSpace(qulonglong size)
+{
+    return qulonglong(std::trunc(double(size) * 1.1));
+}
+
+QString installErrorText(Error error, qulonglong required_bytes)
+{
+    switch (error) {
+    case Error::NoFreeSpace:
+        return QCoreApplication::translate("Pk", "Required at least %1 of free space.")
+            .arg(Utils::formatSize(required_bytes));
+    case Error::TargetUnavailable:
+        return QCoreApplication::translate("Pk", "Target installation folder is unavailable.");
+    case Error::AlreadyQueued:
+        return QCoreApplication::translate("Pk", "The provided package is already queued.");
+    default:
+        return {};
+    }
+}
+
+QString registryErrorText(Error error, const QString& kind_word)
+{
+    switch (error) {
+    case Error::AlreadyExists:
+        return QCoreApplication::translate("Pk",
+                                           "A %1 with the same ID or filepath already exists.")
+            .arg(kind_word);
+    case Error::ManifestUnavailable:
+        return QCoreApplication::translate(
+            "Pk",
+            "Manifest file not found or is inaccessible. Please ensure the file exists and that "
+            "you have the necessary permissions to access it.");
+    case Error::InvalidPackage:
+    case Error::InvalidManifest:
+    case Error::ParseFailed:
+        return QCoreApplication::translate("Pk", "Invalid file format or the file is broken.");
+    case Error::WrongOs:
+        return QCoreApplication::translate("Pk", "This %1 is intended for other Operating System.")
+            .arg(kind_word);
+    default:
+        return {};
+    }
+}
+
+bool isEditorSdk(const Sdk& sdk)
+{
+    return sdk.type == Pr::SdkType::BinEditor;
+}
+
+} // namespace Pk

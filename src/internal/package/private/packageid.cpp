@@ -1,0 +1,10 @@
+#include "package/private/packageid.h"
+
+namespace Pk::Private {
+
+bool isSafePackageId(const QByteArray& id)
+{
+    return !id.isEmpty() && id != "." && id != ".." && !id.contains('/') && !id.contains('\\');
+}
+
+} // namespace Pk::Private

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "jobs/jobinterface.h"
+#include "package/task.h"
+#include "rest/enums.h"
+#include "rest/error.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QEventLoop;
+
+namespace Fs {
+class IFileSystem;
+}
+
+namespace Rest {
+class IRestService;
+class Resource;
+} // namespace Rest
+
+namespace Pk::Private {
+
+class UnzipJob;
+
+// Downloads a package archive into "<archive>.part" and renames it to the archive when complete.
+// A pause, an interruption or a full disk keeps the part file, and the next run goes on from its
+// size.
+class DownloadTask : public Task
+{
+    Q_OBJECT
+
+public:
+    DownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,
+                 Fs::IFileSystem* fs, qint64 offset, QObject* parent = nullptr);
+    ~DownloadTask() override;
+
+    void start() override;
+    void cancel() override;
+    void pause() override;
+    void resume() override;
+    void interrupt() override;
+    Type type() const override { return Download; }
+
+    // Bytes in hand: the resume offset, plus what the open download has written.
+    qint64 currentBytes() const;
+    QString archivePath() const { return arch_fpath_; }
+    QString partPath() const { return part_fpath_; }
+    // The error of the last download that ended on the network or at the service.
+    Rest::Error lastError() const { return lastError_; }
+    // A restored download that the user had paused: it stands Paused, without having run, until
+    // it is resumed.
+    void holdPaused();
+
+protected:
+    virtual std::shared_ptr<Rest::Resource> open(qint64 offset) = 0;
+
+    Rest::IRestService* rest_;
+
+private slots:
+    void onProgress(qlonglong bytes_received, qlonglong bytes_total);
+    void onFinishedOk();
+    void onFinishedIOError(Rest::IOError error);
+    void onFinishedNetworkError(Rest::Error error);
+
+private:
+    void onRestarted();
+    // Drops the open download, which stops it and waits for its thread, so that the part file
+    // is complete. Inside one of the download's own signals it happens one event-loop turn later.
+    void releaseDownload();
+    void finishRelease();
+    qint64 partFileSize() const;
+
+    QString arch_fpath_;
+    QString part_fpath_;
+    Fs::IFileSystem* fs_;
+    std::shared_ptr<Rest::Resource> resource_;
+    std::shared_ptr<Rest::Resource> pendingRelease_;
+    bool inResourceSignal_ = false;
+    qint64 offset_ = 0;
+    Rest::Error lastError_;
+};
+
+#define QUILLANE_PK_DOWNLOAD_TASK(Class)                                                           \
+    class Class final : public DownloadTask                                                        \
+    {                                                                                              \
+    public:                                                                                        \
+        Class(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,          \
+              Fs::IFileSystem* fs, qint64 offset, qint64 total, QObject* parent = nullptr);        \
+                                                                                                   \
+    protected:                                                                                     \
+        std::shared_ptr<Rest::Resource> open(qint64 offset) override;                              \
+    };
+
+QUILLANE_PK_DOWNLOAD_TASK(SdkDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(DemoDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(AddonDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(DocDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(QuillaneDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(AssetDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(SamplesPackDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(TemplateDownloadTask)
+QUILLANE_PK_DOWNLOAD_TASK(ToolDownloadTask)
+#undef QUILLANE_PK_DOWNLOAD_TASK
+
+// Unpacks a downloaded archive into <root>/.tmp/<file> on the job queue, then moves the result to
+// the destination <root>/<kind folder>/<file>.
+class UnzipTask : public Task
+{
+    Q_OBJECT
+
+public:
+    UnzipTask(QByteArray id, QString name, QString archivePath, QString destination,
+              qint64 extractedEntries, QObject* parent = nullptr);
+    ~UnzipTask() override;
+
+    void start() override;
+    void cancel() override;
+    void pause() override;
+    void resume() override;
+    Type type() const override { return Unzip; }
+
+    qint64 extractedEntries() const { return extractedEntries_; }
+    QString archivePath() const { return zip_fpath_; }
+    QString destination() const { return destination_; }
+    QString extractionFolder() const { return extractDir_; }
+
+private slots:
+    void onProgressChanged(qlonglong cur);
+    void onDone(std::shared_ptr<Tbb::JobInterface> self);
+
+private:
+    // Asks the running job to stop and waits for its end without taking user input.
+    void stopJobAndWait();
+    void removeExtractionFolder();
+
+    QString zip_fpath_;
+    QString destination_;
+    QString extractDir_;
+    qint64 archiveSize_ = 0;
+    qint64 extractedEntries_ = 0;
+    std::shared_ptr<UnzipJob> job_;
+    QPointer<QEventLoop> waitLoop_;
+};
+
+// Removes an installed package's folder on the job queue.
+class UninstallTask : public Task
+{
+    Q_OBJECT
+
+public:
+    UninstallTask(QByteArray id, QString name, QString folder, Fs::IFileSystem* fs,
+                  QObject* parent = nullptr);
+
+    void start() override;
+    Type type() const override { return Uninstall; }
+
+    QString folder() const { return folder_; }
+
+private slots:
+    void onProgress(int c, int total);
+    void onDone(std::shared_ptr<Tbb::JobInterface> self);
+
+private:
+    QString folder_;
+    Fs::IFileSystem* fs_;
+    Tbb::JobPtr job_;
+};
+
+// Holds the pair (SDK being replaced, its replacement) while the replacement installs; it never
+// works on its own.
+class UpgradeTask : public Task
+{
+    Q_OBJECT
+
+public:
+    UpgradeTask(QByteArray fromId, QByteArray targetId, QObject* parent = nullptr);
+
+    Type type() const override { return Upgrade; }
+    QByteArray targetId() const { return targetId_; }
+
+private:
+    QByteArray targetId_;
+};
+
+} // namespace Pk::Private

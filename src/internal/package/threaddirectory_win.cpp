@@ -1,0 +1,10 @@
+#include "package/threaddirectory.h"
+
+namespace Pk::Private {
+
+// The working folder is shared by every thread of a process here: paths stay absolute.
+ScopedThreadDirectory::ScopedThreadDirectory(const QString&) { }
+
+ScopedThreadDirectory::~ScopedThreadDirectory() = default;
+
+} // namespace Pk::Private

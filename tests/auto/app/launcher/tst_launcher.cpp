@@ -1,0 +1,178 @@
+#include "config/configfile.h"
+#include "fs/filesystem.h"
+#include "launcher.h"
+#include "package/records.h"
+#include "platform.h"
+#include "package/registry.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <langinfo.h>
+
+namespace {
+
+QStringList capturedLines;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const char* kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
+    capturedLines.append(
+        QStringLiteral("(%1) <%2> %3").arg(kind, QString::fromLatin1(context.category), text));
+}
+
+} // namespace
+
+class tst_Launcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void runtimeLibraries_data();
+    void runtimeLibraries();
+    void deepLinkArgument_data();
+    void deepLinkArgument();
+    void sdkFolder_data();
+    void sdkFolder();
+    void utf8Locale();
+
+private:
+    QTemporaryDir home_;
+};
+
+void tst_Launcher::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_Launcher::runtimeLibraries_data()
+{
+    QTest::addColumn<QString>("version"); // of every module; empty: not loaded
+    QTest::addColumn<QStringList>("expected");
+
+    const QString warning = QStringLiteral(
+        "(warning) <Quillane> Incompatible libraries found. Required Microsoft Visual C++ "
+        "Redistributable version: 14.29. Please download and install the latest version here: "
+        "https://learn.microsoft.com/en-us/cpp/windows/latest-supported-vc-redist");
+    QTest::newRow("not loaded")
+        << QString()
+        << QStringList { "(info) <Quillane> Coudln't get library version: vcruntime140.dll",
+                         "(info) <Quillane> Coudln't get library version: vcruntime140_1.dll",
+                         "(info) <Quillane> Coudln't get library version: msvcp140.dll" };
+    QTest::newRow("older warns once")
+        << "14.28"
+        << QStringList { "(info) <Quillane> Found library: vcruntime140.dll. Version: 14.28",
+                         "(info) <Quillane> Found library: vcruntime140_1.dll. Version: 14.28",
+                         "(info) <Quillane> Found library: msvcp140.dll. Version: 14.28", warning };
+    QTest::newRow("required version")
+        << "14.29"
+        << QStringList { "(info) <Quillane> Found library: vcruntime140.dll. Version: 14.29",
+                         "(info) <Quillane> Found library: vcruntime140_1.dll. Version: 14.29",
+                         "(info) <Quillane> Found library: msvcp140.dll. Version: 14.29" };
+    QTest::newRow("newer")
+        << "14.40"
+        << QStringList { "(info) <Quillane> Found library: vcruntime140.dll. Version: 14.40",
+                         "(info) <Quillane> Found library: vcruntime140_1.dll. Version: 14.40",
+                         "(info) <Quillane> Found library: msvcp140.dll. Version: 14.40" };
+    QTest::newRow("unreadable version is not too old")
+        << "x.y"
+        << QStringList { "(info) <Quillane> Found library: vcruntime140.dll. Version: x.y",
+                         "(info) <Quillane> Found library: vcruntime140_1.dll. Version: x.y",
+                         "(info) <Quillane> Found library: msvcp140.dll. Version: x.y" };
+}
+
+void tst_Launcher::runtimeLibraries()
+{
+    QFETCH(QString, version);
+    QFETCH(QStringList, expected);
+
+    capturedLines.clear();
+    const QtMessageHandler old = qInstallMessageHandler(captureMessage);
+    App::Private::checkRuntimeLibraries([&](const QString&) { return version; });
+    qInstallMessageHandler(old);
+    QCOMPARE(capturedLines, expected);
+}
+
+void tst_Launcher::deepLinkArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << QStringList { "/opt/q/SdkQuillane", "--config", "m.xml" } << "";
+    QTest::newRow("after the options")
+        << QStringList { "/opt/q/SdkQuillane", "--", "ruradidoza://navigate/?asset=3" }
+        << "ruradidoza://navigate/?asset=3";
+    QTest::newRow("capitals") << QStringList { "/p", "RURADIDOZA://x" } << "RURADIDOZA://x";
+    QTest::newRow("first of two") << QStringList { "/p", "ruradidoza://a", "ruradidoza://b" }
+                                  << "ruradidoza://a";
+    QTest::newRow("other scheme") << QStringList { "/p", "ruradidozax://a" } << "";
+}
+
+void tst_Launcher::deepLinkArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(App::Private::deepLinkArgument(arguments), expected);
+}
+
+void tst_Launcher::sdkFolder_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<Pr::SdkType>("type");
+    QTest::addColumn<bool>("accepted");
+
+    const QStringList all { "bin", "data", "include", "source", "utils" };
+    QTest::newRow("complete SDK") << all << Pr::SdkType::Bin << true;
+    QStringList noInclude = all;
+    noInclude.removeOne("include");
+    QTest::newRow("without include") << noInclude << Pr::SdkType::BinPro << false;
+    QTest::newRow("editor-only build needs nothing")
+        << QStringList {} << Pr::SdkType::BinEditor << true;
+    QTest::newRow("empty folder") << QStringList {} << Pr::SdkType::Src << false;
+}
+
+void tst_Launcher::sdkFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(Pr::SdkType, type);
+    QFETCH(bool, accepted);
+
+    QTemporaryDir sdkDir;
+    QVERIFY(sdkDir.isValid());
+    for (const QString& folder : folders)
+        QVERIFY(QDir(sdkDir.path()).mkdir(folder));
+    // A file of the right name is no folder.
+    if (!folders.contains("utils")) {
+        QFile file(sdkDir.filePath("utils"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    Cf::ConfigFile config;
+    Fs::FileSystem fileSystem(&config);
+    Pk::Sdk sdk;
+    sdk.type = type;
+    QCOMPARE(Pk::Private::checkSdkFolder(sdk, sdkDir.path(), &fileSystem), accepted);
+}
+
+void tst_Launcher::utf8Locale()
+{
+    // A plain "C" environment still gets UTF-8 character handling.
+    const QByteArray old = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    std::setlocale(LC_CTYPE, "C");
+    App::Private::setUtf8Locale();
+    const QByteArray codeset = nl_langinfo(CODESET);
+    if (old.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", old);
+    QCOMPARE(codeset, QByteArray("UTF-8"));
+}
+
+QTEST_GUILESS_MAIN(tst_Launcher)
+#include "tst_launcher.moc"

@@ -1,0 +1,327 @@
+#include "../../rest/shared/devservice.h"
+
+#include "app/session/SessionPresenter.h"
+#include "config/configfile.h"
+#include "navigation/navigationservice.h"
+#include "network/networkservice.h"
+#include "notify/messagenotifyservice.h"
+#include "qtextras/timer.h"
+#include "rest/private/hostprovider.h"
+#include "rest/restservice.h"
+#include "rest/restserviceoffline.h"
+#include "session/secretstore.h"
+#include "session/session.h"
+#include "sessiondriver.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using App::Application;
+using App::SessionDriver;
+using App::SessionPresenter;
+using TestSupport::DevService;
+
+namespace {
+
+constexpr int healthCheckMs = 100;
+constexpr int waitMs = 20000;
+
+// Reads how many slots listen to a signal; QObject keeps that to itself.
+class ReceiverPeek : public QObject
+{
+public:
+    static int count(QObject* object, const char* signal)
+    {
+        return static_cast<ReceiverPeek*>(object)->receivers(signal);
+    }
+};
+
+} // namespace
+
+class tst_SessionDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startWithoutSignInAsksForIt();
+    void signInReachesReadyWithMirrorHeader();
+    void healthCheckRunsUntilSignOut();
+    void signOutAndInAgainConnectsOnce();
+    void deepLinkHandledOnceReady();
+    void catalogueFailuresKeepOnline();
+    void failedStartFallsBackOffline();
+    void failedOfflineFallbackEndsSignedOut();
+
+private:
+    QList<Application::State> states_;
+    Application::State state_ = Application::NotReadyState;
+    int healthChecks();
+    void signIn();
+    bool waitForState(Application::State state)
+    {
+        return QTest::qWaitFor([&] { return state_ == state; }, waitMs);
+    }
+
+    QTemporaryDir home_;
+    DevService service_;
+    QString mirrorsPath_;
+    int counter_ = 0;
+    std::unique_ptr<Cf::ConfigFile> config_;
+    Cr::MemorySecretStore secrets_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<Net::NetworkService> network_;
+    std::unique_ptr<Net::DownloadService> downloads_;
+    std::unique_ptr<Rest::Private::HostProvider> hosts_;
+    std::unique_ptr<Rest::RestService> online_;
+    std::unique_ptr<Rest::RestServiceOffline> offline_;
+    std::unique_ptr<Utils::MessageNotifyService> messages_;
+    std::unique_ptr<Nav::NavigationService> navigation_;
+    std::unique_ptr<QtExtras::Timer> timer_;
+    std::unique_ptr<SessionPresenter> presenter_;
+    std::unique_ptr<SessionDriver> driver_;
+    std::function<bool()> projectManagerInit_;
+    QStringList errors_;
+};
+
+void tst_SessionDriver::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
+    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::keepLoopbackOffProxies();
+    if (!TestSupport::devServiceAvailable())
+        QSKIP("the developer-service stand-in is not there");
+    QVERIFY(service_.start());
+    mirrorsPath_ = home_.filePath(QStringLiteral("quillane.xml"));
+    QFile file(mirrorsPath_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<quillane><api><mirror id=\"local\" name=\"Local stand-in\"><host>"
+               + service_.url().toString().toUtf8() + "</host></mirror></api></quillane>");
+}
+
+void tst_SessionDriver::init()
+{
+    service_.reset();
+    ++counter_;
+    QCoreApplication::setOrganizationName(QStringLiteral("driver-test-%1").arg(counter_));
+    QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    config_ = std::make_unique<Cf::ConfigFile>();
+    manager_ = std::make_unique<QNetworkAccessManager>();
+    network_ = std::make_unique<Net::NetworkService>(manager_.get());
+    downloads_ = std::make_unique<Net::DownloadService>(manager_.get());
+    hosts_ = std::make_unique<Rest::Private::HostProvider>(30000);
+    online_ = std::make_unique<Rest::RestService>(network_.get(), downloads_.get(), hosts_.get());
+    offline_ = std::make_unique<Rest::RestServiceOffline>(network_.get(), hosts_.get());
+    messages_ = std::make_unique<Utils::MessageNotifyService>();
+    errors_.clear();
+    connect(messages_->attached(), &Utils::Private::MessageNotifyAttached::showMessage, this,
+            [this](int, const QString& title, const QString& message) {
+                errors_ << title + QStringLiteral(": ") + message;
+            });
+    navigation_ = std::make_unique<Nav::NavigationService>(QStringList {
+        QStringLiteral("SdkQuillane"), QStringLiteral("ruradidoza://navigate/?asset=tree_pack") });
+    timer_ = std::make_unique<QtExtras::Timer>();
+    presenter_ = std::make_unique<SessionPresenter>(
+        std::make_unique<Cr::Session>(online_.get(), config_.get(), &secrets_), mirrorsPath_,
+        messages_.get(), online_.get(), hosts_.get());
+    states_.clear();
+    state_ = Application::NotReadyState;
+    projectManagerInit_ = nullptr;
+
+    SessionDriver::Services services;
+    services.setApplicationState = [this](Application::State state) {
+        state_ = state;
+        states_ << state;
+    };
+    services.applicationState = [this] { return state_; };
+    services.session = presenter_.get();
+    services.onlineRest = online_.get();
+    services.offlineRest = offline_.get();
+    services.navigation = navigation_.get();
+    services.messages = messages_.get();
+    services.healthCheckTimer = timer_.get();
+    services.initProjectManager
+        = [this] { return projectManagerInit_ ? projectManagerInit_() : true; };
+    driver_ = std::make_unique<SessionDriver>(std::move(services));
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
+
+void tst_SessionDriver::cleanup()
+{
+    driver_.reset();
+    presenter_.reset();
+    timer_.reset();
+    navigation_.reset();
+    messages_.reset();
+    offline_.reset();
+    online_.reset();
+    hosts_.reset();
+    downloads_.reset();
+    network_.reset();
+    manager_.reset();
+    config_.reset();
+    secrets_.remove(QStringLiteral("authid"));
+}
+
+int tst_SessionDriver::healthChecks()
+{
+    int count = 0;
+    for (const QJsonValue& entry : service_.log()) {
+        if (entry.toObject().value(QLatin1String("path")).toString()
+            == QLatin1String("/healthCheck"))
+            ++count;
+    }
+    return count;
+}
+
+void tst_SessionDriver::signIn()
+{
+    driver_->startSession();
+    QCOMPARE(state_, Application::AuthRequiredState);
+    states_.clear();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+}
+
+void tst_SessionDriver::startWithoutSignInAsksForIt()
+{
+    driver_->startSession();
+    QCOMPARE(states_,
+             (QList<Application::State> { Application::InitializingState,
+                                          Application::AuthRequiredState }));
+    QVERIFY(!timer_->isActive());
+}
+
+void tst_SessionDriver::signInReachesReadyWithMirrorHeader()
+{
+    signIn();
+    QCOMPARE(
+        states_,
+        (QList<Application::State> { Application::InitializingState, Application::ReadyState }));
+    QCOMPARE(driver_->sessionRest(), online_.get());
+    bool loginSeen = false;
+    for (const QJsonValue& entry : service_.log()) {
+        const QJsonObject request = entry.toObject();
+        if (request.value(QLatin1String("path")).toString() != QLatin1String("/login"))
+            continue;
+        loginSeen = true;
+        QCOMPARE(request.value(QLatin1String("headers"))
+                     .toObject()
+                     .value(QLatin1String("X-Mirror"))
+                     .toString(),
+                 QStringLiteral("local"));
+    }
+    QVERIFY2(loginSeen, "no sign-in reached the stand-in");
+    QVERIFY(errors_.isEmpty());
+}
+
+void tst_SessionDriver::healthCheckRunsUntilSignOut()
+{
+    signIn();
+    QVERIFY(timer_->isActive());
+    QVERIFY2(QTest::qWaitFor([&] { return healthChecks() >= 2; }, waitMs),
+             "no health check reached the stand-in");
+    states_.clear();
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(
+        states_,
+        (QList<Application::State> { Application::NotReadyState, Application::AuthRequiredState }));
+    QVERIFY2(!timer_->isActive(), "the health check goes on after sign-out");
+    // Let a request already on its way arrive, then nothing more may come.
+    QTest::qWait(healthCheckMs);
+    const int before = healthChecks();
+    QTest::qWait(healthCheckMs * 5);
+    QCOMPARE(healthChecks(), before);
+}
+
+void tst_SessionDriver::signOutAndInAgainConnectsOnce()
+{
+    signIn();
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    driver_->startSession();
+    states_.clear();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(
+        states_,
+        (QList<Application::State> { Application::InitializingState, Application::ReadyState }));
+    QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(mirrorActivated(QByteArray))), 1);
+    QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(stateChanged())), 1);
+    QVERIFY(timer_->isActive());
+}
+
+void tst_SessionDriver::deepLinkHandledOnceReady()
+{
+    QSignalSpy shown(navigation_.get(), &Nav::NavigationService::showAssetRequested);
+    driver_->startSession();
+    QCOMPARE(shown.count(), 0);
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("tree_pack"));
+}
+
+void tst_SessionDriver::catalogueFailuresKeepOnline()
+{
+    service_.fault(
+        QJsonObject { { QStringLiteral("status"), 503 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/cdns") } } });
+    signIn();
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+}
+
+void tst_SessionDriver::failedStartFallsBackOffline()
+{
+    int calls = 0;
+    projectManagerInit_ = [&calls] { return ++calls > 1; };
+    driver_->startSession();
+    states_.clear();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(QTest::qWaitFor([&] { return !errors_.isEmpty(); }, waitMs));
+    QCOMPARE(state_, Application::ReadyState);
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOffline);
+    QCOMPARE(driver_->sessionRest(), offline_.get());
+    QCOMPARE(
+        states_,
+        (QList<Application::State> { Application::InitializingState, Application::NotReadyState,
+                                     Application::AuthRequiredState, Application::InitializingState,
+                                     Application::ReadyState }));
+    QCOMPARE(errors_,
+             QStringList { QStringLiteral(
+                 "Error occurred: Failed to go online. Switching to offline mode.") });
+}
+
+void tst_SessionDriver::failedOfflineFallbackEndsSignedOut()
+{
+    int calls = 0;
+    projectManagerInit_ = [&calls] {
+        ++calls;
+        return false;
+    };
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(QTest::qWaitFor([&] { return !errors_.isEmpty(); }, waitMs));
+    QCOMPARE(calls, 2);
+    QCOMPARE(presenter_->state(), SessionPresenter::Unauthorized);
+    QCOMPARE(state_, Application::AuthRequiredState);
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(!timer_->isActive());
+}
+
+QTEST_GUILESS_MAIN(tst_SessionDriver)
+
+#include "tst_sessiondriver.moc"

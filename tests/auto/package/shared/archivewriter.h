@@ -1,0 +1,105 @@
+#pragma once
+
+// Writes test archives with libarchive, so that every case (hostile ones included) is made by
+// the test itself.
+
+#include "package/utf8locale.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+namespace TestSupport {
+
+struct Entry
+{
+    enum Kind { File, Dir, Symlink, Hardlink };
+
+    QByteArray path;
+    Kind kind = File;
+    QByteArray data;
+    QByteArray link;
+};
+
+inline Entry fileEntry(const QByteArray& path, const QByteArray& data = "data\n")
+{
+    return { path, Entry::File, data, {} };
+}
+
+inline Entry dirEntry(const QByteArray& path)
+{
+    return { path, Entry::Dir, {}, {} };
+}
+
+inline Entry symlinkEntry(const QByteArray& path, const QByteArray& target)
+{
+    return { path, Entry::Symlink, {}, target };
+}
+
+inline Entry hardlinkEntry(const QByteArray& path, const QByteArray& target)
+{
+    return { path, Entry::Hardlink, {}, target };
+}
+
+// format: "zip", "tar.gz", "tar.xz" or "tar".
+inline bool writeArchive(const QString& path, const QByteArray& format,
+                         const QVector<Entry>& entries)
+{
+    const Pk::Private::ScopedUtf8Locale utf8;
+    struct archive* a = archive_write_new();
+    if (format == "zip") {
+        archive_write_set_format_zip(a);
+        archive_write_set_options(a, "hdrcharset=UTF-8");
+    } else {
+        archive_write_set_format_pax_restricted(a);
+        if (format == "tar.gz")
+            archive_write_add_filter_gzip(a);
+        else if (format == "tar.xz")
+            archive_write_add_filter_xz(a);
+    }
+    if (archive_write_open_filename(a, path.toUtf8().constData()) != ARCHIVE_OK) {
+        archive_write_free(a);
+        return false;
+    }
+    bool ok = true;
+    for (const Entry& spec : entries) {
+        struct archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname_utf8(entry, spec.path.constData());
+        archive_entry_set_mtime(entry, 1600000000, 0);
+        switch (spec.kind) {
+        case Entry::File:
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_size(entry, spec.data.size());
+            break;
+        case Entry::Dir:
+            archive_entry_set_filetype(entry, AE_IFDIR);
+            archive_entry_set_perm(entry, 0755);
+            break;
+        case Entry::Symlink:
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_perm(entry, 0777);
+            archive_entry_set_symlink_utf8(entry, spec.link.constData());
+            break;
+        case Entry::Hardlink:
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_hardlink_utf8(entry, spec.link.constData());
+            archive_entry_set_size(entry, 0);
+            break;
+        }
+        ok = ok && archive_write_header(a, entry) == ARCHIVE_OK;
+        if (ok && spec.kind == Entry::File && !spec.data.isEmpty())
+            ok = archive_write_data(a, spec.data.constData(), size_t(spec.data.size()))
+                == spec.data.size();
+        archive_entry_free(entry);
+    }
+    ok = archive_write_close(a) == ARCHIVE_OK && ok;
+    archive_write_free(a);
+    return ok;
+}
+
+} // namespace TestSupport

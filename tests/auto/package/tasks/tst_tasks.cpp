@@ -1,0 +1,543 @@
+#include "../../rest/shared/devservice.h"
+#include "config/configfile.h"
+#include "fs/filesystem.h"
+#include "network/networkservice.h"
+#include "package/private/tasks.h"
+#include "rest/private/hostprovider.h"
+#include "rest/restservice.h"
+#include "shared/archivewriter.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Pk;
+using namespace Pk::Private;
+using TestSupport::DevService;
+
+namespace {
+
+const QByteArray sdkId = "sdk_brenna_bin_linux-2.20.0";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(generator.bounded(256));
+    return data;
+}
+
+bool waitFinal(Task* task, int timeoutMs = 60000)
+{
+    return QTest::qWaitFor(
+        [task] {
+            return task->state() == Task::Finished || task->state() == Task::Failed
+                || task->state() == Task::Cancelled;
+        },
+        timeoutMs);
+}
+
+// A task that exposes the two protected setters.
+class PlainTask : public Task
+{
+public:
+    using Task::setProgress;
+    using Task::setState;
+    using Task::Task;
+    Type type() const override { return Upgrade; }
+};
+
+} // namespace
+
+class TestTasks : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SdkDownloadTask> downloadTask(qint64 offset = -1, qint64 total = -1)
+    {
+        return std::make_unique<SdkDownloadTask>(sdkId, QStringLiteral("Brenna"), archive(),
+                                                 rest_.get(), fs_.get(), offset, total);
+    }
+    QString archive() const { return dir_->filePath(QStringLiteral("root/.tmp/brenna.zip")); }
+    QString part() const { return archive() + QStringLiteral(".part"); }
+    QStringList rangesSent()
+    {
+        QStringList ranges;
+        for (const QJsonValue& request : service_.log()) {
+            const QJsonObject headers
+                = request.toObject().value(QLatin1String("headers")).toObject();
+            for (auto it = headers.begin(); it != headers.end(); ++it) {
+                if (it.key().compare(QLatin1String("Range"), Qt::CaseInsensitive) == 0)
+                    ranges.append(it.value().toString());
+            }
+        }
+        return ranges;
+    }
+
+    // An archive made here, for the extraction tasks.
+    QString makeArchive(int files, int fileSize)
+    {
+        QVector<TestSupport::Entry> entries { TestSupport::dirEntry("pkg/") };
+        for (int i = 0; i < files; ++i)
+            entries.append(TestSupport::fileEntry("pkg/f" + QByteArray::number(i) + ".bin",
+                                                  randomBytes(fileSize, quint32(i + 1))));
+        entries.append(TestSupport::fileEntry("pkg/manifest", "<manifest/>"));
+        const QString path = dir_->filePath(QStringLiteral("root/.tmp/pkg.tar.gz"));
+        QDir().mkpath(QFileInfo(path).path());
+        return TestSupport::writeArchive(path, "tar.gz", entries) ? path : QString();
+    }
+
+    DevService service_;
+    QByteArray token_;
+    QByteArray whole_;
+    QNetworkAccessManager manager_;
+    std::unique_ptr<Net::NetworkService> network_;
+    std::unique_ptr<Net::DownloadService> downloads_;
+    std::unique_ptr<Rest::Private::HostProvider> hosts_;
+    std::unique_ptr<Rest::RestService> rest_;
+    std::unique_ptr<Cf::ConfigFile> config_;
+    std::unique_ptr<Fs::FileSystem> fs_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    bool serviceUp_ = false;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        TestSupport::keepLoopbackOffProxies();
+        config_ = std::make_unique<Cf::ConfigFile>();
+        fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+        network_ = std::make_unique<Net::NetworkService>(&manager_);
+        downloads_ = std::make_unique<Net::DownloadService>(&manager_);
+        if (!TestSupport::devServiceAvailable() || !service_.start())
+            return;
+        token_ = service_.signIn();
+        // Large enough to arrive in many pieces, so that a pause lands in the middle.
+        service_.setArchiveSize(QString::fromLatin1(sdkId), 48 * 1024 * 1024);
+        int status = 0;
+        whole_
+            = service_.call("GET", QStringLiteral("/downloadSdk?id=") + QString::fromLatin1(sdkId),
+                            {}, token_, &status);
+        serviceUp_ = status == 200 && whole_.size() > 1024 * 1024;
+    }
+
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!serviceUp_)
+            return;
+        service_.reset();
+        hosts_ = std::make_unique<Rest::Private::HostProvider>(30000);
+        hosts_->addHost(service_.url(), 0);
+        rest_ = std::make_unique<Rest::RestService>(network_.get(), downloads_.get(), hosts_.get());
+        rest_->setMirrorId("local");
+        rest_->setAuthId(token_);
+    }
+
+    // ---- the base --------------------------------------------------------------------------
+
+    void stateAndProgressEmitOnlyOnChange()
+    {
+        PlainTask task("id", QStringLiteral("name"));
+        QSignalSpy state(&task, &Task::stateChanged);
+        QSignalSpy progress(&task, &Task::progressChanged);
+        QSignalSpy finished(&task, &Task::finished);
+        QCOMPARE(task.state(), Task::Queued);
+        QCOMPARE(task.current(), qint64(-1));
+
+        task.setState(Task::Queued);
+        task.setProgress(-1, -1);
+        QCOMPARE(state.count() + progress.count(), 0);
+
+        task.setState(Task::Running);
+        task.setProgress(10, 100);
+        task.setProgress(10, 100);
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(finished.count(), 0);
+        task.setState(Task::Suspended);
+        task.setState(Task::Paused);
+        QCOMPARE(finished.count(), 0);
+        for (Task::State end : { Task::Finished, Task::Cancelled, Task::Failed })
+            task.setState(end);
+        QCOMPARE(finished.count(), 3);
+    }
+
+    void upgradeTaskIgnoresEverything()
+    {
+        UpgradeTask task("old", "new");
+        QSignalSpy state(&task, &Task::stateChanged);
+        task.start();
+        task.pause();
+        task.resume();
+        task.interrupt();
+        task.cancel();
+        QCOMPARE(task.state(), Task::Queued);
+        QCOMPARE(task.type(), Task::Upgrade);
+        QCOMPARE(task.targetId(), QByteArray("new"));
+        QCOMPARE(task.name(), QString());
+        QCOMPARE(state.count(), 0);
+    }
+
+    void newAndRestoredDownloadProgress()
+    {
+        const auto fresh = downloadTask();
+        QCOMPARE(fresh->currentBytes(), qint64(0));
+        QCOMPARE(fresh->current(), qint64(-1));
+        QCOMPARE(fresh->total(), qint64(-1));
+        QCOMPARE(fresh->type(), Task::Download);
+        QCOMPARE(fresh->partPath(), archive() + QStringLiteral(".part"));
+
+        const auto restored = downloadTask(1000, 5000);
+        QCOMPARE(restored->currentBytes(), qint64(1000));
+        QCOMPARE(restored->current(), qint64(1000));
+        QCOMPARE(restored->total(), qint64(5000));
+    }
+
+    void brokenPreconditionsChangeNothing()
+    {
+        const auto task = downloadTask();
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral(
+                "^SOFT ASSERT: \"state\\(\\) == State::Running\" in file .*tasks\\.cpp")));
+        task->pause();
+        QCOMPARE(task->state(), Task::Queued);
+
+        UnzipTask unzip("id", QStringLiteral("name"), dir_->filePath(QStringLiteral("a.zip")),
+                        dir_->filePath(QStringLiteral("root/addons/a")), 0);
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^SOFT ASSERT: \"state\\(\\) == State::Paused \\|\\| "
+                                              "state\\(\\) == State::Suspended\" in file ")));
+        unzip.resume();
+        QCOMPARE(unzip.state(), Task::Queued);
+        QCOMPARE(unzip.extractionFolder(), dir_->filePath(QStringLiteral("root/.tmp/a")));
+    }
+
+    void downloadFailsWithoutItsFolder()
+    {
+        // A file where the folder of the archive should be.
+        QVERIFY(writeFile(dir_->filePath(QStringLiteral("root/.tmp")), "in the way"));
+        const auto task = downloadTask();
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            qPrintable(QStringLiteral("Error: unable to create destination dir (%1)")
+                           .arg(dir_->filePath(QStringLiteral("root/.tmp")))));
+        task->start();
+        QCOMPARE(task->state(), Task::Failed);
+    }
+
+    // ---- downloads against the stand-in ------------------------------------------------------
+
+    void downloadsTheArchive()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        QVERIFY(writeFile(archive(), "an older archive in the way"));
+        const auto task = downloadTask();
+        QVector<qint64> progress;
+        connect(task.get(), &Task::progressChanged, this,
+                [&] { progress.append(task->current()); });
+        task->start();
+        QCOMPARE(task->state(), Task::Running);
+        QVERIFY(waitFinal(task.get()));
+
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "archive differs from the served one");
+        QVERIFY(!QFileInfo::exists(part()));
+        QCOMPARE(task->current(), qint64(whole_.size()));
+        QCOMPARE(task->total(), qint64(whole_.size()));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY(rangesSent().isEmpty());
+    }
+
+    void pausesAndResumesFromThePartFile()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        // A first run that breaks off leaves a part file.
+        service_.fault(QJsonObject { { QStringLiteral("closeAfter"), 1000000 } });
+        const auto task = downloadTask();
+        task->start();
+        QVERIFY(QTest::qWaitFor([&] { return task->state() != Task::Running; }, 60000));
+        QCOMPARE(task->state(), Task::Interrupted);
+        const qint64 first = QFileInfo(part()).size();
+        QVERIFY(first > 0);
+        service_.reset();
+        hosts_->addHost(service_.url(), 0);
+
+        // Paused while it runs: the download has stopped writing when pause returns.
+        task->resume();
+        QCOMPARE(task->state(), Task::Running);
+        task->pause();
+        QCOMPARE(task->state(), Task::Paused);
+        const qint64 kept = QFileInfo(part()).size();
+        QVERIFY(kept >= first);
+        QCOMPARE(task->currentBytes(), kept);
+
+        task->resume();
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "resumed archive differs");
+        QCOMPARE(rangesSent().last(), QStringLiteral("bytes=%1-").arg(kept));
+    }
+
+    void interruptedByTheNetworkAndResumed()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        service_.fault(QJsonObject { { QStringLiteral("closeAfter"), 1000000 } });
+        const auto task = downloadTask();
+        task->start();
+        QVERIFY(QTest::qWaitFor([&] { return task->state() != Task::Running; }, 60000));
+        QCOMPARE(task->state(), Task::Interrupted);
+        QCOMPARE(task->currentBytes(), QFileInfo(part()).size());
+
+        service_.reset();
+        hosts_->addHost(service_.url(), 0); // lifts the ban that the failure put on the host
+        task->resume();
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY(readFile(archive()) == whole_);
+    }
+
+    void cancelRemovesThePartFile()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        const auto task = downloadTask();
+        QSignalSpy finished(task.get(), &Task::finished);
+        connect(task.get(), &Task::progressChanged, this, [&] {
+            if (task->state() == Task::Running && task->current() > 0)
+                task->cancel();
+        });
+        task->start();
+        QVERIFY(QTest::qWaitFor([&] { return task->state() != Task::Running; }, 60000));
+        QCOMPARE(task->state(), Task::Cancelled);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!QFileInfo::exists(part()));
+        QVERIFY(!QFileInfo::exists(archive()));
+
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral(
+                "^SOFT ASSERT: \"StdLib::contains\\(VALID_STATES, state\\(\\)\\)\"")));
+        task->cancel();
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void serverIgnoringTheRangeRestartsTheProgress()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        // A part file from an earlier run, and a server that sends everything again.
+        const qint64 offset = 500000;
+        QVERIFY(writeFile(part(), whole_.left(int(offset))));
+        service_.fault(QJsonObject { { QStringLiteral("ignoreRange"), true } });
+        const auto task = downloadTask(offset, whole_.size());
+        QVector<qint64> progress;
+        connect(task.get(), &Task::progressChanged, this,
+                [&] { progress.append(task->current()); });
+        task->start();
+        QVERIFY(waitFinal(task.get()));
+
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "the whole body was appended to the part file");
+        QVERIFY2(
+            std::any_of(progress.begin(), progress.end(), [&](qint64 v) { return v < offset; }),
+            "progress did not start again");
+        QCOMPARE(task->current(), qint64(whole_.size()));
+        QCOMPARE(task->total(), qint64(whole_.size()));
+    }
+
+    void suspendsTheDownloadOnAFullDisk()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        const QString mountPoint = dir_->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint })
+            != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        auto unmount
+            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
+
+        const QString zip = mountPoint + QStringLiteral("/.tmp/brenna.zip");
+        SdkDownloadTask task(sdkId, QStringLiteral("Brenna"), zip, rest_.get(), fs_.get(), -1, -1);
+        task.start();
+        QVERIFY(QTest::qWaitFor([&] { return task.state() != Task::Running; }, 60000));
+        QCOMPARE(task.state(), Task::Suspended);
+        QVERIFY(task.noSpace());
+        const qint64 kept = QFileInfo(zip + QStringLiteral(".part")).size();
+        QVERIFY(kept > 0);
+        QCOMPARE(task.currentBytes(), kept);
+
+        hosts_->addHost(service_.url(), 0);
+        task.resume();
+        QVERIFY(!task.noSpace());
+        QCOMPARE(task.state(), Task::Running);
+        task.cancel();
+        QCOMPARE(task.state(), Task::Cancelled);
+        QVERIFY(!QFileInfo::exists(zip + QStringLiteral(".part")));
+    }
+
+    // ---- extraction ----------------------------------------------------------------------
+
+    void extractsAndMovesIntoPlace()
+    {
+        const QString zip = makeArchive(3, 1000);
+        QVERIFY(!zip.isEmpty());
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        const qint64 size = QFileInfo(zip).size();
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        task.start();
+        QCOMPARE(task.state(), Task::Running);
+        QVERIFY(waitFinal(&task));
+
+        QCOMPARE(task.state(), Task::Finished);
+        QVERIFY(QFileInfo::exists(destination + QStringLiteral("/manifest")));
+        QCOMPARE(readFile(destination + QStringLiteral("/f2.bin")), randomBytes(1000, 3));
+        QVERIFY(!QFileInfo::exists(zip));
+        QVERIFY(!QFileInfo::exists(task.extractionFolder()));
+        QCOMPARE(task.total(), size);
+        QVERIFY(task.current() > 0 && task.current() <= task.total());
+    }
+
+    void failsWhenTheDestinationExists()
+    {
+        const QString zip = makeArchive(2, 100);
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        QVERIFY(writeFile(destination + QStringLiteral("/old.txt"), "old"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            qPrintable(QStringLiteral("Failed to move extracted package from %1 to %2")
+                           .arg(task.extractionFolder(), destination)));
+        task.start();
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Failed);
+        QVERIFY(!QFileInfo::exists(zip));
+        QVERIFY(!QFileInfo::exists(task.extractionFolder()));
+        QCOMPARE(readFile(destination + QStringLiteral("/old.txt")), QByteArray("old"));
+    }
+
+    void failsOnABrokenArchive()
+    {
+        const QString zip = dir_->filePath(QStringLiteral("root/.tmp/pkg.zip"));
+        QVERIFY(writeFile(zip, "not an archive"));
+        UnzipTask task("id", QStringLiteral("name"), zip,
+                       dir_->filePath(QStringLiteral("root/addons/pkg")), 0);
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^Archive opening failed")));
+        task.start();
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Failed);
+        QVERIFY(!QFileInfo::exists(zip));
+    }
+
+    void cancelWaitsForTheJob()
+    {
+        const QString zip = makeArchive(40, 200000);
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        task.start();
+        task.cancel();
+        // The wait ran the job's end: the task is over when cancel returns.
+        QCOMPARE(task.state(), Task::Cancelled);
+        QVERIFY(!QFileInfo::exists(zip));
+        QVERIFY(!QFileInfo::exists(task.extractionFolder()));
+        QVERIFY(!QFileInfo::exists(destination));
+    }
+
+    void pausesAndResumesAfterTheFinishedEntries()
+    {
+        const QString zip = makeArchive(40, 200000);
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        task.start();
+        task.pause();
+        QCOMPARE(task.state(), Task::Paused);
+        const qint64 done = task.extractedEntries();
+        QVERIFY(done >= 1 && done < 42);
+        QVERIFY(QFileInfo::exists(zip));
+        QVERIFY(QFileInfo::exists(task.extractionFolder()));
+
+        task.resume();
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Finished);
+        QCOMPARE(readFile(destination + QStringLiteral("/f39.bin")), randomBytes(200000, 40));
+        QCOMPARE(readFile(destination + QStringLiteral("/f0.bin")), randomBytes(200000, 1));
+    }
+
+    void suspendsOnAFullDisk()
+    {
+        const QString mountPoint = dir_->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint })
+            != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        auto unmount
+            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
+
+        const QString zip = makeArchive(8, 300000);
+        UnzipTask task("id", QStringLiteral("name"), zip,
+                       mountPoint + QStringLiteral("/addons/pkg"), 0);
+        task.start();
+        QVERIFY(QTest::qWaitFor([&] { return task.state() != Task::Running; }, 60000));
+        QCOMPARE(task.state(), Task::Suspended);
+        QVERIFY(task.noSpace());
+        QCOMPARE(task.extractedEntries(), qint64(4));
+        QVERIFY(QFileInfo::exists(zip));
+        QVERIFY(QFileInfo::exists(task.extractionFolder()));
+
+        task.resume();
+        QVERIFY(!task.noSpace());
+        QVERIFY(QTest::qWaitFor([&] { return task.state() != Task::Running; }, 60000));
+        QCOMPARE(task.state(), Task::Suspended);
+        QCOMPARE(task.extractedEntries(), qint64(4));
+    }
+
+    // ---- removal -------------------------------------------------------------------------
+
+    void removesTheFolder()
+    {
+        const QString folder = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(writeFile(folder + QStringLiteral("/sub/f%1").arg(i), "x"));
+        UninstallTask task("id", QStringLiteral("name"), folder, fs_.get());
+        task.start();
+        QCOMPARE(task.state(), Task::Running);
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Finished);
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(task.current(), task.total());
+        QVERIFY(task.total() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTasks)
+#include "tst_tasks.moc"

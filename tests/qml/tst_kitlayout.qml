@@ -1,0 +1,342 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import QtTest 1.15
+import com.corvane.controls 1.0 as Ui
+import com.corvane.js 1.0 as Js
+import com.corvane.theme 1.0 as Theme
+import Quillane.Test 1.0
+
+QuillaneTestCase {
+    id: testCase
+    name: "KitLayout"
+    width: 600
+    height: 400
+
+    Component {
+        id: fieldComponent
+        Ui.UTextField {
+            placeholderText: "Folder"
+        }
+    }
+
+    Component {
+        id: cellComponent
+        Ui.UGridCell {
+            contentWidth: 100
+            contentHeight: 50
+            spacing: 16
+            Rectangle { anchors.fill: parent }
+        }
+    }
+
+    Component {
+        id: galleryComponent
+        Ui.Gallery {}
+    }
+
+    Component {
+        id: iconButtonComponent
+        Ui.UHButton {
+            text: "Install"
+            icon.source: "qrc:/icons/back-icon.svg"
+        }
+    }
+
+    Component {
+        id: alertComponent
+        Ui.AlertArea {
+            visible: true
+            width: 320
+            text: "Read <a href=\"https://example.com/notes\">the notes</a>"
+        }
+    }
+
+    Component {
+        id: checkComponent
+        Ui.UCheckBox {
+            width: 400
+            textFormat: Text.RichText
+            text: "<a href=\"https://example.com/licence\">Licence</a> accepted"
+        }
+    }
+
+    Component {
+        id: popupComponent
+        Ui.Popup {
+            width: 200
+            height: 120
+        }
+    }
+
+    Component {
+        id: bigButtonComponent
+        Ui.BigButton {
+            text: "Create"
+        }
+    }
+
+    Component {
+        id: plainPopupComponent
+        T.Popup {
+            width: 200
+            height: 120
+        }
+    }
+
+    Component {
+        id: comboComponent
+        Ui.UComboBox {
+            model: ["Auto", "Manual"]
+            titleText: "Mirror"
+        }
+    }
+
+    Component {
+        id: tabsComponent
+        Ui.TabBar {
+            width: 300
+            Ui.TabButton { text: "Installed" }
+            Ui.TabButton { text: "Available" }
+        }
+    }
+
+    Item {
+        id: anchorItem
+        x: 580
+        y: 20
+        width: 10
+        height: 10
+    }
+
+    Item {
+        id: overlayItem
+        anchors.fill: parent
+    }
+
+    function cleanup() {
+        Harness.setLayoutDirection(Qt.LeftToRight)
+        Harness.reset()
+    }
+
+    function test_layoutDirectionFollowsApplication() {
+        verify(!Ui.Layout.isRightToLeft)
+        Harness.setLayoutDirection(Qt.RightToLeft)
+        verify(Ui.Layout.isRightToLeft)
+    }
+
+    function test_textFieldMirrored_data() {
+        return [
+            { tag: "left to right, no icon", rtl: false, type: Ui.UTextField.Normal, left: 16, right: 8 },
+            { tag: "left to right, warning", rtl: false, type: Ui.UTextField.Warning, left: 16, right: 40 },
+            { tag: "right to left, no icon", rtl: true, type: Ui.UTextField.Normal, left: 8, right: 16 },
+            { tag: "right to left, warning", rtl: true, type: Ui.UTextField.Warning, left: 40, right: 16 },
+        ]
+    }
+
+    function test_textFieldMirrored(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            { "type": data.type, "text": "/data" })
+        compare(field.leftPadding, data.left)
+        compare(field.rightPadding, data.right)
+        const title = field.background.children[0]
+        compare(title.text, "Folder")
+        // The title gap sits 15 pixels from the leading edge.
+        if (data.rtl)
+            compare(title.x + title.implicitWidth, field.width - 15)
+        else
+            compare(title.x, 15)
+        const icon = findChild(field, "WarningIcon")
+        if (data.type === Ui.UTextField.Warning)
+            compare(data.rtl ? icon.x : field.width - icon.x - icon.width, 8)
+    }
+
+    function test_gridCellSpacingTrails_data() {
+        return [
+            { tag: "left to right", rtl: false, contentX: 0 },
+            { tag: "right to left", rtl: true, contentX: 16 },
+        ]
+    }
+
+    function test_gridCellSpacingTrails(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const cell = createTemporaryObject(cellComponent, testCase)
+        compare(cell.objectName, "Cell")
+        compare(cell.width, 116)
+        compare(cell.height, 66)
+        const content = findChild(cell, "Content")
+        compare(content.x, data.contentX)
+        compare(content.y, 0)
+    }
+
+    function test_galleryArrowsMirrored_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_galleryArrowsMirrored(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        compare(gallery.width, 640)
+        compare(gallery.height, 416)
+        const previous = findChild(gallery, "PreviousButton")
+        const next = findChild(gallery, "NextButton")
+        // The previous button sits at the leading edge and points backwards.
+        verify(data.rtl ? previous.x > next.x : previous.x < next.x)
+        compare(previous.contentItem.mirror, data.rtl)
+        compare(next.contentItem.mirror, !data.rtl)
+    }
+
+    function test_buttonWithIcon_data() {
+        return [
+            { tag: "centred", alignment: Qt.AlignHCenter },
+            { tag: "leading", alignment: Qt.AlignLeft },
+        ]
+    }
+
+    function test_buttonWithIcon(data) {
+        const button = createTemporaryObject(iconButtonComponent, testCase,
+                                             { "horizontalAlignment": data.alignment })
+        verify(button.textImplicitWidth > 0)
+        compare(button.contentImplicitWidth, 24 + 8 + button.textImplicitWidth)
+        const row = button.contentItem.children[0]
+        if (data.alignment === Qt.AlignLeft)
+            compare(row.x, 16)
+        else
+            compare(row.x, (button.contentItem.width - row.width) / 2)
+        button.enabled = false
+        compare(button.foregroundColor, Theme.Palette.platinum)
+    }
+
+    function test_bigButtonText() {
+        const button = createTemporaryObject(bigButtonComponent, testCase,
+                                             { "type": Ui.UHButton.Grey })
+        compare(button.width, 160)
+        compare(button.height, 64)
+        const label = findChild(button, "Label")
+        compare(label.color, Theme.Palette.charcoal)
+        button.type = Ui.UHButton.Green
+        compare(label.color, "#ffffff")
+    }
+
+    function test_alertTypes_data() {
+        return [
+            { tag: "warning", type: Ui.AlertArea.Warning, bg: Theme.Palette.yellowDanger,
+              fg: Theme.Palette.anthracite },
+            { tag: "error", type: Ui.AlertArea.Error, bg: Theme.Palette.redDanger,
+              fg: Theme.Palette.silkWhite },
+            { tag: "info", type: Ui.AlertArea.Info, bg: "#a0c283", fg: Theme.Palette.silkWhite },
+        ]
+    }
+
+    function test_alertTypes(data) {
+        const alert = createTemporaryObject(alertComponent, testCase, { "type": data.type })
+        compare(alert.objectName, "AlertArea")
+        compare(alert.color, data.bg)
+        const text = findChild(alert, "AlertText")
+        compare(text.color, data.fg)
+        compare(alert.height, text.implicitHeight + 30)
+    }
+
+    SignalSpy {
+        id: linkSpy
+        signalName: "linkActivated"
+    }
+
+    function test_alertLinks() {
+        const alert = createTemporaryObject(alertComponent, testCase, { "propagateLinkClick": true })
+        linkSpy.clear()
+        linkSpy.target = alert
+        const text = findChild(alert, "AlertText")
+        text.linkActivated("https://example.com/notes")
+        compare(linkSpy.count, 1)
+        compare(Harness.openedUrls.length, 0)
+        alert.propagateLinkClick = false
+        text.linkActivated("https://example.com/notes")
+        compare(linkSpy.count, 1)
+        compare(Harness.openedUrls, ["https://example.com/notes"])
+    }
+
+    function test_checkBoxLinkDoesNotToggle() {
+        const box = createTemporaryObject(checkComponent, testCase)
+        const label = box.contentItem
+        tryVerify(function() { return label.width > 0 })
+        // "Licence" is the first word of the label.
+        mouseClick(label, 10, label.height / 2)
+        verify(!box.checked)
+        compare(Harness.openedUrls, ["https://example.com/licence"])
+        mouseClick(label, label.width - 10, label.height / 2)
+        verify(box.checked)
+        compare(box.focusPolicy, Qt.TabFocus)
+    }
+
+    function test_popupCloseButton() {
+        const popup = createTemporaryObject(popupComponent, testCase)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        compare(popup.background.objectName, "Background")
+        compare(popup.background.color, Theme.Palette.silkWhite)
+        const close = findChild(popup.contentItem, "Close")
+        verify(close)
+        compare(close.Accessible.name, "Popup.CloseButton")
+        mouseClick(close)
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_openAsPopupStaysInside() {
+        const popup = Js.PopupUtils.openAsPopup(plainPopupComponent, testCase, anchorItem, overlayItem)
+        verify(popup)
+        tryCompare(popup, "opened", true)
+        // The anchor's centre is at x 585: the popup is pushed back to end 5 pixels inside.
+        compare(popup.x + popup.width, overlayItem.width - 5)
+        compare(popup.y, 25)
+        popup.width = 100
+        compare(popup.x + popup.width, overlayItem.width - 5)
+        popup.close()
+        popup.destroy()
+    }
+
+    function test_tabBarUnderlinesCurrentTab() {
+        const tabs = createTemporaryObject(tabsComponent, testCase)
+        compare(tabs.height, 32)
+        const bar = findChild(tabs.background, "CurrentBar")
+        compare(bar.height, 4)
+        compare(bar.color, Theme.Palette.quillaneGreen)
+        tryCompare(bar, "x", tabs.itemAt(0).x)
+        tryCompare(bar, "width", tabs.itemAt(0).width)
+        verify(tabs.itemAt(0).contentItem.font.bold)
+        tabs.currentIndex = 1
+        tryCompare(bar, "x", tabs.itemAt(1).x)
+        tryCompare(bar, "width", tabs.itemAt(1).width)
+        verify(!tabs.itemAt(0).contentItem.font.bold)
+    }
+
+    function test_comboMirrored_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_comboMirrored(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const combo = createTemporaryObject(comboComponent, testCase)
+        compare(combo.mirrored, data.rtl)
+        // The arrow sits at the trailing edge.
+        verify(data.rtl ? combo.indicator.x < combo.width / 2 : combo.indicator.x > combo.width / 2)
+        combo.popup.open()
+        tryCompare(combo.popup, "opened", true)
+        const list = combo.popup.contentItem
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        const row = list.itemAtIndex(0)
+        compare(row.leftPadding, data.rtl ? 24 : 16)
+        compare(row.rightPadding, data.rtl ? 16 : 24)
+        combo.popup.close()
+    }
+}

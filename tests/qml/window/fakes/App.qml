@@ -1,0 +1,36 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Stands in for the application object: its state, language switches and quit requests.
+QtObject {
+    property int state: 2
+    property int os: 1
+    property string quillaneVersion: "2.1.5"
+    property string buildNumber: "12848"
+    property var languages: []
+    property int closeRequests: 0
+    property bool wantQuit: false
+
+    signal show()
+    signal minimize()
+    signal appLanguageChanged()
+    signal closeBlocked()
+
+    function switchToLanguage(code) {
+        languages = languages.concat([code])
+    }
+
+    function closeApplication() {
+        closeRequests += 1
+    }
+
+    function setWantQuit(want) {
+        wantQuit = want
+    }
+
+    function reset() {
+        state = 2
+        languages = []
+        closeRequests = 0
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.corvane.quillane 1.0 as Quil
+import Quillane.WindowTest 1.0
+import "qrc:/qml/navmenu" as NavMenu
+
+WindowTestCase {
+    id: testCase
+    name: "NavigationMenu"
+    width: 400
+    height: 1000
+
+    // The SDK presenter's values the menu follows.
+    readonly property int addon: 0
+    readonly property int asset: 1
+    readonly property int notSupported: 2
+    readonly property int nested: 1
+    readonly property int separated: 2
+
+    Component {
+        id: menuComponent
+        NavMenu.NavigationMenu {}
+    }
+
+    SignalSpy {
+        id: activatedSpy
+        signalName: "activated"
+    }
+
+    function init() {
+        Quil.Sdk.reset()
+        WindowTest.reset()
+        activatedSpy.clear()
+    }
+
+    function cleanup() {
+        checkNoWarnings()
+    }
+
+    function makeMenu() {
+        const menu = createTemporaryObject(menuComponent, testCase)
+        verify(menu)
+        activatedSpy.target = menu
+        return menu
+    }
+
+    function withSdk() {
+        Quil.Sdk.defaultSdk = { "id": "sdk-2.20", "name": "Sdk", "version": "2.20" }
+    }
+
+    function test_startsAtTemplatesWithoutProjects() {
+        const menu = makeMenu()
+        compare(menu.index, NavMenu.NavigationMenu.Templates)
+        verify(findNamed(menu, "Template").checked)
+    }
+
+    function test_sdkEntriesNeedDefaultSdk_data() {
+        return [
+            { tag: "add-ons store", view: notSupported, button: "AddOnsStore" },
+            { tag: "add-ons", view: addon, button: "Addons" },
+            { tag: "assets", view: asset, button: "Assets" },
+            { tag: "samples", view: addon, button: "Samples" }
+        ]
+    }
+
+    function test_sdkEntriesNeedDefaultSdk(data) {
+        Quil.Sdk.assetView = data.view
+        const menu = makeMenu()
+        const button = findNamed(menu, data.button)
+        verify(button.visible)
+        verify(!button.enabled, "usable without a default SDK")
+        withSdk()
+        verify(button.enabled)
+    }
+
+    function test_assetViewPicksOneEntry_data() {
+        return [
+            { tag: "addon", view: addon, shown: "Addons" },
+            { tag: "asset", view: asset, shown: "Assets" },
+            { tag: "not supported", view: notSupported, shown: "AddOnsStore" }
+        ]
+    }
+
+    function test_assetViewPicksOneEntry(data) {
+        Quil.Sdk.assetView = data.view
+        const menu = makeMenu()
+        const names = ["Addons", "Assets", "AddOnsStore"]
+        names.forEach(function(name) {
+            compare(findNamed(menu, name).visible, name === data.shown, name)
+        })
+    }
+
+    function test_clickEmitsActivated() {
+        withSdk()
+        Quil.Sdk.assetView = addon
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "Addons"))
+        compare(menu.index, NavMenu.NavigationMenu.Addons)
+        compare(activatedSpy.count, 1)
+        compare(activatedSpy.signalArguments[0][0], NavMenu.NavigationMenu.Addons)
+        mouseClick(findNamed(menu, "Sdks"))
+        compare(activatedSpy.count, 1, "the SDK entry emitted activated")
+    }
+
+    function test_assetViewChangeMovesEntry() {
+        withSdk()
+        Quil.Sdk.assetView = addon
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "Addons"))
+        Quil.Sdk.assetView = asset
+        compare(menu.index, NavMenu.NavigationMenu.Assets)
+        verify(findNamed(menu, "Assets").checked)
+        Quil.Sdk.assetView = notSupported
+        compare(menu.index, NavMenu.NavigationMenu.AddOnsStore)
+    }
+
+    function test_assetViewChangeLeavesOtherEntries() {
+        withSdk()
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "Sdks"))
+        Quil.Sdk.assetView = asset
+        compare(menu.index, NavMenu.NavigationMenu.Sdks)
+    }
+
+    function test_activateDisabledChangesNothing() {
+        const menu = makeMenu()
+        menu.activateElement(NavMenu.NavigationMenu.Samples)
+        compare(menu.index, NavMenu.NavigationMenu.Templates)
+        menu.activateElement(NavMenu.NavigationMenu.None)
+        compare(menu.index, NavMenu.NavigationMenu.Templates)
+        menu.activateElement(NavMenu.NavigationMenu.Knowledge)
+        compare(menu.index, NavMenu.NavigationMenu.Knowledge)
+    }
+
+    function test_demosFollowNavigationView() {
+        withSdk()
+        Quil.Sdk.navigationView = separated
+        const menu = makeMenu()
+        const topDemos = findNamed(menu, "Demos")
+        verify(topDemos.visible)
+        mouseClick(topDemos)
+        compare(menu.index, NavMenu.NavigationMenu.Demos)
+        Quil.Sdk.navigationView = nested
+        compare(menu.index, NavMenu.NavigationMenu.Demos)
+        const samples = findNamed(menu, "Samples")
+        verify(samples.checked, "Samples not opened for nested demos")
+    }
+
+    function test_sampleEntryFallsBackToSamples() {
+        withSdk()
+        Quil.Sdk.navigationView = nested
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "Samples"))
+        compare(menu.index, NavMenu.NavigationMenu.Samples)
+        menu.index = NavMenu.NavigationMenu.SamplesCpp
+        Quil.Sdk.navigationView = separated
+        compare(menu.index, NavMenu.NavigationMenu.Samples)
+    }
+
+    function test_knowledgeLinksOpen() {
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "Knowledge"))
+        // The column places the newly shown sub-entries at its next polish.
+        waitForRendering(menu)
+        const forum = findNamed(menu, "Forum")
+        verify(forum.visible)
+        mouseClick(forum)
+        compare(WindowTest.openedUrls.length, 1)
+        verify(WindowTest.openedUrls[0].indexOf("example.com") > 0)
+        mouseClick(findNamed(menu, "OfflineDocs"))
+        compare(WindowTest.openedUrls.length, 1, "offline docs opened something")
+        compare(menu.index, NavMenu.NavigationMenu.Knowledge)
+    }
+
+    function test_accessibleNames() {
+        const menu = makeMenu()
+        compare(findNamed(menu, "Template").Accessible.name, "NavigationMenu.Template")
+        compare(findNamed(menu, "GlobalOptions").Accessible.name, "NavigationMenu.GlobalOptions")
+    }
+}

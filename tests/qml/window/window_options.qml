@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import com.corvane.quillane 1.0 as Quil
+import com.corvane.js 1.0 as Js
+import Quillane.WindowTest 1.0
+import "qrc:/qml/options" as Options
+
+WindowTestCase {
+    id: testCase
+    name: "Options"
+    width: 900
+    height: 1000
+
+    Component {
+        id: optionsComponent
+        Options.Options {}
+    }
+
+    function init() {
+        Quil.App.reset()
+        Quil.Session.reset()
+        Quil.Sdk.reset()
+        WindowTest.reset()
+        WindowTest.setStoredLanguage("en")
+    }
+
+    function cleanup() {
+        checkNoWarnings()
+    }
+
+    function open() {
+        const popup = createTemporaryObject(optionsComponent, testCase)
+        verify(popup)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    function item(popup, name) {
+        const found = findNamed(popup.contentItem, name)
+        // The resolution row and its box share a name; the box is the row's first child.
+        if (name === "Resolution" && found && found.children.length > 0)
+            return found.children[0]
+        return found
+    }
+
+    function test_languageAppliesAtOnceAndStaysOnCancel() {
+        const popup = open()
+        const box = item(popup, "Language")
+        compare(Quil.App.languages, [], "opening switched the language")
+        box.currentIndex = 3
+        compare(WindowTest.storedLanguage(), "de")
+        compare(Quil.App.languages, ["de"])
+        mouseClick(item(popup, "Cancel"))
+        tryCompare(popup, "visible", false)
+        compare(WindowTest.storedLanguage(), "de", "cancel undid the language")
+    }
+
+    function test_unknownStoredLanguageBecomesEnglish() {
+        WindowTest.setStoredLanguage("xx")
+        const popup = open()
+        compare(item(popup, "Language").currentIndex, 0)
+        compare(WindowTest.storedLanguage(), "en")
+        compare(Quil.App.languages, ["en"])
+    }
+
+    function selectCustom(popup) {
+        const box = item(popup, "Resolution")
+        box.currentIndex = 1
+        compare(box.currentText, "Custom")
+        return box
+    }
+
+    function test_customFieldsFilledFromStoredSize() {
+        WindowTest.setStoredResolution(2560, 1440)
+        const popup = open()
+        const box = item(popup, "Resolution")
+        compare(box.currentText, "Custom")
+        compare(item(popup, "Width").text, "2560")
+        compare(item(popup, "Height").text, "1440")
+        box.currentIndex = 7
+        compare(item(popup, "Width").text, "")
+        verify(!item(popup, "Custom").visible)
+    }
+
+    function test_customLimits_data() {
+        return [
+            { tag: "width above 15360", field: "Width", typed: "20000", kept: "15360" },
+            { tag: "width at the limit", field: "Width", typed: "15360", kept: "15360" },
+            { tag: "height above 8640", field: "Height", typed: "9999", kept: "8640" },
+            { tag: "width of six digits cut by the pattern", field: "Width", typed: "123456",
+              kept: "12345" },
+            { tag: "leading zero refused", field: "Height", typed: "0720", kept: "720" }
+        ]
+    }
+
+    function test_customLimits(data) {
+        const popup = open()
+        selectCustom(popup)
+        const field = item(popup, data.field)
+        field.text = ""
+        field.forceActiveFocus()
+        for (let i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        item(popup, data.field === "Width" ? "Height" : "Width").forceActiveFocus()
+        compare(field.text, data.kept)
+    }
+
+    function test_applyStoresCustomSize() {
+        const popup = open()
+        selectCustom(popup)
+        item(popup, "Width").text = "1700"
+        item(popup, "Height").text = "900"
+        mouseClick(item(popup, "Apply"))
+        tryCompare(popup, "visible", false)
+        compare(WindowTest.storedPreset(), "custom")
+        compare(WindowTest.storedResolution(), Qt.size(1700, 900))
+    }
+
+    function test_applyPresetDropsSize() {
+        WindowTest.setStoredResolution(2560, 1440)
+        const popup = open()
+        item(popup, "Resolution").currentIndex = 7
+        mouseClick(item(popup, "Apply"))
+        tryCompare(popup, "visible", false)
+        compare(WindowTest.storedPreset(), "1920x1080")
+        verify(WindowTest.storedResolution().width <= 0, "the custom size stayed")
+    }
+
+    function test_qtFolderHiddenOnLinux() {
+        const popup = open()
+        verify(!item(popup, "QtPath").visible)
+    }
+
+    function test_noDefaultSdkLists() {
+        const popup = open()
+        compare(item(popup, "MonitorMode").count, 1)
+        compare(item(popup, "MonitorMode").currentText, "Single")
+        compare(item(popup, "VideoApp").count, 5)
+        verify(item(popup, "Offscreen").visible)
+    }
+
+    function test_missingStorageWarns() {
+        Quil.Settings.storagePath = "/nonexistent/storage/folder"
+        const popup = open()
+        verify(item(popup, "StorageWarning").visible)
+    }
+
+    function test_cdnShownOnlyOnline() {
+        let popup = open()
+        verify(!item(popup, "CDN").visible)
+        popup.close()
+        Quil.Session.state = 1
+        popup = open()
+        const cdn = item(popup, "CDN")
+        verify(cdn.visible)
+        compare(Quil.Session.callsNamed("updateUserInfo").length, 1)
+        verify(!cdn.enabled, "usable while syncing")
+        Quil.Session.updateUserInfoFinished(false)
+        verify(cdn.enabled)
+        mouseClick(item(popup, "Apply"))
+        compare(Quil.Session.callsNamed("setCDN").length, 1, "a failed sync did not resend")
+    }
+}
