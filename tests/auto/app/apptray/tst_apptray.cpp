@@ -11,32 +11,10 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
-namespace {
+#include "../shared/apptest.h"
 
-constexpr int notQuit = 99;
-
-// Runs the event loop until something quits it; a loop nobody quits ends with its own code.
-int runUntilQuit(std::function<void()> start)
-{
-    QTimer::singleShot(0, qApp, std::move(start));
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(notQuit); });
-    guard.start(10000);
-    return QCoreApplication::exec();
-}
-
-// A stand-in of the settings presenter: only its property is read.
-class Settings : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool closeToTray MEMBER closeToTray)
-
-public:
-    bool closeToTray = false;
-};
-
-} // namespace
+using AppTest::runUntilQuit;
+using AppTest::Settings;
 
 // The application object's side of the tray.
 class tst_AppTray : public QObject
