@@ -16,6 +16,9 @@
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/providers.h"
+#include "package/registry.h"
+#include "package/services.h"
 #include "platform.h"
 #include "qmlengine.h"
 #include "qmlutils/qmltypes.h"
@@ -271,6 +274,60 @@ int Launcher::run()
     logger_->attach(restService_.get());
     logger_->attach(restServiceOffline_.get());
     logger_->attach(downloadService_.get());
+
+    // The SDK and template catalogues live for the whole run; the others are made per session.
+    sdkProvider_ = std::make_unique<Pk::SdkProvider>(restService_.get());
+    templateProvider_ = std::make_unique<Pk::TemplateProvider>(restService_.get());
+
+    Fs::FileSystem* fs = fileSystem_.get();
+    Cf::ConfigFile* config = configFile_.get();
+    Rest::RestService* rest = restService_.get();
+    sdkService_ = std::make_unique<Pk::SdkService>(fs, config, rest);
+    addonService_ = std::make_unique<Pk::AddonService>(fs, config, rest);
+    demoService_ = std::make_unique<Pk::DemoService>(fs, config, rest);
+    docService_ = std::make_unique<Pk::DocService>(fs, config, rest);
+    quillaneService_ = std::make_unique<Pk::QuillaneService>(fs, config, rest);
+    assetService_ = std::make_unique<Pk::AssetService>(fs, config, rest);
+    samplesPackService_ = std::make_unique<Pk::SamplesPackService>(fs, config, rest);
+    templateService_ = std::make_unique<Pk::TemplateService>(fs, config, rest);
+    toolService_ = std::make_unique<Pk::ToolService>(fs, config, rest);
+    for (Pk::PackageService* service :
+         { static_cast<Pk::PackageService*>(sdkService_.get()),
+           static_cast<Pk::PackageService*>(addonService_.get()),
+           static_cast<Pk::PackageService*>(demoService_.get()),
+           static_cast<Pk::PackageService*>(docService_.get()),
+           static_cast<Pk::PackageService*>(quillaneService_.get()),
+           static_cast<Pk::PackageService*>(assetService_.get()),
+           static_cast<Pk::PackageService*>(samplesPackService_.get()),
+           static_cast<Pk::PackageService*>(templateService_.get()),
+           static_cast<Pk::PackageService*>(toolService_.get()) })
+        logger_->attach(service);
+
+    // Each registry loads what it remembers; most also look for packages placed by hand in the
+    // data folder and beside the program's folder.
+    sdkRegistry_ = std::make_unique<Pk::SdkRegistry>(fs, config, QStringLiteral("sdk/installed"));
+    Pk::scanKindFolders(*sdkRegistry_, fs, QStringLiteral("sdks"), programFolder);
+    addonRegistry_
+        = std::make_unique<Pk::AddonRegistry>(fs, config, QStringLiteral("addon/installed"));
+    Pk::scanKindFolders(*addonRegistry_, fs, QStringLiteral("addons"), programFolder);
+    demoRegistry_
+        = std::make_unique<Pk::DemoRegistry>(fs, config, QStringLiteral("demo/installed"));
+    Pk::scanKindFolders(*demoRegistry_, fs, QStringLiteral("demos"), programFolder);
+    docRegistry_ = std::make_unique<Pk::DocRegistry>(fs, config, QStringLiteral("doc/installed"));
+    Pk::scanKindFolders(*docRegistry_, fs, QStringLiteral("docs"), programFolder);
+    quillaneRegistry_
+        = std::make_unique<Pk::QuillaneRegistry>(fs, config, QStringLiteral("update/installed"));
+    assetRegistry_
+        = std::make_unique<Pk::AssetRegistry>(fs, config, QStringLiteral("asset/installed"));
+    Pk::scanKindFolders(*assetRegistry_, fs, QStringLiteral("assets"), programFolder);
+    samplesPackRegistry_ = std::make_unique<Pk::SamplesPackRegistry>(
+        fs, config, QStringLiteral("samples_pack/installed"));
+    templateRegistry_
+        = std::make_unique<Pk::TemplateRegistry>(fs, config, QStringLiteral("templates/installed"));
+    Pk::scanKindFolders(*templateRegistry_, fs, QStringLiteral("templates"), programFolder);
+    toolRegistry_
+        = std::make_unique<Pk::ToolRegistry>(fs, config, QStringLiteral("tool/installed"));
+    Pk::scanKindFolders(*toolRegistry_, fs, QStringLiteral("tools"), programFolder);
 
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
 

@@ -38,6 +38,29 @@ class HostProvider;
 }
 } // namespace Rest
 
+namespace Pk {
+class SdkProvider;
+class TemplateProvider;
+class SdkService;
+class AddonService;
+class DemoService;
+class DocService;
+class QuillaneService;
+class AssetService;
+class SamplesPackService;
+class TemplateService;
+class ToolService;
+class SdkRegistry;
+class AddonRegistry;
+class DemoRegistry;
+class DocRegistry;
+class QuillaneRegistry;
+class AssetRegistry;
+class SamplesPackRegistry;
+class TemplateRegistry;
+class ToolRegistry;
+} // namespace Pk
+
 namespace Utils {
 class MessageNotifyService;
 class BannerNotifyService;
@@ -109,9 +132,27 @@ private:
     std::unique_ptr<Rest::Private::HostProvider> hostProvider_;
     std::unique_ptr<Nav::NavigationService> navigationService_;
     std::unique_ptr<Cf::AppSettings> appSettings_;
-    // Then, in this order: the SDK and template providers, the nine
-    // package services, the nine registries, the project package provider, manager, runner and
-    // task manager.
+    std::unique_ptr<Pk::SdkProvider> sdkProvider_;
+    std::unique_ptr<Pk::TemplateProvider> templateProvider_;
+    std::unique_ptr<Pk::SdkService> sdkService_;
+    std::unique_ptr<Pk::AddonService> addonService_;
+    std::unique_ptr<Pk::DemoService> demoService_;
+    std::unique_ptr<Pk::DocService> docService_;
+    std::unique_ptr<Pk::QuillaneService> quillaneService_;
+    std::unique_ptr<Pk::AssetService> assetService_;
+    std::unique_ptr<Pk::SamplesPackService> samplesPackService_;
+    std::unique_ptr<Pk::TemplateService> templateService_;
+    std::unique_ptr<Pk::ToolService> toolService_;
+    std::unique_ptr<Pk::SdkRegistry> sdkRegistry_;
+    std::unique_ptr<Pk::AddonRegistry> addonRegistry_;
+    std::unique_ptr<Pk::DemoRegistry> demoRegistry_;
+    std::unique_ptr<Pk::DocRegistry> docRegistry_;
+    std::unique_ptr<Pk::QuillaneRegistry> quillaneRegistry_;
+    std::unique_ptr<Pk::AssetRegistry> assetRegistry_;
+    std::unique_ptr<Pk::SamplesPackRegistry> samplesPackRegistry_;
+    std::unique_ptr<Pk::TemplateRegistry> templateRegistry_;
+    std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
+    // Then the project package provider, manager, runner and task manager.
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects, the project model, the pipeline factory, the
     // project creator and the presenters.

@@ -82,7 +82,8 @@ bool save(const QString& fileName)
     // A few frames so that fades and the first layout are over.
     for (int i = 0; i < 20; ++i) {
         window->update();
-        QTest::qWaitForWindowExposed(window);
+        if (!QTest::qWaitForWindowExposed(window))
+            break;
         QTest::qWait(50);
     }
     const QImage image = window->grabWindow();

@@ -10,6 +10,9 @@
 #include "rest/logging.h"
 #include "rest/restservice.h"
 
+#include "package/logging.h"
+#include "package/packageservice.h"
+
 #include <QDateTime>
 #include <QPointer>
 #include <QTextStream>
@@ -177,6 +180,20 @@ void Logger::attach(Rest::RestService* service)
                     << QStringLiteral("Starting download id: %1, from: %2, to: %3")
                            .arg(id)
                            .arg(loggedUrl(QUrl(url, QUrl::TolerantMode)), resource.dstPath());
+            });
+}
+
+void Logger::attach(Pk::PackageService* service)
+{
+    connect(service, &Pk::PackageService::installed, this,
+            [](const QByteArray& id, const QString& path) {
+                qCInfo(lcPk).noquote() << QStringLiteral("Package installed id: %1, path: %2")
+                                              .arg(QString::fromUtf8(id), path);
+            });
+    connect(service, &Pk::PackageService::uninstalled, this,
+            [](const QByteArray& id, const QString& path) {
+                qCInfo(lcPk).noquote() << QStringLiteral("Package uninstalled id: %1, path: %2")
+                                              .arg(QString::fromUtf8(id), path);
             });
 }
 

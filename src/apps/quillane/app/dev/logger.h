@@ -19,6 +19,10 @@ class IRestService;
 class RestService;
 } // namespace Rest
 
+namespace Pk {
+class PackageService;
+} // namespace Pk
+
 namespace App::Dev {
 
 class LogModel;
@@ -49,6 +53,7 @@ public:
     void attach(Net::IDownloadService* service);
     void attach(Rest::RestService* service);
     void attach(Rest::IRestService* service);
+    void attach(Pk::PackageService* service);
 
 private:
     static void handleMessage(QtMsgType type, const QMessageLogContext& context,
