@@ -39,7 +39,10 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -355,6 +358,15 @@ int Launcher::run()
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
 
     thumbnailCache_ = std::make_unique<ThumbnailCache>(fileSystem_.get());
+    // Without a usable OpenGL (a virtual display, a remote session) the scene graph would abort
+    // the program; Qt Quick's software renderer draws the same window there.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            qCInfo(lcQuillane) << "OpenGL is not available, using the software renderer";
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        }
+    }
     engine_ = std::make_unique<QQmlApplicationEngine>();
     App::setupQmlEngine(*engine_, *thumbnailCache_, &app);
     engine_->load(App::mainWindowUrl());
