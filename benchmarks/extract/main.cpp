@@ -29,7 +29,7 @@
 
 namespace {
 
-struct FileSpec
+struct FileEntry
 {
     QByteArray path;
     qint64 size;
@@ -46,7 +46,7 @@ void fillChunk(QByteArray& chunk, QRandomGenerator& random)
     }
 }
 
-bool writeArchive(const QString& path, bool zip, const QVector<FileSpec>& files)
+bool writeArchive(const QString& path, bool zip, const QVector<FileEntry>& files)
 {
     const Pk::Private::ScopedUtf8Locale utf8;
     struct archive* a = archive_write_new();
@@ -62,9 +62,9 @@ bool writeArchive(const QString& path, bool zip, const QVector<FileSpec>& files)
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     fillChunk(chunk, random);
     QSet<QByteArray> dirs;
-    for (const FileSpec& spec : files) {
+    for (const FileEntry& entry : files) {
         // Folders first, as packers write them.
-        QByteArray parent = spec.path.left(spec.path.lastIndexOf('/') + 1);
+        QByteArray parent = entry.path.left(entry.path.lastIndexOf('/') + 1);
         if (!dirs.contains(parent)) {
             dirs.insert(parent);
             struct archive_entry* d = archive_entry_new();
@@ -75,13 +75,13 @@ bool writeArchive(const QString& path, bool zip, const QVector<FileSpec>& files)
             archive_entry_free(d);
         }
         struct archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, spec.path.constData());
+        archive_entry_set_pathname(e, entry.path.constData());
         archive_entry_set_filetype(e, AE_IFREG);
         archive_entry_set_perm(e, 0644);
-        archive_entry_set_size(e, spec.size);
+        archive_entry_set_size(e, entry.size);
         archive_entry_set_mtime(e, 1600000000, 0);
         archive_write_header(a, e);
-        qint64 left = spec.size;
+        qint64 left = entry.size;
         int offset = int(random.bounded(chunk.size() / 2));
         while (left > 0) {
             const qint64 n = std::min<qint64>(left, chunk.size() - offset);
@@ -169,10 +169,10 @@ int main(int argc, char** argv)
                                      : work + QStringLiteral("/bench_extract-XXXXXX"));
     QTextStream out(stdout);
 
-    QVector<FileSpec> large;
+    QVector<FileEntry> large;
     for (int i = 0; i < 4; ++i)
         large.append({ "pkg/bin/large" + QByteArray::number(i) + ".bin", qint64(96) << 20 });
-    QVector<FileSpec> small;
+    QVector<FileEntry> small;
     for (int i = 0; i < 20000; ++i)
         small.append(
             { "pkg/data/d" + QByteArray::number(i / 100) + "/f" + QByteArray::number(i) + ".txt",

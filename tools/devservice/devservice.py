@@ -348,10 +348,10 @@ class Handler(BaseHTTPRequestHandler):
             return self.send_json({"ok": True, "faults": st.faults})
         if path == "/__control/archive" and method == "POST":
             try:
-                spec = json.loads(body or b"{}")
-                st.archive_sizes[str(spec["id"])] = int(spec.get("size", 0))
+                wanted = json.loads(body or b"{}")
+                st.archive_sizes[str(wanted["id"])] = int(wanted.get("size", 0))
             except (ValueError, KeyError):
-                return self.send_plain(400, b"bad archive spec\n")
+                return self.send_plain(400, b"bad archive request\n")
             return self.send_json({"ok": True})
         if path == "/__control/file" and method == "GET":
             # A plain file of the given type and text (card pictures and other plain downloads).
@@ -532,10 +532,10 @@ class Handler(BaseHTTPRequestHandler):
         start = 0
         rng = self.headers.get("Range")
         if rng and not faults.get("ignoreRange"):
-            spec = rng.strip()
-            if not spec.startswith("bytes=") or not spec[6:].rstrip("-").isdigit():
+            asked = rng.strip()
+            if not asked.startswith("bytes=") or not asked[6:].rstrip("-").isdigit():
                 return self.send_plain(416, b"bad range\n")
-            start = int(spec[6:].split("-")[0])
+            start = int(asked[6:].split("-")[0])
             if start >= total:
                 self.send_response(416)
                 self.send_header("Content-Range", "bytes */%d" % total)

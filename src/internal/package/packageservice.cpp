@@ -30,21 +30,6 @@ bool isFinal(Task::State state)
     return state == Task::Failed || state == Task::Cancelled || state == Task::Finished;
 }
 
-bool isSignInError(ushort code)
-{
-    switch (code) {
-    case Rest::Error::AuthIdWasntSet:
-    case Rest::Error::AuthIdNotFound:
-    case Rest::Error::ApiUserBlocked:
-    case Rest::Error::ApiUserDisabled:
-    case Rest::Error::ApiInvalidAuthId:
-    case Rest::Error::ApiExpiredAuthId:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 namespace Private {
@@ -307,7 +292,7 @@ void PackageService::retryInterrupted()
         if (task->type() == Task::Download) {
             // The session signs the user out on these; the queue is saved then.
             const auto* download = static_cast<const Private::DownloadTask*>(task);
-            if (isSignInError(download->lastError().code))
+            if (download->lastError().isSignInRefused())
                 continue;
         }
         Retry& retry = retries_[task];

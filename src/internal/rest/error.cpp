@@ -62,4 +62,19 @@ ResponseStatus parseResponseStatus(const QJsonObject& obj_js)
     return result;
 }
 
+bool Error::isSignInRefused() const
+{
+    switch (code) {
+    case AuthIdWasntSet:
+    case AuthIdNotFound:
+    case ApiUserBlocked:
+    case ApiUserDisabled:
+    case ApiInvalidAuthId:
+    case ApiExpiredAuthId:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Rest

@@ -59,6 +59,9 @@ public:
     // The error object {"code", "message"} of an "error" answer.
     static Error fromJson(const QJsonObject& data);
 
+    // The service no longer accepts the sign-in behind the request: the user must sign in again.
+    bool isSignInRefused() const;
+
     bool operator==(const Error& other) const
     {
         return code == other.code && message == other.message;

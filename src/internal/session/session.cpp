@@ -285,18 +285,8 @@ void Session::onUserInfo(Rest::Result<Rest::UserInfo> value, Base::Promise<Resul
 
 void Session::onRestError(Rest::Error err)
 {
-    switch (err.code) {
-    case Rest::Error::AuthIdWasntSet:
-    case Rest::Error::AuthIdNotFound:
-    case Rest::Error::ApiUserBlocked:
-    case Rest::Error::ApiUserDisabled:
-    case Rest::Error::ApiInvalidAuthId:
-    case Rest::Error::ApiExpiredAuthId:
+    if (err.isSignInRefused())
         emit authIdInvalidated();
-        break;
-    default:
-        break;
-    }
 }
 
 void Session::forgetOtherAccount(const Rest::Result<Rest::LoginInfo>& value)

@@ -173,11 +173,7 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
     lastError_ = error;
     // The service refused the download: asking again brings the same answer. A refused sign-in
     // is the exception: the session signs the user out and the download waits in the saved queue.
-    static constexpr ushort signInCodes[]
-        = { Rest::Error::AuthIdWasntSet,   Rest::Error::AuthIdNotFound,
-            Rest::Error::ApiUserBlocked,   Rest::Error::ApiUserDisabled,
-            Rest::Error::ApiInvalidAuthId, Rest::Error::ApiExpiredAuthId };
-    if (error.code >= Rest::Error::ApiUnexpected && !StdLib::contains(signInCodes, error.code)) {
+    if (error.code >= Rest::Error::ApiUnexpected && !error.isSignInRefused()) {
         releaseDownload();
         offset_ = partFileSize();
         qCWarning(lcPk).noquote() << QStringLiteral("Download refused by the service (%1): %2 %3")

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../shared/apptest.h"
+
 #include <memory>
 
 namespace {
@@ -23,16 +25,7 @@ namespace {
 const QRegularExpression linePattern(QStringLiteral(
     R"(^\[\d{4}-\d{2}-\d{2} \d{1,2}:\d{2}:\d{2}\.\d{3} \S+\] \((debug|info|warning|critical|fatal)\) (<[^<>]+> )?(.*)$)"));
 
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+using AppTest::readLines;
 
 // The lines without their time stamps, as "(type) <category> text".
 QStringList untimed(const QStringList& lines)

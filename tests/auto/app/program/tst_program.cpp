@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../shared/apptest.h"
+
 #include <memory>
 
 #include <csignal>
@@ -75,16 +77,7 @@ private:
     QByteArray stderr_;
 };
 
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
+using AppTest::readLines;
 
 bool hasLine(const QStringList& lines, const QString& untimed)
 {

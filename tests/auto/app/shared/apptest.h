@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +22,18 @@ inline int runUntilQuit(std::function<void()> start)
     QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(notQuit); });
     guard.start(10000);
     return QCoreApplication::exec();
+}
+
+// The lines of a text file, without the empty one after the last line break.
+inline QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 // A stand-in of the settings presenter: only its property is read.

@@ -65,15 +65,15 @@ inline bool writeArchive(const QString& path, const QByteArray& format,
         return false;
     }
     bool ok = true;
-    for (const Entry& spec : entries) {
+    for (const Entry& item : entries) {
         struct archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname_utf8(entry, spec.path.constData());
+        archive_entry_set_pathname_utf8(entry, item.path.constData());
         archive_entry_set_mtime(entry, 1600000000, 0);
-        switch (spec.kind) {
+        switch (item.kind) {
         case Entry::File:
             archive_entry_set_filetype(entry, AE_IFREG);
             archive_entry_set_perm(entry, 0644);
-            archive_entry_set_size(entry, spec.data.size());
+            archive_entry_set_size(entry, item.data.size());
             break;
         case Entry::Dir:
             archive_entry_set_filetype(entry, AE_IFDIR);
@@ -82,19 +82,19 @@ inline bool writeArchive(const QString& path, const QByteArray& format,
         case Entry::Symlink:
             archive_entry_set_filetype(entry, AE_IFLNK);
             archive_entry_set_perm(entry, 0777);
-            archive_entry_set_symlink_utf8(entry, spec.link.constData());
+            archive_entry_set_symlink_utf8(entry, item.link.constData());
             break;
         case Entry::Hardlink:
             archive_entry_set_filetype(entry, AE_IFREG);
             archive_entry_set_perm(entry, 0644);
-            archive_entry_set_hardlink_utf8(entry, spec.link.constData());
+            archive_entry_set_hardlink_utf8(entry, item.link.constData());
             archive_entry_set_size(entry, 0);
             break;
         }
         ok = ok && archive_write_header(a, entry) == ARCHIVE_OK;
-        if (ok && spec.kind == Entry::File && !spec.data.isEmpty())
-            ok = archive_write_data(a, spec.data.constData(), size_t(spec.data.size()))
-                == spec.data.size();
+        if (ok && item.kind == Entry::File && !item.data.isEmpty())
+            ok = archive_write_data(a, item.data.constData(), size_t(item.data.size()))
+                == item.data.size();
         archive_entry_free(entry);
     }
     ok = archive_write_close(a) == ARCHIVE_OK && ok;
