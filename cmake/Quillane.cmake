@@ -7,8 +7,13 @@ target_compile_definitions(quillane_options INTERFACE
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_JAVA_STYLE_ITERATORS
   QT_USE_QSTRINGBUILDER
-  QT_DEPRECATED_WARNINGS
-  QUILLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  QT_DEPRECATED_WARNINGS)
+
+# The version and build number as one generated header, quillaneversion.h, that any library may
+# include without linking the program.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/quillaneversion.h.in
+               ${CMAKE_BINARY_DIR}/generated/quillaneversion.h @ONLY)
+target_include_directories(quillane_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
 # Precompiled Qt headers, built once and shared by every target with the same flags.
 add_library(quillane_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
@@ -19,11 +24,16 @@ target_precompile_headers(quillane_pch PUBLIC
   <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QJsonObject> <QtCore/QJsonArray>
   <QtCore/QJsonDocument> <memory> <functional> <optional> <vector>)
 
-# quillane_add_library(<name> [QT <modules>...] [DEPENDS <targets>...])
-# One static library per namespace; every .cpp/.h of the folder (and its subfolders listed in
-# SUBDIRS) belongs to it. Target quillane_<name>, alias Quillane::<Name>.
+# quillane_add_library(<name> [ALIAS <Name>] [QT <modules>...] [DEPENDS <targets>...]
+#                      [SUBDIRS <folders>...] [EXCLUDE <files>...] [GENERATED <sources>...]
+#                      [OWN_INCLUDE_DIR])
+# One static library per namespace; every .cpp/.h/.qrc of the folder (and of its subfolders listed
+# in SUBDIRS) belongs to it, less the EXCLUDE files (relative to the folder), plus GENERATED
+# sources (built files, resources kept elsewhere). OWN_INCLUDE_DIR lets users include the folder's
+# headers by their bare names. Target quillane_<name>, alias Quillane::<Name>.
 function(quillane_add_library name)
-  cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;SUBDIRS;DEPENDS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_INCLUDE_DIR" "ALIAS" "SOURCES;SUBDIRS;DEPENDS;QT;EXCLUDE;GENERATED"
+                        ${ARGN})
   set(globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
             "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
   foreach(sub IN LISTS ARG_SUBDIRS)
@@ -36,12 +46,19 @@ function(quillane_add_library name)
     file(GLOB srcs CONFIGURE_DEPENDS ${globs})
     list(FILTER srcs EXCLUDE REGEX "_(win|linux)\\.cpp$")
     if(WIN32)
-      file(GLOB plat CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_win.cpp")
+      set(platform_suffix win)
     else()
-      file(GLOB plat CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_linux.cpp")
+      set(platform_suffix linux)
     endif()
-    list(APPEND srcs ${plat})
+    foreach(dir IN ITEMS "." LISTS ARG_SUBDIRS)
+      file(GLOB plat CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_${platform_suffix}.cpp")
+      list(APPEND srcs ${plat})
+    endforeach()
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM srcs "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+    endforeach()
   endif()
+  list(APPEND srcs ${ARG_GENERATED})
   set(target quillane_${name})
   add_library(${target} STATIC ${srcs})
   if(NOT ARG_ALIAS)
@@ -52,6 +69,9 @@ function(quillane_add_library name)
   endif()
   add_library(Quillane::${ARG_ALIAS} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src/internal)
+  if(ARG_OWN_INCLUDE_DIR)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_link_libraries(${target} PUBLIC quillane_options tl::expected ${ARG_DEPENDS})
   foreach(mod IN LISTS ARG_QT)
     target_link_libraries(${target} PUBLIC Qt5::${mod})
@@ -69,6 +89,7 @@ function(quillane_add_test lib unit)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillane_options Qt5::Test ${ARG_DEPENDS})
+  target_compile_definitions(${target} PRIVATE QUILLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT ARG_NO_PCH)
     target_precompile_headers(${target} REUSE_FROM quillane_pch)
   endif()

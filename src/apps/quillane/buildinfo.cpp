@@ -1,5 +1,7 @@
 #include "buildinfo.h"
 
+#include <quillaneversion.h>
+
 #ifndef QUILLANE_GIT_BRANCH
 #define QUILLANE_GIT_BRANCH ""
 #endif

@@ -2,7 +2,7 @@
 
 #include "application.h"
 #include "notify/qmltypes.h"
-#include "project/enums.h"
+#include "project/qmltypes.h"
 #include "qmlutils/qmltypes.h"
 #include "thumbnailcache.h"
 
@@ -55,8 +55,7 @@ void registerShellQmlTypes()
     // The kit, theme, scripts, style, fonts and icons live in the resources of these libraries.
     QmlUtils::registerQmlTypes();
     Utils::registerNotifyQmlTypes();
-    qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.corvane.project", 1, 0, "Enum",
-                                     QStringLiteral("Project enums and constants."));
+    Pr::registerProjectQmlTypes();
 }
 
 } // namespace App

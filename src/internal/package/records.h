@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ostype.h"
 #include "package/error.h"
-#include "project/enums.h"
-#include "utils/ostype.h"
+#include "project/core/enums.h"
 
 #include <QByteArray>
 #include <QDate>

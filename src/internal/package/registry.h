@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ostype.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
@@ -9,7 +10,6 @@
 #include "package/private/manifest.h"
 #include "package/private/packageid.h"
 #include "package/records.h"
-#include "utils/ostype.h"
 
 #include <QByteArray>
 #include <QHash>

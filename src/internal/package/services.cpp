@@ -3,7 +3,7 @@
 #include "fs/ifilesystem.h"
 #include "package/logging.h"
 #include "package/private/tasks.h"
-#include "project/enums.h"
+#include "project/core/enums.h"
 
 namespace Pk {
 

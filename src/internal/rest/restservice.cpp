@@ -1,12 +1,14 @@
 #include "rest/restservice.h"
 
+#include "base/ostype.h"
 #include "network/inetworkservice.h"
 #include "network/stream.h"
 #include "rest/ihostprovider.h"
 #include "rest/private/resourceimpl.h"
 #include "rest/private/workerresourceimpl.h"
 #include "rest/reply.h"
-#include "utils/ostype.h"
+
+#include <quillaneversion.h>
 
 namespace Rest {
 
@@ -60,7 +62,7 @@ RestService::RestService(Net::INetworkService* network, Net::IDownloadService* d
     , downloads_(downloads)
     , hosts_(hosts)
     , executor_(hosts)
-    , version_(QByteArrayLiteral("2.1.5"))
+    , version_(QByteArrayLiteral(QUILLANE_VERSION))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ostype.h"
+#include "base/ostype.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ostype.h"
 #include "core/options.h"
-#include "utils/ostype.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "package/private/conversion.h"
 
-#include "project/enums.h"
+#include "project/core/enums.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "package/private/manifest.h"
 
 #include "base/softassert.h"
-#include "project/enums.h"
+#include "project/core/enums.h"
 
 #include <QFile>
 

@@ -1,4 +1,5 @@
-#include "project/enums.h"
+#include "project/core/enums.h"
+#include "project/core/types.h"
 
 #include "../softassertspy.h"
 
@@ -121,6 +122,8 @@ class tst_Enums : public QObject
     Q_OBJECT
 
 private slots:
+    // The program registers these at start; the views and the stream read them by name.
+    void initTestCase() { Pr::registerMetaTypes(); }
     void parse_data();
     void parse();
     void key_data();

@@ -1,4 +1,4 @@
-#include "project/projectfile.h"
+#include "project/core/projectfile.h"
 
 #include "../softassertspy.h"
 

@@ -1,4 +1,4 @@
-#include "project/types.h"
+#include "project/core/types.h"
 
 #include "../softassertspy.h"
 
@@ -234,6 +234,8 @@ class tst_Records : public QObject
     Q_OBJECT
 
 private slots:
+    // The program registers these at start; the views and the stream read them by name.
+    void initTestCase() { Pr::registerMetaTypes(); }
     void settingsApi_data();
     void settingsApi();
     void settingsEquality_data();

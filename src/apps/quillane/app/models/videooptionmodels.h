@@ -1,7 +1,7 @@
 #pragma once
 
 #include "package/records.h"
-#include "project/enums.h"
+#include "project/core/enums.h"
 #include "qtextras/modelview/KeyValueModel.h"
 #include "qtextras/modelview/TreeModel.h"
 

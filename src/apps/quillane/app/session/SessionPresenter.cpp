@@ -1,4 +1,4 @@
-#include "SessionPresenter.h"
+#include "app/session/SessionPresenter.h"
 
 #include "base/softassert.h"
 #include "notify/inotifyservice.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/enums.h"
-#include "project/types.h"
+#include "project/core/enums.h"
+#include "project/core/types.h"
 
 #include <QSize>
 #include <QString>

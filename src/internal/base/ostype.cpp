@@ -1,4 +1,4 @@
-#include "utils/ostype.h"
+#include "base/ostype.h"
 
 namespace Utils {
 

@@ -1,4 +1,4 @@
-#include "utils/ostype.h"
+#include "base/ostype.h"
 
 #include <QMetaEnum>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "../shared/sessiontest.h"
+#include "../../session/shared/sessiontest.h"
 
-#include "SessionPresenter.h"
+#include "app/session/SessionPresenter.h"
 #include "notify/messagenotifyservice.h"
 #include "session/session.h"
 
@@ -682,4 +682,4 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_presenter.moc"
+#include "tst_sessionpresenter.moc"

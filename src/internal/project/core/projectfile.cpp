@@ -1,7 +1,7 @@
-#include "project/projectfile.h"
+#include "project/core/projectfile.h"
 
 #include "base/softassert.h"
-#include "project/logging.h"
+#include "project/core/logging.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "project/types.h"
+#include "project/core/types.h"
 
 #include "base/softassert.h"
 #include "utils/version/version.h"
@@ -373,6 +373,26 @@ QStringList argumentsFromText(const QString& text)
 
 void registerMetaTypes()
 {
+    // The views compare these in QVariants and look them up by name.
+    qRegisterMetaType<Pr::Precision>("Pr::Precision");
+    qRegisterMetaType<Pr::BinType>("Pr::BinType");
+    qRegisterMetaType<Pr::IdeType>("Pr::IdeType");
+    qRegisterMetaType<Pr::Edition>("Pr::Edition");
+    qRegisterMetaType<Pr::Editions>("Pr::Editions");
+    qRegisterMetaType<Pr::SdkType>("Pr::SdkType");
+    qRegisterMetaType<Pr::AppTemplate>("Pr::AppTemplate");
+    qRegisterMetaType<Pr::AppApi>("Pr::AppApi");
+    qRegisterMetaType<Pr::AppApis>("Pr::AppApis");
+    qRegisterMetaType<Pr::Feature>("Pr::Feature");
+    qRegisterMetaType<Pr::Features>("Pr::Features");
+    qRegisterMetaType<Pr::VideoApp>("Pr::VideoApp");
+    qRegisterMetaType<Pr::SoundApp>("Pr::SoundApp");
+    qRegisterMetaType<Pr::StereoMode>("Pr::StereoMode");
+    qRegisterMetaType<Pr::MonitorMode>("Pr::MonitorMode");
+    qRegisterMetaType<Pr::ResolutionPreset>("Pr::ResolutionPreset");
+    qRegisterMetaType<Pr::MigrationFlags>("Pr::MigrationFlags");
+    qRegisterMetaType<Pr::CrossOsState>("Pr::CrossOsState");
+    qRegisterMetaType<Pr::Error>("Pr::Error");
     qRegisterMetaType<Pr::Sdk>("Pr::Sdk");
     qRegisterMetaType<Pr::Addon>("Pr::Addon");
     qRegisterMetaType<Pr::Asset>("Pr::Asset");
@@ -506,12 +526,3 @@ QDataStream& operator>>(QDataStream& in, Config& config)
 }
 
 } // namespace Pr
-
-namespace {
-void registerProjectMetaTypes()
-{
-    Pr::registerMetaTypes();
-}
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerProjectMetaTypes)

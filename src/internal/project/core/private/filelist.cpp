@@ -1,4 +1,4 @@
-#include "project/private/filelist.h"
+#include "project/core/private/filelist.h"
 
 #include "base/softassert.h"
 

@@ -1,4 +1,4 @@
-#include "project/enums.h"
+#include "project/core/enums.h"
 
 #include "base/softassert.h"
 
@@ -687,31 +687,3 @@ QString monitorModeDisplayName(MonitorMode mode)
 }
 
 } // namespace Pr
-
-namespace {
-// The views compare these in QVariants and look them up by name.
-void registerProjectEnums()
-{
-    qRegisterMetaType<Pr::Precision>("Pr::Precision");
-    qRegisterMetaType<Pr::BinType>("Pr::BinType");
-    qRegisterMetaType<Pr::IdeType>("Pr::IdeType");
-    qRegisterMetaType<Pr::Edition>("Pr::Edition");
-    qRegisterMetaType<Pr::Editions>("Pr::Editions");
-    qRegisterMetaType<Pr::SdkType>("Pr::SdkType");
-    qRegisterMetaType<Pr::AppTemplate>("Pr::AppTemplate");
-    qRegisterMetaType<Pr::AppApi>("Pr::AppApi");
-    qRegisterMetaType<Pr::AppApis>("Pr::AppApis");
-    qRegisterMetaType<Pr::Feature>("Pr::Feature");
-    qRegisterMetaType<Pr::Features>("Pr::Features");
-    qRegisterMetaType<Pr::VideoApp>("Pr::VideoApp");
-    qRegisterMetaType<Pr::SoundApp>("Pr::SoundApp");
-    qRegisterMetaType<Pr::StereoMode>("Pr::StereoMode");
-    qRegisterMetaType<Pr::MonitorMode>("Pr::MonitorMode");
-    qRegisterMetaType<Pr::ResolutionPreset>("Pr::ResolutionPreset");
-    qRegisterMetaType<Pr::MigrationFlags>("Pr::MigrationFlags");
-    qRegisterMetaType<Pr::CrossOsState>("Pr::CrossOsState");
-    qRegisterMetaType<Pr::Error>("Pr::Error");
-}
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerProjectEnums)

@@ -3,8 +3,8 @@
 // The value records of the project model. They are gadgets so that QML reads their properties and
 // they travel in QVariant and queued signals.
 
-#include "project/enums.h"
-#include "utils/ostype.h"
+#include "base/ostype.h"
+#include "project/core/enums.h"
 
 #include <QByteArray>
 #include <QMetaType>
@@ -513,8 +513,8 @@ QString generateProjectId();
 // A demo's or sample's argument text as engine arguments: "gl, 1" gives "-gl" and "1".
 QStringList argumentsFromText(const QString& text);
 
-// Registers the records (and the stream form of Config) with the meta-type system. Runs by itself
-// when the application object is created; calling it again does no harm.
+// Registers the enums, the records and the stream form of Config with the meta-type system.
+// Called by the project library's registration function; calling it again does no harm.
 void registerMetaTypes();
 
 QDataStream& operator<<(QDataStream& out, const Config& config);

@@ -1,3 +1,3 @@
-#include "project/logging.h"
+#include "project/core/logging.h"
 
 Q_LOGGING_CATEGORY(lcProject, "Project")

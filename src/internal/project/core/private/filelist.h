@@ -4,8 +4,8 @@
 // the OSes they belong to. Later operations replace or delete exactly these and leave the user's
 // own files alone.
 
-#include "project/enums.h"
-#include "utils/ostype.h"
+#include "base/ostype.h"
+#include "project/core/enums.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -3,9 +3,9 @@
 // The project file, <name>.project: one JSON document per project, version "2" for a project of
 // one OS and "3" for a cross-OS project with one SDK per OS.
 
-#include "project/enums.h"
-#include "project/private/filelist.h"
-#include "project/types.h"
+#include "project/core/enums.h"
+#include "project/core/private/filelist.h"
+#include "project/core/types.h"
 
 #include <QJsonObject>
 

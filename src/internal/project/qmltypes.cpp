@@ -1,0 +1,22 @@
+#include "project/qmltypes.h"
+
+#include "project/core/enums.h"
+#include "project/core/types.h"
+
+#include <QQmlEngine>
+
+namespace Pr {
+
+void registerProjectQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    registerMetaTypes();
+    qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.corvane.project", 1, 0, "Enum",
+                                     QStringLiteral("Project enums and constants."));
+}
+
+} // namespace Pr
