@@ -1,4 +1,5 @@
 #include "project/core/enums.h"
+#include "project/core/private/enumtables.h"
 #include "project/core/types.h"
 
 #include "../softassertspy.h"
@@ -143,6 +144,8 @@ private slots:
     void errorNumbers_data();
     void errorNumbers();
     void metaObject();
+    void everyValueHasOneKeyRow_data();
+    void everyValueHasOneKeyRow();
 };
 
 void tst_Enums::parse_data()
@@ -504,6 +507,82 @@ void tst_Enums::metaObject()
     QCOMPARE(edition.value<Pr::Edition>(), Pr::Edition::Velmor);
     QVERIFY(edition == QVariant::fromValue(Pr::Edition::Velmor));
     QVERIFY(edition != QVariant::fromValue(Pr::Edition::Ostra));
+}
+
+// A table's rows by kind: the values that have a key, the values listed as having none, and the
+// values that aliases read as.
+template<typename E, std::size_t N>
+void addTableRow(const char* name, const Pr::Private::EnumRow<E> (&rows)[N])
+{
+    QVector<int> keyed;
+    QVector<int> keyless;
+    QVector<int> aliased;
+    for (const Pr::Private::EnumRow<E>& row : rows) {
+        if (row.kind == Pr::Private::RowKind::Alias)
+            aliased.append(int(row.value));
+        else if (row.key)
+            keyed.append(int(row.value));
+        else
+            keyless.append(int(row.value));
+    }
+    QTest::newRow(name) << QByteArray(name) << keyed << keyless << aliased;
+}
+
+void tst_Enums::everyValueHasOneKeyRow_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVector<int>>("keyed");
+    QTest::addColumn<QVector<int>>("keyless");
+    QTest::addColumn<QVector<int>>("aliased");
+
+    using namespace Pr::Private;
+    addTableRow("Precision", precisionRows);
+    addTableRow("BinType", binTypeRows);
+    addTableRow("IdeType", ideTypeRows);
+    addTableRow("Edition", editionRows);
+    addTableRow("SdkType", sdkTypeRows);
+    addTableRow("AppTemplate", appTemplateRows);
+    addTableRow("AppApi", appApiRows);
+    addTableRow("Feature", featureRows);
+    addTableRow("VideoApp", videoAppRows);
+    addTableRow("SoundApp", soundAppRows);
+    addTableRow("StereoMode", stereoModeRows);
+    addTableRow("MonitorMode", monitorModeRows);
+    addTableRow("ResolutionPreset", resolutionPresetRows);
+}
+
+void tst_Enums::everyValueHasOneKeyRow()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVector<int>, keyed);
+    QFETCH(QVector<int>, keyless);
+    QFETCH(QVector<int>, aliased);
+
+    const QMetaEnum meta = metaEnum(name.constData());
+    QVERIFY2(meta.isValid(), "enumeration missing from the namespace's meta-object");
+    for (int i = 0; i < meta.keyCount(); ++i) {
+        // Defaults share their value's row.
+        const int value = meta.value(i);
+        const int withKey = keyed.count(value);
+        const int withoutKey = keyless.count(value);
+        QVERIFY2(withKey + withoutKey > 0,
+                 qPrintable(QStringLiteral("%1 has no row").arg(QLatin1String(meta.key(i)))));
+        QVERIFY2(
+            withKey <= 1,
+            qPrintable(
+                QStringLiteral("%1 has %2 key rows").arg(QLatin1String(meta.key(i))).arg(withKey)));
+        QVERIFY2(withKey + withoutKey == 1,
+                 qPrintable(QStringLiteral("%1 has a key and is listed as having none")
+                                .arg(QLatin1String(meta.key(i)))));
+    }
+    for (int value : keyed + keyless + aliased) {
+        QVERIFY2(meta.valueToKey(value),
+                 qPrintable(QStringLiteral("row for %1, which is no value").arg(value)));
+    }
+    for (int value : aliased) {
+        QVERIFY2(keyed.contains(value),
+                 qPrintable(QStringLiteral("alias of %1, which has no key").arg(value)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Enums)
