@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "qtextras/modelview/KeyValueModel.h"
+#include "testsupport/logcapture.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -10,22 +11,13 @@
 
 namespace {
 
-Harness* guardOwner = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
 const char* const kSchemes[] = { "http", "https", "file", "ftp", "mailto", "javascript" };
 
-void guardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void failOnWarning(const TestSupport::LogCapture::Line& line)
 {
-    const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
-    const bool expected = warning && guardOwner && guardOwner->consumeExpected(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-    if (warning && !expected && guardOwner) {
-        const QByteArray text = "Unexpected warning: " + message.toUtf8();
-        QTest::qFail(text.constData(), context.file ? context.file : __FILE__,
-                     context.file ? context.line : __LINE__);
-    }
+    const QByteArray text = "Unexpected warning: " + line.text.toUtf8();
+    QTest::qFail(text.constData(), line.file.isNull() ? __FILE__ : line.file.constData(),
+                 line.file.isNull() ? __LINE__ : line.line);
 }
 
 } // namespace
@@ -39,10 +31,7 @@ Harness::Harness(QObject* parent)
 
 Harness::~Harness()
 {
-    if (guardOwner == this) {
-        qInstallMessageHandler(previousHandler);
-        guardOwner = nullptr;
-    }
+    guard_.reset();
     for (const char* scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
@@ -127,10 +116,16 @@ void Harness::installWarningGuard()
 {
     // Installed once the test logger is up, so that the logger's handler (which knows the
     // ignored messages) is the one we pass every message on to.
-    if (guardOwner == this)
+    if (guard_)
         return;
-    previousHandler = qInstallMessageHandler(guardHandler);
-    guardOwner = this;
+    using TestSupport::LogCapture;
+    // Keeps the unexpected warnings: an expected one is used up as it comes.
+    guard_ = std::make_unique<LogCapture>(
+        [this](const LogCapture::Line& line) {
+            return LogCapture::isWarningOrCritical(line) && !consumeExpected(line.text);
+        },
+        LogCapture::PassEverything);
+    guard_->setListener(failOnWarning);
 }
 
 bool Harness::consumeExpected(const QString& message)

@@ -9,6 +9,12 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <memory>
+
+namespace TestSupport {
+class LogCapture;
+}
+
 // Drives the real notification services from the QML tests, records what their actions and the
 // system's URL handler received, and fails a test on a warning it did not declare.
 class Harness : public QObject
@@ -64,4 +70,6 @@ private:
     QStringList actions_;
     QStringList openedUrls_;
     QVariantList expected_;
+    // Lets every message through and fails the test on an unexpected warning.
+    std::unique_ptr<TestSupport::LogCapture> guard_;
 };

@@ -6,6 +6,8 @@
 #include "fs/filesystem.h"
 #include "qmlengine.h"
 #include "qtextras/modelview/KeyValueModel.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>
@@ -17,22 +19,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-QStringList* warnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-// Warnings and errors of the views are collected; every test checks none came.
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (warnings && (type == QtWarningMsg || type == QtCriticalMsg))
-        warnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
-
 // What the views opened with the system's handler, and a few helpers the tests need.
 class WindowTest : public QObject
 {
@@ -43,6 +29,9 @@ public:
     WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs)
         : settings_(settings)
         , fs_(fs)
+        // Warnings and errors of the views are collected; every test checks none came.
+        , warnings_(&TestSupport::LogCapture::isWarningOrCritical,
+                    TestSupport::LogCapture::PassEverything)
     {
         for (const char* scheme : { "http", "https" })
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
@@ -84,12 +73,10 @@ public:
 
     Q_INVOKABLE QStringList takeWarnings()
     {
-        const QStringList taken = warnings_;
+        const QStringList taken = warnings_.texts();
         warnings_.clear();
         return taken;
     }
-
-    QStringList warnings_;
 
 public slots:
     void openUrl(const QUrl& url)
@@ -104,6 +91,7 @@ signals:
 private:
     Cf::AppSettings* settings_;
     Fs::FileSystem* fs_;
+    TestSupport::LogCapture warnings_;
     QStringList openedUrls_;
 };
 
@@ -123,11 +111,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(TestSupport::isolateHome(home_));
         QCoreApplication::setOrganizationName(QStringLiteral("corvane-window-test"));
         QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     }
@@ -149,8 +133,6 @@ public slots:
             presenter_
                 = std::make_unique<App::SettingsPresenter>(fs_.get(), settings_.get(), nullptr);
             test_ = std::make_unique<WindowTest>(settings_.get(), fs_.get());
-            warnings = &test_->warnings_;
-            previousHandler = qInstallMessageHandler(collectWarnings);
             registerShared(uri, "Settings", presenter_.get());
             registerShared(uri, "Fs", fs_.get());
             qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/App.qml")), uri, 1, 0,
@@ -172,8 +154,6 @@ public slots:
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(previousHandler);
-        warnings = nullptr;
         test_.reset();
         presenter_.reset();
         settings_.reset();

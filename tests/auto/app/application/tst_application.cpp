@@ -10,12 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../shared/apptest.h"
+#include "testsupport/eventloop.h"
+#include "testsupport/settingsstandin.h"
 
 #include <atomic>
 
-using AppTest::runUntilQuit;
-using AppTest::Settings;
+using TestSupport::runUntilQuit;
+using TestSupport::SettingsStandIn;
 
 class tst_Application : public QObject
 {
@@ -153,7 +154,7 @@ void tst_Application::quitWaitsForTheJobQueue()
 void tst_Application::quitRequestIgnoresCloseToTray()
 {
     // Hiding to the tray is for the windowing system's close; the user's quit still quits.
-    Settings settings;
+    SettingsStandIn settings;
     settings.closeToTray = true;
     app_.setSettingsPresenter(&settings);
     QSignalSpy minimized(&app_, &App::Application::minimize);

@@ -1,5 +1,6 @@
 #include "app/settings/appsettings.h"
 #include "config/configfile.h"
+#include "testsupport/home.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -43,11 +44,7 @@ private:
 
 void tst_AppSettings::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
 }
 
 void tst_AppSettings::init()

@@ -11,10 +11,11 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
-#include "../shared/apptest.h"
+#include "testsupport/eventloop.h"
+#include "testsupport/settingsstandin.h"
 
-using AppTest::runUntilQuit;
-using AppTest::Settings;
+using TestSupport::runUntilQuit;
+using TestSupport::SettingsStandIn;
 
 // The application object's side of the tray.
 class tst_AppTray : public QObject
@@ -96,7 +97,7 @@ void tst_AppTray::closeToTrayWithoutTrayQuits()
     if (SystemTray::isAvailable())
         QSKIP("this desktop has a system tray");
     // Hiding the window with no tray to bring it back would leave the program unreachable.
-    Settings settings;
+    SettingsStandIn settings;
     settings.closeToTray = true;
     app_.setSettingsPresenter(&settings);
     QSignalSpy minimized(&app_, &App::Application::minimize);

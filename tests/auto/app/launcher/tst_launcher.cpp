@@ -2,8 +2,10 @@
 #include "fs/filesystem.h"
 #include "launcher.h"
 #include "package/records.h"
-#include "platform.h"
 #include "package/registry.h"
+#include "platform.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,13 +16,17 @@
 
 namespace {
 
-QStringList capturedLines;
-
-void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// "(kind) <category> text" of every captured line.
+QStringList described(const TestSupport::LogCapture& capture)
 {
-    const char* kind = type == QtWarningMsg ? "warning" : type == QtInfoMsg ? "info" : "other";
-    capturedLines.append(
-        QStringLiteral("(%1) <%2> %3").arg(kind, QString::fromLatin1(context.category), text));
+    QStringList lines;
+    for (const TestSupport::LogCapture::Line& line : capture.lines()) {
+        const char* kind = line.type == QtWarningMsg ? "warning"
+            : line.type == QtInfoMsg                 ? "info"
+                                                     : "other";
+        lines.append(QStringLiteral("(%1) <%2> %3").arg(kind, line.category, line.text));
+    }
+    return lines;
 }
 
 } // namespace
@@ -45,9 +51,7 @@ private:
 
 void tst_Launcher::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
 }
 
 void tst_Launcher::runtimeLibraries_data()
@@ -91,11 +95,13 @@ void tst_Launcher::runtimeLibraries()
     QFETCH(QString, version);
     QFETCH(QStringList, expected);
 
-    capturedLines.clear();
-    const QtMessageHandler old = qInstallMessageHandler(captureMessage);
-    App::Private::checkRuntimeLibraries([&](const QString&) { return version; });
-    qInstallMessageHandler(old);
-    QCOMPARE(capturedLines, expected);
+    QStringList lines;
+    {
+        TestSupport::LogCapture capture;
+        App::Private::checkRuntimeLibraries([&](const QString&) { return version; });
+        lines = described(capture);
+    }
+    QCOMPARE(lines, expected);
 }
 
 void tst_Launcher::deepLinkArgument_data()

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../shared/apptest.h"
+#include "testsupport/files.h"
 
 #include <memory>
 
@@ -25,7 +25,7 @@ namespace {
 const QRegularExpression linePattern(QStringLiteral(
     R"(^\[\d{4}-\d{2}-\d{2} \d{1,2}:\d{2}:\d{2}\.\d{3} \S+\] \((debug|info|warning|critical|fatal)\) (<[^<>]+> )?(.*)$)"));
 
-using AppTest::readLines;
+using TestSupport::readLines;
 
 // The lines without their time stamps, as "(type) <category> text".
 QStringList untimed(const QStringList& lines)

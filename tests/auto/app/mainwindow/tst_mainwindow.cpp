@@ -2,13 +2,14 @@
 // view and saves a picture of the sign-in view and of the main window. Exit code 0 when every
 // step was seen.
 #include "launcher.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +21,7 @@ namespace {
 
 QString outputDir;
 QString mirrorsPath;
-QProcess* service = nullptr;
+TestSupport::DevService* service = nullptr;
 int failures = 0;
 
 QQuickWindow* mainWindow();
@@ -135,13 +136,6 @@ void runScript()
     QCoreApplication::exit(failures == 0 ? 0 : 1);
 }
 
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
-
 // Runs while the program's application object is being made: the stand-in and the script.
 void startStandInAndScript()
 {
@@ -156,26 +150,19 @@ Q_COREAPP_STARTUP_FUNCTION(startStandInAndScript)
 
 int main(int argc, char** argv)
 {
+    // The program runs as for a user, in a home of its own (no test mode).
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
+    TestSupport::setHomeEnvironment(home.path());
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(outputDir);
 
-    const int port = freePort();
-    QProcess standIn;
-    standIn.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    standIn.start(QStringLiteral("python3"),
-                  { QStringLiteral(QUILLANE_SOURCE_DIR "/tools/devservice/devservice.py"),
-                    QStringLiteral("--port"), QString::number(port),
-                    QStringLiteral("--exit-on-stdin-close") });
-    if (!standIn.waitForStarted(10000) || !standIn.waitForReadyRead(10000))
+    TestSupport::DevService standIn;
+    if (!standIn.start(QProcess::ForwardedErrorChannel))
         return 2;
     service = &standIn;
+    const int port = standIn.port();
 
     mirrorsPath = home.filePath(QStringLiteral("quillane.xml"));
     QFile mirrors(mirrorsPath);
@@ -196,9 +183,7 @@ int main(int argc, char** argv)
         Launcher launcher(count, arguments);
         result = launcher.run();
     }
-    standIn.closeWriteChannel();
-    standIn.terminate();
-    standIn.waitForFinished(5000);
+    standIn.stop();
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
 }

@@ -1,5 +1,7 @@
 #include "config/configfile.h"
 #include "configmigration.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,12 +12,13 @@
 
 namespace {
 
-QStringList capturedLines;
-
-void captureMessage(QtMsgType, const QMessageLogContext& context, const QString& text)
+// "<category> text" of every captured line.
+QStringList described(const TestSupport::LogCapture& capture)
 {
-    capturedLines.append(
-        QStringLiteral("<%1> %2").arg(QString::fromLatin1(context.category), text));
+    QStringList lines;
+    for (const TestSupport::LogCapture::Line& line : capture.lines())
+        lines.append(QStringLiteral("<%1> %2").arg(line.category, line.text));
+    return lines;
 }
 
 } // namespace
@@ -41,9 +44,7 @@ private:
 
 void tst_Migration::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                 .startsWith(home_.path()));
 }
@@ -98,12 +99,14 @@ void tst_Migration::migrate()
         file.write(before);
     }
 
-    capturedLines.clear();
+    QStringList capturedLines;
     {
         Cf::ConfigFile config;
-        const QtMessageHandler old = qInstallMessageHandler(captureMessage);
-        App::migrateConfigFile(&config);
-        qInstallMessageHandler(old);
+        {
+            TestSupport::LogCapture capture;
+            App::migrateConfigFile(&config);
+            capturedLines = described(capture);
+        }
         config.sync();
     }
 
@@ -135,12 +138,12 @@ void tst_Migration::secondRunChangesNothing()
     }
     const QJsonObject first = readJson(path);
 
-    capturedLines.clear();
+    QStringList capturedLines;
     {
         Cf::ConfigFile config;
-        const QtMessageHandler old = qInstallMessageHandler(captureMessage);
+        TestSupport::LogCapture capture;
         App::migrateConfigFile(&config);
-        qInstallMessageHandler(old);
+        capturedLines = described(capture);
     }
     QCOMPARE(readJson(path), first);
     QCOMPARE(capturedLines,

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../shared/apptest.h"
+#include "testsupport/files.h"
 
 #include <memory>
 
@@ -77,7 +77,7 @@ private:
     QByteArray stderr_;
 };
 
-using AppTest::readLines;
+using TestSupport::readLines;
 
 bool hasLine(const QStringList& lines, const QString& untimed)
 {

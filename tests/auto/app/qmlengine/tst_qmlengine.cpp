@@ -1,6 +1,8 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 #include "thumbnailcache.h"
 
 #include <QBuffer>
@@ -20,14 +22,6 @@
 #include <memory>
 
 namespace {
-
-QStringList warnings;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg)
-        warnings << message;
-}
 
 // A one-pixel PNG for every request.
 class ImageServer : public QTcpServer
@@ -86,34 +80,34 @@ private:
     std::unique_ptr<Fs::FileSystem> fs_;
     std::unique_ptr<ThumbnailCache> cache_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    QtMessageHandler previous_ = nullptr;
+    // Warnings and errors of the engine; nothing reaches the test log.
+    std::unique_ptr<TestSupport::LogCapture> warnings_;
+
+    QStringList warnings() const { return warnings_->texts(); }
 };
 
 void tst_QmlEngine::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
     config_ = std::make_unique<Cf::ConfigFile>();
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
     cache_ = std::make_unique<ThumbnailCache>(fs_.get());
     engine_ = std::make_unique<QQmlApplicationEngine>();
     App::setupQmlEngine(*engine_, *cache_, nullptr);
-    previous_ = qInstallMessageHandler(recordWarnings);
+    warnings_ = std::make_unique<TestSupport::LogCapture>(
+        &TestSupport::LogCapture::isWarningOrCritical, TestSupport::LogCapture::PassNothing);
 }
 
 void tst_QmlEngine::cleanupTestCase()
 {
-    qInstallMessageHandler(previous_);
+    warnings_.reset();
     engine_.reset();
     cache_.reset();
 }
 
 void tst_QmlEngine::init()
 {
-    warnings.clear();
+    warnings_->clear();
 }
 
 QObject* tst_QmlEngine::create(const QByteArray& source)
@@ -166,7 +160,7 @@ void tst_QmlEngine::modulesResolve()
     QFETCH(QByteArray, source);
     std::unique_ptr<QObject> object(create(source));
     QVERIFY(object);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(QLatin1Char('\n'))));
 }
 
 void tst_QmlEngine::styledToolTip()
@@ -181,7 +175,7 @@ void tst_QmlEngine::styledToolTip()
     QCOMPARE(tip->property("caretHeight").toReal(), 7.0);
     QCOMPARE(tip->property("topPadding").toReal(), 14.0);
     QCOMPARE(tip->property("leftPadding").toReal(), 10.0);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(QLatin1Char('\n'))));
 }
 
 void tst_QmlEngine::imagesGoThroughThumbnailCache()

@@ -1,5 +1,3 @@
-#include "../../rest/shared/devservice.h"
-
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
 #include "navigation/navigationservice.h"
@@ -12,6 +10,9 @@
 #include "session/secretstore.h"
 #include "session/session.h"
 #include "sessiondriver.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/requestlog.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -73,7 +74,6 @@ private:
     QTemporaryDir home_;
     DevService service_;
     QString mirrorsPath_;
-    int counter_ = 0;
     std::unique_ptr<Cf::ConfigFile> config_;
     Cr::MemorySecretStore secrets_;
     std::unique_ptr<QNetworkAccessManager> manager_;
@@ -93,11 +93,7 @@ private:
 
 void tst_SessionDriver::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
     TestSupport::keepLoopbackOffProxies();
     if (!TestSupport::devServiceAvailable())
         QSKIP("the developer-service stand-in is not there");
@@ -112,10 +108,7 @@ void tst_SessionDriver::initTestCase()
 void tst_SessionDriver::init()
 {
     service_.reset();
-    ++counter_;
-    QCoreApplication::setOrganizationName(QStringLiteral("driver-test-%1").arg(counter_));
-    QCoreApplication::setApplicationName(QStringLiteral("quillane"));
-    config_ = std::make_unique<Cf::ConfigFile>();
+    config_ = TestSupport::freshConfigFile(QStringLiteral("driver-test"));
     manager_ = std::make_unique<QNetworkAccessManager>();
     network_ = std::make_unique<Net::NetworkService>(manager_.get());
     downloads_ = std::make_unique<Net::DownloadService>(manager_.get());
@@ -175,13 +168,7 @@ void tst_SessionDriver::cleanup()
 
 int tst_SessionDriver::healthChecks()
 {
-    int count = 0;
-    for (const QJsonValue& entry : service_.log()) {
-        if (entry.toObject().value(QLatin1String("path")).toString()
-            == QLatin1String("/healthCheck"))
-            ++count;
-    }
-    return count;
+    return TestSupport::requestsTo(service_.log(), QStringLiteral("/healthCheck")).size();
 }
 
 void tst_SessionDriver::signIn()
@@ -211,16 +198,10 @@ void tst_SessionDriver::signInReachesReadyWithMirrorHeader()
         (QList<Application::State> { Application::InitializingState, Application::ReadyState }));
     QCOMPARE(driver_->sessionRest(), online_.get());
     bool loginSeen = false;
-    for (const QJsonValue& entry : service_.log()) {
-        const QJsonObject request = entry.toObject();
-        if (request.value(QLatin1String("path")).toString() != QLatin1String("/login"))
-            continue;
+    for (const QJsonObject& request :
+         TestSupport::requestsTo(service_.log(), QStringLiteral("/login"))) {
         loginSeen = true;
-        QCOMPARE(request.value(QLatin1String("headers"))
-                     .toObject()
-                     .value(QLatin1String("X-Mirror"))
-                     .toString(),
-                 QStringLiteral("local"));
+        QCOMPARE(TestSupport::header(request, "X-Mirror"), QStringLiteral("local"));
     }
     QVERIFY2(loginSeen, "no sign-in reached the stand-in");
     QVERIFY(errors_.isEmpty());

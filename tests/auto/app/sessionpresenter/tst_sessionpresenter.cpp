@@ -1,8 +1,11 @@
-#include "../../session/shared/sessiontest.h"
-
 #include "app/session/SessionPresenter.h"
 #include "notify/messagenotifyservice.h"
 #include "session/session.h"
+#include "testsupport/devservice.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
 
 #include <QSignalSpy>
 #include <QtQml>
@@ -24,7 +27,7 @@ QString closedHost()
 
 } // namespace
 
-class TestPresenter : public QObject
+class tst_SessionPresenter : public QObject
 {
     Q_OBJECT
 
@@ -102,7 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::useTemporaryHome(home_));
+        QVERIFY(TestSupport::isolateHome(home_));
         TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
@@ -120,7 +123,7 @@ private slots:
     void init()
     {
         service_.reset();
-        config_ = TestSupport::freshConfigFile();
+        config_ = TestSupport::freshConfigFile(QStringLiteral("session-test"));
         secrets_ = Cr::MemorySecretStore();
         run_ = newRun(mirrorsPath_);
     }
@@ -526,10 +529,7 @@ private slots:
         QCOMPARE(model->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString(),
                  QStringLiteral("DE"));
         QCOMPARE(presenter()->getCountryByIp(), QStringLiteral("US"));
-        int requests = 0;
-        for (const QJsonValue& request : service_.log())
-            requests += request.toObject().value("path").toString() == QLatin1String("/countries");
-        QCOMPARE(requests, 1);
+        QCOMPARE(TestSupport::requestsTo(service_.log(), QStringLiteral("/countries")).size(), 1);
         QCOMPARE(ready.count(), 2);
         // Loaded: reading again asks nothing.
         presenter()->getCountriesModel();
@@ -678,7 +678,7 @@ int main(int argc, char** argv)
                                    mirrors, &messages, client.rest(), client.hosts());
         return 0;
     }
-    TestPresenter test;
+    tst_SessionPresenter test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

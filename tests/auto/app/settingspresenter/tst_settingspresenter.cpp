@@ -2,6 +2,7 @@
 #include "app/settings/settingspresenter.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
+#include "testsupport/home.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,11 +37,7 @@ private:
 
 void tst_SettingsPresenter::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
 }
 
 void tst_SettingsPresenter::init()

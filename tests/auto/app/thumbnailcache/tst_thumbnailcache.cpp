@@ -1,5 +1,6 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
+#include "testsupport/home.h"
 #include "thumbnailcache.h"
 
 #include <QDateTime>
@@ -103,11 +104,7 @@ private:
 
 void tst_ThumbnailCache::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
 }
 
 void tst_ThumbnailCache::init()

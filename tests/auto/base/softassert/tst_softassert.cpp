@@ -1,29 +1,12 @@
 #include "base/future.h"
 #include "base/softassert.h"
+#include "testsupport/logcapture.h"
 
 #include <QtTest>
 
 #define LIMIT 3
 
 namespace {
-
-struct Captured
-{
-    QtMsgType type;
-    QString category;
-    QString message;
-    bool hasFile;
-    int line;
-    bool hasFunction;
-};
-
-QList<Captured> captured;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    captured.append({ type, QString::fromLatin1(context.category), message, context.file != nullptr,
-                      context.line, context.function != nullptr });
-}
 
 QString expected(const char* condition, int line)
 {
@@ -68,18 +51,19 @@ private slots:
     void valueOfUnsetFuture();
 
 private:
-    QtMessageHandler previous_ = nullptr;
+    QVector<TestSupport::LogCapture::Line> captured() const { return capture_->lines(); }
+
+    std::unique_ptr<TestSupport::LogCapture> capture_;
 };
 
 void tst_SoftAssert::init()
 {
-    captured.clear();
-    previous_ = qInstallMessageHandler(capture);
+    capture_ = std::make_unique<TestSupport::LogCapture>();
 }
 
 void tst_SoftAssert::cleanup()
 {
-    qInstallMessageHandler(previous_);
+    capture_.reset();
 }
 
 void tst_SoftAssert::logsOneLine_data()
@@ -105,13 +89,13 @@ void tst_SoftAssert::logsOneLine()
     else
         QCOMPARE(quoted(QStringLiteral("\"bad\""), &line), false);
 
-    QCOMPARE(captured.size(), 1);
-    const Captured& c = captured.first();
+    QCOMPARE(captured().size(), 1);
+    const TestSupport::LogCapture::Line c = captured().first();
     QCOMPARE(c.type, QtDebugMsg);
     QCOMPARE(c.category, QStringLiteral("default"));
-    QCOMPARE(c.message, expected(condition.toLatin1().constData(), line));
-    QVERIFY2(!c.message.contains(QLatin1Char('\n')), "the text must be one line");
-    QVERIFY2(!c.hasFile && c.line == 0 && !c.hasFunction,
+    QCOMPARE(c.text, expected(condition.toLatin1().constData(), line));
+    QVERIFY2(!c.text.contains(QLatin1Char('\n')), "the text must be one line");
+    QVERIFY2(c.file.isNull() && c.line == 0 && c.function.isNull(),
              "the log context must carry no file, line or function");
 }
 
@@ -120,7 +104,7 @@ void tst_SoftAssert::passingCheckLogsNothing()
     int line = 0;
     QCOMPARE(nameOf(QStringLiteral("a"), &line), QStringLiteral("name-a"));
     QCOMPARE(belowLimit(2, &line), 2);
-    QVERIFY(captured.isEmpty());
+    QVERIFY(captured().isEmpty());
 }
 
 void tst_SoftAssert::actionRunsInCallerScope()
@@ -131,7 +115,7 @@ void tst_SoftAssert::actionRunsInCallerScope()
         kept.append(i);
     }
     QCOMPARE(kept, QList<int>({ 0, 2, 4 }));
-    QCOMPARE(captured.size(), 2);
+    QCOMPARE(captured().size(), 2);
 }
 
 void tst_SoftAssert::valueOfUnsetFuture()
@@ -139,8 +123,8 @@ void tst_SoftAssert::valueOfUnsetFuture()
     // Reading a future too early gives a neutral value and a log line, not garbage.
     auto future = std::make_shared<Base::Future<QString>>();
     QCOMPARE(future->value(), QString());
-    QCOMPARE(captured.size(), 1);
-    QVERIFY(captured.first().message.startsWith(QLatin1String("SOFT ASSERT: \"ready_\" in file ")));
+    QCOMPARE(captured().size(), 1);
+    QVERIFY(captured().first().text.startsWith(QLatin1String("SOFT ASSERT: \"ready_\" in file ")));
 }
 
 QTEST_GUILESS_MAIN(tst_SoftAssert)

@@ -1,4 +1,5 @@
 #include "config/configfile.h"
+#include "testsupport/home.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,11 +65,7 @@ private:
 
 void tst_ConfigFile::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    // Test mode puts the settings below $HOME/.qttest; with a temporary home the user's own files
-    // are never touched.
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                 .startsWith(home_.path()));
 

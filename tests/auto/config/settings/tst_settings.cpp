@@ -1,5 +1,6 @@
 #include "config/configfile.h"
 #include "config/settings.h"
+#include "testsupport/home.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,9 +44,7 @@ private:
 
 void tst_Settings::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(TestSupport::isolateHome(home_));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                 .startsWith(home_.path()));
 }

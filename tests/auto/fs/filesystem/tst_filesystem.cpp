@@ -1,6 +1,9 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/tinyvolume.h"
 
 #include <QMetaEnum>
 #include <QProcess>
@@ -10,62 +13,17 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using TestSupport::isRoot;
+using TestSupport::LogCapture;
+using TestSupport::TinyVolume;
 
 namespace {
 
 const char HelperSwitch[] = "--unprivileged-helper";
 const uid_t NobodyId = 65534;
-
-struct LogLine
-{
-    QtMsgType type;
-    QString category;
-    QString text;
-};
-
-QList<LogLine> capturedLines;
-
-void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    capturedLines.append({ type, QString::fromLatin1(context.category), message });
-}
-
-// Collects every log line written while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-        : previous_(qInstallMessageHandler(captureMessages))
-    {
-        capturedLines.clear();
-    }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-
-    QStringList softAsserts() const
-    {
-        QStringList lines;
-        for (const LogLine& line : qAsConst(capturedLines)) {
-            if (line.text.startsWith(QLatin1String("SOFT ASSERT: ")))
-                lines.append(line.text);
-        }
-        return lines;
-    }
-    QStringList fsLines(QtMsgType type) const
-    {
-        QStringList lines;
-        for (const LogLine& line : qAsConst(capturedLines)) {
-            if (line.category == QLatin1String("Fs") && line.type == type)
-                lines.append(line.text);
-        }
-        return lines;
-    }
-
-private:
-    QtMessageHandler previous_;
-};
 
 bool makeFile(const QString& path, const QByteArray& data = "x")
 {
@@ -132,11 +90,6 @@ int runHelper(const QStringList& args)
     return 0;
 }
 
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
 // Hands the tree to the unprivileged user (root only; otherwise it already is the user's).
 bool giveToNobody(const QString& root)
 {
@@ -173,35 +126,6 @@ QString runUnprivileged(const QStringList& args)
             .arg(QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
-
-// A tiny tmpfs mounted for the life of the object, to fill a disk for real.
-class TinyVolume
-{
-public:
-    explicit TinyVolume(const QString& path)
-        : path_(QFile::encodeName(path))
-    {
-        QDir().mkpath(path);
-        mounted_ = isRoot()
-            && ::mount("tmpfs", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
-    }
-    ~TinyVolume()
-    {
-        if (mounted_)
-            ::umount2(path_.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted_; }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", path_.constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k")
-            == 0;
-    }
-
-private:
-    QByteArray path_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -886,10 +810,10 @@ void tst_FileSystem::removeLogsLines()
     QVERIFY(fs_.removeFile(dir + "/inner"));
     QVERIFY(fs_.removeDir(dir));
 
-    QCOMPARE(capture.fsLines(QtInfoMsg),
+    QCOMPARE(capture.texts(QStringLiteral("Fs"), QtInfoMsg),
              (QStringList { "File deleted (" + file + ")", "File deleted (" + dir + "/inner)",
                             "Directory deleted (" + dir + ")" }));
-    const QStringList warnings = capture.fsLines(QtWarningMsg);
+    const QStringList warnings = capture.texts(QStringLiteral("Fs"), QtWarningMsg);
     QCOMPARE(warnings.size(), 2);
     QVERIFY2(warnings.at(0).startsWith("File deleting failed: " + file + " (")
                  && warnings.at(0).endsWith(QLatin1Char(')'))
@@ -914,7 +838,7 @@ void tst_FileSystem::removeRecursivelyReportsProgress()
     }));
     QCOMPARE(calls, (QList<QPair<int, int>> { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
     QVERIFY(!QFileInfo::exists(root));
-    QCOMPARE(capture.fsLines(QtInfoMsg).mid(2),
+    QCOMPARE(capture.texts(QStringLiteral("Fs"), QtInfoMsg).mid(2),
              (QStringList { "Directory deleted (" + root + "/sub)",
                             "Directory deleted (" + root + ")" }));
 
@@ -1044,13 +968,8 @@ int main(int argc, char** argv)
 
     // The settings file and the standard folders must never be the user's own.
     QTemporaryDir home;
-    if (!home.isValid())
+    if (!TestSupport::isolateHome(home))
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
-    QStandardPaths::setTestModeEnabled(true);
 
     QCoreApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("corvane"));

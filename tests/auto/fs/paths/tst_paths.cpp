@@ -1,4 +1,5 @@
 #include "fs/paths.h"
+#include "testsupport/logcapture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,32 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList softAssertLines;
-
-void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(context)
-    if (message.startsWith(QLatin1String("SOFT ASSERT: ")))
-        softAssertLines.append(message);
-}
-
-// Collects the soft-assert lines logged while it lives.
-class SoftAssertCapture
-{
-public:
-    SoftAssertCapture()
-        : previous_(qInstallMessageHandler(captureMessages))
-    {
-        softAssertLines.clear();
-    }
-    ~SoftAssertCapture() { qInstallMessageHandler(previous_); }
-    QStringList lines() const { return softAssertLines; }
-
-private:
-    QtMessageHandler previous_;
-};
 
 bool writeFile(const QString& path, const QByteArray& data = "x")
 {
@@ -301,20 +276,20 @@ void tst_Paths::replaceExtension()
     QFETCH(QString, path);
     QFETCH(QString, extension);
     QFETCH(QString, expected);
-    SoftAssertCapture capture;
+    TestSupport::LogCapture capture;
     QCOMPARE(Fs::replaceExtension(path, extension), expected);
-    QVERIFY(capture.lines().isEmpty());
+    QVERIFY(capture.softAsserts().isEmpty());
 }
 
 void tst_Paths::replaceExtensionRejectsEmpty()
 {
-    SoftAssertCapture capture;
+    TestSupport::LogCapture capture;
     QCOMPARE(Fs::replaceExtension("dir/name.old", QStringView()), QStringLiteral("dir/name.old"));
-    QCOMPARE(capture.lines().size(), 1);
-    QVERIFY2(capture.lines().constFirst().startsWith(
+    QCOMPARE(capture.softAsserts().size(), 1);
+    QVERIFY2(capture.softAsserts().constFirst().startsWith(
                  QLatin1String("SOFT ASSERT: \"!extension.isEmpty()\" in file ")),
-             qPrintable(capture.lines().constFirst()));
-    QVERIFY(capture.lines().constFirst().contains(QLatin1String("paths.cpp, line ")));
+             qPrintable(capture.softAsserts().constFirst()));
+    QVERIFY(capture.softAsserts().constFirst().contains(QLatin1String("paths.cpp, line ")));
 }
 
 void tst_Paths::relativePath_data()
@@ -439,12 +414,12 @@ void tst_Paths::listingsOfMissingFolder()
     QVERIFY(temp.isValid());
     const QString missing = temp.path() + "/missing";
 
-    SoftAssertCapture capture;
+    TestSupport::LogCapture capture;
     QVERIFY(Fs::files(missing).isEmpty());
     QVERIFY(Fs::filesRecursive(missing).isEmpty());
     QVERIFY(!Fs::findFileRecursive(missing, [](const QString&) { return true; }));
-    QCOMPARE(capture.lines().size(), 3);
-    for (const QString& line : capture.lines())
+    QCOMPARE(capture.softAsserts().size(), 3);
+    for (const QString& line : capture.softAsserts())
         QVERIFY2(line.startsWith(QLatin1String("SOFT ASSERT: \"dir.exists()\" in file ")),
                  qPrintable(line));
 }

@@ -2,6 +2,7 @@
 #include "jobs/queue.h"
 #include "jobs/state.h"
 #include "jobs/thread.h"
+#include "testsupport/logcapture.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -14,60 +15,9 @@
 #include <stdexcept>
 #include <thread>
 
+using TestSupport::LogCapture;
+
 namespace {
-
-// Collects every log message while alive; the queue logs from worker threads too.
-class LogCapture
-{
-public:
-    struct Line
-    {
-        QtMsgType type;
-        QString category;
-        QString text;
-    };
-
-    LogCapture()
-    {
-        QMutexLocker lock(&mutex());
-        lines().clear();
-        previous_ = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-
-    static QVector<Line> all()
-    {
-        QMutexLocker lock(&mutex());
-        return lines();
-    }
-    static QStringList texts()
-    {
-        QStringList out;
-        for (const Line& line : all())
-            out << line.text;
-        return out;
-    }
-    static bool contains(const QString& text) { return texts().contains(text); }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        lines().append({ type, QString::fromLatin1(context.category), text });
-    }
-    static QMutex& mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QVector<Line>& lines()
-    {
-        static QVector<Line> l;
-        return l;
-    }
-
-    QtMessageHandler previous_ = nullptr;
-};
 
 // A job whose work is a callable.
 class FnJob : public Tbb::Job
@@ -541,17 +491,17 @@ void tst_Queue::shutDownDrainsPendingJobs()
     // The drain waits for the blocked jobs and reports the queued ones it still holds.
     const QString timedOut = QStringLiteral(
         "Tbb::Scheduler::finish_locked: wait timed out, 6 jobs left, waking threads.");
-    const bool sawTimeOut = QTest::qWaitFor([&] { return LogCapture::contains(timedOut); });
+    const bool sawTimeOut = QTest::qWaitFor([&] { return capture.texts().contains(timedOut); });
     gate.release(4);
     stopper.join();
-    QVERIFY2(sawTimeOut, qPrintable(LogCapture::texts().join(QLatin1Char('\n'))));
+    QVERIFY2(sawTimeOut, qPrintable(capture.texts().join(QLatin1Char('\n'))));
 
     QCOMPARE(tracker.finished.load(), 10);
     QCOMPARE(queue.state()->stateId(), int(Tbb::State::Destructed));
     QCOMPARE(states, (QVector<int> { Tbb::State::ShuttingDown, Tbb::State::Destructed }));
 
-    const QVector<LogCapture::Line> lines = LogCapture::all();
-    const QStringList texts = LogCapture::texts();
+    const QVector<LogCapture::Line> lines = capture.lines();
+    const QStringList texts = capture.texts();
     QVERIFY(!lines.isEmpty());
     for (const LogCapture::Line& line : lines) {
         QCOMPARE(line.type, QtDebugMsg);
@@ -588,7 +538,7 @@ void tst_Queue::destroyingQueueDrains()
         queue->enqueue(jobs);
         delete queue;
         QCOMPARE(tracker.finished.load(), 50);
-        QVERIFY(LogCapture::contains(QStringLiteral("Tbb::Scheduler::shutdown_locked: done.")));
+        QVERIFY(capture.texts().contains(QStringLiteral("Tbb::Scheduler::shutdown_locked: done.")));
     }
 }
 
@@ -633,7 +583,7 @@ void tst_Queue::dequeueAllLogs()
         LogCapture capture;
         queue.dequeue();
         QCOMPARE(
-            LogCapture::texts(),
+            capture.texts(),
             QStringList { QStringLiteral("Tbb::Scheduler::dequeue_locked: dequeueing all jobs.") });
     }
     QCOMPARE(queue.queueLength(), 0);

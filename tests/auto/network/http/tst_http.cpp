@@ -98,7 +98,7 @@ QByteArray answer(int status, const QByteArray& body, const QByteArray& extraHea
 
 } // namespace
 
-class TestHttp : public QObject
+class tst_Http : public QObject
 {
     Q_OBJECT
 
@@ -395,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHttp)
+QTEST_GUILESS_MAIN(tst_Http)
 #include "tst_http.moc"

@@ -1,6 +1,7 @@
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
+#include "testsupport/logcapture.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -10,36 +11,10 @@ using namespace Utils;
 
 namespace {
 
-// Collects critical messages while alive, on top of the test's own handler.
-class CriticalLog
+bool isCritical(const TestSupport::LogCapture::Line& line)
 {
-public:
-    CriticalLog()
-    {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&CriticalLog::handle);
-    }
-    ~CriticalLog()
-    {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtCriticalMsg && current_) {
-            current_->lines << text;
-            return;
-        }
-        current_->previous_(type, context, text);
-    }
-
-    static inline CriticalLog* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
+    return line.type == QtCriticalMsg;
+}
 
 } // namespace
 
@@ -249,15 +224,16 @@ void tst_NotifyServices::headerOwnerDestroyed()
         service.dismiss(id);
     const int dismissalsBefore = dismissed.count();
 
-    CriticalLog log;
+    // Critical messages are collected, on top of the test's own handler.
+    TestSupport::LogCapture log(isCritical);
     delete owner;
 
     if (dismissedFirst) {
-        QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(QLatin1Char('\n'))));
+        QVERIFY2(log.texts().isEmpty(), qPrintable(log.texts().join(QLatin1Char('\n'))));
         QCOMPARE(dismissed.count(), dismissalsBefore);
     } else {
         QCOMPARE(
-            log.lines,
+            log.texts(),
             QStringList { QStringLiteral("HeaderNotifyService: notification 1 was not dismissed "
                                          "by QTimer before its destruction, dismissing it") });
         QCOMPARE(dismissed.count(), dismissalsBefore + 1);

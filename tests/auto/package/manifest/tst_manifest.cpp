@@ -27,7 +27,7 @@ const QByteArray sdkBody = "<resource>sdk</resource>"
 
 } // namespace
 
-class TestManifest : public QObject
+class tst_Manifest : public QObject
 {
     Q_OBJECT
 
@@ -408,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestManifest)
+QTEST_GUILESS_MAIN(tst_Manifest)
 #include "tst_manifest.moc"

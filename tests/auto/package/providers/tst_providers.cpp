@@ -1,8 +1,12 @@
-#include "../services/servicesupport.h"
-
 #include "rest/restserviceoffline.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
 
 #include <QJsonArray>
+#include <QtTest>
 
 #include <functional>
 
@@ -52,34 +56,30 @@ class tst_Providers : public QObject
 
 private:
     QTemporaryDir home_;
-    TestSupport::RestClient client_;
+    // No ban: a test that drops a connection on purpose must not lose its only host.
+    TestSupport::RestClient client_ { QUrl(), TestSupport::RestClient::NoBan };
 
-    Rest::IRestService* rest() { return client_.rest.get(); }
+    Rest::IRestService* rest() { return client_.rest(); }
 
     // The query strings of the requests to `path`, oldest first.
     QStringList queriesTo(const QString& path)
     {
         QStringList queries;
-        const QJsonArray log = client_.service.log();
-        for (const QJsonValue& entry : log) {
-            const QJsonObject request = entry.toObject();
-            if (request.value(QLatin1String("path")).toString() == path)
-                queries << request.value(QLatin1String("query")).toString();
-        }
+        for (const QJsonObject& request : TestSupport::requestsTo(client_.service().log(), path))
+            queries << TestSupport::requestQuery(request);
         return queries;
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        TestSupport::isolateHome(home_);
+        QVERIFY(TestSupport::isolateHome(home_));
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
     }
 
-    void init() { client_.service.reset(); }
+    void init() { client_.service().reset(); }
 
     void osFilter_data()
     {
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(provider.find("sdk_caldrin_bin_linux-2.21.0"));
         QVERIFY(!provider.find("sdk_brenna_bin_windows-2.20.0"));
 
-        client_.service.fault(
+        client_.service().fault(
             QJsonObject { { QStringLiteral("status"), 503 },
                           { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
         const auto failed = TestSupport::waitFor(provider.fetch());
@@ -259,7 +259,7 @@ private slots:
 
         QVERIFY(TestSupport::waitFor(provider.fetch()));
         QVERIFY(provider.findVersion("template_Empty Project2.21.0linux"));
-        client_.service.fault(QJsonObject {
+        client_.service().fault(QJsonObject {
             { QStringLiteral("status"), 503 },
             { QStringLiteral("paths"), QJsonArray { QStringLiteral("/templates") } } });
         const auto failed = TestSupport::waitFor(provider.fetch());

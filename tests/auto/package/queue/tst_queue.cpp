@@ -1,13 +1,18 @@
-#include "../services/servicesupport.h"
-#include "../shared/archivewriter.h"
-
 #include "package/private/taskrecords.h"
 #include "package/private/tasks.h"
+#include "testsupport/archivewriter.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using TestSupport::Installation;
 
@@ -39,34 +44,28 @@ class tst_Queue : public QObject
 
 private:
     QTemporaryDir home_;
-    TestSupport::RestClient client_;
+    // No ban: a test that drops a connection on purpose must not lose its only host.
+    TestSupport::RestClient client_ { QUrl(), TestSupport::RestClient::NoBan };
     int counter_ = 0;
 
-    Rest::IRestService* rest() { return client_.rest.get(); }
+    Rest::IRestService* rest() { return client_.rest(); }
 
     // The requests of one archive path in the stand-in's log.
     QVector<QJsonObject> requestsTo(const QString& path)
     {
-        QVector<QJsonObject> found;
-        const QJsonArray log = client_.service.log();
-        for (const QJsonValue& entry : log) {
-            if (entry.toObject().value(QLatin1String("path")).toString() == path)
-                found.append(entry.toObject());
-        }
-        return found;
+        return TestSupport::requestsTo(client_.service().log(), path);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        TestSupport::isolateHome(home_);
+        QVERIFY(TestSupport::isolateHome(home_));
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
     }
 
-    void init() { client_.service.reset(); }
+    void init() { client_.service().reset(); }
 
     void killAndRestoreMidDownload()
     {
@@ -74,14 +73,14 @@ private slots:
         const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
         const Pk::Asset asset = TestSupport::firstOf<Pk::AssetProvider>(rest());
         QVERIFY(!addon.id.isEmpty() && !asset.id.isEmpty());
-        client_.service.setArchiveSize(QString::fromLatin1(addon.id), 3000000);
-        client_.service.setArchiveSize(QString::fromLatin1(asset.id), 3000000);
+        client_.service().setArchiveSize(QString::fromLatin1(addon.id), 3000000);
+        client_.service().setArchiveSize(QString::fromLatin1(asset.id), 3000000);
 
         auto addons = std::make_unique<Pk::AddonService>(inst.fs.get(), inst.config.get(), rest());
         auto assets = std::make_unique<Pk::AssetService>(inst.fs.get(), inst.config.get(), rest());
 
         // Both downloads get part of their archive, then lose the connection.
-        client_.service.fault(QJsonObject { { QStringLiteral("closeAfter"), 400000 } });
+        client_.service().fault(QJsonObject { { QStringLiteral("closeAfter"), 400000 } });
         QVERIFY(addons->install(addon));
         QVERIFY(assets->install(asset));
         Pk::Task* addonTask = addons->queue().first();
@@ -90,14 +89,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(assetTask->state()), int(Pk::Task::Interrupted), 20000);
 
         // Resumed, the add-on hangs while running; the asset is paused by the user.
-        client_.service.reset();
-        client_.service.fault(QJsonObject { { QStringLiteral("stall"), true } });
+        client_.service().reset();
+        client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         addonTask->resume();
         assetTask->resume();
         QCOMPARE(int(addonTask->state()), int(Pk::Task::Running));
         if (!QTest::qWaitFor(
                 [&] { return requestsTo(QStringLiteral("/downloadAsset")).size() == 1; }, 10000))
-            qWarning().noquote() << QJsonDocument(client_.service.log()).toJson();
+            qWarning().noquote() << QJsonDocument(client_.service().log()).toJson();
         QCOMPARE(requestsTo(QStringLiteral("/downloadAsset")).size(), 1);
         assetTask->pause();
         QCOMPARE(int(assetTask->state()), int(Pk::Task::Paused));
@@ -143,7 +142,7 @@ private slots:
         inst.config.reset();
         inst.config = std::make_unique<Cf::ConfigFile>();
         inst.fs = std::make_unique<Fs::FileSystem>(inst.config.get());
-        client_.service.reset();
+        client_.service().reset();
 
         addons = std::make_unique<Pk::AddonService>(inst.fs.get(), inst.config.get(), rest());
         assets = std::make_unique<Pk::AssetService>(inst.fs.get(), inst.config.get(), rest());
@@ -266,7 +265,7 @@ private slots:
     {
         Installation inst(++counter_);
         const Pk::Sdk target = TestSupport::sdkById(rest(), "sdk_caldrin_bin_linux-2.21.0");
-        client_.service.fault(QJsonObject { { QStringLiteral("stall"), true } });
+        client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         auto service = std::make_unique<Pk::SdkService>(inst.fs.get(), inst.config.get(), rest());
         service->restoreQueue();
         QVERIFY(service->upgrade("sdk_brenna_bin_linux-2.20.0", target));
@@ -275,7 +274,7 @@ private slots:
                      .toString(),
                  QString::fromLatin1(target.id));
         service.reset();
-        client_.service.reset();
+        client_.service().reset();
 
         service = std::make_unique<Pk::SdkService>(inst.fs.get(), inst.config.get(), rest());
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-class TestRecords : public QObject
+class tst_Records : public QObject
 {
     Q_OBJECT
 
@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecords)
+QTEST_GUILESS_MAIN(tst_Records)
 #include "tst_records.moc"

@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "package/registry.h"
+#include "testsupport/home.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,12 +77,7 @@ private:
     QString path(const QString& relative) const { return work_->filePath(relative); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(home_.isValid());
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QVERIFY(TestSupport::isolateHome(home_)); }
 
     void init()
     {

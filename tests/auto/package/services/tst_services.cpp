@@ -1,12 +1,16 @@
-#include "servicesupport.h"
-
 #include "package/private/tasks.h"
 #include "package/registry.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/restclient.h"
 #include "utils/utils.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using TestSupport::Installation;
 
@@ -16,10 +20,11 @@ class tst_Services : public QObject
 
 private:
     QTemporaryDir home_;
-    TestSupport::RestClient client_;
+    // No ban: a test that drops a connection on purpose must not lose its only host.
+    TestSupport::RestClient client_ { QUrl(), TestSupport::RestClient::NoBan };
     int counter_ = 0;
 
-    Rest::IRestService* rest() { return client_.rest.get(); }
+    Rest::IRestService* rest() { return client_.rest(); }
 
     // Waits until `service` emits installed for `id`; gives the path.
     static QString waitInstalled(QSignalSpy& installed, const QByteArray& id)
@@ -45,14 +50,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(home_.isValid());
-        TestSupport::isolateHome(home_);
+        QVERIFY(TestSupport::isolateHome(home_));
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
     }
 
-    void init() { client_.service.reset(); }
+    void init() { client_.service().reset(); }
 
     void installLandsInKindFolderAndSurvivesRestart()
     {
@@ -140,7 +144,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         QTRY_VERIFY(service.queue().isEmpty());
 
-        client_.service.fault(QJsonObject { { QStringLiteral("stall"), true } });
+        client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         QVERIFY(service.install("other", QStringLiteral("other_addon_1"), QStringLiteral("Other"),
                                 100, QString()));
         Pk::Addon queued;
@@ -154,7 +158,7 @@ private slots:
         QVERIFY2(QFileInfo(inst.data(QStringLiteral("addons"))).isDir(),
                  "the kind folder went while a download of the kind was queued");
         service.cancel("other");
-        client_.service.reset();
+        client_.service().reset();
     }
 
     void upgradeComesOneTurnAfterInstalled()
@@ -187,7 +191,7 @@ private slots:
     {
         Installation inst(++counter_);
         const Pk::Sdk target = TestSupport::sdkById(rest(), "sdk_caldrin_bin_linux-2.21.0");
-        client_.service.fault(QJsonObject { { QStringLiteral("stall"), true } });
+        client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         Pk::SdkService service(inst.fs.get(), inst.config.get(), rest());
         QSignalSpy upgraded(&service, &Pk::SdkService::upgraded);
         QVERIFY(service.upgrade("old-sdk", target));
@@ -195,7 +199,7 @@ private slots:
         service.cancel(target.id);
         QVERIFY(service.queue().isEmpty());
         QVERIFY(!service.isQueued("old-sdk"));
-        client_.service.reset();
+        client_.service().reset();
         QCoreApplication::processEvents();
         QCOMPARE(upgraded.count(), 0);
     }
@@ -263,7 +267,7 @@ private slots:
     {
         Installation inst(++counter_);
         const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
-        client_.service.fault(QJsonObject { { QStringLiteral("stall"), true } });
+        client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         QVERIFY(service.install(addon));
         const Pk::Result<void> again = service.install(addon);
@@ -273,7 +277,7 @@ private slots:
         QCOMPARE(Pk::installErrorText(Pk::Error::AlreadyQueued, 0),
                  QStringLiteral("The provided package is already queued."));
         service.cancel(addon.id);
-        client_.service.reset();
+        client_.service().reset();
     }
 
     void notEnoughFreeSpace()
@@ -309,7 +313,7 @@ private slots:
     {
         Installation inst(++counter_);
         const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
-        client_.service.fault(QJsonObject {
+        client_.service().fault(QJsonObject {
             { QStringLiteral("serviceError"),
               QJsonObject { { QStringLiteral("code"), 5000 },
                             { QStringLiteral("message"), QStringLiteral("Package withdrawn") } } },
@@ -331,12 +335,12 @@ private slots:
     {
         Installation inst(++counter_);
         const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
-        client_.service.fault(QJsonObject {
+        client_.service().fault(QJsonObject {
             { QStringLiteral("serviceError"),
               QJsonObject { { QStringLiteral("code"), 2001 },
                             { QStringLiteral("message"), QStringLiteral("Expired") } } },
             { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAddon") } } });
-        QSignalSpy restErrors(client_.rest.get(), &Rest::IRestService::error);
+        QSignalSpy restErrors(client_.rest(), &Rest::IRestService::error);
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         QVERIFY(service.install(addon));
         Pk::Task* task = service.queue().first();
@@ -385,10 +389,10 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old picture");
         old.close();
-        QUrl missing = client_.service.url();
+        QUrl missing = client_.service().url();
         missing.setPath(QStringLiteral("/no/such/card.png"));
         service.downloadCardImage(missing, target);
-        QTRY_VERIFY_WITH_TIMEOUT(!client_.service.log().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!client_.service().log().isEmpty(), 10000);
         QTest::qWait(0);
         QFile kept(target);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -403,10 +407,10 @@ private slots:
         QImage card(336, 252, QImage::Format_RGB32);
         card.fill(Qt::darkGreen);
         QVERIFY(card.save(target));
-        QUrl address = client_.service.url();
+        QUrl address = client_.service().url();
         address.setPath(QStringLiteral("/countries"));
         service.downloadCardImage(address, target);
-        QVERIFY(client_.service.log().isEmpty());
+        QVERIFY(client_.service().log().isEmpty());
     }
 
     void cardImageOfAnotherSizeIsReplaced()
@@ -421,7 +425,7 @@ private slots:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("stale bytes");
         stale.close();
-        QUrl address = client_.service.url();
+        QUrl address = client_.service().url();
         address.setPath(QStringLiteral("/__control/file"));
         address.setQuery(QStringLiteral("type=image/png&text=new-card"));
         service.downloadCardImage(address, target);

@@ -1,11 +1,13 @@
-#include "../../rest/shared/devservice.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "network/networkservice.h"
 #include "package/private/tasks.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
-#include "shared/archivewriter.h"
+#include "testsupport/archivewriter.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/requestlog.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -67,7 +69,7 @@ public:
 
 } // namespace
 
-class TestTasks : public QObject
+class tst_Tasks : public QObject
 {
     Q_OBJECT
 
@@ -82,14 +84,8 @@ private:
     QStringList rangesSent()
     {
         QStringList ranges;
-        for (const QJsonValue& request : service_.log()) {
-            const QJsonObject headers
-                = request.toObject().value(QLatin1String("headers")).toObject();
-            for (auto it = headers.begin(); it != headers.end(); ++it) {
-                if (it.key().compare(QLatin1String("Range"), Qt::CaseInsensitive) == 0)
-                    ranges.append(it.value().toString());
-            }
-        }
+        for (const QJsonValue& request : service_.log())
+            ranges << TestSupport::headerValuesAnyCase(request.toObject(), QStringLiteral("Range"));
         return ranges;
     }
 
@@ -106,6 +102,7 @@ private:
         return TestSupport::writeArchive(path, "tar.gz", entries) ? path : QString();
     }
 
+    QTemporaryDir home_;
     DevService service_;
     QByteArray token_;
     QByteArray whole_;
@@ -122,7 +119,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(TestSupport::isolateHome(home_));
         TestSupport::keepLoopbackOffProxies();
         config_ = std::make_unique<Cf::ConfigFile>();
         fs_ = std::make_unique<Fs::FileSystem>(config_.get());
@@ -539,5 +536,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTasks)
+QTEST_GUILESS_MAIN(tst_Tasks)
 #include "tst_tasks.moc"

@@ -1,6 +1,6 @@
 #include "jobs/queue.h"
 #include "package/private/unzipjob.h"
-#include "shared/archivewriter.h"
+#include "testsupport/archivewriter.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -60,7 +60,7 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class TestUnzipJob : public QObject
+class tst_UnzipJob : public QObject
 {
     Q_OBJECT
 
@@ -366,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnzipJob)
+QTEST_GUILESS_MAIN(tst_UnzipJob)
 #include "tst_unzipjob.moc"

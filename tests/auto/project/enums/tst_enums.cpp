@@ -1,8 +1,7 @@
 #include "project/core/enums.h"
 #include "project/core/private/enumtables.h"
 #include "project/core/types.h"
-
-#include "../softassertspy.h"
+#include "testsupport/logcapture.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -18,6 +17,8 @@ static_assert(sizeof(Pr::SdkType) == 1);
 static_assert(sizeof(Pr::AppTemplate) == 1);
 static_assert(sizeof(Pr::AppApi) == 2);
 static_assert(sizeof(Pr::Error) == 1);
+
+using TestSupport::SoftAssertSpy;
 
 namespace {
 

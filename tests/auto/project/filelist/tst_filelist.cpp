@@ -1,12 +1,13 @@
 #include "project/core/private/filelist.h"
-
-#include "../softassertspy.h"
+#include "testsupport/logcapture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
 #include <algorithm>
+
+using TestSupport::SoftAssertSpy;
 
 namespace {
 

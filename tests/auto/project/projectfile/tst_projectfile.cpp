@@ -1,10 +1,11 @@
 #include "project/core/projectfile.h"
-
-#include "../softassertspy.h"
+#include "testsupport/logcapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
+
+using TestSupport::SoftAssertSpy;
 
 namespace {
 

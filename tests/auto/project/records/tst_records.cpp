@@ -1,11 +1,12 @@
 #include "project/core/types.h"
-
-#include "../softassertspy.h"
+#include "testsupport/logcapture.h"
 
 #include <QDataStream>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QtTest>
+
+using TestSupport::SoftAssertSpy;
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "../shared/devservice.h"
-
 #include "network/networkservice.h"
 #include "network/utils.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
+#include "testsupport/devservice.h"
+#include "testsupport/requestlog.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,7 +97,7 @@ private:
 
 } // namespace
 
-class TestDownloads : public QObject
+class tst_Downloads : public QObject
 {
     Q_OBJECT
 
@@ -114,17 +115,9 @@ private:
 
     QString part() const { return dir_->filePath(QStringLiteral("sdk.zip.part")); }
 
-    QJsonArray downloadsIn(DevService& service)
+    QVector<QJsonObject> downloadsIn(DevService& service)
     {
-        QJsonArray result;
-        for (const QJsonValue& entry : service.log()) {
-            if (entry.toObject()
-                    .value(QLatin1String("path"))
-                    .toString()
-                    .startsWith(QLatin1String("/download")))
-                result.append(entry);
-        }
-        return result;
+        return TestSupport::requestsUnder(service.log(), QStringLiteral("/download"));
     }
 
     bool waitForFinal(const Finals& finals)
@@ -199,7 +192,7 @@ private slots:
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last()[0].toLongLong(), qlonglong(archive_.size()));
 
-        const QJsonObject request = downloadsIn(a_).last().toObject();
+        const QJsonObject request = downloadsIn(a_).last();
         const QJsonObject headers = request.value(QLatin1String("headers")).toObject();
         QVERIFY2(!headers.contains(QLatin1String("Range")), "a fresh download asked for a range");
         QCOMPARE(headers.value(QLatin1String("Auth-Id")).toString().toUtf8(), token_);
@@ -236,7 +229,7 @@ private slots:
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));
         QCOMPARE(finals.total(), 1);
-        const QJsonObject request = downloadsIn(a_).last().toObject();
+        const QJsonObject request = downloadsIn(a_).last();
         QCOMPARE(request.value(QLatin1String("path")).toString(), path);
         QCOMPARE(QUrlQuery(request.value(QLatin1String("query")).toString())
                      .queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded),
@@ -257,7 +250,7 @@ private slots:
         QVERIFY2(readFile(part()) == archive_, "the resumed file differs from the archive");
         QCOMPARE(resource->downloadedBytes(), qint64(archive_.size() - offset));
         const QJsonObject headers
-            = downloadsIn(a_).last().toObject().value(QLatin1String("headers")).toObject();
+            = downloadsIn(a_).last().value(QLatin1String("headers")).toObject();
         QCOMPARE(headers.value(QLatin1String("Range")).toString(),
                  QStringLiteral("bytes=1048576-"));
     }
@@ -478,9 +471,9 @@ private slots:
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));
         QCOMPARE(finals.total(), 1);
-        const QJsonArray atB = downloadsIn(b_);
+        const QVector<QJsonObject> atB = downloadsIn(b_);
         QCOMPARE(atB.size(), 1);
-        const QJsonObject headers = atB[0].toObject().value(QLatin1String("headers")).toObject();
+        const QJsonObject headers = atB.at(0).value(QLatin1String("headers")).toObject();
         QVERIFY2(!headers.contains(QLatin1String("Auth-Id")), "the token went to another origin");
         QCOMPARE(headers.value(QLatin1String("X-QuillaneVersion")).toString(),
                  QStringLiteral("2.1.5"));
@@ -585,5 +578,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDownloads)
+QTEST_GUILESS_MAIN(tst_Downloads)
 #include "tst_downloads.moc"

@@ -13,7 +13,7 @@ Net::Response answered(const QByteArray& body, short httpCode = 200, ushort erro
 
 } // namespace
 
-class TestEnvelope : public QObject
+class tst_Envelope : public QObject
 {
     Q_OBJECT
 
@@ -201,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnvelope)
+QTEST_GUILESS_MAIN(tst_Envelope)
 #include "tst_envelope.moc"

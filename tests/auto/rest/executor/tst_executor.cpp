@@ -54,7 +54,7 @@ struct Query
 
 } // namespace
 
-class TestExecutor : public QObject
+class tst_Executor : public QObject
 {
     Q_OBJECT
 
@@ -166,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExecutor)
+QTEST_GUILESS_MAIN(tst_Executor)
 #include "tst_executor.moc"

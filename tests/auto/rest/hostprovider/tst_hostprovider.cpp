@@ -10,7 +10,7 @@ QUrl u(int n)
 }
 } // namespace
 
-class TestHostProvider : public QObject
+class tst_HostProvider : public QObject
 {
     Q_OBJECT
 
@@ -105,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostProvider)
+QTEST_GUILESS_MAIN(tst_HostProvider)
 #include "tst_hostprovider.moc"

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-class TestMirrors : public QObject
+class tst_Mirrors : public QObject
 {
     Q_OBJECT
 
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QCoreApplication app(argc, argv);
-    TestMirrors test;
+    tst_Mirrors test;
     return QTest::qExec(&test, argc, argv);
 }
 

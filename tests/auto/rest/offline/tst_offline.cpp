@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestOffline : public QObject
+class tst_Offline : public QObject
 {
     Q_OBJECT
 
@@ -48,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOffline)
+QTEST_GUILESS_MAIN(tst_Offline)
 #include "tst_offline.moc"

@@ -11,7 +11,7 @@ QJsonValue json(const char* text)
 }
 } // namespace
 
-class TestRecords : public QObject
+class tst_Records : public QObject
 {
     Q_OBJECT
 
@@ -179,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecords)
+QTEST_GUILESS_MAIN(tst_Records)
 #include "tst_records.moc"

@@ -1,9 +1,9 @@
-#include "../shared/devservice.h"
-
 #include "network/networkservice.h"
 #include "rest/apimirror.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
+#include "testsupport/devservice.h"
+#include "testsupport/requestlog.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,6 +12,8 @@
 #include <functional>
 
 using TestSupport::DevService;
+using TestSupport::hasHeader;
+using TestSupport::header;
 
 namespace {
 
@@ -19,25 +21,14 @@ using Call = std::function<void(Rest::RestService&)>;
 
 QJsonObject lastRequest(DevService& service)
 {
-    const QJsonArray log = service.log();
-    return log.isEmpty() ? QJsonObject() : log.last().toObject();
-}
-
-QString header(const QJsonObject& request, const char* name)
-{
-    return request.value(QLatin1String("headers")).toObject().value(QLatin1String(name)).toString();
-}
-
-bool hasHeader(const QJsonObject& request, const char* name)
-{
-    return request.value(QLatin1String("headers")).toObject().contains(QLatin1String(name));
+    return TestSupport::lastRequest(service.log());
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
 
-class TestRestService : public QObject
+class tst_RestService : public QObject
 {
     Q_OBJECT
 
@@ -455,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRestService)
+QTEST_GUILESS_MAIN(tst_RestService)
 #include "tst_restservice.moc"

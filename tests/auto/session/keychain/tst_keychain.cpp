@@ -1,7 +1,9 @@
-#include "../shared/sessiontest.h"
-
 #include "session/keychainsecretstore.h"
 #include "session/session.h"
+#include "testsupport/devservice.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/restclient.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -32,7 +34,7 @@ QStringList filesHolding(const QString& root, const QByteArray& needle)
 
 } // namespace
 
-class TestKeychain : public QObject
+class tst_Keychain : public QObject
 {
     Q_OBJECT
 
@@ -68,12 +70,12 @@ private slots:
             QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
                      "with-keyring.sh runs under dbus-run-session");
         }
-        QVERIFY(TestSupport::useTemporaryHome(home_));
+        QVERIFY(TestSupport::isolateHome(home_));
         client_ = std::make_unique<TestSupport::RestClient>(
             QUrl(QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::closedPort())));
     }
 
-    void init() { config_ = TestSupport::freshConfigFile(); }
+    void init() { config_ = TestSupport::freshConfigFile(QStringLiteral("session-test")); }
 
     void cleanup()
     {
@@ -176,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychain)
+QTEST_GUILESS_MAIN(tst_Keychain)
 #include "tst_keychain.moc"

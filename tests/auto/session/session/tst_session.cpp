@@ -1,11 +1,15 @@
-#include "../shared/sessiontest.h"
-
 #include "session/session.h"
+#include "testsupport/devservice.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using TestSupport::DevService;
+using TestSupport::hasHeader;
 using TestSupport::RestClient;
 
 namespace {
@@ -16,14 +20,9 @@ template<typename T> T waitFor(std::shared_ptr<Base::Future<T>> future)
     return Base::wait(std::move(future), 20000);
 }
 
-bool hasHeader(const QJsonObject& request, const char* name)
-{
-    return request.value(QLatin1String("headers")).toObject().contains(QLatin1String(name));
-}
-
 } // namespace
 
-class TestSession : public QObject
+class tst_Session : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +46,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::useTemporaryHome(home_));
+        QVERIFY(TestSupport::isolateHome(home_));
         TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
@@ -58,7 +57,7 @@ private slots:
     {
         service_.reset();
         client_ = std::make_unique<RestClient>(service_.url());
-        config_ = TestSupport::freshConfigFile();
+        config_ = TestSupport::freshConfigFile(QStringLiteral("session-test"));
         secrets_ = Cr::MemorySecretStore();
         session_ = std::make_unique<Cr::Session>(client_->rest(), config_.get(), &secrets_);
     }
@@ -446,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSession)
+QTEST_GUILESS_MAIN(tst_Session)
 #include "tst_session.moc"

@@ -1,5 +1,6 @@
 #include "core/runtimeinfo.h"
 #include "core/vcruntime.h"
+#include "testsupport/logcapture.h"
 
 #include <QtTest>
 
@@ -28,14 +29,6 @@ public:
     QString installerVersion;
     mutable int registryReads = 0;
 };
-
-QStringList* capturedMessages = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (capturedMessages)
-        capturedMessages->append(message);
-}
 
 // installedStep: -1 for a readable version, else the RuntimeVersionError step that fails.
 tl::expected<RuntimeVersion, RuntimeVersionError> installedValue(int installedStep, quint32 major,
@@ -85,21 +78,19 @@ private slots:
     void linuxLookups();
 
 private:
-    QStringList messages_;
-    QtMessageHandler previousHandler_ = nullptr;
+    QStringList messages() const { return log_->texts(); }
+
+    std::unique_ptr<TestSupport::LogCapture> log_;
 };
 
 void tst_Runtime::init()
 {
-    messages_.clear();
-    capturedMessages = &messages_;
-    previousHandler_ = qInstallMessageHandler(captureMessage);
+    log_ = std::make_unique<TestSupport::LogCapture>();
 }
 
 void tst_Runtime::cleanup()
 {
-    qInstallMessageHandler(previousHandler_);
-    capturedMessages = nullptr;
+    log_.reset();
 }
 
 void tst_Runtime::updateRequired_data()
@@ -161,7 +152,7 @@ void tst_Runtime::updateRequired()
     info.installed = installedValue(installedStep, major, minor, code);
     const Updater::VcRuntime runtime(&info);
     QCOMPARE(runtime.isVcRuntimeUpdateRequired(installerVersion), required);
-    QCOMPARE(messages_, expectedMessages);
+    QCOMPARE(messages(), expectedMessages);
 }
 
 void tst_Runtime::ensureVcRuntime_data()
@@ -232,7 +223,7 @@ void tst_Runtime::ensureVcRuntime()
 
     for (QString& message : expectedMessages)
         message.replace(QLatin1String("%2"), installer);
-    QCOMPARE(messages_, expectedMessages);
+    QCOMPARE(messages(), expectedMessages);
     QCOMPARE(info.registryReads, registryReads);
     QCOMPARE(QFile::exists(argsFile), installerRuns);
     if (installerRuns)
@@ -249,10 +240,10 @@ void tst_Runtime::installerCannotStart()
     FakeRuntimeInfo info;
     Updater::VcRuntime(&info).ensureVcRuntime(tmp.filePath(QStringLiteral("update")));
 
-    QCOMPARE(messages_.size(), 2);
-    QCOMPARE(messages_.at(0), QStringLiteral("Installing %1 from %2.").arg(product, installer));
-    QVERIFY2(messages_.at(1).startsWith(QStringLiteral("Couldn't start %1: ").arg(product)),
-             qPrintable(messages_.at(1)));
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(messages().at(0), QStringLiteral("Installing %1 from %2.").arg(product, installer));
+    QVERIFY2(messages().at(1).startsWith(QStringLiteral("Couldn't start %1: ").arg(product)),
+             qPrintable(messages().at(1)));
 }
 
 void tst_Runtime::installerStillRunningIsStopped()
@@ -266,7 +257,7 @@ void tst_Runtime::installerStillRunningIsStopped()
     FakeRuntimeInfo info;
     Updater::VcRuntime(&info, 300).ensureVcRuntime(tmp.filePath(QStringLiteral("update")));
 
-    QCOMPARE(messages_,
+    QCOMPARE(messages(),
              QStringList({ QStringLiteral("Installing %1 from %2.").arg(product, installer),
                            QStringLiteral("%1 installer still running after 300 ms, stopping it.")
                                .arg(product) }));

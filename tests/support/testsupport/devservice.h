@@ -1,0 +1,69 @@
+#pragma once
+
+// The loopback stand-in of the developer service, started as a child process for one test.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace TestSupport {
+
+// A file or folder of the source tree.
+QString sourcePath(const QString& relative);
+
+QString devServiceScript();
+bool devServiceAvailable();
+
+// Loopback traffic must never go through a proxy of the environment.
+void keepLoopbackOffProxies();
+
+// A port on which nothing listens (taken and released at once).
+int closedPort();
+
+class DevService
+{
+public:
+    DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
+    ~DevService();
+
+    // Starts the stand-in on a free loopback port and waits until it listens. Its error output
+    // stays with the process unless `errors` forwards it.
+    bool start(QProcess::ProcessChannelMode errors = QProcess::SeparateChannels);
+    void stop();
+
+    int port() const { return port_; }
+    QUrl url() const;
+
+    // The requests received so far, oldest first (see requestlog.h).
+    QJsonArray log();
+    void reset();
+    void fault(const QJsonObject& faults);
+    void setArchiveSize(const QString& id, qint64 size);
+
+    // A plain request to the service, outside the code under test.
+    QByteArray call(const QByteArray& method, const QString& pathAndQuery,
+                    const QByteArray& body = {}, const QByteArray& authId = {},
+                    int* status = nullptr);
+
+    // Signs the fixture's user in and gives the token.
+    QByteArray signIn();
+
+private:
+    QByteArray control(const QByteArray& method, const char* what, const QByteArray& body = {});
+
+    QProcess process_;
+    // Made on first use: the stand-in may be started before the application object exists.
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    int port_ = 0;
+};
+
+} // namespace TestSupport

@@ -1,0 +1,54 @@
+#pragma once
+
+// The parts of an end-to-end package test besides its REST client (restclient.h): a settings
+// file and a data folder of their own, on which the services can be built, torn down and built
+// again as a restart does, and short ways to the catalogue and the queue.
+
+#include "base/future.h"
+#include "config/configfile.h"
+#include "fs/filesystem.h"
+#include "package/providers.h"
+#include "package/services.h"
+#include "rest/irestservice.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace TestSupport {
+
+// A settings file and a data folder; the services can be destroyed and built again on them.
+class Installation
+{
+public:
+    explicit Installation(int number);
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    QString data(const QString& relative = {}) const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<Cf::ConfigFile> config;
+    std::unique_ptr<Fs::FileSystem> fs;
+};
+
+template<typename V> V waitFor(std::shared_ptr<Base::Future<V>> future)
+{
+    return Base::wait(std::move(future), 20000);
+}
+
+// The first catalogue entry of a kind, as the presenters get it.
+template<typename Provider> auto firstOf(Rest::IRestService* rest)
+{
+    Provider provider(rest);
+    const auto result = waitFor(provider.fetch());
+    using Record = typename std::decay_t<decltype(*result)>::value_type;
+    return result && !result->isEmpty() ? result->first() : Record();
+}
+
+Pk::Sdk sdkById(Rest::IRestService* rest, const QByteArray& id);
+
+// "id:type:state" of every task in the queue, in queue order.
+QStringList taskStates(const Pk::PackageService& service);
+
+} // namespace TestSupport
