@@ -52,11 +52,12 @@ bool DevService::start(QProcess::ProcessChannelMode errors)
     process_.start(QStringLiteral("python3"),
                    { devServiceScript(), QStringLiteral("--port"), QStringLiteral("0"),
                      QStringLiteral("--exit-on-stdin-close") });
-    if (!process_.waitForStarted(10000))
+    // Generous: on a loaded two-core machine Python alone can take seconds to start.
+    if (!process_.waitForStarted(30000))
         return false;
     QByteArray line;
     while (!line.endsWith('\n')) {
-        if (!process_.waitForReadyRead(10000))
+        if (!process_.waitForReadyRead(30000))
             return false;
         line += process_.readLine();
     }
