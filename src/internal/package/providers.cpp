@@ -77,40 +77,45 @@ template<typename V> FutureResult<V> makeFuture()
 
 } // namespace
 
-#define QUILLANE_PK_PROVIDER_IMPL(Class, Record, Dict, query)                                      \
-    Class::Class(Rest::IRestService* rest, QObject* parent)                                        \
-        : QObject(parent)                                                                          \
-        , rest_(rest)                                                                              \
-    {                                                                                              \
-    }                                                                                              \
-                                                                                                   \
-    FutureResult<QVector<Record>> Class::fetch()                                                   \
-    {                                                                                              \
-        auto future = makeFuture<QVector<Record>>();                                               \
-        rest_->query()->then(                                                                      \
-            this,                                                                                  \
-            [this, prom = Base::Promise<Result<QVector<Record>>>(future)](                         \
-                const Rest::Result<Dict>& result) mutable { onResponse(prom, result); });          \
-        return future;                                                                             \
-    }                                                                                              \
-                                                                                                   \
-    void Class::onResponse(Base::Promise<Result<QVector<Record>>>& prom,                           \
-                           const Rest::Result<Dict>& result)                                       \
-    {                                                                                              \
-        if (!result) {                                                                             \
-            prom.setValue(tl::make_unexpected(Error::RemoteError));                                \
-            return;                                                                                \
-        }                                                                                          \
-        prom.setValue(forThisOs(convertDict<Record>(*result)));                                    \
-    }
+namespace Private {
 
-QUILLANE_PK_PROVIDER_IMPL(AddonProvider, Addon, Rest::AddonDict, addons)
-QUILLANE_PK_PROVIDER_IMPL(AssetProvider, Asset, Rest::AssetDict, assets)
-QUILLANE_PK_PROVIDER_IMPL(DemoProvider, Demo, Rest::DemoDict, demos)
-QUILLANE_PK_PROVIDER_IMPL(DocProvider, Doc, Rest::DocDict, docs)
-QUILLANE_PK_PROVIDER_IMPL(SamplesPackProvider, SamplesPack, Rest::SamplesPackDict, samplesPacks)
-QUILLANE_PK_PROVIDER_IMPL(ToolProvider, Tool, Rest::ToolDict, tools)
-#undef QUILLANE_PK_PROVIDER_IMPL
+CatalogueProviderBase::CatalogueProviderBase(Rest::IRestService* rest, QObject* parent)
+    : QObject(parent)
+    , rest_(rest)
+{
+}
+
+} // namespace Private
+
+template<class Kind> auto CatalogueProvider<Kind>::fetch() -> FutureResult<QVector<Record>>
+{
+    auto future = makeFuture<QVector<Record>>();
+    (rest_->*Kind::catalogue)()->then(
+        this,
+        [this, prom = Base::Promise<Result<QVector<Record>>>(future)](
+            const Rest::Result<typename Kind::Catalogue>& result) mutable {
+            onResponse(prom, result);
+        });
+    return future;
+}
+
+template<class Kind>
+void CatalogueProvider<Kind>::onResponse(Base::Promise<Result<QVector<Record>>>& prom,
+                                         const Rest::Result<typename Kind::Catalogue>& result)
+{
+    if (!result) {
+        prom.setValue(tl::make_unexpected(Error::RemoteError));
+        return;
+    }
+    prom.setValue(forThisOs(convertDict<Record>(*result)));
+}
+
+template class CatalogueProvider<AddonKind>;
+template class CatalogueProvider<AssetKind>;
+template class CatalogueProvider<DemoKind>;
+template class CatalogueProvider<DocKind>;
+template class CatalogueProvider<SamplesPackKind>;
+template class CatalogueProvider<ToolKind>;
 
 // ---- SDKs -------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "base/future.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 #include "rest/error.h"
 #include "rest/records.h"
@@ -15,10 +16,6 @@
 #include <optional>
 
 #include <memory>
-
-namespace Rest {
-class IRestService;
-}
 
 // The catalogues of the developer service as package records, filtered to what runs on this OS.
 // Every fetch sends one request and resolves its future once; a failed request gives RemoteError.
@@ -45,28 +42,83 @@ QVector<T> filterForOs(const QVector<T>& entries, OsOf osOf,
 
 } // namespace Private
 
-#define QUILLANE_PK_PROVIDER(Class, Record, Dict)                                                  \
-    class Class : public QObject                                                                   \
-    {                                                                                              \
-        Q_OBJECT                                                                                   \
-                                                                                                   \
-    public:                                                                                        \
-        explicit Class(Rest::IRestService* rest, QObject* parent = nullptr);                       \
-        FutureResult<QVector<Record>> fetch();                                                     \
-                                                                                                   \
-    private:                                                                                       \
-        void onResponse(Base::Promise<Result<QVector<Record>>>& prom,                              \
-                        const Rest::Result<Dict>& result);                                         \
-        Rest::IRestService* rest_;                                                                 \
-    };
+namespace Private {
 
-QUILLANE_PK_PROVIDER(AddonProvider, Addon, Rest::AddonDict)
-QUILLANE_PK_PROVIDER(AssetProvider, Asset, Rest::AssetDict)
-QUILLANE_PK_PROVIDER(DemoProvider, Demo, Rest::DemoDict)
-QUILLANE_PK_PROVIDER(DocProvider, Doc, Rest::DocDict)
-QUILLANE_PK_PROVIDER(SamplesPackProvider, SamplesPack, Rest::SamplesPackDict)
-QUILLANE_PK_PROVIDER(ToolProvider, Tool, Rest::ToolDict)
-#undef QUILLANE_PK_PROVIDER
+// The QObject under every catalogue provider template: a class template cannot be a Q_OBJECT.
+class CatalogueProviderBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CatalogueProviderBase(Rest::IRestService* rest, QObject* parent = nullptr);
+
+protected:
+    Rest::IRestService* rest_;
+};
+
+} // namespace Private
+
+// One kind's catalogue, from the call its traits name. Built in providers.cpp for the kinds below.
+template<class Kind> class CatalogueProvider : public Private::CatalogueProviderBase
+{
+public:
+    using Record = typename Kind::Record;
+    using CatalogueProviderBase::CatalogueProviderBase;
+
+    FutureResult<QVector<Record>> fetch();
+
+private:
+    void onResponse(Base::Promise<Result<QVector<Record>>>& prom,
+                    const Rest::Result<typename Kind::Catalogue>& result);
+};
+
+class AddonProvider final : public CatalogueProvider<AddonKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
+
+class AssetProvider final : public CatalogueProvider<AssetKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
+
+class DemoProvider final : public CatalogueProvider<DemoKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
+
+class DocProvider final : public CatalogueProvider<DocKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
+
+class SamplesPackProvider final : public CatalogueProvider<SamplesPackKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
+
+class ToolProvider final : public CatalogueProvider<ToolKind>
+{
+    Q_OBJECT
+
+public:
+    using CatalogueProvider::CatalogueProvider;
+};
 
 class SdkProvider : public QObject
 {

@@ -1,101 +1,140 @@
 #pragma once
 
+#include "package/kinds.h"
 #include "package/packageservice.h"
+#include "package/private/tasks.h"
 
-// The nine package kinds' services: each names its settings group, its folder, its download task
-// and how a record becomes a folder name, a display name and a size.
+// The nine package kinds' services. The kind's traits (kinds.h) give the settings group, the
+// folder, the download and how a record becomes a folder name, a display name and a size.
 
 namespace Pk {
 
-// <edition>_<os>_<version>_<type>; an editor-only SDK has no version in it.
-QString sdkFolderName(const Sdk& sdk);
-
-#define QUILLANE_PK_SERVICE_COMMON(Class)                                                          \
-public:                                                                                            \
-    using PackageService::install;                                                                 \
-    using PackageService::uninstall;                                                               \
-    Class(Fs::IFileSystem* fs, Cf::IConfigFile* config, Rest::IRestService* rest,                  \
-          QObject* parent = nullptr);                                                              \
-    QString group() const override;                                                                \
-    QString folder() const override;                                                               \
-                                                                                                   \
-protected:                                                                                         \
-    std::unique_ptr<Private::DownloadTask> createDownloadTask(                                     \
-        const QByteArray& id, const QString& display_name, const QString& archive_path,            \
-        qint64 current_bytes, qint64 total_bytes) override;                                        \
-                                                                                                   \
+// One kind's service: install and uninstall by record, and the kind's download task.
+template<class Kind> class KindService : public PackageService
+{
 public:
+    using Record = typename Kind::Record;
+    using PackageService::install;
+    using PackageService::uninstall;
 
-class AddonService final : public PackageService
-{
-    Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(AddonService)
-    Result<void> install(const Addon& addon);
-    bool uninstall(const Addon& addon, const QString& path);
+    KindService(Fs::IFileSystem* fs, Cf::IConfigFile* config, Rest::IRestService* rest,
+                QObject* parent = nullptr)
+        : PackageService(fs, config, rest, parent)
+    {
+    }
+
+    QString group() const override { return QString::fromLatin1(Kind::group); }
+    QString folder() const override { return QString::fromLatin1(Kind::folder); }
+
+    // Into the data folder. The kinds installed under a chosen root (samples packs, templates,
+    // SDKs) hide this with an install of their own.
+    Result<void> install(const Record& record)
+    {
+        return installRecord(record, Kind::displayName(record), QString());
+    }
+
+    bool uninstall(const Record& record, const QString& path)
+    {
+        return PackageService::uninstall(record.id, Kind::uninstallName(record), path);
+    }
+
+protected:
+    Result<void> installRecord(const Record& record, const QString& display_name,
+                               const QString& root)
+    {
+        return PackageService::install(record.id, Kind::folderName(record), display_name,
+                                       Kind::installSize(record), root);
+    }
+
+    std::unique_ptr<Private::DownloadTask> createDownloadTask(const QByteArray& id,
+                                                              const QString& display_name,
+                                                              const QString& archive_path,
+                                                              qint64 current_bytes,
+                                                              qint64 total_bytes) override
+    {
+        return std::make_unique<Private::KindDownloadTask<Kind>>(
+            id, display_name, archive_path, rest_, fs_, current_bytes, total_bytes, nullptr);
+    }
 };
 
-class AssetService final : public PackageService
+class AddonService final : public KindService<AddonKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(AssetService)
-    Result<void> install(const Asset& asset);
-    bool uninstall(const Asset& asset, const QString& path);
+
+public:
+    using KindService::KindService;
 };
 
-class DemoService final : public PackageService
+class AssetService final : public KindService<AssetKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(DemoService)
-    Result<void> install(const Demo& demo);
-    bool uninstall(const Demo& demo, const QString& path);
+
+public:
+    using KindService::KindService;
 };
 
-class DocService final : public PackageService
+class DemoService final : public KindService<DemoKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(DocService)
-    Result<void> install(const Doc& doc);
-    bool uninstall(const Doc& doc, const QString& path);
+
+public:
+    using KindService::KindService;
 };
 
-class SamplesPackService final : public PackageService
+class DocService final : public KindService<DocKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(SamplesPackService)
+
+public:
+    using KindService::KindService;
+};
+
+class SamplesPackService final : public KindService<SamplesPackKind>
+{
+    Q_OBJECT
+
+public:
+    using KindService::KindService;
+    using PackageService::install;
     Result<void> install(const SamplesPack& pack, const QString& root);
-    bool uninstall(const SamplesPack& pack, const QString& path);
 };
 
-class TemplateService final : public PackageService
+class TemplateService final : public KindService<TemplateKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(TemplateService)
+
+public:
+    using KindService::KindService;
+    using PackageService::install;
     Result<void> install(const TemplateVersion& version, const QString& title, const QString& root);
-    bool uninstall(const TemplateVersion& version, const QString& path);
 };
 
-class ToolService final : public PackageService
+class ToolService final : public KindService<ToolKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(ToolService)
-    Result<void> install(const Tool& tool);
-    bool uninstall(const Tool& tool, const QString& path);
+
+public:
+    using KindService::KindService;
 };
 
-class QuillaneService final : public PackageService
+class QuillaneService final : public KindService<QuillaneKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(QuillaneService)
-    Result<void> install(const Quillane& update);
-    bool uninstall(const Quillane& update, const QString& path);
+
+public:
+    using KindService::KindService;
 };
 
-class SdkService final : public PackageService
+class SdkService final : public KindService<SdkKind>
 {
     Q_OBJECT
-    QUILLANE_PK_SERVICE_COMMON(SdkService)
+
+public:
+    SdkService(Fs::IFileSystem* fs, Cf::IConfigFile* config, Rest::IRestService* rest,
+               QObject* parent = nullptr);
+
+    using PackageService::install;
     Result<void> install(const Sdk& sdk, const QString& root);
-    bool uninstall(const Sdk& sdk, const QString& path);
     // Installs `target` into the data folder; once it is installed, `upgraded` names both.
     Result<void> upgrade(const QByteArray& from_id, const Sdk& target);
 
@@ -112,7 +151,5 @@ private slots:
 private:
     Task* findUpgradeTask(const QByteArray& target_id) const;
 };
-
-#undef QUILLANE_PK_SERVICE_COMMON
 
 } // namespace Pk

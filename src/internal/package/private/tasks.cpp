@@ -221,31 +221,6 @@ qint64 DownloadTask::partFileSize() const
     return QFileInfo(part_fpath_).size();
 }
 
-#define QUILLANE_PK_DOWNLOAD_TASK_IMPL(Class, operation)                                           \
-    Class::Class(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,       \
-                 Fs::IFileSystem* fs, qint64 offset, qint64 total, QObject* parent)                \
-        : DownloadTask(std::move(id), std::move(name), std::move(archivePath), rest, fs, offset,   \
-                       parent)                                                                     \
-    {                                                                                              \
-        setProgress(offset, total);                                                                \
-    }                                                                                              \
-                                                                                                   \
-    std::shared_ptr<Rest::Resource> Class::open(qint64 offset)                                     \
-    {                                                                                              \
-        return rest_->operation(id(), partPath(), qulonglong(offset));                             \
-    }
-
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(SdkDownloadTask, downloadSdk)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(DemoDownloadTask, downloadDemo)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(AddonDownloadTask, downloadAddon)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(DocDownloadTask, downloadDoc)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(QuillaneDownloadTask, downloadQuillane)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(AssetDownloadTask, downloadAsset)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(SamplesPackDownloadTask, downloadSamplesPack)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(TemplateDownloadTask, downloadTemplate)
-QUILLANE_PK_DOWNLOAD_TASK_IMPL(ToolDownloadTask, downloadTool)
-#undef QUILLANE_PK_DOWNLOAD_TASK_IMPL
-
 } // namespace Pk::Private
 
 namespace Pk::Private {

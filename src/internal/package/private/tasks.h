@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/jobinterface.h"
+#include "package/kinds.h"
 #include "package/task.h"
 #include "rest/enums.h"
 #include "rest/error.h"
@@ -15,11 +16,6 @@ class QEventLoop;
 namespace Fs {
 class IFileSystem;
 }
-
-namespace Rest {
-class IRestService;
-class Resource;
-} // namespace Rest
 
 namespace Pk::Private {
 
@@ -83,27 +79,34 @@ private:
     Rest::Error lastError_;
 };
 
-#define QUILLANE_PK_DOWNLOAD_TASK(Class)                                                           \
-    class Class final : public DownloadTask                                                        \
-    {                                                                                              \
-    public:                                                                                        \
-        Class(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,          \
-              Fs::IFileSystem* fs, qint64 offset, qint64 total, QObject* parent = nullptr);        \
-                                                                                                   \
-    protected:                                                                                     \
-        std::shared_ptr<Rest::Resource> open(qint64 offset) override;                              \
-    };
+// The download of one kind's archive, through the REST call its traits name.
+template<class Kind> class KindDownloadTask final : public DownloadTask
+{
+public:
+    KindDownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,
+                     Fs::IFileSystem* fs, qint64 offset, qint64 total, QObject* parent = nullptr)
+        : DownloadTask(std::move(id), std::move(name), std::move(archivePath), rest, fs, offset,
+                       parent)
+    {
+        setProgress(offset, total);
+    }
 
-QUILLANE_PK_DOWNLOAD_TASK(SdkDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(DemoDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(AddonDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(DocDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(QuillaneDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(AssetDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(SamplesPackDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(TemplateDownloadTask)
-QUILLANE_PK_DOWNLOAD_TASK(ToolDownloadTask)
-#undef QUILLANE_PK_DOWNLOAD_TASK
+protected:
+    std::shared_ptr<Rest::Resource> open(qint64 offset) override
+    {
+        return (rest_->*Kind::download)(id(), partPath(), qulonglong(offset));
+    }
+};
+
+using SdkDownloadTask = KindDownloadTask<SdkKind>;
+using DemoDownloadTask = KindDownloadTask<DemoKind>;
+using AddonDownloadTask = KindDownloadTask<AddonKind>;
+using DocDownloadTask = KindDownloadTask<DocKind>;
+using QuillaneDownloadTask = KindDownloadTask<QuillaneKind>;
+using AssetDownloadTask = KindDownloadTask<AssetKind>;
+using SamplesPackDownloadTask = KindDownloadTask<SamplesPackKind>;
+using TemplateDownloadTask = KindDownloadTask<TemplateKind>;
+using ToolDownloadTask = KindDownloadTask<ToolKind>;
 
 // Unpacks a downloaded archive into <root>/.tmp/<file> on the job queue, then moves the result to
 // the destination <root>/<kind folder>/<file>.
