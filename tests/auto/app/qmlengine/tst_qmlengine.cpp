@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
+#include "qmltypes.h"
 #include "thumbnailcache.h"
 
 #include <QBuffer>
@@ -96,6 +97,7 @@ void tst_QmlEngine::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/data")));
     QStandardPaths::setTestModeEnabled(true);
+    App::registerQmlTypes();
     config_ = std::make_unique<Cf::ConfigFile>();
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
     cache_ = std::make_unique<ThumbnailCache>(fs_.get());
