@@ -1,13 +1,9 @@
 #include "application.h"
 
-#include "app/dev/logmodel.h"
-#include "app/dev/logsortfiltermodel.h"
 #include "buildinfo.h"
 #include "jobs/queue.h"
 #include "logging.h"
-#include "qtextras/qmltypes.h"
 #include "systemtray.h"
-#include "versionsortmodel.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -225,34 +221,4 @@ bool Application::closeToTray() const
         && settingsPresenter_->property("closeToTray").toBool();
 }
 
-void registerQmlTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-
-    // The anonymous item model, the plain proxy and the key-value roles.
-    QtExtras::registerQmlTypes();
-    qmlRegisterType<VersionSortModel>("com.corvane.quillane", 1, 0, "VersionSortModel");
-    qmlRegisterType<TemplateVersionSortModel>("com.corvane.quillane", 1, 0,
-                                              "TemplateVersionSortModel");
-    qmlRegisterUncreatableType<Application>(
-        "com.corvane.quillane", 1, 0, "Application",
-        QStringLiteral("Application represents the general Quillane state."));
-    qmlRegisterUncreatableMetaObject(App::staticMetaObject, "com.corvane.quillane", 1, 0, "Ns",
-                                     QStringLiteral("Application-wide enums and constants."));
-    qRegisterMetaType<App::Os>("App::Os");
-
-    qmlRegisterType<Dev::LogSortFilterModel>("com.corvane.dev", 1, 0, "LogSortFilterModel");
-    qmlRegisterUncreatableType<Dev::LogModel>("com.corvane.dev", 1, 0, "LogModel",
-                                              QStringLiteral("Exposes enums and flags only."));
-}
-
 } // namespace App
-
-static void registerApplicationQmlTypes()
-{
-    App::registerQmlTypes();
-}
-Q_COREAPP_STARTUP_FUNCTION(registerApplicationQmlTypes)

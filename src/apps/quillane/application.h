@@ -109,7 +109,4 @@ private:
     QTimer quitTimer_;
 };
 
-// The QML names the application object brings along; run while it is constructed.
-void registerQmlTypes();
-
 } // namespace App

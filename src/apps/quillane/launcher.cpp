@@ -21,9 +21,8 @@
 #include "package/services.h"
 #include "platform.h"
 #include "qmlengine.h"
-#include "qmlutils/qmltypes.h"
+#include "qmltypes.h"
 #include "qtextras/timer.h"
-#include "rest/error.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
 #include "rest/restserviceoffline.h"
@@ -140,17 +139,91 @@ void Launcher::forwardToPrimary(SingleApplication& application)
     application.sendMessage(message, forwardTimeoutMs);
 }
 
-void Launcher::registerNetRestTypes()
+// How a package kind's service and registry are made; packageKinds() lists the nine kinds.
+struct Launcher::PackageKind
 {
-    qmlRegisterUncreatableMetaObject(Net::staticMetaObject, "com.corvane.net", 1, 0, "Enums",
-                                     QStringLiteral("Network service enums and constants."));
-    qmlRegisterUncreatableType<Rest::Error>("com.corvane.rest", 1, 0, "Error",
-                                            QStringLiteral("REST Service error value."));
+    // Makes the service member and hands it out for the developer log.
+    std::function<Pk::PackageService*()> createService;
+    // Makes the registry member, which loads what it remembers, then scans the kind folders of
+    // the data folder and beside the program's folder when the kind has one.
+    std::function<void(const QString& programFolder)> createRegistry;
+};
+
+template<class Service, class Registry>
+Launcher::PackageKind Launcher::packageKind(std::unique_ptr<Service> Launcher::*service,
+                                            std::unique_ptr<Registry> Launcher::*registry,
+                                            const char* configKey, const char* scanFolder)
+{
+    PackageKind kind;
+    kind.createService = [this, service] {
+        this->*service
+            = std::make_unique<Service>(fileSystem_.get(), configFile_.get(), restService_.get());
+        return static_cast<Pk::PackageService*>((this->*service).get());
+    };
+    kind.createRegistry = [this, registry, configKey, scanFolder](const QString& programFolder) {
+        this->*registry = std::make_unique<Registry>(fileSystem_.get(), configFile_.get(),
+                                                     QString::fromLatin1(configKey));
+        if (scanFolder)
+            Pk::scanKindFolders(*(this->*registry), fileSystem_.get(),
+                                QString::fromLatin1(scanFolder), programFolder);
+    };
+    return kind;
+}
+
+std::vector<Launcher::PackageKind> Launcher::packageKinds()
+{
+    // Service and registry members, the registry's config key and the kind folder scanned at
+    // start. Updates are not scanned; local samples packs are looked for at every session start.
+    return {
+        packageKind(&Launcher::sdkService_, &Launcher::sdkRegistry_, "sdk/installed", "sdks"),
+        packageKind(&Launcher::addonService_, &Launcher::addonRegistry_, "addon/installed",
+                    "addons"),
+        packageKind(&Launcher::demoService_, &Launcher::demoRegistry_, "demo/installed", "demos"),
+        packageKind(&Launcher::docService_, &Launcher::docRegistry_, "doc/installed", "docs"),
+        packageKind(&Launcher::quillaneService_, &Launcher::quillaneRegistry_, "update/installed",
+                    nullptr),
+        packageKind(&Launcher::assetService_, &Launcher::assetRegistry_, "asset/installed",
+                    "assets"),
+        packageKind(&Launcher::samplesPackService_, &Launcher::samplesPackRegistry_,
+                    "samples_pack/installed", nullptr),
+        packageKind(&Launcher::templateService_, &Launcher::templateRegistry_,
+                    "templates/installed", "templates"),
+        packageKind(&Launcher::toolService_, &Launcher::toolRegistry_, "tool/installed", "tools"),
+    };
 }
 
 int Launcher::run()
 {
-    // 1-3: process settings that must precede the application object.
+    setUpProcess();
+
+    App::Application app(argc_, argv_);
+    // Every owner's QML names and meta types, before the first singleton and the first request.
+    App::registerQmlTypes();
+    if (app.isSecondary()) {
+        forwardToPrimary(app);
+        return 0;
+    }
+    setUpApplication(app);
+    if (!readCommandLine())
+        return 1;
+
+    createCoreServices();
+    if (!checkProgramFolder())
+        return 1;
+    createShellServices(app);
+    createPackageServices();
+    createPackageRegistries();
+    createPresenters(app);
+    createWindow(app);
+
+    const int exitCode = runEventLoop();
+    tearDown();
+    return exitCode;
+}
+
+// What must be set before the application object exists.
+void Launcher::setUpProcess()
+{
     App::Private::setUtf8Locale();
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     QCoreApplication::setOrganizationName(QStringLiteral("corvane"));
@@ -158,15 +231,11 @@ int Launcher::run()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
 
-    App::Application app(argc_, argv_);
-    if (app.isSecondary()) {
-        forwardToPrimary(app);
-        return 0;
-    }
+void Launcher::setUpApplication(App::Application& app)
+{
     initResources();
-    // Also brings the kit's resources (fonts, icons) that the steps below load.
-    QmlUtils::registerQmlTypes();
 
     // A termination request (logout, kill, Ctrl+C) is a quit request like closing the window.
     auto* terminationRequests = new App::Private::TerminationRequests(&app);
@@ -198,7 +267,11 @@ int Launcher::run()
     for (const QString& font : fonts)
         QFontDatabase::addApplicationFont(font);
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto Regular"), 10));
+}
 
+// The mirror list path; false on an unknown option or a missing value.
+bool Launcher::readCommandLine()
+{
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QStringLiteral("config"),
                                         QStringLiteral("Configuration file path"),
@@ -209,13 +282,18 @@ int Launcher::run()
         const QString text
             = QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText();
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return 1;
+        return false;
     }
     mirrorListPath_ = parser.value(QStringLiteral("config"));
     if (mirrorListPath_.isEmpty())
         mirrorListPath_ = QDir(QCoreApplication::applicationDirPath())
                               .absoluteFilePath(QStringLiteral("quillane.xml"));
+    return true;
+}
 
+// The developer log, the settings file and the network and REST services.
+void Launcher::createCoreServices()
+{
     logger_ = std::make_unique<App::Dev::Logger>(
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     qmlRegisterSingletonInstance("com.corvane.dev", 1, 0, "Logger", logger_.get());
@@ -238,22 +316,31 @@ int Launcher::run()
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Rest", restService_.get());
     restServiceOffline_
         = std::make_unique<Rest::RestServiceOffline>(networkService_.get(), hostProvider_.get());
+}
 
+// Packages are installed beside the program and its own file is replaced by updates; without
+// write access there the program cannot work. False after telling the user.
+bool Launcher::checkProgramFolder()
+{
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!fileSystem_->isWritableDir(programFolder)
-        || !fileSystem_->canWriteAttributes(QCoreApplication::applicationFilePath())) {
-        const QString text = QCoreApplication::translate(
-                                 "Launcher",
-                                 "Cannot write to the installation directory %1. Reinstall SDK "
-                                 "Quillane into a writable location.")
-                                 .arg(QDir::toNativeSeparators(programFolder));
-        qCCritical(lcQuillane).noquote() << text;
-        QMessageBox::critical(nullptr,
-                              QCoreApplication::translate("Launcher", "Corvane SDK Quillane"), text,
-                              QMessageBox::Ok);
-        return 1;
-    }
+    if (fileSystem_->isWritableDir(programFolder)
+        && fileSystem_->canWriteAttributes(QCoreApplication::applicationFilePath()))
+        return true;
+    const QString text = QCoreApplication::translate(
+                             "Launcher",
+                             "Cannot write to the installation directory %1. Reinstall SDK "
+                             "Quillane into a writable location.")
+                             .arg(QDir::toNativeSeparators(programFolder));
+    qCCritical(lcQuillane).noquote() << text;
+    QMessageBox::critical(nullptr, QCoreApplication::translate("Launcher", "Corvane SDK Quillane"),
+                          text, QMessageBox::Ok);
+    return false;
+}
 
+// The notification services, the navigation, the application settings, and the developer log on
+// the network and REST services.
+void Launcher::createShellServices(App::Application& app)
+{
     messageNotifyService_ = std::make_unique<Utils::MessageNotifyService>(nullptr);
     bannerNotifyService_ = std::make_unique<Utils::BannerNotifyService>(nullptr);
     headerNotifyService_ = std::make_unique<Utils::HeaderNotifyService>(nullptr);
@@ -277,61 +364,36 @@ int Launcher::run()
     logger_->attach(restService_.get());
     logger_->attach(restServiceOffline_.get());
     logger_->attach(downloadService_.get());
+}
 
-    // The SDK and template catalogues live for the whole run; the others are made per session.
+// The catalogue providers that live for the whole run, then the nine package services, which the
+// developer log follows.
+void Launcher::createPackageServices()
+{
+    // The other catalogues are made per session.
     sdkProvider_ = std::make_unique<Pk::SdkProvider>(restService_.get());
     templateProvider_ = std::make_unique<Pk::TemplateProvider>(restService_.get());
 
-    Fs::FileSystem* fs = fileSystem_.get();
-    Cf::ConfigFile* config = configFile_.get();
-    Rest::RestService* rest = restService_.get();
-    sdkService_ = std::make_unique<Pk::SdkService>(fs, config, rest);
-    addonService_ = std::make_unique<Pk::AddonService>(fs, config, rest);
-    demoService_ = std::make_unique<Pk::DemoService>(fs, config, rest);
-    docService_ = std::make_unique<Pk::DocService>(fs, config, rest);
-    quillaneService_ = std::make_unique<Pk::QuillaneService>(fs, config, rest);
-    assetService_ = std::make_unique<Pk::AssetService>(fs, config, rest);
-    samplesPackService_ = std::make_unique<Pk::SamplesPackService>(fs, config, rest);
-    templateService_ = std::make_unique<Pk::TemplateService>(fs, config, rest);
-    toolService_ = std::make_unique<Pk::ToolService>(fs, config, rest);
-    for (Pk::PackageService* service :
-         { static_cast<Pk::PackageService*>(sdkService_.get()),
-           static_cast<Pk::PackageService*>(addonService_.get()),
-           static_cast<Pk::PackageService*>(demoService_.get()),
-           static_cast<Pk::PackageService*>(docService_.get()),
-           static_cast<Pk::PackageService*>(quillaneService_.get()),
-           static_cast<Pk::PackageService*>(assetService_.get()),
-           static_cast<Pk::PackageService*>(samplesPackService_.get()),
-           static_cast<Pk::PackageService*>(templateService_.get()),
-           static_cast<Pk::PackageService*>(toolService_.get()) })
+    const std::vector<PackageKind> kinds = packageKinds();
+    std::vector<Pk::PackageService*> services;
+    for (const PackageKind& kind : kinds)
+        services.push_back(kind.createService());
+    for (Pk::PackageService* service : services)
         logger_->attach(service);
+}
 
-    // Each registry loads what it remembers; most also look for packages placed by hand in the
-    // data folder and beside the program's folder.
-    sdkRegistry_ = std::make_unique<Pk::SdkRegistry>(fs, config, QStringLiteral("sdk/installed"));
-    Pk::scanKindFolders(*sdkRegistry_, fs, QStringLiteral("sdks"), programFolder);
-    addonRegistry_
-        = std::make_unique<Pk::AddonRegistry>(fs, config, QStringLiteral("addon/installed"));
-    Pk::scanKindFolders(*addonRegistry_, fs, QStringLiteral("addons"), programFolder);
-    demoRegistry_
-        = std::make_unique<Pk::DemoRegistry>(fs, config, QStringLiteral("demo/installed"));
-    Pk::scanKindFolders(*demoRegistry_, fs, QStringLiteral("demos"), programFolder);
-    docRegistry_ = std::make_unique<Pk::DocRegistry>(fs, config, QStringLiteral("doc/installed"));
-    Pk::scanKindFolders(*docRegistry_, fs, QStringLiteral("docs"), programFolder);
-    quillaneRegistry_
-        = std::make_unique<Pk::QuillaneRegistry>(fs, config, QStringLiteral("update/installed"));
-    assetRegistry_
-        = std::make_unique<Pk::AssetRegistry>(fs, config, QStringLiteral("asset/installed"));
-    Pk::scanKindFolders(*assetRegistry_, fs, QStringLiteral("assets"), programFolder);
-    samplesPackRegistry_ = std::make_unique<Pk::SamplesPackRegistry>(
-        fs, config, QStringLiteral("samples_pack/installed"));
-    templateRegistry_
-        = std::make_unique<Pk::TemplateRegistry>(fs, config, QStringLiteral("templates/installed"));
-    Pk::scanKindFolders(*templateRegistry_, fs, QStringLiteral("templates"), programFolder);
-    toolRegistry_
-        = std::make_unique<Pk::ToolRegistry>(fs, config, QStringLiteral("tool/installed"));
-    Pk::scanKindFolders(*toolRegistry_, fs, QStringLiteral("tools"), programFolder);
+// Each registry loads what it remembers; most also look for packages placed by hand in the data
+// folder and beside the program's folder.
+void Launcher::createPackageRegistries()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const PackageKind& kind : packageKinds())
+        kind.createRegistry(programFolder);
+}
 
+// The presenters the views talk to, and the session driver behind the session's slots.
+void Launcher::createPresenters(App::Application& app)
+{
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
 
     settingsPresenter_
@@ -356,7 +418,11 @@ int Launcher::run()
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
+}
 
+// The thumbnail cache and the engine, made last; the main window in the stored language.
+void Launcher::createWindow(App::Application& app)
+{
     thumbnailCache_ = std::make_unique<ThumbnailCache>(fileSystem_.get());
     // Without a usable OpenGL (a virtual display, a remote session) the scene graph would abort
     // the program; Qt Quick's software renderer draws the same window there.
@@ -373,14 +439,21 @@ int Launcher::run()
 
     // The settings presenter will hand this over once it exists; it reads the same key.
     app.switchToLanguage(appSettings_->language());
+}
 
+// The session starts once the loop runs; the loop's result is the exit code.
+int Launcher::runEventLoop()
+{
     QTimer::singleShot(0, this, &Launcher::startSession);
-    const int exitCode = QCoreApplication::exec();
+    return QCoreApplication::exec();
+}
 
+// Before the application object goes: the window first, then the session.
+void Launcher::tearDown()
+{
     engine_.reset();
     // A user still signed in is signed out once more: the sign-out sequence saves what it keeps.
     sessionPresenter_->resetToUnauthorized();
-    return exitCode;
 }
 
 void Launcher::startSession()
@@ -412,9 +485,3 @@ void Launcher::onAppAboutToQuit()
 {
     sessionDriver_->onAppAboutToQuit();
 }
-
-static void registerLauncherQmlTypes()
-{
-    Launcher::registerNetRestTypes();
-}
-Q_COREAPP_STARTUP_FUNCTION(registerLauncherQmlTypes)

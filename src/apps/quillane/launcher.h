@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
@@ -39,6 +40,7 @@ class HostProvider;
 } // namespace Rest
 
 namespace Pk {
+class PackageService;
 class SdkProvider;
 class TemplateProvider;
 class SdkService;
@@ -76,6 +78,7 @@ class Logger;
 }
 
 namespace App {
+class Application;
 class SettingsPresenter;
 class SessionPresenter;
 class SessionDriver;
@@ -97,9 +100,6 @@ public:
     // A later start hands its deep link to the running instance.
     static void forwardToPrimary(SingleApplication& application);
 
-    // Registrations of the network and REST names, run while the application object is made.
-    static void registerNetRestTypes();
-
 public slots:
     // The session's start, each sign-in and sign-out; the work is the session driver's.
     void startSession();
@@ -110,6 +110,29 @@ public slots:
     void onAppAboutToQuit();
 
 private:
+    // The steps of run(), in their order. Those that can stop the start return false when run
+    // must end with exit code 1.
+    void setUpProcess();
+    void setUpApplication(App::Application& app);
+    bool readCommandLine();
+    void createCoreServices();
+    bool checkProgramFolder();
+    void createShellServices(App::Application& app);
+    void createPackageServices();
+    void createPackageRegistries();
+    void createPresenters(App::Application& app);
+    void createWindow(App::Application& app);
+    int runEventLoop();
+    void tearDown();
+
+    // One row per package kind, in member order: how its service and its registry are made.
+    struct PackageKind;
+    std::vector<PackageKind> packageKinds();
+    template<class Service, class Registry>
+    PackageKind packageKind(std::unique_ptr<Service> Launcher::*service,
+                            std::unique_ptr<Registry> Launcher::*registry, const char* configKey,
+                            const char* scanFolder);
+
     int argc_;
     char** argv_;
     QString mirrorListPath_;

@@ -1,12 +1,8 @@
 #include "qmlengine.h"
 
 #include "application.h"
-#include "notify/qmltypes.h"
-#include "project/qmltypes.h"
-#include "qmlutils/qmltypes.h"
 #include "thumbnailcache.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -45,23 +41,4 @@ void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application
         application->setEngine(&engine);
 }
 
-void registerShellQmlTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-
-    // The kit, theme, scripts, style, fonts and icons live in the resources of these libraries.
-    QmlUtils::registerQmlTypes();
-    Utils::registerNotifyQmlTypes();
-    Pr::registerProjectQmlTypes();
-}
-
 } // namespace App
-
-static void registerShellQmlTypesAtStart()
-{
-    App::registerShellQmlTypes();
-}
-Q_COREAPP_STARTUP_FUNCTION(registerShellQmlTypesAtStart)

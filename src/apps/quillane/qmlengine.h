@@ -22,7 +22,4 @@ QUrl mainWindowUrl();
 // The style is process-wide and must be chosen before the first view imports the controls.
 void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application* application);
 
-// Start-up registrations of libraries that bring no start-up function of their own.
-void registerShellQmlTypes();
-
 } // namespace App

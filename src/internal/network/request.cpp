@@ -5,20 +5,12 @@ namespace Net {
 namespace {
 // Requests are made on the GUI thread only; the counter needs no lock.
 qulonglong nextRequestId = 1;
-
-const int registered = [] {
-    qRegisterMetaType<Net::Request>("Net::Request");
-    qRegisterMetaType<Net::Response>("Net::Response");
-    qRegisterMetaType<Net::HttpMethod>("Net::HttpMethod");
-    return 0;
-}();
 } // namespace
 
 Request::Request(QUrl url)
     : id_(nextRequestId++)
     , url_(std::move(url))
 {
-    Q_UNUSED(registered)
 }
 
 Response::Response(qulonglong requestId, QByteArray body, QString errorMessage, short httpCode,

@@ -12,12 +12,6 @@ namespace Rest {
 
 namespace {
 
-const int registered = [] {
-    qRegisterMetaType<Rest::Error>("Rest::Error");
-    qRegisterMetaType<Rest::IOError>("Rest::IOError");
-    return 0;
-}();
-
 // An integral JSON number within the int range, else 0.
 int integralOrZero(const QJsonValue& value)
 {
@@ -34,7 +28,6 @@ int integralOrZero(const QJsonValue& value)
 
 Error Error::fromJson(const QJsonObject& data)
 {
-    Q_UNUSED(registered)
     const QJsonValue message = data.value(QLatin1String("message"));
     return Error(ushort(quint32(integralOrZero(data.value(QLatin1String("code")))) & 0xffffu),
                  message.isString() ? message.toString() : QString());

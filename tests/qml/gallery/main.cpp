@@ -1,5 +1,6 @@
 // Renders every control of the kit into one PNG, to look at how the kit draws.
 #include "qmlengine.h"
+#include "qmltypes.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     const QString output = arguments.value(1, QStringLiteral("kit-gallery.png"));
 
     Q_INIT_RESOURCE(gallery);
-    App::registerShellQmlTypes();
+    App::registerQmlTypes();
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& name : fonts.entryList({ QStringLiteral("*.ttf") }))
         QFontDatabase::addApplicationFont(fonts.filePath(name));

@@ -1,10 +1,9 @@
-#include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
-#include "application.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
+#include "qmltypes.h"
 #include "qtextras/modelview/KeyValueModel.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -121,12 +120,9 @@ public slots:
         if (!test_) {
             Q_INIT_RESOURCE(windowfakes);
             App::registerQmlTypes();
-            App::registerShellQmlTypes();
             QQuickStyle::setStyle(App::qmlStyle());
             QQuickStyle::setFallbackStyle(App::qmlFallbackStyle());
             const char* uri = "com.corvane.quillane";
-            qmlRegisterUncreatableType<App::SessionPresenter>(uri, 1, 0, "SessionPresenter",
-                                                              QStringLiteral("Enums only."));
             config_ = std::make_unique<Cf::ConfigFile>();
             fs_ = std::make_unique<Fs::FileSystem>(config_.get());
             settings_ = std::make_unique<Cf::AppSettings>(config_.get());

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "jobs/callablejob.h"
 #include "jobs/queue.h"
+#include "qmltypes.h"
 
 #include <QCloseEvent>
 #include <QQmlComponent>
@@ -277,6 +278,7 @@ int main(int argc, char** argv)
     // The single-instance key of a test program is its own.
     QCoreApplication::setApplicationName(QStringLiteral("tst_app_application"));
     App::Application app(argc, argv);
+    App::registerQmlTypes();
     Q_INIT_RESOURCE(l10n);
     tst_Application test(app);
     return QTest::qExec(&test, argc, argv);

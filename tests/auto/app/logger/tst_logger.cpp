@@ -4,6 +4,7 @@
 #include "network/inetworkservice.h"
 #include "network/logging.h"
 #include "network/networkservice.h"
+#include "qmltypes.h"
 #include "rest/restserviceoffline.h"
 
 #include <QAbstractItemModelTester>
@@ -284,9 +285,7 @@ void tst_Logger::logView()
     Q_INIT_RESOURCE(log);
     App::Dev::Logger logger(dir_.filePath(QStringLiteral("view")));
     qmlRegisterSingletonInstance("com.corvane.dev", 1, 0, "Logger", &logger);
-    qmlRegisterType<App::Dev::LogSortFilterModel>("com.corvane.dev", 1, 0, "LogSortFilterModel");
-    qmlRegisterUncreatableType<App::Dev::LogModel>("com.corvane.dev", 1, 0, "LogModel",
-                                                   QStringLiteral("Exposes enums and flags only."));
+    App::registerQmlTypes();
     QVERIFY(QTest::qWaitFor([&] { return logger.logModel()->rowCount() == 3; }));
     logger.clear();
     qInfo("first row");

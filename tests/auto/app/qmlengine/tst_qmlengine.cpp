@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
+#include "qmltypes.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "thumbnailcache.h"
@@ -89,6 +90,7 @@ private:
 void tst_QmlEngine::initTestCase()
 {
     QVERIFY(TestSupport::isolateHome(home_));
+    App::registerQmlTypes();
     config_ = std::make_unique<Cf::ConfigFile>();
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
     cache_ = std::make_unique<ThumbnailCache>(fs_.get());

@@ -1,5 +1,6 @@
 #include "app/session/SessionPresenter.h"
 #include "notify/messagenotifyservice.h"
+#include "qmltypes.h"
 #include "session/session.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
@@ -668,6 +669,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    App::registerQmlTypes();
     const QString mirrors = qEnvironmentVariable("QUILLANE_TEST_MIRRORS");
     if (!mirrors.isEmpty()) {
         TestSupport::RestClient client(QUrl(QStringLiteral("http://127.0.0.1:1")));

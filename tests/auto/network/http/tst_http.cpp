@@ -1,5 +1,6 @@
 #include "network/networkservice.h"
 #include "network/private/streamimpl.h"
+#include "network/qmltypes.h"
 #include "network/stream.h"
 #include "network/utils.h"
 
@@ -106,7 +107,7 @@ private slots:
     void initTestCase()
     {
         qputenv("no_proxy", "127.0.0.1,localhost");
-        qRegisterMetaType<const Net::Stream*>("const Net::Stream*");
+        Net::registerNetworkQmlTypes();
     }
 
     // Must stay the first test: it sees the run's first request number.

@@ -3,7 +3,7 @@
 #include "utils/version/version.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
+#include <QMetaEnum>
 
 #include <vector>
 
@@ -170,14 +170,6 @@ bool VideoAppFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     default:
         return true;
     }
-}
-
-void registerVideoOptionModels()
-{
-    const char* uri = "com.corvane.quillane";
-    qmlRegisterType<ResolutionPresetModel>(uri, 1, 0, "ResolutionPresetModel");
-    qmlRegisterType<VideoAppModel>(uri, 1, 0, "VideoAppModel");
-    qmlRegisterType<VideoAppFilterModel>(uri, 1, 0, "VideoAppFilterModel");
 }
 
 } // namespace App::Private

@@ -75,7 +75,4 @@ private:
     std::optional<Pk::Sdk> sdk_;
 };
 
-// Registers the three models for QML.
-void registerVideoOptionModels();
-
 } // namespace App::Private

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QtQml>
 
 #include <utility>
 #include <vector>
@@ -23,27 +22,6 @@ const QString signInHelpUrl
     = QStringLiteral("https://developer.example.com/docs/troubleshooting/sign-in/");
 
 } // namespace
-
-} // namespace App
-
-namespace {
-
-void registerSessionPresenterTypes()
-{
-    qmlRegisterUncreatableType<App::SessionPresenter>(
-        "com.corvane.quillane", 1, 0, "SessionPresenter",
-        QStringLiteral("Exposes enums and constants."));
-    qRegisterMetaType<Cr::Error>("Cr::Error");
-    qmlRegisterUncreatableMetaObject(Cr::staticMetaObject, "com.corvane.session", 1, 0, "Enums",
-                                     QStringLiteral("Application-wide enums and constants."));
-}
-
-} // namespace
-
-// Before the QML engine exists: the views import these at load time.
-Q_COREAPP_STARTUP_FUNCTION(registerSessionPresenterTypes)
-
-namespace App {
 
 SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QString mirrorsPath,
                                    Utils::INotifyService* messages, Rest::IRestService* rest,

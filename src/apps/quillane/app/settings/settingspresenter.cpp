@@ -7,7 +7,6 @@
 #include "qtextras/modelview/KeyValueModel.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 
 #include <utility>
 #include <vector>
@@ -217,13 +216,3 @@ Pr::VideoSettings SettingsPresenter::toVideoSettings() const
 }
 
 } // namespace App
-
-// Q_INIT_RESOURCE cannot be used inside a namespace.
-static void registerSettingsQmlTypes()
-{
-    Q_INIT_RESOURCE(window);
-    App::Private::registerVideoOptionModels();
-}
-
-// Before any engine exists: the options view creates the video option models.
-Q_COREAPP_STARTUP_FUNCTION(registerSettingsQmlTypes)
