@@ -302,6 +302,7 @@ void Launcher::createCoreServices()
 
     configFile_ = std::make_unique<Cf::ConfigFile>();
     fileSystem_ = std::make_unique<Fs::FileSystem>(configFile_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
     settings_ = std::make_unique<Cf::Settings>(configFile_.get());
     App::migrateConfigFile(configFile_.get());
 
@@ -394,8 +395,6 @@ void Launcher::createPackageRegistries()
 // The presenters the views talk to, and the session driver behind the session's slots.
 void Launcher::createPresenters(App::Application& app)
 {
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
-
     settingsPresenter_
         = std::make_unique<App::SettingsPresenter>(fileSystem_.get(), appSettings_.get(), nullptr);
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Settings", settingsPresenter_.get());
