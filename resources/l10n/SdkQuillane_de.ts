@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
+        <translation>SDK Quillane kann keine Links von späteren Starts empfangen: Der Kanal für die Einzelinstanz konnte nicht geöffnet werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>

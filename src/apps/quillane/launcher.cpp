@@ -128,15 +128,21 @@ Launcher::Launcher(int argc, char** argv)
 
 Launcher::~Launcher() = default;
 
-void Launcher::forwardToPrimary(SingleApplication& application)
+bool Launcher::forwardToPrimary(SingleApplication& application)
 {
     const QString link = App::Private::deepLinkArgument(QCoreApplication::arguments());
-    if (link.isEmpty())
-        return;
     const QByteArray message = link.toUtf8();
-    if (!App::Private::isAcceptedDeepLink(message))
-        return;
-    application.sendMessage(message, forwardTimeoutMs);
+    bool handedOver = false;
+    if (!link.isEmpty() && App::Private::isAcceptedDeepLink(message))
+        handedOver = application.sendMessage(message, forwardTimeoutMs);
+    else
+        handedOver = application.hasReachedPrimary();
+    if (handedOver)
+        return true;
+    // The running instance never heard of this start: neither its window nor the link reached it.
+    qCCritical(lcQuillane).noquote()
+        << QStringLiteral("Cannot reach the running instance: %1").arg(application.channelError());
+    return false;
 }
 
 // How a package kind's service and registry are made; packageKinds() lists the nine kinds.
@@ -199,10 +205,8 @@ int Launcher::run()
     App::Application app(argc_, argv_);
     // Every owner's QML names and meta types, before the first singleton and the first request.
     App::registerQmlTypes();
-    if (app.isSecondary()) {
-        forwardToPrimary(app);
-        return 0;
-    }
+    if (app.isSecondary())
+        return forwardToPrimary(app) ? 0 : 1;
     setUpApplication(app);
     if (!readCommandLine())
         return 1;
@@ -211,9 +215,11 @@ int Launcher::run()
     if (!checkProgramFolder())
         return 1;
     createShellServices(app);
+    reportUnreachableChannel(app);
     createPackageServices();
     createPackageRegistries();
-    createPresenters(app);
+    if (!createPresenters(app))
+        return 1;
     createWindow(app);
 
     const int exitCode = runEventLoop();
@@ -289,6 +295,28 @@ bool Launcher::readCommandLine()
         mirrorListPath_ = QDir(QCoreApplication::applicationDirPath())
                               .absoluteFilePath(QStringLiteral("quillane.xml"));
     return true;
+}
+
+// A primary whose channel could not be opened still works, but later starts cannot hand their
+// links to it: the log and the user learn why.
+void Launcher::reportUnreachableChannel(App::Application& app)
+{
+    if (app.isListening())
+        return;
+    const QString reason = app.channelError();
+    qCWarning(lcQuillane).noquote()
+        << QStringLiteral("The single-instance channel could not be opened: %1").arg(reason);
+    const QString text = QCoreApplication::translate(
+                             "Launcher",
+                             "SDK Quillane cannot receive links from later starts: its "
+                             "single-instance channel could not be opened (%1).")
+                             .arg(reason);
+    Utils::MessageNotifyService* messages = messageNotifyService_.get();
+    // Once the window exists to show it.
+    QTimer::singleShot(0, this, [messages, text] {
+        messages->showWarning(QCoreApplication::translate("Launcher", "Corvane SDK Quillane"),
+                              text);
+    });
 }
 
 // The developer log, the settings file and the network and REST services.
@@ -392,8 +420,9 @@ void Launcher::createPackageRegistries()
         kind.createRegistry(programFolder);
 }
 
-// The presenters the views talk to, and the session driver behind the session's slots.
-void Launcher::createPresenters(App::Application& app)
+// The presenters the views talk to, and the session driver behind the session's slots. False
+// when the mirror list gave nothing to reach (its error is logged): the start ends in order.
+bool Launcher::createPresenters(App::Application& app)
 {
     settingsPresenter_
         = std::make_unique<App::SettingsPresenter>(fileSystem_.get(), appSettings_.get(), nullptr);
@@ -403,6 +432,8 @@ void Launcher::createPresenters(App::Application& app)
     sessionPresenter_ = std::make_unique<App::SessionPresenter>(
         std::make_unique<Cr::Session>(restService_.get(), configFile_.get()), mirrorListPath_,
         messageNotifyService_.get(), restService_.get(), hostProvider_.get());
+    if (!sessionPresenter_->hasMirrors())
+        return false;
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Session", sessionPresenter_.get());
 
     App::SessionDriver::Services sessionServices;
@@ -417,6 +448,7 @@ void Launcher::createPresenters(App::Application& app)
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
+    return true;
 }
 
 // The thumbnail cache and the engine, made last; the main window in the stored language.

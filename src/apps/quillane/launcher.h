@@ -97,8 +97,9 @@ public:
     // The whole life of the program; returns the exit code.
     int run();
 
-    // A later start hands its deep link to the running instance.
-    static void forwardToPrimary(SingleApplication& application);
+    // A later start hands its deep link to the running instance; false, after logging why, when
+    // that instance could not be reached.
+    static bool forwardToPrimary(SingleApplication& application);
 
 public slots:
     // The session's start, each sign-in and sign-out; the work is the session driver's.
@@ -118,9 +119,10 @@ private:
     void createCoreServices();
     bool checkProgramFolder();
     void createShellServices(App::Application& app);
+    void reportUnreachableChannel(App::Application& app);
     void createPackageServices();
     void createPackageRegistries();
-    void createPresenters(App::Application& app);
+    bool createPresenters(App::Application& app);
     void createWindow(App::Application& app);
     int runEventLoop();
     void tearDown();

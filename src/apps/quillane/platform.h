@@ -23,6 +23,15 @@ bool isProcessAlive(qint64 processId);
 // writing.
 bool openPrivateFile(QFile& file);
 
+// The full name of the local socket of the single-instance channel for `key`. It lies in a folder
+// that only this user can write to (the session's runtime folder, else a folder of our own in the
+// temporary folder, made 0700); empty when no such folder can be had, with the reason in `error`.
+QString localChannelName(const QString& key, QString* error);
+
+// Whether the process at the other end of a connected local socket runs as this user; false with
+// the reason in `error` otherwise or when the system cannot tell.
+bool peerIsCurrentUser(qintptr socketDescriptor, QString* error);
+
 // Turns the system's polite termination requests (SIGTERM, SIGINT; a session logout) into one
 // signal on the thread that made the object. Only one may exist at a time.
 class TerminationRequests : public QObject

@@ -2,6 +2,7 @@
 
 #include "base/softassert.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -37,6 +38,41 @@ void onTerminationSignal(int)
     // Nothing useful can be done about a full pipe: a request is pending anyway.
     [[maybe_unused]] const ssize_t written = ::write(signalFds[0], &byte, 1);
     errno = savedErrno;
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder of this user that nobody else may enter. A link is refused where it could have been
+// planted by another user.
+bool isPrivateFolder(const QString& path, bool followLink, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if ((followLink ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info))
+        != 0) {
+        *error = QStringLiteral("%1: %2").arg(path, errnoText(errno));
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        *error = QStringLiteral("%1 is not a folder").arg(path);
+        return false;
+    }
+    if (info.st_uid != ::geteuid()) {
+        *error = QStringLiteral("%1 belongs to user %2").arg(path).arg(info.st_uid);
+        return false;
+    }
+    if ((info.st_mode & 077) != 0) {
+        *error = QStringLiteral("%1 is open to other users (mode %2)")
+                     .arg(path)
+                     .arg(info.st_mode & 0777, 3, 8, QLatin1Char('0'));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -91,6 +127,42 @@ bool openPrivateFile(QFile& file)
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+QString localChannelName(const QString& key, QString* error)
+{
+    QString reason;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtimeDir) && isPrivateFolder(runtimeDir, true, &reason))
+        return QDir::cleanPath(runtimeDir) + QLatin1Char('/') + key;
+
+    // A bare name would lie in the shared temporary folder, where another user could bind it
+    // first and receive our links; a folder of our own there cannot be taken over.
+    const QString folder
+        = QDir::tempPath() + QStringLiteral("/quillane-%1").arg(::geteuid());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("%1: %2").arg(folder, errnoText(errno));
+        return {};
+    }
+    if (!isPrivateFolder(folder, false, error))
+        return {};
+    return folder + QLatin1Char('/') + key;
+}
+
+bool peerIsCurrentUser(qintptr socketDescriptor, QString* error)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    if (socketDescriptor < 0
+        || ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        *error = QStringLiteral("the peer's user is unknown: %1").arg(errnoText(errno));
+        return false;
+    }
+    if (peer.uid != ::geteuid()) {
+        *error = QStringLiteral("the peer runs as user %1").arg(peer.uid);
         return false;
     }
     return true;

@@ -36,6 +36,56 @@ bool isProcessAlive(qint64 processId)
     return alive;
 }
 
+QString localChannelName(const QString& key, QString* /*error*/)
+{
+    // A named pipe; the server restricts it to this user (UserAccessOption).
+    return key;
+}
+
+bool peerIsCurrentUser(qintptr socketDescriptor, QString* error)
+{
+    ULONG processId = 0;
+    if (!GetNamedPipeServerProcessId(HANDLE(socketDescriptor), &processId)) {
+        *error = QStringLiteral("the peer's process is unknown (%1)").arg(GetLastError());
+        return false;
+    }
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) {
+        *error = QStringLiteral("the peer's process cannot be opened (%1)").arg(GetLastError());
+        return false;
+    }
+    const auto userSid = [](HANDLE owner, QByteArray* sid) {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(owner, TOKEN_QUERY, &token))
+            return false;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray buffer(int(size), Qt::Uninitialized);
+        const bool ok = size > 0
+            && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
+            && IsValidSid(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid);
+        if (ok) {
+            PSID user = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+            *sid = QByteArray(static_cast<const char*>(user), int(GetLengthSid(user)));
+        }
+        CloseHandle(token);
+        return ok;
+    };
+    QByteArray ours;
+    QByteArray theirs;
+    const bool known = userSid(GetCurrentProcess(), &ours) && userSid(process, &theirs);
+    CloseHandle(process);
+    if (!known) {
+        *error = QStringLiteral("the peer's user is unknown");
+        return false;
+    }
+    if (ours != theirs) {
+        *error = QStringLiteral("the peer runs as another user");
+        return false;
+    }
+    return true;
+}
+
 bool openPrivateFile(QFile& file)
 {
     // The per-user configuration folder already is private to its user.

@@ -29,22 +29,6 @@ void randomSleep()
     QThread::msleep(QRandomGenerator::global()->bounded(8, 18));
 }
 
-// Where the channel's socket lives. A bare name puts it in the shared temporary folder, where
-// another local user could claim the name first and receive our links; the per-user runtime
-// folder (mode 0700, owned by us) cannot be squatted.
-QString channelName(const QString& key)
-{
-#if defined(Q_OS_UNIX)
-    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty()) {
-        const QFileInfo dir(QString::fromLocal8Bit(runtimeDir));
-        if (dir.isDir() && dir.isWritable() && dir.ownerId() == ::getuid())
-            return dir.absoluteFilePath() + QLatin1Char('/') + key;
-    }
-#endif
-    return key;
-}
-
 QString memoryError(const QSharedMemory* memory)
 {
     return QStringLiteral("%1 %2").arg(int(memory->error())).arg(memory->errorString());
@@ -139,14 +123,19 @@ void SingleApplicationPrivate::becomePrimary()
     updateChecksum();
     instanceId_ = 0;
 
-    // A killed primary leaves its socket file behind.
-    QLocalServer::removeServer(channelName(instanceKey_));
     server_ = new QLocalServer();
     server_->setSocketOptions(options_.testFlag(SingleApplication::UserScope)
                                   ? QLocalServer::UserAccessOption
                                   : QLocalServer::WorldAccessOption);
-    if (!server_->listen(channelName(instanceKey_)))
-        qWarning() << "SingleApplication: Unable to listen:" << server_->errorString();
+    if (!channelName_.isEmpty()) {
+        // A killed primary leaves its socket file behind.
+        QLocalServer::removeServer(channelName_);
+        if (!server_->listen(channelName_))
+            channelError_ = server_->errorString();
+    }
+    // Still the primary: the program works, later starts just cannot reach it.
+    if (!server_->isListening())
+        qWarning().noquote() << "SingleApplication: Unable to listen:" << channelError_;
     connect(server_, &QLocalServer::newConnection, this,
             &SingleApplicationPrivate::slotConnectionEstablished);
 }
@@ -184,6 +173,8 @@ bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
 {
     QElapsedTimer timer;
     timer.start();
+    if (channelName_.isEmpty())
+        return false;
     if (!socket_)
         socket_ = new QLocalSocket();
     if (socket_->state() == QLocalSocket::ConnectedState)
@@ -192,13 +183,24 @@ bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
     for (;;) {
         randomSleep();
         if (socket_->state() != QLocalSocket::ConnectingState)
-            socket_->connectToServer(channelName(instanceKey_), QIODevice::ReadWrite);
+            socket_->connectToServer(channelName_, QIODevice::ReadWrite);
         if (socket_->state() == QLocalSocket::ConnectingState)
             socket_->waitForConnected(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
         if (socket_->state() == QLocalSocket::ConnectedState)
             break;
-        if (timer.elapsed() >= timeoutMs)
+        if (timer.elapsed() >= timeoutMs) {
+            channelError_ = socket_->errorString();
             return false;
+        }
+    }
+
+    // The greeting and the link that follows are for our own primary only, whoever holds the name.
+    QString reason;
+    if (!App::Private::peerIsCurrentUser(socket_->socketDescriptor(), &reason)) {
+        channelError_ = QStringLiteral("%1 is not served by this user: %2").arg(channelName_, reason);
+        qWarning().noquote() << "SingleApplication:" << channelError_ << "- nothing was sent.";
+        socket_->abort();
+        return false;
     }
 
     const QByteArray message = greeting(kind);
@@ -206,6 +208,9 @@ bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
     const bool written
         = socket_->waitForBytesWritten(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
     socket_->flush();
+    if (!written)
+        channelError_ = QStringLiteral("the greeting was not taken: %1").arg(socket_->errorString());
+    announced_ = announced_ || written;
     return written;
 }
 
@@ -229,6 +234,11 @@ void SingleApplicationPrivate::slotConnectionEstablished()
             slotClientConnectionClosed(socket, it->instanceId);
     });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        const auto it = peers_.find(socket);
+        if (it != peers_.end() && it->stage == PeerInfo::Open && !it->refused) {
+            deliver(socket, *it);
+            flush(*it);
+        }
         peers_.remove(socket);
         socket->deleteLater();
     });
@@ -311,6 +321,8 @@ void SingleApplicationPrivate::readGreeting(QLocalSocket* socket, PeerInfo& peer
         slotDataAvailable(socket, instanceId);
 }
 
+// Messages carry no length of their own: a sender writes its message and ends the connection, so
+// the bytes are gathered until then and handed on whole, however many reads they took.
 void SingleApplicationPrivate::deliver(QLocalSocket* socket, PeerInfo& peer)
 {
     const QByteArray bytes = socket->readAll();
@@ -320,10 +332,20 @@ void SingleApplicationPrivate::deliver(QLocalSocket* socket, PeerInfo& peer)
     if (peer.bytesDelivered > SingleApplication::maxMessageBytesPerPeer) {
         qWarning() << "SingleApplication: Peer" << peer.instanceId
                    << "sent more than allowed; connection closed.";
+        peer.pending.clear();
         refuse(socket, peer);
         return;
     }
-    emit q_->receivedMessage(peer.instanceId, bytes);
+    peer.pending += bytes;
+}
+
+void SingleApplicationPrivate::flush(PeerInfo& peer)
+{
+    if (peer.pending.isEmpty() || peer.refused)
+        return;
+    const QByteArray message = peer.pending;
+    peer.pending.clear();
+    emit q_->receivedMessage(peer.instanceId, message);
 }
 
 void SingleApplicationPrivate::slotDataAvailable(QLocalSocket* socket, uint /*instanceId*/)
@@ -338,6 +360,9 @@ void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket* socket, 
 {
     if (socket->bytesAvailable() > 0)
         slotDataAvailable(socket, 0);
+    const auto it = peers_.find(socket);
+    if (it != peers_.end())
+        flush(*it);
 }
 
 // --- public part --------------------------------------------------------------------------
@@ -360,6 +385,7 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllow
     parts.caseInsensitivePath = true;
 #endif
     d_->instanceKey_ = makeInstanceKey(parts, options);
+    d_->channelName_ = App::Private::localChannelName(d_->instanceKey_, &d_->channelError_);
 
     const auto abortStart = [this] {
         qCritical().noquote() << "SingleApplication: " + memoryError(d_->memory_);
@@ -468,6 +494,26 @@ QString SingleApplication::instanceKey() const
     return d_->instanceKey_;
 }
 
+QString SingleApplication::serverName() const
+{
+    return d_->channelName_;
+}
+
+bool SingleApplication::isListening() const
+{
+    return d_->server_ && d_->server_->isListening();
+}
+
+bool SingleApplication::hasReachedPrimary() const
+{
+    return d_->announced_;
+}
+
+QString SingleApplication::channelError() const
+{
+    return d_->channelError_;
+}
+
 bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs)
 {
     if (isPrimary())
@@ -477,6 +523,9 @@ bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs)
     d_->socket_->write(message);
     const bool written = d_->socket_->waitForBytesWritten(timeoutMs);
     d_->socket_->flush();
+    if (!written)
+        d_->channelError_
+            = QStringLiteral("the message was not taken: %1").arg(d_->socket_->errorString());
     return written;
 }
 

@@ -48,8 +48,17 @@ public:
     // 0 for the primary, the running count for a secondary.
     quint32 instanceId() const;
     QString instanceKey() const;
+    // The full name of the channel's local socket; empty when it has no safe place.
+    QString serverName() const;
+    // Primary only: whether later starts can reach this instance.
+    bool isListening() const;
+    // Why the channel could not be listened on or reached; empty while it works.
+    QString channelError() const;
+    // Secondary only: whether the primary took this start's greeting.
+    bool hasReachedPrimary() const;
 
-    // Secondary only: connects to the primary when needed and writes the bytes.
+    // Secondary only: connects to the primary when needed and writes the bytes. The primary hands
+    // them on as one message when this process ends the connection.
     bool sendMessage(const QByteArray& message, int timeoutMs);
 
     static QString makeInstanceKey(const KeyParts& parts, Options options);

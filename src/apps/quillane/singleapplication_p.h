@@ -39,6 +39,8 @@ struct PeerInfo
     qint64 bytesDelivered = 0;
     bool refused = false;
     bool closing = false;
+    // What the peer sent after its greeting, handed on when it ends the connection.
+    QByteArray pending;
 };
 
 class SingleApplicationPrivate : public QObject
@@ -71,6 +73,12 @@ public:
     SingleApplication* q_;
     SingleApplication::Options options_;
     QString instanceKey_;
+    // The local socket's full name; empty when no private place for it could be had.
+    QString channelName_;
+    // Why the channel could not be listened on or reached, for the user and the log.
+    QString channelError_;
+    // Secondary: the primary took our greeting.
+    bool announced_ = false;
     QString userName_;
     QSharedMemory* memory_ = nullptr;
     QLocalServer* server_ = nullptr;
@@ -83,4 +91,5 @@ private:
     void refuse(QLocalSocket* socket, PeerInfo& peer);
     void readGreeting(QLocalSocket* socket, PeerInfo& peer);
     void deliver(QLocalSocket* socket, PeerInfo& peer);
+    void flush(PeerInfo& peer);
 };

@@ -1,8 +1,11 @@
 #include "rest/apimirror.h"
 
 #include <QFile>
+#include <QtDebug>
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace Rest {
 
@@ -32,8 +35,16 @@ std::optional<ApiMirror> parseApiMirror(pugi::xml_node node)
         return std::nullopt;
     for (pugi::xml_node host : node.children("host")) {
         const QUrl url(QString::fromUtf8(host.text().get()), QUrl::TolerantMode);
-        if (url.isValid())
-            mirror.hosts.append(url);
+        if (!url.isValid())
+            continue;
+        // The sign-in and its token go to these hosts: nothing but the web's own schemes.
+        const QString scheme = url.scheme().toLower();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+            qWarning().noquote() << QStringLiteral("Skipped mirror \"%1\" (%2): host %3 is not http or https")
+                                        .arg(mirror.id, mirror.name, url.toDisplayString());
+            return std::nullopt;
+        }
+        mirror.hosts.append(url);
     }
     return mirror;
 }
@@ -47,15 +58,25 @@ tl::expected<QVector<ApiMirror>, QString> readApiMirrors(const QString& path)
                                        .arg(QString::fromLocal8Bit(QFile::encodeName(path)),
                                             QString::fromUtf8(result.description())));
     }
-    return parseApiMirrors(document).value_or(QVector<ApiMirror>());
+    QVector<ApiMirror> mirrors = parseApiMirrors(document).value_or(QVector<ApiMirror>());
+    const bool usable = std::any_of(mirrors.cbegin(), mirrors.cend(),
+                                    [](const ApiMirror& mirror) { return !mirror.hosts.isEmpty(); });
+    if (!usable) {
+        return tl::make_unexpected(QStringLiteral("Error: Config file reading error (%1): %2")
+                                       .arg(QString::fromLocal8Bit(QFile::encodeName(path)),
+                                            QStringLiteral("No usable mirror")));
+    }
+    return mirrors;
 }
 
-QVector<ApiMirror> readApiMirrorsOrStop(const QString& path)
+std::optional<QVector<ApiMirror>> readApiMirrorsOrReport(const QString& path)
 {
     auto mirrors = readApiMirrors(path);
-    if (!mirrors)
-        qFatal("%s", qPrintable(mirrors.error()));
-    return *mirrors;
+    if (!mirrors) {
+        qCritical().noquote() << mirrors.error();
+        return std::nullopt;
+    }
+    return std::move(*mirrors);
 }
 
 } // namespace Rest

@@ -678,7 +678,8 @@ int main(int argc, char** argv)
         Utils::MessageNotifyService messages;
         SessionPresenter presenter(std::make_unique<Cr::Session>(client.rest(), noConfig, &secrets),
                                    mirrors, &messages, client.rest(), client.hosts());
-        return 0;
+        // As the shell: no mirror list, no start.
+        return presenter.hasMirrors() ? 0 : 1;
     }
     tst_SessionPresenter test;
     QTEST_SET_MAIN_SOURCE_PATH

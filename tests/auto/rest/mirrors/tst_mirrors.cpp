@@ -142,8 +142,7 @@ int main(int argc, char** argv)
     // The child of brokenFileStopsTheProgram.
     if (argc == 3 && std::strcmp(argv[1], "--read-mirrors") == 0) {
         QCoreApplication app(argc, argv);
-        Rest::readApiMirrorsOrStop(QString::fromLocal8Bit(argv[2]));
-        return 0;
+        return Rest::readApiMirrorsOrReport(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     QCoreApplication app(argc, argv);
     tst_Mirrors test;

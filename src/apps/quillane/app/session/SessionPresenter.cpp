@@ -34,8 +34,10 @@ SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QString
     , rest_(rest)
     , hostProvider_(hostProvider)
 {
-    // Nothing can be reached without the mirror list: an unreadable file stops the program here.
-    mirrors_ = Rest::readApiMirrorsOrStop(mirrorsPath);
+    // Nothing can be reached without the mirror list: the shell stops when it gave none.
+    std::optional<QVector<Rest::ApiMirror>> mirrors = Rest::readApiMirrorsOrReport(mirrorsPath);
+    hasMirrors_ = mirrors.has_value();
+    mirrors_ = std::move(mirrors).value_or(QVector<Rest::ApiMirror>());
     // The countries model is handed to QML again and again but stays ours.
     QQmlEngine::setObjectOwnership(countriesModel_.get(), QQmlEngine::CppOwnership);
     connect(session_.get(), &Cr::Session::authIdInvalidated, this,

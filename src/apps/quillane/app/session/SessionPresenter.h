@@ -54,7 +54,8 @@ public:
         Failed = 3,
     };
 
-    // Reads the mirror list at mirrorsPath; the program stops when it cannot be read.
+    // Reads the mirror list at mirrorsPath; when it gives no usable mirror the error is logged and
+    // hasMirrors() is false, and the program must stop.
     SessionPresenter(std::unique_ptr<Cr::Session> session, QString mirrorsPath,
                      Utils::INotifyService* messages, Rest::IRestService* rest,
                      Rest::IHostProvider* hostProvider, QObject* parent = nullptr);
@@ -67,6 +68,7 @@ public:
     void fallBackToOffline();
     void resetToUnauthorized();
 
+    bool hasMirrors() const { return hasMirrors_; }
     State state() const { return state_; }
     void setState(State state);
     bool isCountriesReady() const;
@@ -135,6 +137,7 @@ private:
     Utils::INotifyService* messages_;
     Rest::CDNList cdns_;
     QVector<Rest::ApiMirror> mirrors_;
+    bool hasMirrors_ = false;
     QString mirrorId_;
     std::unique_ptr<StringModel> countriesModel_;
     QString countryByIp_ = QStringLiteral("US");
