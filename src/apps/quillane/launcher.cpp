@@ -306,11 +306,11 @@ void Launcher::reportUnreachableChannel(App::Application& app)
     const QString reason = app.channelError();
     qCWarning(lcQuillane).noquote()
         << QStringLiteral("The single-instance channel could not be opened: %1").arg(reason);
-    const QString text = QCoreApplication::translate(
-                             "Launcher",
-                             "SDK Quillane cannot receive links from later starts: its "
-                             "single-instance channel could not be opened (%1).")
-                             .arg(reason);
+    const QString text
+        = QCoreApplication::translate("Launcher",
+                                      "SDK Quillane cannot receive links from later starts: its "
+                                      "single-instance channel could not be opened (%1).")
+              .arg(reason);
     Utils::MessageNotifyService* messages = messageNotifyService_.get();
     // Once the window exists to show it.
     QTimer::singleShot(0, this, [messages, text] {

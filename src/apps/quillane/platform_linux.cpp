@@ -141,8 +141,7 @@ QString localChannelName(const QString& key, QString* error)
 
     // A bare name would lie in the shared temporary folder, where another user could bind it
     // first and receive our links; a folder of our own there cannot be taken over.
-    const QString folder
-        = QDir::tempPath() + QStringLiteral("/quillane-%1").arg(::geteuid());
+    const QString folder = QDir::tempPath() + QStringLiteral("/quillane-%1").arg(::geteuid());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
         *error = QStringLiteral("%1: %2").arg(folder, errnoText(errno));
         return {};

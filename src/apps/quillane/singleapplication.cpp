@@ -197,7 +197,8 @@ bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
     // The greeting and the link that follows are for our own primary only, whoever holds the name.
     QString reason;
     if (!App::Private::peerIsCurrentUser(socket_->socketDescriptor(), &reason)) {
-        channelError_ = QStringLiteral("%1 is not served by this user: %2").arg(channelName_, reason);
+        channelError_
+            = QStringLiteral("%1 is not served by this user: %2").arg(channelName_, reason);
         qWarning().noquote() << "SingleApplication:" << channelError_ << "- nothing was sent.";
         socket_->abort();
         return false;
@@ -209,7 +210,8 @@ bool SingleApplicationPrivate::openChannel(int timeoutMs, ConnectionKind kind)
         = socket_->waitForBytesWritten(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
     socket_->flush();
     if (!written)
-        channelError_ = QStringLiteral("the greeting was not taken: %1").arg(socket_->errorString());
+        channelError_
+            = QStringLiteral("the greeting was not taken: %1").arg(socket_->errorString());
     announced_ = announced_ || written;
     return written;
 }

@@ -40,7 +40,8 @@ std::optional<ApiMirror> parseApiMirror(pugi::xml_node node)
         // The sign-in and its token go to these hosts: nothing but the web's own schemes.
         const QString scheme = url.scheme().toLower();
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-            qWarning().noquote() << QStringLiteral("Skipped mirror \"%1\" (%2): host %3 is not http or https")
+            qWarning().noquote() << QStringLiteral(
+                                        "Skipped mirror \"%1\" (%2): host %3 is not http or https")
                                         .arg(mirror.id, mirror.name, url.toDisplayString());
             return std::nullopt;
         }
@@ -59,8 +60,9 @@ tl::expected<QVector<ApiMirror>, QString> readApiMirrors(const QString& path)
                                             QString::fromUtf8(result.description())));
     }
     QVector<ApiMirror> mirrors = parseApiMirrors(document).value_or(QVector<ApiMirror>());
-    const bool usable = std::any_of(mirrors.cbegin(), mirrors.cend(),
-                                    [](const ApiMirror& mirror) { return !mirror.hosts.isEmpty(); });
+    const bool usable = std::any_of(mirrors.cbegin(), mirrors.cend(), [](const ApiMirror& mirror) {
+        return !mirror.hosts.isEmpty();
+    });
     if (!usable) {
         return tl::make_unexpected(QStringLiteral("Error: Config file reading error (%1): %2")
                                        .arg(QString::fromLocal8Bit(QFile::encodeName(path)),

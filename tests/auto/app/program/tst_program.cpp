@@ -120,6 +120,10 @@ private slots:
     void startAfterKilledInstance();
     void unwritableProgramFolder_data();
     void unwritableProgramFolder();
+    void brokenMirrorListStopsInOrder_data();
+    void brokenMirrorListStopsInOrder();
+    void unreachablePrimaryFailsTheSecondStart();
+    void unusableChannelFolderIsReported();
 
 private:
     // The folders of one user; everything the program writes lands below root.
@@ -371,6 +375,90 @@ void tst_Program::unwritableProgramFolder()
     QVERIFY(
         hasLine(readLines(logFolder() + "/quillane_0.log"), "(critical) <Quillane> " + message));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+void tst_Program::brokenMirrorListStopsInOrder_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // "-": no file at all
+    QTest::addColumn<QString>("description");
+    QTest::newRow("missing") << QByteArray("-") << "File was not found";
+    QTest::newRow("empty") << QByteArray() << "No document element found";
+    QTest::newRow("not well-formed") << QByteArray("<config><api>") << "";
+    QTest::newRow("only a file host")
+        << QByteArray("<config><api><mirror id=\"local\" name=\"Local\">"
+                      "<host>file:///etc/passwd</host></mirror></api></config>")
+        << "No usable mirror";
+}
+
+void tst_Program::brokenMirrorListStopsInOrder()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, description);
+    const QString broken = path("broken.xml");
+    if (contents != "-") {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    auto run = start({ "--config", broken });
+    QCOMPARE(run->exitCode(), 1); // -1 for an abort
+    const QString stop = "Error: Config file reading error (" + broken + "): " + description;
+    QVERIFY2(run->stderrText().contains(stop), qPrintable(run->stderrText()));
+    QVERIFY2(readLines(logFolder() + "/quillane_0.log").join('\n').contains(stop),
+             "the stop is not in the log");
+
+    // The instance was released: the next start is a primary of its own, not a take-over.
+    auto next = start(defaultArguments());
+    QVERIFY2(next->waitForStarted(), qPrintable(next->stderrText()));
+    QVERIFY2(!next->stderrText().contains("is gone. Taking over."), "the instance block was left");
+    next->signal(SIGTERM);
+    QCOMPARE(next->exitCode(), 0);
+}
+
+void tst_Program::unreachablePrimaryFailsTheSecondStart()
+{
+    auto first = start(defaultArguments());
+    QVERIFY2(first->waitForStarted(), qPrintable(first->stderrText()));
+    // The primary lives on, but its channel is gone.
+    QStringList sockets;
+    for (const QString& name : QDir(path("runtime")).entryList(QDir::System | QDir::NoDotAndDotDot))
+        if (name.size() == 44) // the instance key
+            sockets.append(name);
+    QCOMPARE(sockets.size(), 1);
+    QVERIFY(QFile::remove(path("runtime/" + sockets.first())));
+
+    auto second = start(defaultArguments() + QStringList { "ruradidoza://navigate/?asset=42" });
+    QCOMPARE(second->exitCode(), 1);
+    QVERIFY2(second->stderrText().contains("Cannot reach the running instance: "),
+             qPrintable(second->stderrText()));
+    QVERIFY(first->isRunning());
+    first->signal(SIGTERM);
+    QCOMPARE(first->exitCode(), 0);
+}
+
+void tst_Program::unusableChannelFolderIsReported()
+{
+    // Without a runtime folder the channel goes into a folder of the user's own in the temporary
+    // folder; one that others may write to is refused.
+    env_.remove("XDG_RUNTIME_DIR");
+    QVERIFY(::chmod(QFile::encodeName(path("tmp")).constData(), 01777) == 0);
+    const QString squatted = path(QString("tmp/quillane-%1").arg(::geteuid()));
+    QVERIFY(QDir().mkpath(squatted));
+    QVERIFY(::chmod(QFile::encodeName(squatted).constData(), 0777) == 0);
+
+    auto run = start(defaultArguments());
+    QVERIFY2(run->waitForStarted(), qPrintable(run->stderrText()));
+    QVERIFY2(run->waitForStderr("The single-instance channel could not be opened: " + squatted
+                                + " is open to other users"),
+             qPrintable(run->stderrText()));
+    QVERIFY(QDir(squatted).entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    run->signal(SIGTERM);
+    QCOMPARE(run->exitCode(), 0);
+    QVERIFY(
+        readLines(logFolder() + "/quillane_0.log")
+            .join('\n')
+            .contains("(warning) <Quillane> The single-instance channel could not be opened: "));
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

@@ -3,10 +3,18 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +41,82 @@ QByteArray greeting(const QString& key, quint8 kind, quint32 id, int checksumOff
     return streamBytes([&](QDataStream& out) { out << quint64(body.size()); }) + body;
 }
 
+constexpr int nobody = 65534;
+constexpr int otherUser = 4242;
+
+// A copy of this program that other users may run, in a temporary folder of its own (sticky and
+// open to all, like the system's); runs started here do not see this process's instance.
+class OtherUsers
+{
+public:
+    bool setUp()
+    {
+        if (!dir_.isValid() || ::chmod(QFile::encodeName(dir_.path()).constData(), 01777) != 0)
+            return false;
+        program_ = dir_.filePath(QStringLiteral("bin/tst_app_singleinstance"));
+        if (!QDir().mkpath(dir_.filePath(QStringLiteral("bin")))
+            || !QFile::copy(QCoreApplication::applicationFilePath(), program_))
+            return false;
+        ::chmod(QFile::encodeName(dir_.filePath(QStringLiteral("bin"))).constData(), 0755);
+        ::chmod(QFile::encodeName(program_).constData(), 0755);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert(QStringLiteral("TMPDIR"), dir_.path());
+        env_.insert(QStringLiteral("HOME"), dir_.path());
+        env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        return true;
+    }
+    QString path() const { return dir_.path(); }
+
+    std::unique_ptr<QProcess> start(int uid, const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env_);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(QStringLiteral("setpriv"),
+                       QStringList { QStringLiteral("--reuid=%1").arg(uid),
+                                     QStringLiteral("--regid=%1").arg(uid),
+                                     QStringLiteral("--clear-groups"), program_ }
+                           + arguments);
+        return process;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString program_;
+    QProcessEnvironment env_;
+};
+
+// Waits until the process wrote a line beginning with `prefix`; the rest of that line, or
+// "<no line>" when the process ended without one.
+QString waitForLine(QProcess& process, QByteArray& output, const QByteArray& prefix)
+{
+    QString rest = QStringLiteral("<no line>");
+    const auto find = [&] {
+        output += process.readAllStandardOutput();
+        for (const QByteArray& line : output.split('\n')) {
+            if (line.startsWith(prefix) && output.contains(line + '\n')) {
+                rest = QString::fromUtf8(line.mid(prefix.size()));
+                return true;
+            }
+        }
+        return false;
+    };
+    QTest::qWaitFor([&] { return find() || process.state() == QProcess::NotRunning; }, 20000);
+    find();
+    return rest;
+}
+
+bool finished(QProcess& process)
+{
+    return QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+}
+
+bool canChangeUser()
+{
+    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+}
+
 } // namespace
 
 // This process is the primary; later starts are this same program run with "secondary".
@@ -54,6 +138,9 @@ private slots:
     void refusedGreetings_data();
     void refusedGreetings();
     void oversizedMessageIsCut();
+    void linkInTwoReadsArrivesWhole();
+    void anotherUserBindsTheNameFirst();
+    void secondStartSendsNothingToAnotherUser();
     void acceptedDeepLinks_data();
     void acceptedDeepLinks();
     void instanceKey();
@@ -67,6 +154,7 @@ private:
 void tst_SingleInstance::initTestCase()
 {
     QVERIFY(app_.isPrimary());
+    QVERIFY2(app_.isListening(), qPrintable(app_.channelError()));
     QCOMPARE(app_.instanceId(), 0u);
     QCOMPARE(app_.instanceKey().size(), 44);
 }
@@ -157,7 +245,7 @@ void tst_SingleInstance::refusedGreetings()
     QSignalSpy started(&app_, &SingleApplication::instanceStarted);
     QSignalSpy received(&app_, &SingleApplication::receivedMessage);
     QLocalSocket socket;
-    socket.connectToServer(app_.instanceKey());
+    socket.connectToServer(app_.serverName());
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }));
     socket.write(bytes);
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
@@ -170,7 +258,7 @@ void tst_SingleInstance::oversizedMessageIsCut()
     QSignalSpy started(&app_, &SingleApplication::instanceStarted);
     QSignalSpy received(&app_, &SingleApplication::receivedMessage);
     QLocalSocket socket;
-    socket.connectToServer(app_.instanceKey());
+    socket.connectToServer(app_.serverName());
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }));
     socket.write(greeting(app_.instanceKey(), 3, 5));
     socket.write(QByteArray(SingleApplication::maxMessageBytesPerPeer + 4096, 'x'));
@@ -180,6 +268,98 @@ void tst_SingleInstance::oversizedMessageIsCut()
         delivered += call.at(1).toByteArray().size();
     QVERIFY2(delivered <= SingleApplication::maxMessageBytesPerPeer, "the cap was not kept");
     QCOMPARE(started.count(), 0); // a resumed connection is no new instance
+}
+
+void tst_SingleInstance::linkInTwoReadsArrivesWhole()
+{
+    QSignalSpy received(&app_, &SingleApplication::receivedMessage);
+    QLocalSocket socket;
+    socket.connectToServer(app_.serverName());
+    QVERIFY(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }));
+    socket.write(greeting(app_.instanceKey(), 3, 6) + "ruradidoza://navigate/");
+    QVERIFY(socket.waitForBytesWritten());
+    // Let the primary read the first half on its own before the rest comes.
+    QTest::qWait(200);
+    socket.write("?asset=42");
+    QVERIFY(socket.waitForBytesWritten());
+    socket.disconnectFromServer();
+    QVERIFY(!received.isEmpty() || received.wait());
+    QTest::qWait(100);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(received.first().at(1).toByteArray(), QByteArray("ruradidoza://navigate/?asset=42"));
+}
+
+void tst_SingleInstance::anotherUserBindsTheNameFirst()
+{
+    if (!canChangeUser())
+        QSKIP("needs root and setpriv to run as two other users");
+    OtherUsers users;
+    QVERIFY(users.setUp());
+
+    // The key of the victim's instance, and the bare name in the shared folder that goes with it.
+    auto keyRun = users.start(nobody, { "key" });
+    QVERIFY(finished(*keyRun));
+    const QString key = QString::fromUtf8(keyRun->readAllStandardOutput()).trimmed();
+    QCOMPARE(key.size(), 44);
+
+    QByteArray squatterOutput;
+    auto squatter = users.start(otherUser, { "squat", users.path() + '/' + key });
+    QCOMPARE(waitForLine(*squatter, squatterOutput, "listening"), QStringLiteral(""));
+    QVERIFY(squatter->state() == QProcess::Running);
+
+    QByteArray primaryOutput;
+    auto primary = users.start(nobody, { "serve" });
+    QCOMPARE(waitForLine(*primary, primaryOutput, "listening="), QStringLiteral("1"));
+
+    auto second = users.start(nobody, { "secondary", "ruradidoza://navigate/?asset=42" });
+    QVERIFY(finished(*second));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(waitForLine(*primary, primaryOutput, "message="),
+             QStringLiteral("ruradidoza://navigate/?asset=42"));
+
+    squatter->closeWriteChannel();
+    QCOMPARE(waitForLine(*squatter, squatterOutput, "got="), QStringLiteral(""));
+    primary->closeWriteChannel();
+    QVERIFY(finished(*primary));
+    QVERIFY(finished(*squatter));
+}
+
+void tst_SingleInstance::secondStartSendsNothingToAnotherUser()
+{
+    if (!canChangeUser())
+        QSKIP("needs root and setpriv to run as another user");
+    OtherUsers users;
+    QVERIFY(users.setUp());
+
+    QByteArray primaryOutput;
+    auto primary = users.start(nobody, { "serve" });
+    const QString channel = waitForLine(*primary, primaryOutput, "channel=");
+    QVERIFY2(!channel.isEmpty(), primaryOutput.constData());
+    QCOMPARE(QFileInfo(channel).absolutePath(),
+             QStringLiteral("%1/quillane-%2").arg(users.path()).arg(nobody));
+
+    // Another user (this one) holds the name in the victim's channel folder.
+    QVERIFY(QFile::remove(channel));
+    QLocalServer other;
+    QVERIFY2(other.listen(channel), qPrintable(other.errorString()));
+    QByteArray taken;
+    connect(&other, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket* socket = other.nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [&taken, socket] { taken += socket->readAll(); });
+        }
+    });
+
+    auto second = users.start(nobody, { "secondary", "ruradidoza://navigate/?asset=42" });
+    QVERIFY(finished(*second));
+    const QByteArray errors = second->readAllStandardError();
+    QVERIFY2(errors.contains("is not served by this user"), errors.constData());
+    QTest::qWait(200); // whatever was sent has arrived by now
+    QVERIFY2(taken.isEmpty(), "the second start talked to another user's server");
+
+    primary->closeWriteChannel();
+    QVERIFY(finished(*primary));
+    QVERIFY2(!primaryOutput.contains("message="), primaryOutput.constData());
 }
 
 void tst_SingleInstance::acceptedDeepLinks_data()
@@ -255,8 +435,59 @@ int main(int argc, char** argv)
         SingleApplication app(argc, argv, true, programOptions, 1000);
         if (!app.isSecondary())
             return 3;
-        Launcher::forwardToPrimary(app);
+        return Launcher::forwardToPrimary(app) ? 0 : 1;
+    }
+    // The key a start of this user and program gets.
+    if (argc > 1 && qstrcmp(argv[1], "key") == 0) {
+        SingleApplication app(argc, argv, true, programOptions, 1000);
+        std::printf("%s\n", qPrintable(app.instanceKey()));
+        return app.isPrimary() ? 0 : 3;
+    }
+    // Another user's server on a given socket name: prints what it was sent when stdin ends.
+    if (argc > 2 && qstrcmp(argv[1], "squat") == 0) {
+        QCoreApplication app(argc, argv);
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::WorldAccessOption);
+        if (!server.listen(QString::fromLocal8Bit(argv[2])))
+            return 4;
+        QByteArray got;
+        QObject::connect(&server, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket* socket = server.nextPendingConnection())
+                QObject::connect(socket, &QLocalSocket::readyRead,
+                                 [&got, socket] { got += socket->readAll(); });
+        });
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                app.quit();
+        });
+        std::printf("listening\n");
+        std::fflush(stdout);
+        app.exec();
+        std::printf("got=%s\n", got.toHex().constData());
         return 0;
+    }
+    // A primary that prints its channel and what it receives, until stdin ends.
+    if (argc > 1 && qstrcmp(argv[1], "serve") == 0) {
+        SingleApplication app(argc, argv, true, programOptions, 1000);
+        if (!app.isPrimary())
+            return 3;
+        QObject::connect(&app, &SingleApplication::receivedMessage,
+                         [](uint, const QByteArray& message) {
+                             std::printf("message=%s\n", message.constData());
+                             std::fflush(stdout);
+                         });
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                app.quit();
+        });
+        std::printf("channel=%s\nlistening=%d\n", qPrintable(app.serverName()),
+                    int(app.isListening()));
+        std::fflush(stdout);
+        return app.exec();
     }
     SingleApplication app(argc, argv, true, programOptions, 1000);
     tst_SingleInstance test(app);
