@@ -37,6 +37,12 @@ private slots:
             << QByteArray("<c><api><mirror id='x' name='X'><host>http://one</host>"
                           "<host>http://[bad</host><host>http://three</host></mirror></api></c>")
             << QStringList { QStringLiteral("x|X|http://one http://three") };
+        QTest::newRow("mirror with a host that is not http or https is skipped")
+            << QByteArray("<c><api><mirror id='f' name='F'><host>http://a</host>"
+                          "<host>file:///etc/passwd</host></mirror>"
+                          "<mirror id='s' name='S'><host>HTTPS://s.example</host></mirror>"
+                          "<mirror id='g' name='G'><host>gopher://g</host></mirror></api></c>")
+            << QStringList { QStringLiteral("s|S|https://s.example") };
         QTest::newRow("only the first api element counts")
             << QByteArray("<c><api><mirror id='1' name='One'/></api>"
                           "<api><mirror id='2' name='Two'/></api></c>")
@@ -82,6 +88,15 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << QStringLiteral("File was not found");
         QTest::newRow("not well-formed")
             << QByteArray("<config><api></config>") << QStringLiteral("Start-end tags mismatch");
+        QTest::newRow("no mirror")
+            << QByteArray("<config><api/></config>") << QStringLiteral("No usable mirror");
+        QTest::newRow("no mirror with a host")
+            << QByteArray("<config><api><mirror id='a' name='A'/></api></config>")
+            << QStringLiteral("No usable mirror");
+        QTest::newRow("only a mirror that is not http or https")
+            << QByteArray("<config><api><mirror id='a' name='A'><host>ftp://a</host></mirror>"
+                          "</api></config>")
+            << QStringLiteral("No usable mirror");
     }
 
     void unreadableFileGivesTheStopText()
@@ -134,6 +149,55 @@ private slots:
         QVERIFY2(child.readAllStandardError().contains(
                      QStringLiteral("Error: Config file reading error (%1): ").arg(path).toUtf8()),
                  "the stop text was not logged");
+    }
+
+    void brokenFileIsReportedWithoutAbort_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-": no file at all
+        QTest::newRow("missing") << QByteArray("-");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not well-formed") << QByteArray("<q><api>");
+        QTest::newRow("no usable mirror")
+            << QByteArray("<q><api><m id='a' name='A'><host>file:///x</host></m></api></q>");
+    }
+
+    void brokenFileIsReportedWithoutAbort()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("broken.xml"));
+        if (content != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--read-mirrors"), path });
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the reader aborted the program");
+        QCOMPARE(child.exitCode(), 1);
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(errors.contains(
+                     QStringLiteral("Error: Config file reading error (%1): ").arg(path).toUtf8()),
+                 errors.constData());
+    }
+
+    void nonWebMirrorIsNamedInAWarning()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quillane.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<q><api><m id='odd' name='Odd one'><host>ftp://x</host></m>"
+                   "<m id='ok' name='Ok'><host>http://127.0.0.1:1</host></m></api></q>");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Skipped mirror \"odd\" (Odd one): host ftp://x is not http or https");
+        const auto mirrors = Rest::readApiMirrors(path);
+        QVERIFY(mirrors);
+        QCOMPARE(mirrors->size(), 1);
+        QCOMPARE(mirrors->at(0).id, QStringLiteral("ok"));
     }
 };
 
