@@ -102,7 +102,8 @@ QString waitForLine(QProcess& process, QByteArray& output, const QByteArray& pre
         }
         return false;
     };
-    QTest::qWaitFor([&] { return find() || process.state() == QProcess::NotRunning; }, 20000);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return find() || process.state() == QProcess::NotRunning; }, 20000));
     find();
     return rest;
 }
@@ -341,6 +342,7 @@ void tst_SingleInstance::secondStartSendsNothingToAnotherUser()
     // Another user (this one) holds the name in the victim's channel folder.
     QVERIFY(QFile::remove(channel));
     QLocalServer other;
+    other.setSocketOptions(QLocalServer::WorldAccessOption);
     QVERIFY2(other.listen(channel), qPrintable(other.errorString()));
     QByteArray taken;
     connect(&other, &QLocalServer::newConnection, this, [&] {
