@@ -7,7 +7,8 @@ namespace Cr {
 // The system's secret store through QtKeychain: the Secret Service on Linux, the Credential
 // Store on Windows. Never falls back to a clear-text file. QtKeychain answers asynchronously; each
 // call here waits for its job in a local event loop, at most timeoutMs, so that a store that hangs
-// (a locked keyring waiting for a prompt nobody sees) cannot hold the program.
+// (a locked keyring waiting for a prompt nobody sees) cannot hold the program. A write that was
+// given up on is not left to land: when the store finishes it after all, the entry is removed.
 class KeychainSecretStore final : public ISecretStore
 {
 public:
