@@ -220,6 +220,8 @@ private slots:
     void logFolderDefaultsToInstallRoot();
     void refusedPaths_data();
     void refusedPaths();
+    void updateFolderMustBeAFolder_data();
+    void updateFolderMustBeAFolder();
     void logSymlinkIsNotFollowed();
     void failedBackupChangesNothing();
     void failedUpdateIsRestored();
@@ -485,6 +487,38 @@ void tst_Program::refusedPaths()
     QVERIFY2(result.err.startsWith("Invalid paths: "), result.err.constData());
     QVERIFY2(!QFileInfo::exists(f.logs), "a log was written");
     QCOMPARE(snapshot(f.tmp.path()), before);
+}
+
+void tst_Program::updateFolderMustBeAFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("update folder missing") << "missing";
+    QTest::newRow("update path is a file") << "file";
+    QTest::newRow("update path is a link to nothing") << "dangling link";
+}
+
+void tst_Program::updateFolderMustBeAFolder()
+{
+    QFETCH(QString, kind);
+
+    Fixture f;
+    writeFile(f.install + "/quillane2/SdkQuillane", launcherScript("old"), true);
+    writeFile(f.install + "/quillane2/data.txt", "old data");
+    if (kind == "file")
+        writeFile(f.update, "not a folder");
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link(f.tmp.filePath("nowhere"), f.update));
+    const auto before = snapshot(f.tmp.path());
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith("Invalid paths: "), result.err.constData());
+    QVERIFY2(!QFileInfo::exists(f.backup), "a backup folder was made");
+    QVERIFY2(!QFileInfo::exists(f.logs), "a log was written");
+    QCOMPARE(snapshot(f.tmp.path()), before);
+    QVERIFY2(!QTest::qWaitFor([&f] { return QFile::exists(f.marker); }, 500),
+             "the GUI program was started");
 }
 
 void tst_Program::logSymlinkIsNotFollowed()
