@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+
 namespace Updater {
 namespace {
 
@@ -82,7 +84,7 @@ bool copyWithRetries(const QString& source, const QString& destination)
 }
 
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
-               bool ignoreErrors, int* failedCount)
+               bool ignoreErrors, int* failedCount, CopyRecord* record)
 {
     int failed = 0;
     const auto finish = [&](bool result) {
@@ -97,12 +99,17 @@ bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QS
         const QString destination = joined(destinationDir, relativePath);
         qInfo().noquote() << "Copy:" << source << "->" << destination;
 
+        const QFileInfo before(destination);
+        const bool existed = before.exists() || before.isSymLink();
         if (!removeWithRetries(destination)) {
             ++failed;
             if (!ignoreErrors)
                 return finish(false);
             continue;
         }
+        // Recorded before the copy: a failed copy may still have left something behind.
+        if (record)
+            (existed ? record->replaced : record->created).append(relativePath);
         if (!copyWithRetries(source, destination)) {
             ++failed;
             if (!ignoreErrors)
@@ -152,19 +159,26 @@ int Update::run()
 
     for (const QString& folder : qAsConst(folders)) {
         QDir().mkdir(joined(backupDir_, folder));
-        QDir().mkdir(joined(options_.installRoot, folder));
+        const QString installed = joined(options_.installRoot, folder);
+        const QFileInfo before(installed);
+        if (!before.exists() && !before.isSymLink() && QDir().mkdir(installed))
+            created_.append(folder);
     }
 
     qInfo().noquote() << "Backup quillane...";
     const bool backedUp = copyFiles(options_.installRoot, backupDir_, files, false);
     qInfo().noquote() << "Backup done. Result:" << backedUp;
     if (!backedUp) {
+        restore({});
         removeBackup();
         return 1;
     }
 
     qInfo().noquote() << "Update quillane...";
-    const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false);
+    CopyRecord record;
+    const bool updated
+        = copyFiles(options_.updateDir, options_.installRoot, files, false, nullptr, &record);
+    created_ += record.created;
     qInfo().noquote() << "Update done. Result:" << updated;
     if (updated) {
         VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
@@ -174,8 +188,7 @@ int Update::run()
     }
 
     qInfo().noquote() << "Restoring backup...";
-    int notRestored = 0;
-    copyFiles(backupDir_, options_.installRoot, files, true, &notRestored);
+    const int notRestored = restore(record.replaced);
     if (notRestored > 0) {
         // The backup holds the only copy of what could not be put back.
         qWarning().noquote() << "Restoring backup failed for" << notRestored
@@ -184,6 +197,35 @@ int Update::run()
     }
     removeBackup();
     return 1;
+}
+
+int Update::restore(const QStringList& replaced) const
+{
+    // Only what the run changed is undone: a file it never reached is as it was, even where it
+    // could not be removed.
+    int notRestored = 0;
+    copyFiles(backupDir_, options_.installRoot, replaced, true, &notRestored);
+
+    // Deepest first, so that a folder is empty of what the run put into it when its turn comes.
+    QStringList created = created_;
+    std::stable_sort(created.begin(), created.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString& relativePath : qAsConst(created)) {
+        const QString path = joined(options_.installRoot, relativePath);
+        const QFileInfo info(path);
+        bool removed = true;
+        if (info.isDir() && !info.isSymLink()) {
+            removed = QDir().rmdir(path);
+            if (!removed)
+                qWarning().noquote() << QStringLiteral("Failed to remove folder %1").arg(path);
+        } else {
+            removed = removeWithRetries(path);
+        }
+        if (!removed)
+            ++notRestored;
+    }
+    return notRestored;
 }
 
 void Update::removeBackup()

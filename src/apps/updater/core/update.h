@@ -14,11 +14,19 @@ class IRuntimeInfo;
 // contents. Hidden entries and everything whose relative path begins with "redist" are left out.
 void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders);
 
+// What a copy did below its destination folder, as relative paths, so that it can be undone.
+struct CopyRecord
+{
+    QStringList created; // did not exist before
+    QStringList replaced; // existed and was removed
+};
+
 // Copies each listed file that exists below source over its counterpart below destination.
 // Without ignoreErrors it stops at the first failure and answers false; with it, it goes on and
-// always answers true. failedCount (optional) receives the number of files not copied.
+// always answers true. failedCount (optional) receives the number of files not copied; record
+// (optional) receives every destination that was created or removed.
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
-               bool ignoreErrors, int* failedCount = nullptr);
+               bool ignoreErrors, int* failedCount = nullptr, CopyRecord* record = nullptr);
 
 // A file in use may be released shortly (the GUI program may still be ending), hence retries.
 bool removeWithRetries(const QString& path);
@@ -39,6 +47,12 @@ public:
 
 private:
     void removeBackup();
+    // Puts the install root back as it was before the run: replaced files come back from the
+    // backup and everything the run created goes. Answers the number of paths not restored.
+    int restore(const QStringList& replaced) const;
+
+    // Relative paths this run created below the install root, in the order of creation.
+    QStringList created_;
 
     Options options_;
     const IRuntimeInfo* runtimeInfo_;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -48,6 +50,35 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
         files.insert(QDir(dir).relativeFilePath(path), readFile(path));
     }
     return files;
+}
+
+// Relative path -> kind, permissions and content (or link target) of every entry below dir:
+// two equal states are the same tree byte for byte.
+QMap<QString, QString> treeState(const QString& dir)
+{
+    QMap<QString, QString> state;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QString entry;
+        if (info.isSymLink()) {
+            char target[4096];
+            const ssize_t size
+                = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+            entry = QStringLiteral("link -> ")
+                + QFile::decodeName(QByteArray(target, size < 0 ? 0 : int(size)));
+        } else {
+            entry = QStringLiteral("%1 %2 ")
+                        .arg(info.isDir() ? "folder" : "file")
+                        .arg(int(info.permissions()), 0, 16);
+            if (!info.isDir())
+                entry += QString::fromLatin1(readFile(path).toHex());
+        }
+        state.insert(QDir(dir).relativeFilePath(path), entry);
+    }
+    return state;
 }
 
 struct RunResult
@@ -101,7 +132,9 @@ struct Fixture
                  "--backup-path",   backup,  "--log-path",    logs };
     }
 
-    RunResult run(const QStringList& args, bool unprivileged = false) const
+    // duringRun (optional) is called once the program has started and before it is waited for.
+    RunResult run(const QStringList& args, bool unprivileged = false,
+                  const std::function<void()>& duringRun = {}) const
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -117,6 +150,8 @@ struct Fixture
         } else {
             process.start(updaterProgram, args);
         }
+        if (duringRun)
+            duringRun();
         RunResult result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -226,6 +261,7 @@ private slots:
     void failedBackupChangesNothing();
     void failedUpdateIsRestored();
     void failedRestoreKeepsBackup();
+    void failedUpdateLeavesInstallRootAsBefore();
     void notWritableInstallRoot_data();
     void notWritableInstallRoot();
 };
@@ -623,9 +659,20 @@ void tst_Program::failedRestoreKeepsBackup()
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto installBefore = snapshot(f.install);
 
-    const RunResult result = f.run(f.standardArgs(), true);
+    // The update stays on the locked file for seconds. Meanwhile someone else puts a file into
+    // a folder that the update created, so that the restore cannot remove that folder.
+    const QString foreign = f.install + "/quillane2/empty/foreign.txt";
+    const auto putForeignFile = [&f, &foreign] {
+        QVERIFY2(
+            QTest::qWaitFor([&f] { return f.logMessages(f.logs).contains("Update quillane..."); },
+                            startTimeoutMs),
+            "the update did not begin");
+        writeFile(foreign, "someone else's");
+    };
+    const RunResult result = f.run(f.standardArgs(), true, putForeignFile);
     restoreWritable(locked);
     QCOMPARE(result.exitCode, 1);
+    QCOMPARE(readFile(foreign), QByteArray("someone else's"));
 
     const QStringList messages = f.logMessages(f.logs);
     QVERIFY(messages.contains("Update done. Result: false"));
@@ -641,6 +688,49 @@ void tst_Program::failedRestoreKeepsBackup()
     const auto installed = snapshot(f.install);
     for (auto it = installBefore.cbegin(); it != installBefore.cend(); ++it)
         QVERIFY2(installed.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(!QFile::exists(f.marker));
+}
+
+void tst_Program::failedUpdateLeavesInstallRootAsBefore()
+{
+    QString why;
+    if (!unprivilegedRunsPossible(&why))
+        QSKIP(qPrintable(why));
+
+    Fixture f;
+    f.makeTrees();
+    // Old files with modes of their own, which the restore must bring back too.
+    writeFile(f.install + "/quillane2/data.txt", "old data");
+    QVERIFY(QFile::setPermissions(f.install + "/quillane2/data.txt",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup));
+    QVERIFY(QFile::setPermissions(f.install + "/quillane2/Updater",
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    writeFile(f.update + "/quillane2/new/deeper/added.txt", "added");
+    writeFile(f.update + "/quillane2/new/top.txt", "added");
+    // A folder the unprivileged user cannot write: the update fails there, whatever the order.
+    const QString locked = f.install + "/quillane2/locked";
+    writeFile(locked + "/settings.ini", "old settings");
+    writeFile(f.update + "/quillane2/locked/settings.ini", "new settings");
+    QVERIFY(f.giveAway());
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto installBefore = treeState(f.install);
+
+    const RunResult result = f.run(f.standardArgs(), true);
+    const auto installAfter = treeState(f.install);
+    restoreWritable(locked);
+    QCOMPARE(result.exitCode, 1);
+
+    for (auto it = installAfter.cbegin(); it != installAfter.cend(); ++it)
+        QVERIFY2(installBefore.contains(it.key()),
+                 qPrintable("left behind by the failed update: " + it.key()));
+    QCOMPARE(installAfter, installBefore);
+
+    const QStringList messages = f.logMessages(f.logs);
+    QVERIFY(messages.contains("Update done. Result: false"));
+    QVERIFY(messages.contains("Restoring backup..."));
+    QCOMPARE(messages.last(), QStringLiteral("Cleaning backup dir..."));
+    QVERIFY2(QDir(f.backup).isEmpty(), "the backup was kept although the restore succeeded");
     QVERIFY(!QFile::exists(f.marker));
 }
 
