@@ -1,5 +1,6 @@
 #include "core/update.h"
 
+#include "core/links.h"
 #include "core/vcruntime.h"
 
 #include <QDebug>
@@ -40,11 +41,59 @@ void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringL
         // The runtime installer's folder is used in place; the test is on the whole path's start.
         if (relativePath.startsWith(QLatin1String("redist")))
             continue;
-        if (entry.isDir())
+        // Checked first: a link to a folder must not become an empty folder.
+        if (entry.isSymLink())
+            files.append(relativePath);
+        else if (entry.isDir())
             folders.append(relativePath);
         else if (entry.isFile())
             files.append(relativePath);
     }
+}
+
+bool checkUpdateLinks(const QString& updateDir, const QStringList& files,
+                      QHash<QString, QString>& linkTexts)
+{
+    const QFileInfo rootInfo(updateDir);
+    const QString root = QDir::cleanPath(rootInfo.absoluteFilePath());
+    const QString canonicalRoot = rootInfo.canonicalFilePath();
+    for (const QString& relativePath : files) {
+        const QString path = joined(updateDir, relativePath);
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            continue;
+        const QString text = readLink(path);
+        const QString lexical = QDir::cleanPath(
+            QDir::isAbsolutePath(text) ? text : info.absolutePath() + QLatin1Char('/') + text);
+        // Both the written path and the one the file system resolves (through further links)
+        // must stay inside; a link to nothing cannot be shown to.
+        const QString resolved = info.canonicalFilePath();
+        QString base;
+        if (isSameOrInside(lexical, root))
+            base = root;
+        else if (!canonicalRoot.isEmpty() && isSameOrInside(lexical, canonicalRoot))
+            base = canonicalRoot;
+        if (text.isEmpty() || base.isEmpty() || resolved.isEmpty() || canonicalRoot.isEmpty()
+            || !isSameOrInside(resolved, canonicalRoot)) {
+            qWarning().noquote()
+                << QStringLiteral(
+                       "Refusing the update: the symbolic link %1 (to %2) does not lead inside "
+                       "the update.")
+                       .arg(path, text);
+            return false;
+        }
+        if (QDir::isAbsolutePath(text)) {
+            const QString linkFolder
+                = QDir::cleanPath(QLatin1Char('/') + QFileInfo(relativePath).path());
+            const QString target
+                = QDir::cleanPath(QLatin1Char('/') + QDir(base).relativeFilePath(lexical));
+            const QString relative = QDir(linkFolder).relativeFilePath(target);
+            linkTexts.insert(relativePath, relative.isEmpty() ? QStringLiteral(".") : relative);
+        } else {
+            linkTexts.insert(relativePath, text);
+        }
+    }
+    return true;
 }
 
 bool removeWithRetries(const QString& path)
@@ -83,8 +132,25 @@ bool copyWithRetries(const QString& source, const QString& destination)
     return false;
 }
 
+bool linkWithRetries(const QString& text, const QString& destination)
+{
+    QFile file(text);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (!text.isEmpty() && file.link(destination))
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(retryDelayMs);
+    }
+    qWarning().noquote() << QStringLiteral("Failed to link %1 to %2 (Code: %3, Message: %4)")
+                                .arg(destination, text)
+                                .arg(int(file.error()))
+                                .arg(file.errorString());
+    return false;
+}
+
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
-               bool ignoreErrors, int* failedCount, CopyRecord* record)
+               bool ignoreErrors, int* failedCount, CopyRecord* record,
+               const QHash<QString, QString>* linkTexts)
 {
     int failed = 0;
     const auto finish = [&](bool result) {
@@ -94,7 +160,9 @@ bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QS
     };
     for (const QString& relativePath : files) {
         const QString source = joined(sourceDir, relativePath);
-        if (!QFile::exists(source))
+        const QFileInfo sourceInfo(source);
+        // A link is taken as itself, also when it leads nowhere.
+        if (!sourceInfo.exists() && !sourceInfo.isSymLink())
             continue;
         const QString destination = joined(destinationDir, relativePath);
         qInfo().noquote() << "Copy:" << source << "->" << destination;
@@ -110,7 +178,13 @@ bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QS
         // Recorded before the copy: a failed copy may still have left something behind.
         if (record)
             (existed ? record->replaced : record->created).append(relativePath);
-        if (!copyWithRetries(source, destination)) {
+        const bool copied = sourceInfo.isSymLink()
+            ? linkWithRetries(linkTexts && linkTexts->contains(relativePath)
+                                  ? linkTexts->value(relativePath)
+                                  : readLink(source),
+                              destination)
+            : copyWithRetries(source, destination);
+        if (!copied) {
             ++failed;
             if (!ignoreErrors)
                 return finish(false);
@@ -144,6 +218,9 @@ int Update::run()
     QStringList files;
     QStringList folders;
     collectUpdateEntries(options_.updateDir, files, folders);
+    QHash<QString, QString> linkTexts;
+    if (!checkUpdateLinks(options_.updateDir, files, linkTexts))
+        return 1;
 
     QDir().mkdir(options_.backupDir);
     // The given backup folder may hold anything; this run backs up into a fresh folder of its
@@ -176,8 +253,8 @@ int Update::run()
 
     qInfo().noquote() << "Update quillane...";
     CopyRecord record;
-    const bool updated
-        = copyFiles(options_.updateDir, options_.installRoot, files, false, nullptr, &record);
+    const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false, nullptr,
+                                   &record, &linkTexts);
     created_ += record.created;
     qInfo().noquote() << "Update done. Result:" << updated;
     if (updated) {

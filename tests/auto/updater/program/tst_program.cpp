@@ -30,6 +30,14 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The text of the symbolic link at path, as written; empty when it is none.
+QString linkText(const QString& path)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return QFile::decodeName(QByteArray(target, size < 0 ? 0 : int(size)));
+}
+
 // The stand-in GUI program tells which version ran and with how many arguments.
 QByteArray launcherScript(const QByteArray& tag)
 {
@@ -64,11 +72,7 @@ QMap<QString, QString> treeState(const QString& dir)
         const QFileInfo info(path);
         QString entry;
         if (info.isSymLink()) {
-            char target[4096];
-            const ssize_t size
-                = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-            entry = QStringLiteral("link -> ")
-                + QFile::decodeName(QByteArray(target, size < 0 ? 0 : int(size)));
+            entry = QStringLiteral("link -> ") + linkText(path);
         } else {
             entry = QStringLiteral("%1 %2 ")
                         .arg(info.isDir() ? "folder" : "file")
@@ -262,6 +266,9 @@ private slots:
     void failedUpdateIsRestored();
     void failedRestoreKeepsBackup();
     void failedUpdateLeavesInstallRootAsBefore();
+    void linksInsideTheUpdateStayLinks();
+    void linksOutOfTheUpdateAreRefused_data();
+    void linksOutOfTheUpdateAreRefused();
     void notWritableInstallRoot_data();
     void notWritableInstallRoot();
 };
@@ -732,6 +739,87 @@ void tst_Program::failedUpdateLeavesInstallRootAsBefore()
     QCOMPARE(messages.last(), QStringLiteral("Cleaning backup dir..."));
     QVERIFY2(QDir(f.backup).isEmpty(), "the backup was kept although the restore succeeded");
     QVERIFY(!QFile::exists(f.marker));
+}
+
+void tst_Program::linksInsideTheUpdateStayLinks()
+{
+    Fixture f;
+    f.makeTrees();
+    writeFile(f.update + "/quillane2/lib/libfoo.so.1", "library");
+    QVERIFY(QFile::link("libfoo.so.1", f.update + "/quillane2/lib/libfoo.so"));
+    QVERIFY(QFile::link("lib", f.update + "/quillane2/current"));
+    QVERIFY(QFile::link(f.update + "/quillane2/lib/libfoo.so.1", f.update + "/quillane2/absolute"));
+    // The install root had a link of its own where the update has a file: the backup keeps it
+    // as a link.
+    QVERIFY(QFile::link("Updater", f.install + "/quillane2/data.txt.link"));
+    writeFile(f.update + "/quillane2/data.txt.link", "now a file");
+    // A link that leads nowhere is not part of the update.
+    QVERIFY(QFile::link("missing.txt", f.update + "/quillane2/dangling.txt"));
+    const auto updateBefore = treeState(f.update);
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(f.waitForMarker(), "the GUI program was not started");
+
+    const QString lib = f.install + "/quillane2/lib";
+    QVERIFY2(QFileInfo(lib + "/libfoo.so").isSymLink(), "a linked file was copied as a file");
+    QCOMPARE(linkText(lib + "/libfoo.so"), QStringLiteral("libfoo.so.1"));
+    QVERIFY2(QFileInfo(f.install + "/quillane2/current").isSymLink(),
+             "a linked folder was copied as a folder");
+    QCOMPARE(linkText(f.install + "/quillane2/current"), QStringLiteral("lib"));
+    QCOMPARE(readFile(f.install + "/quillane2/current/libfoo.so"), QByteArray("library"));
+    // An absolute link into the update leads to the installed copy, not back into the update.
+    QVERIFY(QFileInfo(f.install + "/quillane2/absolute").isSymLink());
+    QCOMPARE(QFileInfo(f.install + "/quillane2/absolute").canonicalFilePath(),
+             QFileInfo(lib + "/libfoo.so.1").canonicalFilePath());
+    QCOMPARE(readFile(f.install + "/quillane2/data.txt.link"), QByteArray("now a file"));
+    QVERIFY2(!QFileInfo(f.install + "/quillane2/dangling.txt").isSymLink(),
+             "a link to nothing was copied");
+    QCOMPARE(treeState(f.update), updateBefore);
+}
+
+void tst_Program::linksOutOfTheUpdateAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("absolute link outside") << "abs.txt"
+                                           << "<tmp>/victim.txt";
+    QTest::newRow("relative link climbing out") << "up.txt"
+                                                << "../../victim.txt";
+    QTest::newRow("link to a folder outside") << "outside"
+                                              << "<tmp>/outside";
+    QTest::newRow("inside as written, outside once resolved") << "tricky.txt"
+                                                              << "here/../../victim.txt";
+}
+
+void tst_Program::linksOutOfTheUpdateAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+
+    Fixture f;
+    f.makeTrees();
+    writeFile(f.tmp.filePath("victim.txt"), "private");
+    writeFile(f.tmp.filePath("outside/secret.txt"), "private");
+    // "here" leads to its own folder, so "here/.." is the update folder itself.
+    QVERIFY(QFile::link(".", f.update + "/quillane2/here"));
+    const QString entry = f.update + "/quillane2/" + name;
+    QVERIFY(QFile::link(QString(target).replace("<tmp>", f.tmp.path()), entry));
+    const auto installBefore = treeState(f.install);
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(treeState(f.install), installBefore);
+    QVERIFY2(QDir(f.backup).isEmpty(), "a backup was made");
+    const QStringList messages = f.logMessages(f.logs);
+    QVERIFY2(!messages
+                  .filter(QRegularExpression("^Refusing the update: .*"
+                                             + QRegularExpression::escape(entry) + "\\b"))
+                  .isEmpty(),
+             qPrintable(messages.join('\n')));
+    QVERIFY2(!messages.contains("Backup quillane..."), "the update went ahead");
+    QVERIFY(!QTest::qWaitFor([&f] { return QFile::exists(f.marker); }, 500));
 }
 
 void tst_Program::notWritableInstallRoot_data()
