@@ -107,4 +107,11 @@ std::optional<QString> checkPathLayout(const QString& installRoot, const QString
     return std::nullopt;
 }
 
+std::optional<QString> checkUpdateFolder(const QString& updateDir)
+{
+    if (!QFileInfo(updateDir).isDir())
+        return QStringLiteral("%1 is not a folder.").arg(updateDir);
+    return std::nullopt;
+}
+
 } // namespace Updater

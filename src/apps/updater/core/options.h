@@ -31,6 +31,10 @@ std::optional<QString> checkPathLayout(const QString& installRoot, const QString
                                        const QString& backupDir,
                                        Utils::OsType os = Utils::Host::osType());
 
+// The update folder must be an existing folder: a missing one would otherwise pass as an update
+// without files. Answers what is wrong, or nothing.
+std::optional<QString> checkUpdateFolder(const QString& updateDir);
+
 // True when path is parent itself or lies below it (both absolute and clean).
 bool isSameOrInside(const QString& path, const QString& parent,
                     Utils::OsType os = Utils::Host::osType());

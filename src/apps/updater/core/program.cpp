@@ -30,8 +30,11 @@ int run(const QCoreApplication& app)
         return 1;
     }
 
-    if (const auto problem
-        = checkPathLayout(options->installRoot, options->updateDir, options->backupDir)) {
+    std::optional<QString> problem
+        = checkPathLayout(options->installRoot, options->updateDir, options->backupDir);
+    if (!problem)
+        problem = checkUpdateFolder(options->updateDir);
+    if (problem) {
         qWarning().noquote() << "Invalid paths:" << *problem;
         return 1;
     }

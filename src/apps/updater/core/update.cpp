@@ -1,5 +1,6 @@
 #include "core/update.h"
 
+#include "core/links.h"
 #include "core/vcruntime.h"
 
 #include <QDebug>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <algorithm>
 
 namespace Updater {
 namespace {
@@ -38,11 +41,59 @@ void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringL
         // The runtime installer's folder is used in place; the test is on the whole path's start.
         if (relativePath.startsWith(QLatin1String("redist")))
             continue;
-        if (entry.isDir())
+        // Checked first: a link to a folder must not become an empty folder.
+        if (entry.isSymLink())
+            files.append(relativePath);
+        else if (entry.isDir())
             folders.append(relativePath);
         else if (entry.isFile())
             files.append(relativePath);
     }
+}
+
+bool checkUpdateLinks(const QString& updateDir, const QStringList& files,
+                      QHash<QString, QString>& linkTexts)
+{
+    const QFileInfo rootInfo(updateDir);
+    const QString root = QDir::cleanPath(rootInfo.absoluteFilePath());
+    const QString canonicalRoot = rootInfo.canonicalFilePath();
+    for (const QString& relativePath : files) {
+        const QString path = joined(updateDir, relativePath);
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            continue;
+        const QString text = readLink(path);
+        const QString lexical = QDir::cleanPath(
+            QDir::isAbsolutePath(text) ? text : info.absolutePath() + QLatin1Char('/') + text);
+        // Both the written path and the one the file system resolves (through further links)
+        // must stay inside; a link to nothing cannot be shown to.
+        const QString resolved = info.canonicalFilePath();
+        QString base;
+        if (isSameOrInside(lexical, root))
+            base = root;
+        else if (!canonicalRoot.isEmpty() && isSameOrInside(lexical, canonicalRoot))
+            base = canonicalRoot;
+        if (text.isEmpty() || base.isEmpty() || resolved.isEmpty() || canonicalRoot.isEmpty()
+            || !isSameOrInside(resolved, canonicalRoot)) {
+            qWarning().noquote()
+                << QStringLiteral(
+                       "Refusing the update: the symbolic link %1 (to %2) does not lead inside "
+                       "the update.")
+                       .arg(path, text);
+            return false;
+        }
+        if (QDir::isAbsolutePath(text)) {
+            const QString linkFolder
+                = QDir::cleanPath(QLatin1Char('/') + QFileInfo(relativePath).path());
+            const QString target
+                = QDir::cleanPath(QLatin1Char('/') + QDir(base).relativeFilePath(lexical));
+            const QString relative = QDir(linkFolder).relativeFilePath(target);
+            linkTexts.insert(relativePath, relative.isEmpty() ? QStringLiteral(".") : relative);
+        } else {
+            linkTexts.insert(relativePath, text);
+        }
+    }
+    return true;
 }
 
 bool removeWithRetries(const QString& path)
@@ -81,8 +132,25 @@ bool copyWithRetries(const QString& source, const QString& destination)
     return false;
 }
 
+bool linkWithRetries(const QString& text, const QString& destination)
+{
+    QFile file(text);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (!text.isEmpty() && file.link(destination))
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(retryDelayMs);
+    }
+    qWarning().noquote() << QStringLiteral("Failed to link %1 to %2 (Code: %3, Message: %4)")
+                                .arg(destination, text)
+                                .arg(int(file.error()))
+                                .arg(file.errorString());
+    return false;
+}
+
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
-               bool ignoreErrors, int* failedCount)
+               bool ignoreErrors, int* failedCount, CopyRecord* record,
+               const QHash<QString, QString>* linkTexts)
 {
     int failed = 0;
     const auto finish = [&](bool result) {
@@ -92,18 +160,31 @@ bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QS
     };
     for (const QString& relativePath : files) {
         const QString source = joined(sourceDir, relativePath);
-        if (!QFile::exists(source))
+        const QFileInfo sourceInfo(source);
+        // A link is taken as itself, also when it leads nowhere.
+        if (!sourceInfo.exists() && !sourceInfo.isSymLink())
             continue;
         const QString destination = joined(destinationDir, relativePath);
         qInfo().noquote() << "Copy:" << source << "->" << destination;
 
+        const QFileInfo before(destination);
+        const bool existed = before.exists() || before.isSymLink();
         if (!removeWithRetries(destination)) {
             ++failed;
             if (!ignoreErrors)
                 return finish(false);
             continue;
         }
-        if (!copyWithRetries(source, destination)) {
+        // Recorded before the copy: a failed copy may still have left something behind.
+        if (record)
+            (existed ? record->replaced : record->created).append(relativePath);
+        const bool copied = sourceInfo.isSymLink()
+            ? linkWithRetries(linkTexts && linkTexts->contains(relativePath)
+                                  ? linkTexts->value(relativePath)
+                                  : readLink(source),
+                              destination)
+            : copyWithRetries(source, destination);
+        if (!copied) {
             ++failed;
             if (!ignoreErrors)
                 return finish(false);
@@ -137,6 +218,9 @@ int Update::run()
     QStringList files;
     QStringList folders;
     collectUpdateEntries(options_.updateDir, files, folders);
+    QHash<QString, QString> linkTexts;
+    if (!checkUpdateLinks(options_.updateDir, files, linkTexts))
+        return 1;
 
     QDir().mkdir(options_.backupDir);
     // The given backup folder may hold anything; this run backs up into a fresh folder of its
@@ -152,19 +236,26 @@ int Update::run()
 
     for (const QString& folder : qAsConst(folders)) {
         QDir().mkdir(joined(backupDir_, folder));
-        QDir().mkdir(joined(options_.installRoot, folder));
+        const QString installed = joined(options_.installRoot, folder);
+        const QFileInfo before(installed);
+        if (!before.exists() && !before.isSymLink() && QDir().mkdir(installed))
+            created_.append(folder);
     }
 
     qInfo().noquote() << "Backup quillane...";
     const bool backedUp = copyFiles(options_.installRoot, backupDir_, files, false);
     qInfo().noquote() << "Backup done. Result:" << backedUp;
     if (!backedUp) {
+        restore({});
         removeBackup();
         return 1;
     }
 
     qInfo().noquote() << "Update quillane...";
-    const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false);
+    CopyRecord record;
+    const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false, nullptr,
+                                   &record, &linkTexts);
+    created_ += record.created;
     qInfo().noquote() << "Update done. Result:" << updated;
     if (updated) {
         VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
@@ -174,8 +265,7 @@ int Update::run()
     }
 
     qInfo().noquote() << "Restoring backup...";
-    int notRestored = 0;
-    copyFiles(backupDir_, options_.installRoot, files, true, &notRestored);
+    const int notRestored = restore(record.replaced);
     if (notRestored > 0) {
         // The backup holds the only copy of what could not be put back.
         qWarning().noquote() << "Restoring backup failed for" << notRestored
@@ -184,6 +274,35 @@ int Update::run()
     }
     removeBackup();
     return 1;
+}
+
+int Update::restore(const QStringList& replaced) const
+{
+    // Only what the run changed is undone: a file it never reached is as it was, even where it
+    // could not be removed.
+    int notRestored = 0;
+    copyFiles(backupDir_, options_.installRoot, replaced, true, &notRestored);
+
+    // Deepest first, so that a folder is empty of what the run put into it when its turn comes.
+    QStringList created = created_;
+    std::stable_sort(created.begin(), created.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString& relativePath : qAsConst(created)) {
+        const QString path = joined(options_.installRoot, relativePath);
+        const QFileInfo info(path);
+        bool removed = true;
+        if (info.isDir() && !info.isSymLink()) {
+            removed = QDir().rmdir(path);
+            if (!removed)
+                qWarning().noquote() << QStringLiteral("Failed to remove folder %1").arg(path);
+        } else {
+            removed = removeWithRetries(path);
+        }
+        if (!removed)
+            ++notRestored;
+    }
+    return notRestored;
 }
 
 void Update::removeBackup()

@@ -3,6 +3,7 @@
 #include "base/ostype.h"
 #include "core/options.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,17 +13,37 @@ class IRuntimeInfo;
 
 // Relative paths ("/"-separated) of the update's files and folders, folders before their
 // contents. Hidden entries and everything whose relative path begins with "redist" are left out.
+// A symbolic link, also one to a folder, is listed with the files and never walked into.
 void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders);
+
+// Checks every symbolic link among the update's files: each must lead to an entry inside the
+// update. Fills linkTexts with what each link's copy is to hold (an absolute target becomes
+// relative, so that the copy leads into the install root). Answers false, after logging the
+// entry, at the first link that does not.
+bool checkUpdateLinks(const QString& updateDir, const QStringList& files,
+                      QHash<QString, QString>& linkTexts);
+
+// What a copy did below its destination folder, as relative paths, so that it can be undone.
+struct CopyRecord
+{
+    QStringList created; // did not exist before
+    QStringList replaced; // existed and was removed
+};
 
 // Copies each listed file that exists below source over its counterpart below destination.
 // Without ignoreErrors it stops at the first failure and answers false; with it, it goes on and
-// always answers true. failedCount (optional) receives the number of files not copied.
+// always answers true. failedCount (optional) receives the number of files not copied; record
+// (optional) receives every destination that was created or removed. A symbolic link is copied
+// as a link, holding its text from linkTexts (optional) or else its own.
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
-               bool ignoreErrors, int* failedCount = nullptr);
+               bool ignoreErrors, int* failedCount = nullptr, CopyRecord* record = nullptr,
+               const QHash<QString, QString>* linkTexts = nullptr);
 
 // A file in use may be released shortly (the GUI program may still be ending), hence retries.
 bool removeWithRetries(const QString& path);
 bool copyWithRetries(const QString& source, const QString& destination);
+// Makes a symbolic link holding text at destination.
+bool linkWithRetries(const QString& text, const QString& destination);
 
 // "quillane2/SdkQuillane" below the install root (with ".exe" on Windows).
 QString launcherPath(const QString& installRoot, Utils::OsType os = Utils::Host::osType());
@@ -39,6 +60,12 @@ public:
 
 private:
     void removeBackup();
+    // Puts the install root back as it was before the run: replaced files come back from the
+    // backup and everything the run created goes. Answers the number of paths not restored.
+    int restore(const QStringList& replaced) const;
+
+    // Relative paths this run created below the install root, in the order of creation.
+    QStringList created_;
 
     Options options_;
     const IRuntimeInfo* runtimeInfo_;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -28,6 +30,14 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The text of the symbolic link at path, as written; empty when it is none.
+QString linkText(const QString& path)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return QFile::decodeName(QByteArray(target, size < 0 ? 0 : int(size)));
+}
+
 // The stand-in GUI program tells which version ran and with how many arguments.
 QByteArray launcherScript(const QByteArray& tag)
 {
@@ -48,6 +58,31 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
         files.insert(QDir(dir).relativeFilePath(path), readFile(path));
     }
     return files;
+}
+
+// Relative path -> kind, permissions and content (or link target) of every entry below dir:
+// two equal states are the same tree byte for byte.
+QMap<QString, QString> treeState(const QString& dir)
+{
+    QMap<QString, QString> state;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QString entry;
+        if (info.isSymLink()) {
+            entry = QStringLiteral("link -> ") + linkText(path);
+        } else {
+            entry = QStringLiteral("%1 %2 ")
+                        .arg(info.isDir() ? "folder" : "file")
+                        .arg(int(info.permissions()), 0, 16);
+            if (!info.isDir())
+                entry += QString::fromLatin1(readFile(path).toHex());
+        }
+        state.insert(QDir(dir).relativeFilePath(path), entry);
+    }
+    return state;
 }
 
 struct RunResult
@@ -101,7 +136,9 @@ struct Fixture
                  "--backup-path",   backup,  "--log-path",    logs };
     }
 
-    RunResult run(const QStringList& args, bool unprivileged = false) const
+    // duringRun (optional) is called once the program has started and before it is waited for.
+    RunResult run(const QStringList& args, bool unprivileged = false,
+                  const std::function<void()>& duringRun = {}) const
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -117,6 +154,8 @@ struct Fixture
         } else {
             process.start(updaterProgram, args);
         }
+        if (duringRun)
+            duringRun();
         RunResult result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -220,10 +259,16 @@ private slots:
     void logFolderDefaultsToInstallRoot();
     void refusedPaths_data();
     void refusedPaths();
+    void updateFolderMustBeAFolder_data();
+    void updateFolderMustBeAFolder();
     void logSymlinkIsNotFollowed();
     void failedBackupChangesNothing();
     void failedUpdateIsRestored();
     void failedRestoreKeepsBackup();
+    void failedUpdateLeavesInstallRootAsBefore();
+    void linksInsideTheUpdateStayLinks();
+    void linksOutOfTheUpdateAreRefused_data();
+    void linksOutOfTheUpdateAreRefused();
     void notWritableInstallRoot_data();
     void notWritableInstallRoot();
 };
@@ -487,6 +532,38 @@ void tst_Program::refusedPaths()
     QCOMPARE(snapshot(f.tmp.path()), before);
 }
 
+void tst_Program::updateFolderMustBeAFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("update folder missing") << "missing";
+    QTest::newRow("update path is a file") << "file";
+    QTest::newRow("update path is a link to nothing") << "dangling link";
+}
+
+void tst_Program::updateFolderMustBeAFolder()
+{
+    QFETCH(QString, kind);
+
+    Fixture f;
+    writeFile(f.install + "/quillane2/SdkQuillane", launcherScript("old"), true);
+    writeFile(f.install + "/quillane2/data.txt", "old data");
+    if (kind == "file")
+        writeFile(f.update, "not a folder");
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link(f.tmp.filePath("nowhere"), f.update));
+    const auto before = snapshot(f.tmp.path());
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith("Invalid paths: "), result.err.constData());
+    QVERIFY2(!QFileInfo::exists(f.backup), "a backup folder was made");
+    QVERIFY2(!QFileInfo::exists(f.logs), "a log was written");
+    QCOMPARE(snapshot(f.tmp.path()), before);
+    QVERIFY2(!QTest::qWaitFor([&f] { return QFile::exists(f.marker); }, 500),
+             "the GUI program was started");
+}
+
 void tst_Program::logSymlinkIsNotFollowed()
 {
     Fixture f;
@@ -589,9 +666,20 @@ void tst_Program::failedRestoreKeepsBackup()
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto installBefore = snapshot(f.install);
 
-    const RunResult result = f.run(f.standardArgs(), true);
+    // The update stays on the locked file for seconds. Meanwhile someone else puts a file into
+    // a folder that the update created, so that the restore cannot remove that folder.
+    const QString foreign = f.install + "/quillane2/empty/foreign.txt";
+    const auto putForeignFile = [&f, &foreign] {
+        QVERIFY2(
+            QTest::qWaitFor([&f] { return f.logMessages(f.logs).contains("Update quillane..."); },
+                            startTimeoutMs),
+            "the update did not begin");
+        writeFile(foreign, "someone else's");
+    };
+    const RunResult result = f.run(f.standardArgs(), true, putForeignFile);
     restoreWritable(locked);
     QCOMPARE(result.exitCode, 1);
+    QCOMPARE(readFile(foreign), QByteArray("someone else's"));
 
     const QStringList messages = f.logMessages(f.logs);
     QVERIFY(messages.contains("Update done. Result: false"));
@@ -608,6 +696,130 @@ void tst_Program::failedRestoreKeepsBackup()
     for (auto it = installBefore.cbegin(); it != installBefore.cend(); ++it)
         QVERIFY2(installed.value(it.key()) == it.value(), qPrintable(it.key()));
     QVERIFY(!QFile::exists(f.marker));
+}
+
+void tst_Program::failedUpdateLeavesInstallRootAsBefore()
+{
+    QString why;
+    if (!unprivilegedRunsPossible(&why))
+        QSKIP(qPrintable(why));
+
+    Fixture f;
+    f.makeTrees();
+    // Old files with modes of their own, which the restore must bring back too.
+    writeFile(f.install + "/quillane2/data.txt", "old data");
+    QVERIFY(QFile::setPermissions(f.install + "/quillane2/data.txt",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup));
+    QVERIFY(QFile::setPermissions(f.install + "/quillane2/Updater",
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    writeFile(f.update + "/quillane2/new/deeper/added.txt", "added");
+    writeFile(f.update + "/quillane2/new/top.txt", "added");
+    // A folder the unprivileged user cannot write: the update fails there, whatever the order.
+    const QString locked = f.install + "/quillane2/locked";
+    writeFile(locked + "/settings.ini", "old settings");
+    writeFile(f.update + "/quillane2/locked/settings.ini", "new settings");
+    QVERIFY(f.giveAway());
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto installBefore = treeState(f.install);
+
+    const RunResult result = f.run(f.standardArgs(), true);
+    const auto installAfter = treeState(f.install);
+    restoreWritable(locked);
+    QCOMPARE(result.exitCode, 1);
+
+    for (auto it = installAfter.cbegin(); it != installAfter.cend(); ++it)
+        QVERIFY2(installBefore.contains(it.key()),
+                 qPrintable("left behind by the failed update: " + it.key()));
+    QCOMPARE(installAfter, installBefore);
+
+    const QStringList messages = f.logMessages(f.logs);
+    QVERIFY(messages.contains("Update done. Result: false"));
+    QVERIFY(messages.contains("Restoring backup..."));
+    QCOMPARE(messages.last(), QStringLiteral("Cleaning backup dir..."));
+    QVERIFY2(QDir(f.backup).isEmpty(), "the backup was kept although the restore succeeded");
+    QVERIFY(!QFile::exists(f.marker));
+}
+
+void tst_Program::linksInsideTheUpdateStayLinks()
+{
+    Fixture f;
+    f.makeTrees();
+    writeFile(f.update + "/quillane2/lib/libfoo.so.1", "library");
+    QVERIFY(QFile::link("libfoo.so.1", f.update + "/quillane2/lib/libfoo.so"));
+    QVERIFY(QFile::link("lib", f.update + "/quillane2/current"));
+    QVERIFY(QFile::link(f.update + "/quillane2/lib/libfoo.so.1", f.update + "/quillane2/absolute"));
+    // The install root had a link of its own where the update has a file: the backup keeps it
+    // as a link.
+    QVERIFY(QFile::link("Updater", f.install + "/quillane2/data.txt.link"));
+    writeFile(f.update + "/quillane2/data.txt.link", "now a file");
+    // A link that leads nowhere is not part of the update.
+    QVERIFY(QFile::link("missing.txt", f.update + "/quillane2/dangling.txt"));
+    const auto updateBefore = treeState(f.update);
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(f.waitForMarker(), "the GUI program was not started");
+
+    const QString lib = f.install + "/quillane2/lib";
+    QVERIFY2(QFileInfo(lib + "/libfoo.so").isSymLink(), "a linked file was copied as a file");
+    QCOMPARE(linkText(lib + "/libfoo.so"), QStringLiteral("libfoo.so.1"));
+    QVERIFY2(QFileInfo(f.install + "/quillane2/current").isSymLink(),
+             "a linked folder was copied as a folder");
+    QCOMPARE(linkText(f.install + "/quillane2/current"), QStringLiteral("lib"));
+    QCOMPARE(readFile(f.install + "/quillane2/current/libfoo.so"), QByteArray("library"));
+    // An absolute link into the update leads to the installed copy, not back into the update.
+    QVERIFY(QFileInfo(f.install + "/quillane2/absolute").isSymLink());
+    QCOMPARE(QFileInfo(f.install + "/quillane2/absolute").canonicalFilePath(),
+             QFileInfo(lib + "/libfoo.so.1").canonicalFilePath());
+    QCOMPARE(readFile(f.install + "/quillane2/data.txt.link"), QByteArray("now a file"));
+    QVERIFY2(!QFileInfo(f.install + "/quillane2/dangling.txt").isSymLink(),
+             "a link to nothing was copied");
+    QCOMPARE(treeState(f.update), updateBefore);
+}
+
+void tst_Program::linksOutOfTheUpdateAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("absolute link outside") << "abs.txt"
+                                           << "<tmp>/victim.txt";
+    QTest::newRow("relative link climbing out") << "up.txt"
+                                                << "../../victim.txt";
+    QTest::newRow("link to a folder outside") << "outside"
+                                              << "<tmp>/outside";
+    QTest::newRow("inside as written, outside once resolved") << "tricky.txt"
+                                                              << "here/../../victim.txt";
+}
+
+void tst_Program::linksOutOfTheUpdateAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+
+    Fixture f;
+    f.makeTrees();
+    writeFile(f.tmp.filePath("victim.txt"), "private");
+    writeFile(f.tmp.filePath("outside/secret.txt"), "private");
+    // "here" leads to its own folder, so "here/.." is the update folder itself.
+    QVERIFY(QFile::link(".", f.update + "/quillane2/here"));
+    const QString entry = f.update + "/quillane2/" + name;
+    QVERIFY(QFile::link(QString(target).replace("<tmp>", f.tmp.path()), entry));
+    const auto installBefore = treeState(f.install);
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(treeState(f.install), installBefore);
+    QVERIFY2(QDir(f.backup).isEmpty(), "a backup was made");
+    const QStringList messages = f.logMessages(f.logs);
+    QVERIFY2(!messages
+                  .filter(QRegularExpression("^Refusing the update: .*"
+                                             + QRegularExpression::escape(entry) + "\\b"))
+                  .isEmpty(),
+             qPrintable(messages.join('\n')));
+    QVERIFY2(!messages.contains("Backup quillane..."), "the update went ahead");
+    QVERIFY(!QTest::qWaitFor([&f] { return QFile::exists(f.marker); }, 500));
 }
 
 void tst_Program::notWritableInstallRoot_data()
