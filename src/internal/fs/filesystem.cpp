@@ -285,6 +285,8 @@ bool FileSystem::mkpath(const QString& path)
 
 bool FileSystem::removeRecursively(const QString& path)
 {
+    // An empty or relative path would be taken as (or below) the working folder.
+    SOFT_ASSERT(QDir::isAbsolutePath(path), return false);
     if (QFileInfo(path).isSymLink())
         return removeFile(path);
     const RemovalListing listing = listForRemoval(path);
@@ -298,6 +300,7 @@ bool FileSystem::removeRecursively(const QString& path)
 
 bool FileSystem::removeRecursively(const QString& path, const Progress& progress)
 {
+    SOFT_ASSERT(QDir::isAbsolutePath(path), return false);
     auto report = [&progress](int current, int total) {
         if (progress)
             progress(current, total);
