@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -80,8 +81,24 @@ void FileSystem::setDataPath(const QString& path)
 
 QString FileSystem::dataPath() const
 {
-    if (config_->contains(DataPathKey))
-        return config_->value(DataPathKey).toString();
+    if (!config_->contains(DataPathKey))
+        return defaultDataPath();
+    const QVariant value = config_->value(DataPathKey);
+    const QString path = value.toString();
+    // An empty value is kept as it is stored. Anything else that is not an absolute folder would
+    // be read relative to the working folder: the default serves instead.
+    if (value.userType() == QMetaType::QString && (path.isEmpty() || QDir::isAbsolutePath(path)))
+        return path;
+    // Once per value: the data folder is asked for at every path built below it.
+    static QMutex mutex;
+    static QString warned;
+    const QMutexLocker lock(&mutex);
+    if (warned == value.toString() + QLatin1Char('|') + QString::number(value.userType()))
+        return defaultDataPath();
+    warned = value.toString() + QLatin1Char('|') + QString::number(value.userType());
+    qCWarning(lcFs).noquote() << QStringLiteral("Ignoring %1 in the settings, not an absolute "
+                                                "folder: %2; using the default data folder")
+                                     .arg(DataPathKey, value.toString());
     return defaultDataPath();
 }
 
