@@ -6,6 +6,7 @@
 #include "fs/nativefile.h"
 #include "fs/paths.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -93,9 +94,11 @@ QString FileSystem::dataPath() const
     static QMutex mutex;
     static QString warned;
     const QMutexLocker lock(&mutex);
-    if (warned == value.toString() + QLatin1Char('|') + QString::number(value.userType()))
+    QString seen;
+    QDebug(&seen) << value;
+    if (warned == seen)
         return defaultDataPath();
-    warned = value.toString() + QLatin1Char('|') + QString::number(value.userType());
+    warned = seen;
     qCWarning(lcFs).noquote() << QStringLiteral("Ignoring %1 in the settings, not an absolute "
                                                 "folder: %2; using the default data folder")
                                      .arg(DataPathKey, value.toString());
