@@ -7,6 +7,7 @@
 // /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory.
 // `bench_extract --extract <archive> <folder>` is the child that runs one job.
 
+#include "fs/filesystem.h"
 #include "jobs/queue.h"
 #include "package/private/unzipjob.h"
 #include "package/utf8locale.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -142,6 +145,13 @@ Measure timed(const QString& program, const QStringList& arguments)
     return m;
 }
 
+// The first run finds no outputs to remove.
+void removeIfThere(Fs::FileSystem& files, const QString& folder)
+{
+    if (QFileInfo::exists(folder))
+        files.removeRecursively(folder);
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -165,9 +175,24 @@ int main(int argc, char** argv)
         else if (args.at(i) == QLatin1String("--runs"))
             runs = std::max(1, args.at(i + 1).toInt());
     }
+    // Every path below is made absolute: the clean-up refuses anything else.
+    if (!work.isEmpty())
+        work = QFileInfo(work).absoluteFilePath();
     QTemporaryDir tmp(work.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_extract-XXXXXX")
                                      : work + QStringLiteral("/bench_extract-XXXXXX"));
+    // Without its folder every path below would be empty: the archives would go to standard
+    // output and the clean-up would take the working folder.
+    if (!tmp.isValid()) {
+        QTextStream(stderr) << "cannot make a temporary folder in "
+                            << (work.isEmpty() ? QDir::tempPath() : work) << ": "
+                            << tmp.errorString() << Qt::endl;
+        return 1;
+    }
     QTextStream out(stdout);
+    // The outputs are removed through the file layer, which refuses a path that is not absolute;
+    // its line per removed file would bury the results.
+    QLoggingCategory::setFilterRules(QStringLiteral("Fs.info=false"));
+    Fs::FileSystem files(nullptr);
 
     QVector<FileEntry> large;
     for (int i = 0; i < 4; ++i)
@@ -216,8 +241,8 @@ int main(int argc, char** argv)
         for (int run = 0; run < runs; ++run) {
             const QString jobDir = tmp.filePath(QStringLiteral("out-job"));
             const QString tarDir = tmp.filePath(QStringLiteral("out-tar"));
-            QDir(jobDir).removeRecursively();
-            QDir(tarDir).removeRecursively();
+            removeIfThere(files, jobDir);
+            removeIfThere(files, tarDir);
             QDir().mkpath(tarDir);
             const Measure job = timed(app.applicationFilePath(),
                                       { QStringLiteral("--extract"), c.archive, jobDir });
@@ -244,8 +269,8 @@ int main(int argc, char** argv)
                    .arg(jobPeak / 1024.0, 9, 'f', 1)
                    .arg(tarPeak / 1024.0, 11, 'f', 1)
             << Qt::endl;
-        QDir(tmp.filePath(QStringLiteral("out-job"))).removeRecursively();
-        QDir(tmp.filePath(QStringLiteral("out-tar"))).removeRecursively();
+        removeIfThere(files, tmp.filePath(QStringLiteral("out-job")));
+        removeIfThere(files, tmp.filePath(QStringLiteral("out-tar")));
     }
     return 0;
 }

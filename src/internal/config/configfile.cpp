@@ -2,16 +2,100 @@
 
 #include "config/logging.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 
 namespace Cf {
 namespace Private {
 namespace {
+
+// Settings files whose last read did not parse. The program goes on without their keys, but what
+// the user had must not be lost: the first save moves such a file aside instead of replacing it.
+// Shared by every QSettings of the process (the QML window settings write the same file).
+struct Unparsable
+{
+    QMutex mutex;
+    QSet<QString> files;
+};
+
+Unparsable& unparsable()
+{
+    static Unparsable instance;
+    return instance;
+}
+
+QString fileNameOf(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file ? file->fileName() : QString();
+}
+
+void rememberParse(const QString& fileName, bool parsed)
+{
+    if (fileName.isEmpty())
+        return;
+    Unparsable& state = unparsable();
+    const QMutexLocker lock(&state.mutex);
+    if (parsed)
+        state.files.remove(fileName);
+    else
+        state.files.insert(fileName);
+}
+
+bool parsesNow(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return QJsonDocument::fromJson(file.readAll()).isObject();
+}
+
+enum class Save { AsUsual, InPlaceOfLink, Refused };
+
+// Called before anything replaces `fileName`. The name itself moves, so a symbolic link is kept as
+// the link (its target untouched) and the save makes a regular file in its place.
+Save prepareSave(const QString& fileName)
+{
+    Unparsable& state = unparsable();
+    const QMutexLocker lock(&state.mutex);
+    if (!state.files.contains(fileName))
+        return Save::AsUsual;
+    // Gone or mended by hand since it was read: nothing to keep.
+    if (!QFileInfo(fileName).isSymLink() && !QFileInfo::exists(fileName)) {
+        state.files.remove(fileName);
+        return Save::AsUsual;
+    }
+    if (parsesNow(fileName)) {
+        state.files.remove(fileName);
+        return Save::AsUsual;
+    }
+
+    const bool link = QFileInfo(fileName).isSymLink();
+    const QString copy = fileName + QStringLiteral(".broken-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QFile file(fileName);
+    if (!file.rename(copy)) {
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("Settings file does not parse and could not be moved aside to %1 "
+                              "(%2); it is not replaced")
+                   .arg(copy, file.errorString());
+        return Save::Refused;
+    }
+    state.files.remove(fileName);
+    qCWarning(lcConfig).noquote()
+        << QStringLiteral("Settings file does not parse; moved aside to %1").arg(copy);
+    return link ? Save::InPlaceOfLink : Save::AsUsual;
+}
 
 // Nested objects become "/"-separated keys; everything that is not an object is a leaf.
 void flatten(QStringList path, const QString& name, const QJsonValue& value,
@@ -45,8 +129,11 @@ void flatten(QStringList path, const QString& name, const QJsonValue& value,
 
 bool readJson(QIODevice& device, QSettings::SettingsMap& map)
 {
-    // A broken file must not stop the program: it reads as empty and the next save replaces it.
-    const QJsonObject root = QJsonDocument::fromJson(device.readAll()).object();
+    // A broken file must not stop the program: it reads as empty, and it is moved aside before the
+    // next save replaces it.
+    const QJsonDocument document = QJsonDocument::fromJson(device.readAll());
+    rememberParse(fileNameOf(device), document.isObject());
+    const QJsonObject root = document.object();
     for (auto it = root.constBegin(); it != root.constEnd(); ++it)
         flatten({}, it.key(), it.value(), map);
     return true;
@@ -102,8 +189,27 @@ bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
     QJsonObject root;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         insert(root, it.key(), it.value());
-    device.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return true;
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+
+    // The program's own changes moved an unparsable file aside already (ConfigFile::setValue);
+    // this catches the other QSettings of the process.
+    const QString fileName = fileNameOf(device);
+    switch (prepareSave(fileName)) {
+    case Save::AsUsual:
+        device.write(text);
+        return true;
+    case Save::InPlaceOfLink: {
+        // QSettings opened its save file on the link's target; that one is dropped (false), and
+        // the settings go to a regular file where the link was.
+        QSaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+            file.commit();
+        return false;
+    }
+    case Save::Refused:
+        break;
+    }
+    return false;
 }
 
 // QSettings keeps registered formats for the whole process and has room for a few only, so the
@@ -133,6 +239,8 @@ ConfigFile::~ConfigFile()
 
 void ConfigFile::setValue(const QString& key, const QVariant& value)
 {
+    // Before the change is saved: QSettings would open the save file through a link.
+    Private::prepareSave(settings_->fileName());
     settings_->setValue(key, value);
 }
 
@@ -159,6 +267,7 @@ QStringList ConfigFile::childGroups(const QString& group) const
 
 void ConfigFile::remove(const QString& key)
 {
+    Private::prepareSave(settings_->fileName());
     settings_->remove(key);
 }
 

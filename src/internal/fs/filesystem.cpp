@@ -6,9 +6,11 @@
 #include "fs/nativefile.h"
 #include "fs/paths.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -80,8 +82,26 @@ void FileSystem::setDataPath(const QString& path)
 
 QString FileSystem::dataPath() const
 {
-    if (config_->contains(DataPathKey))
-        return config_->value(DataPathKey).toString();
+    if (!config_->contains(DataPathKey))
+        return defaultDataPath();
+    const QVariant value = config_->value(DataPathKey);
+    const QString path = value.toString();
+    // An empty value is kept as it is stored. Anything else that is not an absolute folder would
+    // be read relative to the working folder: the default serves instead.
+    if (value.userType() == QMetaType::QString && (path.isEmpty() || QDir::isAbsolutePath(path)))
+        return path;
+    // Once per value: the data folder is asked for at every path built below it.
+    static QMutex mutex;
+    static QString warned;
+    const QMutexLocker lock(&mutex);
+    QString seen;
+    QDebug(&seen) << value;
+    if (warned == seen)
+        return defaultDataPath();
+    warned = seen;
+    qCWarning(lcFs).noquote() << QStringLiteral("Ignoring %1 in the settings, not an absolute "
+                                                "folder: %2; using the default data folder")
+                                     .arg(DataPathKey, value.toString());
     return defaultDataPath();
 }
 
@@ -285,6 +305,8 @@ bool FileSystem::mkpath(const QString& path)
 
 bool FileSystem::removeRecursively(const QString& path)
 {
+    // An empty or relative path would be taken as (or below) the working folder.
+    SOFT_ASSERT(QDir::isAbsolutePath(path), return false);
     if (QFileInfo(path).isSymLink())
         return removeFile(path);
     const RemovalListing listing = listForRemoval(path);
@@ -298,6 +320,7 @@ bool FileSystem::removeRecursively(const QString& path)
 
 bool FileSystem::removeRecursively(const QString& path, const Progress& progress)
 {
+    SOFT_ASSERT(QDir::isAbsolutePath(path), return false);
     auto report = [&progress](int current, int total) {
         if (progress)
             progress(current, total);

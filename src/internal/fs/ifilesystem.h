@@ -69,7 +69,7 @@ public:
     // A missing folder counts as empty; hidden entries do not count.
     virtual bool isDirEmpty(const QString& path) const = 0;
     virtual bool mkpath(const QString& path) = 0;
-    // Symbolic links are removed, never followed.
+    // Symbolic links are removed, never followed. An empty or relative path is refused (false).
     virtual bool removeRecursively(const QString& path) = 0;
     // As above; `progress` gets (removed, total) after each removed entry, folders included.
     virtual bool removeRecursively(const QString& path, const Progress& progress) = 0;

@@ -1,6 +1,7 @@
 #include "package/private/tasks.h"
 
 #include "base/softassert.h"
+#include "fs/filesystem.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
@@ -30,6 +31,34 @@ bool contains(const Container& container, const Value& value)
 } // namespace StdLib
 
 namespace Pk::Private {
+
+namespace {
+
+// A folder taken away through the file layer, which refuses an empty or relative path where QDir
+// would remove the working folder. It needs no settings for that.
+class Folder
+{
+public:
+    explicit Folder(QString path)
+        : path_(std::move(path))
+    {
+    }
+
+    bool removeRecursively() const
+    {
+        Fs::FileSystem files(nullptr);
+        // As with QDir, a folder that is not there is removed already.
+        const QFileInfo info(path_);
+        if (QDir::isAbsolutePath(path_) && !info.exists() && !info.isSymLink())
+            return true;
+        return files.removeRecursively(path_);
+    }
+
+private:
+    QString path_;
+};
+
+} // namespace
 
 // ---- downloads --------------------------------------------------------------------------------
 
@@ -327,7 +356,7 @@ void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
         }
         qCritical().noquote() << "Failed to move extracted package from" << extractDir_ << "to"
                               << destination_;
-        QDir(extractDir_).removeRecursively();
+        Folder(extractDir_).removeRecursively();
         setState(Failed);
         return;
     }
@@ -337,7 +366,7 @@ void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
 
 void UnzipTask::removeExtractionFolder()
 {
-    QDir extract_dir(extractDir_);
+    const Folder extract_dir(extractDir_);
     SOFT_ASSERT(extract_dir.removeRecursively(), );
 }
 

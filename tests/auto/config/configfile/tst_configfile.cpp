@@ -1,5 +1,6 @@
 #include "config/configfile.h"
 #include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,12 +54,18 @@ private slots:
     void logsFilePath();
     void plainQSettingsUseTheSameJsonFile();
     void formatRegisteredOncePerProcess();
+    void unparsableFileMovedAsideBeforeSave_data();
+    void unparsableFileMovedAsideBeforeSave();
+    void readableFileNeverMovedAside_data();
+    void readableFileNeverMovedAside();
 
 private:
     // Gives the next ConfigFile a file of its own (QSettings caches files by name per process).
     QString useFreshFile();
     static void writeFile(const QString& path, const QByteArray& data);
     static QByteArray readFile(const QString& path);
+    // Names of the kept copies of a settings file in its folder.
+    static QStringList brokenCopies(const QString& path);
 
     QTemporaryDir home_;
     int counter_ = 0;
@@ -98,6 +106,14 @@ QByteArray tst_ConfigFile::readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QStringList tst_ConfigFile::brokenCopies(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath())
+        .entryList({ info.fileName() + QStringLiteral(".broken-*") },
+                   QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
 }
 
 void tst_ConfigFile::writeLayout_data()
@@ -428,6 +444,163 @@ void tst_ConfigFile::formatRegisteredOncePerProcess()
         last.setValue(QStringLiteral("a"), 1);
     }
     QCOMPARE(readFile(path), QByteArray("{\n    \"a\": 1\n}\n"));
+}
+
+namespace {
+
+// The ways a change reaches the file: through the program's settings object, or through a plain
+// QSettings as the QML window settings write.
+enum Writer { ThroughConfigFile, ThroughPlainQSettings };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+void tst_ConfigFile::unparsableFileMovedAsideBeforeSave_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<Writer>("writer");
+
+    const QByteArray deep
+        = QByteArray("{\"a\":").repeated(2000) + "1" + QByteArray("}").repeated(2000);
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool throughLink;
+    } cases[] = {
+        { "truncated file",
+          R"({"projects": [{"id": "p1", "filepath": "/work/p1/p1.qproj"}], "config": {"stor)",
+          false },
+        { "not JSON", "projects = p1, p2\n", false },
+        { "top-level array", R"([{"projects": []}, {"config": {}}])", false },
+        { "very deep nesting", deep, false },
+        { "symbolic link to a text file", "shopping list\n- bread\n", true },
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("%s, saved by the settings object", c.name)
+            << c.content << c.throughLink << ThroughConfigFile;
+        QTest::addRow("%s, saved by a plain QSettings", c.name)
+            << c.content << c.throughLink << ThroughPlainQSettings;
+    }
+}
+
+void tst_ConfigFile::unparsableFileMovedAsideBeforeSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, throughLink);
+    QFETCH(Writer, writer);
+
+    const QString path = useFreshFile();
+    const QString target = home_.path() + QStringLiteral("/notes-%1.txt").arg(counter_);
+    if (throughLink) {
+        writeFile(target, content);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        writeFile(path, content);
+    }
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    TestSupport::LogCapture capture;
+    {
+        Cf::ConfigFile config;
+        QVERIFY2(config.allKeys(QString()).isEmpty(), "an unparsable file must read as no keys");
+        config.sync();
+        QVERIFY2(brokenCopies(path).isEmpty(), "reading alone must not move the file");
+
+        if (writer == ThroughConfigFile) {
+            config.setValue(QStringLiteral("a"), 1);
+            config.sync();
+            config.setValue(QStringLiteral("b"), 2);
+            config.sync();
+        } else {
+            QSettings window;
+            window.setValue(QStringLiteral("a"), 1);
+            window.sync();
+            window.setValue(QStringLiteral("b"), 2);
+            window.sync();
+        }
+    }
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QStringList copies = brokenCopies(path);
+    QCOMPARE(copies.size(), 1);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^quillane\\.json\\.broken-(\\d{8}-\\d{6})$"))
+              .match(copies.constFirst());
+    QVERIFY2(match.hasMatch(), qPrintable(copies.constFirst()));
+    const QDateTime stamp
+        = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-hhmmss"));
+    QVERIFY2(stamp >= before.addMSecs(-before.time().msec()) && stamp <= after,
+             qPrintable(match.captured(1)));
+
+    const QString copy = QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.constFirst();
+    QVERIFY2(readFile(copy) == content, "the kept copy must hold what the file held");
+    if (throughLink) {
+        QVERIFY2(QFileInfo(copy).isSymLink(), "the link itself must be kept");
+        QCOMPARE(QFileInfo(copy).symLinkTarget(), target);
+        QVERIFY2(readFile(target) == content, "the settings were written through the link");
+        QVERIFY2(!QFileInfo(path).isSymLink(), "the link must be replaced by a regular file");
+    }
+    QCOMPARE(readFile(path), QByteArray("{\n    \"a\": 1,\n    \"b\": 2\n}\n"));
+
+    const QStringList warnings = capture.texts(QStringLiteral("Config"), QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.constFirst().contains(copy), qPrintable(warnings.constFirst()));
+}
+
+void tst_ConfigFile::readableFileNeverMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<Writer>("writer");
+
+    const QByteArray settings = R"({"config": {"storage": {"data": "/data"}}})";
+    QTest::newRow("file, saved by the settings object") << settings << false << ThroughConfigFile;
+    QTest::newRow("file, saved by a plain QSettings") << settings << false << ThroughPlainQSettings;
+    QTest::newRow("link, saved by the settings object") << settings << true << ThroughConfigFile;
+    QTest::newRow("empty file") << QByteArray() << false << ThroughConfigFile;
+    QTest::newRow("empty object") << QByteArray("{}") << false << ThroughConfigFile;
+}
+
+void tst_ConfigFile::readableFileNeverMovedAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, throughLink);
+    QFETCH(Writer, writer);
+
+    const QString path = useFreshFile();
+    const QString target = home_.path() + QStringLiteral("/linked-%1.json").arg(counter_);
+    if (throughLink) {
+        writeFile(target, content);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        writeFile(path, content);
+    }
+
+    TestSupport::LogCapture capture;
+    {
+        Cf::ConfigFile config;
+        if (writer == ThroughConfigFile) {
+            config.setValue(QStringLiteral("z"), 1);
+        } else {
+            QSettings window;
+            window.setValue(QStringLiteral("z"), 1);
+        }
+    }
+
+    QVERIFY2(brokenCopies(path).isEmpty(), "a readable file was moved aside");
+    QVERIFY(capture.texts(QStringLiteral("Config"), QtWarningMsg).isEmpty());
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    // What the file held is still there, next to the new key.
+    Cf::ConfigFile config;
+    if (!content.isEmpty() && content != "{}")
+        QCOMPARE(config.value(QStringLiteral("config/storage/data")).toString(),
+                 QStringLiteral("/data"));
+    QCOMPARE(config.value(QStringLiteral("z")), QVariant(1.0));
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigFile)

@@ -138,6 +138,8 @@ private slots:
     void qtInterface();
     void storageFolders();
     void emptyDataFolderKey();
+    void dataFolderNotAbsolute_data();
+    void dataFolderNotAbsolute();
     void setTempPathIsRefused();
 
     void existingAncestor_data();
@@ -170,6 +172,8 @@ private slots:
     void removeRecursivelyUnlinksLinks();
     void removeRecursivelyOfLink_data();
     void removeRecursivelyOfLink();
+    void removeRecursivelyRefusesEmptyOrRelative_data();
+    void removeRecursivelyRefusesEmptyOrRelative();
     void softAsserts_data();
     void softAsserts();
 
@@ -273,6 +277,58 @@ void tst_FileSystem::emptyDataFolderKey()
     QCOMPARE(fs.dataPath(), QString());
     QCOMPARE(fs.tempPath(), QStringLiteral(".tmp"));
     config.remove(QStringLiteral("config"));
+}
+
+void tst_FileSystem::dataFolderNotAbsolute_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("expected"); // empty: the default data folder
+
+    QTest::newRow("absolute folder kept")
+        << QByteArray(R"("/srv/quillane-data")") << QStringLiteral("/srv/quillane-data");
+    QTest::newRow("relative folder") << QByteArray(R"("data")") << QString();
+    QTest::newRow("relative below the working folder") << QByteArray(R"("./data")") << QString();
+    QTest::newRow("relative above the working folder") << QByteArray(R"("../data")") << QString();
+    QTest::newRow("tilde is no home") << QByteArray(R"("~/data")") << QString();
+    QTest::newRow("number") << QByteArray("5") << QString();
+    QTest::newRow("bool") << QByteArray("true") << QString();
+    QTest::newRow("array of a folder") << QByteArray(R"(["/srv/quillane-data"])") << QString();
+    QTest::newRow("null") << QByteArray("null") << QString();
+}
+
+void tst_FileSystem::dataFolderNotAbsolute()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+
+    // A settings file of its own, as the user (or a broken tool) left it.
+    static int counter = 0;
+    const QString organization = QStringLiteral("datafolder-%1").arg(++counter);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1Char('/') + organization + QStringLiteral("/quillane.json");
+    QVERIFY(makeFile(path, R"({"config": {"storage": {"data": )" + stored + "}}}"));
+
+    const QString previous = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(organization);
+    auto restore = qScopeGuard([&previous] { QCoreApplication::setOrganizationName(previous); });
+    Cf::ConfigFile config;
+    QCOMPARE(config.fileName(), path);
+    QVERIFY(config.contains(QStringLiteral("config/storage/data")));
+    Fs::FileSystem fs(&config);
+
+    LogCapture capture;
+    const QString folder = expected.isEmpty() ? fs.defaultDataPath() : expected;
+    QCOMPARE(fs.dataPath(), folder);
+    QCOMPARE(fs.tempPath(), folder + QStringLiteral("/.tmp"));
+    QCOMPARE(fs.defaultTempPath(), folder + QStringLiteral("/.tmp"));
+    const QStringList warnings = capture.texts(QStringLiteral("Fs"), QtWarningMsg);
+    if (expected.isEmpty()) {
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.constFirst().contains(QStringLiteral("config/storage/data")),
+                 qPrintable(warnings.constFirst()));
+    } else {
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 }
 
 void tst_FileSystem::setTempPathIsRefused()
@@ -909,6 +965,60 @@ void tst_FileSystem::removeRecursivelyOfLink()
     QCOMPARE(contentOf(outside + "/precious"), QByteArray("x"));
     if (withProgress)
         QCOMPARE(calls, (QList<QPair<int, int>> { { 1, 1 } }));
+}
+
+void tst_FileSystem::removeRecursivelyRefusesEmptyOrRelative_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("withProgress");
+
+    const struct
+    {
+        const char* name;
+        QString path;
+    } cases[] = {
+        { "empty path", QString() },
+        { "working folder", QStringLiteral(".") },
+        { "relative folder", QStringLiteral("sub") },
+        { "relative folder below", QStringLiteral("sub/inner") },
+        { "relative folder through parent", QStringLiteral("../work/sub") },
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("%s", c.name) << c.path << false;
+        QTest::addRow("%s, with progress", c.name) << c.path << true;
+    }
+}
+
+void tst_FileSystem::removeRecursivelyRefusesEmptyOrRelative()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, withProgress);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString work = temp.path() + "/work";
+    QVERIFY(makeFile(work + "/keep"));
+    QVERIFY(makeFile(work + "/sub/inner/keep"));
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+    LogCapture capture;
+    int calls = 0;
+    const bool removed = withProgress ? fs_.removeRecursively(path, [&calls](int, int) { ++calls; })
+                                      : fs_.removeRecursively(path);
+    restore.dismiss();
+    QDir::setCurrent(previous);
+
+    QVERIFY2(!removed, "a path relative to the working folder was accepted");
+    QVERIFY2(QFileInfo::exists(work + "/keep") && QFileInfo::exists(work + "/sub/inner/keep"),
+             "files of the working folder were removed");
+    QCOMPARE(calls, 0);
+    const QStringList lines = capture.softAsserts();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.constFirst().contains(QStringLiteral("\"QDir::isAbsolutePath(path)\"")),
+             qPrintable(lines.constFirst()));
 }
 
 void tst_FileSystem::softAsserts_data()
