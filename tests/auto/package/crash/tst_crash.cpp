@@ -66,11 +66,13 @@ int runChild()
     Pk::AddonService addons(&fs, &config, client.rest());
     addons.restoreQueue();
 
-    const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(client.rest());
-    if (addon.id.isEmpty() || addon.id != qgetenv(PackageVar))
-        return 3;
-    if (!addons.install(addon))
-        return 4;
+    if (qEnvironmentVariableIsSet(PackageVar)) {
+        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(client.rest());
+        if (addon.id.isEmpty() || addon.id != qgetenv(PackageVar))
+            return 3;
+        if (!addons.install(addon))
+            return 4;
+    }
     return QCoreApplication::exec();
 }
 
@@ -90,6 +92,111 @@ private:
     QTemporaryDir home_;
     // No ban: the killed download drops its connection, the only host must stay.
     TestSupport::RestClient client_ { QUrl(), TestSupport::RestClient::NoBan };
+    Pk::Addon addon_;
+    qint64 archiveSize_ = 0;
+    int counter_ = 0;
+    // The settings file and data folder of the current test, shared by its processes.
+    QString organization_;
+    QString data_;
+    QString settings_;
+
+    QString id() const { return QString::fromLatin1(addon_.id); }
+
+    QVector<QJsonObject> downloadRequests()
+    {
+        return TestSupport::requestsTo(client_.service().log(), QStringLiteral("/downloadAddon"));
+    }
+
+    void useSettings(const QString& organization)
+    {
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    }
+
+    // A program on the test's settings file: with `install`, it installs the add-on; without,
+    // it only restores its queue.
+    void startChild(QProcess& child, bool install)
+    {
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ChildMode), QStringLiteral("1"));
+        env.insert(QString::fromLatin1(HomeVar), home_.path());
+        env.insert(QString::fromLatin1(OrganizationVar), organization_);
+        env.insert(QString::fromLatin1(DataVar), data_);
+        env.insert(QString::fromLatin1(PortVar), QString::number(client_.service().port()));
+        env.insert(QString::fromLatin1(AuthIdVar), QString::fromLatin1(client_.token()));
+        if (install)
+            env.insert(QString::fromLatin1(PackageVar), id());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+
+    // Waits until the part file has exactly `size` bytes (the stand-in holds the download there).
+    bool waitForPart(QProcess& child, qint64 size)
+    {
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                const QString part = partFile(data_);
+                return !part.isEmpty() && QFileInfo(part).size() == size;
+            },
+            30000);
+        if (!reached)
+            qWarning().noquote() << "part file:" << QFileInfo(partFile(data_)).size()
+                                 << "child:" << child.readAll();
+        return reached;
+    }
+
+    // The settings reach the disk an event-loop turn or two after the change that made them:
+    // the kill comes once the child's settings file holds `text` (or after a while, when it never
+    // does), as it would for a program that has run for some time.
+    void waitForSettings(const QByteArray& text)
+    {
+        if (!QTest::qWaitFor([&] { return readAll(settings_).contains(text); }, 5000))
+            qWarning() << "the child's settings file never held" << text;
+    }
+
+    // SIGKILL: the program gets no chance to save anything.
+    static bool kill(QProcess& child)
+    {
+        if (child.state() != QProcess::Running) {
+            qWarning().noquote() << "the child had stopped:" << child.exitCode() << child.readAll();
+            return false;
+        }
+        child.kill();
+        return child.waitForFinished(10000) && child.exitStatus() == QProcess::CrashExit;
+    }
+
+    // The next start in this process: the same settings file, restored; the download must go on
+    // from `from` bytes and the add-on be installed whole.
+    void restoreAndFinish(qint64 from)
+    {
+        useSettings(organization_);
+        Cf::ConfigFile config;
+        Fs::FileSystem fs(&config);
+        QCOMPARE(fs.dataPath(), data_);
+        Pk::AddonService addons(&fs, &config, client_.rest());
+        QSignalSpy installed(&addons, &Pk::PackageService::installed);
+        addons.restoreQueue();
+        QVERIFY2(addons.isQueued(addon_.id), "the killed program's download was not restored");
+        QCOMPARE(addons.queue().size(), 1);
+        QVERIFY(installed.wait(30000));
+
+        // One request, for what the part file did not have.
+        const QVector<QJsonObject> requests = downloadRequests();
+        QCOMPARE(requests.size(), 1);
+        const QString range = TestSupport::header(requests.first(), "Range");
+        QCOMPARE(range, QStringLiteral("bytes=%1-").arg(from));
+        const qint64 resumedFrom = range.mid(6).chopped(1).toLongLong();
+        QVERIFY(resumedFrom > 0);
+        QVERIFY(archiveSize_ - resumedFrom < archiveSize_);
+
+        const QString destination = installed.first().at(1).toString();
+        QVERIFY(destination.startsWith(data_ + QLatin1Char('/')));
+        QCOMPARE(QFileInfo(destination + QStringLiteral("/data/padding.bin")).size(),
+                 ArchivePadding);
+        QVERIFY(partFile(data_).isEmpty());
+        QTRY_VERIFY(addons.queue().isEmpty());
+    }
 
 private slots:
     void initTestCase()
@@ -98,107 +205,84 @@ private slots:
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
+        addon_ = TestSupport::firstOf<Pk::AddonProvider>(client_.rest());
+        QVERIFY(!addon_.id.isEmpty());
+        client_.service().setArchiveSize(id(), ArchivePadding);
+        archiveSize_
+            = client_.service()
+                  .call("GET", QStringLiteral("/downloadAddon?id=") + id(), {}, client_.token())
+                  .size();
+        QVERIFY(archiveSize_ > ArchivePadding);
+    }
+
+    void init()
+    {
+        client_.service().reset();
+        organization_ = QStringLiteral("crash-%1").arg(++counter_);
+        data_ = home_.filePath(QStringLiteral("installs-%1").arg(counter_));
+        useSettings(organization_);
+        settings_ = Cf::ConfigFile().fileName();
+        QVERIFY(settings_.startsWith(home_.path()));
+        QVERIFY(!QFileInfo::exists(settings_));
     }
 
     void killedDownloadResumesFromItsPartFile()
     {
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(client_.rest());
-        QVERIFY(!addon.id.isEmpty());
-        const QString id = QString::fromLatin1(addon.id);
-        client_.service().setArchiveSize(id, ArchivePadding);
-        const qint64 archiveSize
-            = client_.service()
-                  .call("GET", QStringLiteral("/downloadAddon?id=") + id, {}, client_.token())
-                  .size();
-        QVERIFY(archiveSize > ArchivePadding);
-        client_.service().reset();
         client_.service().fault(QJsonObject { { QStringLiteral("stallAfter"), StallAt } });
-
-        const QString organization = QStringLiteral("crash-kill");
-        const QString data = home_.filePath(QStringLiteral("installs"));
-        QString settings;
-        {
-            QCoreApplication::setOrganizationName(organization);
-            QCoreApplication::setApplicationName(QStringLiteral("quillane"));
-            settings = Cf::ConfigFile().fileName();
-        }
-        QVERIFY(settings.startsWith(home_.path()));
-        QVERIFY(!QFileInfo::exists(settings));
-
         QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(ChildMode), QStringLiteral("1"));
-        env.insert(QString::fromLatin1(HomeVar), home_.path());
-        env.insert(QString::fromLatin1(OrganizationVar), organization);
-        env.insert(QString::fromLatin1(DataVar), data);
-        env.insert(QString::fromLatin1(PortVar), QString::number(client_.service().port()));
-        env.insert(QString::fromLatin1(AuthIdVar), QString::fromLatin1(client_.token()));
-        env.insert(QString::fromLatin1(PackageVar), id);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForStarted(30000));
-
-        // The download has fetched part of the archive and hangs there.
-        const bool grown = QTest::qWaitFor(
-            [&] {
-                const QString part = partFile(data);
-                return !part.isEmpty() && QFileInfo(part).size() >= StallAt;
-            },
-            30000);
-        QVERIFY2(grown,
-                 child.state() == QProcess::Running ? "no part file grew"
-                                                    : child.readAll().constData());
-        const QString part = partFile(data);
+        startChild(child, true);
+        QVERIFY(waitForPart(child, StallAt));
+        const QString part = partFile(data_);
         QVERIFY(part.endsWith(QLatin1String(".zip.part")));
-        const QVector<QJsonObject> first
-            = TestSupport::requestsTo(client_.service().log(), QStringLiteral("/downloadAddon"));
+        const QVector<QJsonObject> first = downloadRequests();
         QCOMPARE(first.size(), 1);
         QVERIFY(!TestSupport::hasHeader(first.first(), "Range"));
-
-        // The settings reach the disk an event-loop turn or two after the change that made them:
-        // the kill comes once the child's settings file names the download (or after a while,
-        // when it never does), as it would for a program that has run for some time.
-        const QByteArray archive = QFile::encodeName(part.chopped(int(qstrlen(".part"))));
-        if (!QTest::qWaitFor([&] { return readAll(settings).contains(archive); }, 5000))
-            qWarning("the child's settings file never named the download");
-
-        child.kill();
-        QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(int(child.exitStatus()), int(QProcess::CrashExit));
+        waitForSettings(QFile::encodeName(part.chopped(int(qstrlen(".part")))));
+        QVERIFY(kill(child));
         const qint64 kept = QFileInfo(part).size();
-        QVERIFY2(kept > 0 && kept < archiveSize, QByteArray::number(kept).constData());
+        QCOMPARE(kept, StallAt);
 
-        // The next start: the same settings file, read by a program that never saw it.
         client_.service().reset();
-        QCoreApplication::setOrganizationName(organization);
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
-        Cf::ConfigFile config;
-        Fs::FileSystem fs(&config);
-        QCOMPARE(fs.dataPath(), data);
-        Pk::AddonService addons(&fs, &config, client_.rest());
-        QSignalSpy installed(&addons, &Pk::PackageService::installed);
-        addons.restoreQueue();
-        QVERIFY2(addons.isQueued(addon.id), "the killed program's download was not restored");
-        QCOMPARE(addons.queue().size(), 1);
-        QVERIFY(installed.wait(30000));
+        restoreAndFinish(kept);
+    }
 
-        // One request, for what the part file did not have.
-        const QVector<QJsonObject> second
-            = TestSupport::requestsTo(client_.service().log(), QStringLiteral("/downloadAddon"));
-        QCOMPARE(second.size(), 1);
-        const QString range = TestSupport::header(second.first(), "Range");
-        QCOMPARE(range, QStringLiteral("bytes=%1-").arg(kept));
-        const qint64 resumedFrom = range.mid(6).chopped(1).toLongLong();
-        QVERIFY(resumedFrom > 0);
-        QVERIFY(archiveSize - resumedFrom < archiveSize);
+    // Killed again after the server sent the whole archive in place of the asked range: the part
+    // file started over and is shorter than the count saved when the download resumed.
+    void killedRestartedDownloadResumesFromItsPartFile()
+    {
+        client_.service().fault(QJsonObject { { QStringLiteral("stallAfter"), StallAt } });
+        QProcess child;
+        startChild(child, true);
+        QVERIFY(waitForPart(child, StallAt));
+        const QString part = partFile(data_);
+        waitForSettings(QFile::encodeName(part.chopped(int(qstrlen(".part")))));
+        QVERIFY(kill(child));
 
-        const QString destination = installed.first().at(1).toString();
-        QVERIFY(destination.startsWith(data + QLatin1Char('/')));
-        QCOMPARE(QFileInfo(destination + QStringLiteral("/data/padding.bin")).size(),
-                 ArchivePadding);
-        QVERIFY(!QFileInfo::exists(part));
-        QTRY_VERIFY(addons.queue().isEmpty());
+        constexpr qint64 restartedAt = StallAt / 2;
+        client_.service().reset();
+        client_.service().fault(QJsonObject { { QStringLiteral("ignoreRange"), true },
+                                              { QStringLiteral("stallAfter"), restartedAt } });
+        QProcess again;
+        startChild(again, false);
+        // The part file started over and has some of the new body.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const qint64 size = QFileInfo(part).size();
+                return size > 0 && size < StallAt;
+            },
+            30000));
+        const QVector<QJsonObject> resumed = downloadRequests();
+        QCOMPARE(resumed.size(), 1);
+        QCOMPARE(TestSupport::header(resumed.first(), "Range"),
+                 QStringLiteral("bytes=%1-").arg(StallAt));
+        // The record the restore rewrote: the download running from the old part file's end.
+        waitForSettings("arch_curr_bytes\\\":" + QByteArray::number(StallAt));
+        QVERIFY(kill(again));
+        const qint64 kept = QFileInfo(part).size();
+        QVERIFY2(kept > 0 && kept <= restartedAt, QByteArray::number(kept).constData());
+
+        client_.service().reset();
+        restoreAndFinish(kept);
     }
 };
 
