@@ -17,8 +17,6 @@
 #include <QJsonObject>
 #include <QMetaObject>
 
-#include <algorithm>
-
 namespace Pk {
 
 namespace {
@@ -178,13 +176,14 @@ void PackageService::restoreQueue()
         if (!record)
             continue;
 
-        // A download saved while it ran (the program was killed) has fetched more than its
-        // record says: its part file tells how much.
+        // A download saved while it ran (the program was killed) went on after its record was
+        // written: its part file tells what it holds, usually more than the record says, less
+        // when the server sent the whole archive again in place of the asked range.
         qint64 offset = record->arch_curr_bytes;
         if (record->state == Task::Running) {
             const QFileInfo part(record->arch_path + QStringLiteral(".part"));
             if (part.isFile())
-                offset = std::max(offset, part.size());
+                offset = part.size();
         }
         std::unique_ptr<Private::DownloadTask> task = createDownloadTask(
             id, record->name, record->arch_path, offset, record->arch_total_bytes);
