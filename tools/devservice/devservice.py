@@ -510,6 +510,17 @@ class Handler(BaseHTTPRequestHandler):
 
     # ---- archives -------------------------------------------------------------------------
 
+    def hold(self, fault):
+        """Keeps the connection open, sending nothing more, until `fault` is lifted."""
+        self.wfile.flush()
+        while True:
+            with self.state.lock:
+                if not self.state.faults.get(fault):
+                    break
+            if self.server.stopping.wait(0.05):
+                break
+        self.close_connection = True
+
     def download(self, path, query, faults):
         kind, _ = DOWNLOADS[path]
         try:
@@ -555,22 +566,22 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
 
         if faults.get("stall"):
-            self.wfile.flush()
-            while True:
-                with self.state.lock:
-                    if not self.state.faults.get("stall"):
-                        break
-                if self.server.stopping.wait(0.05):
-                    break
-            self.close_connection = True
+            self.hold("stall")
             return
 
         limit = faults.get("closeAfter")
+        hold_at = faults.get("stallAfter")
         sent = 0
         with open(archive, "rb") as f:
             f.seek(start)
             while True:
                 want = 1 << 18
+                if hold_at is not None:
+                    want = min(want, int(hold_at) - sent)
+                    if want <= 0:
+                        # Part of the body is out: the download runs on without progress.
+                        self.hold("stallAfter")
+                        return
                 if limit is not None:
                     want = min(want, int(limit) - sent)
                     if want <= 0:

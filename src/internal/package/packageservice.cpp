@@ -194,6 +194,8 @@ void PackageService::enqueue(std::unique_ptr<Task> task, bool start)
 {
     Task* raw = task.release();
     queue_.append(raw);
+    connect(raw, &Task::stateChanged, this, &PackageService::keepQueueSaved);
+    keepQueueSaved();
     emit enqueued(raw);
     if (start)
         raw->start();
@@ -206,6 +208,7 @@ void PackageService::dequeue(const Task* task)
     Task* owned = queue_.takeAt(index);
     retries_.remove(owned);
     owned->deleteLater();
+    keepQueueSaved();
     emit dequeued(owned);
 }
 

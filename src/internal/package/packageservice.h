@@ -88,6 +88,13 @@ protected:
     void dequeue(const Task* task);
     Task* findTask(const QByteArray& id) const;
 
+    // Between restoreQueue and saveQueue the saved queue follows the live one, so that a program
+    // that is killed comes back with its queue; the writes of one event-loop turn are made at once.
+    void keepQueueSaved();
+    void writeQueueNow();
+    // The records a service keeps beside its downloads and extractions (the SDK's upgrades).
+    virtual void writeExtraRecords() { }
+
     Fs::IFileSystem* fs_;
     Cf::IConfigFile* config_;
     Rest::IRestService* rest_;
@@ -103,6 +110,9 @@ private:
     void onUnzipTaskFinished(const Task& task, const QString& package_path);
     void onUninstallTaskFinished(const Task& task, const QString& package_path);
     void retryInterrupted();
+    // One task's record under <group>/download or <group>/unzip, with the state it is saved in.
+    void writeTaskRecord(Task* task, Task::State state,
+                         const QHash<QByteArray, QString>& destinations);
 
     // Automatic retries of one interrupted download.
     struct Retry
@@ -116,6 +126,8 @@ private:
     QHash<const Task*, Retry> retries_;
     QElapsedTimer clock_;
     QtExtras::Timer* retryTimer_ = nullptr;
+    bool keepSaved_ = false;
+    bool writePending_ = false;
     QHash<Rest::Resource*, std::shared_ptr<Rest::Resource>> cardDownloads_;
 };
 

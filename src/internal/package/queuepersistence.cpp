@@ -12,8 +12,10 @@
 #include "package/services.h"
 #include "qtextras/timer.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaObject>
 
 namespace Pk {
 
@@ -33,11 +35,82 @@ bool acceptRestoredId(const QByteArray& id, const QString& key)
 
 } // namespace
 
+void PackageService::writeTaskRecord(Task* task, Task::State state,
+                                     const QHash<QByteArray, QString>& destinations)
+{
+    const QString key = QString::fromLatin1(task->id());
+    const QString download = Fs::join(group(), QStringLiteral("download"));
+    const QString unzip = Fs::join(group(), QStringLiteral("unzip"));
+    switch (task->type()) {
+    case Task::Download: {
+        auto* task_download = static_cast<Private::DownloadTask*>(task);
+        if (state == Task::Finished) {
+            // Its extraction is what is left to do.
+            const Private::UnzipTaskRecord record { task->name(), task_download->archivePath(),
+                                                    destinations.value(task->id()), 0,
+                                                    task->diskSpaceUsage() };
+            config_->setValue(
+                Fs::join(unzip, key),
+                QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
+            break;
+        }
+        if (state == Task::Failed || state == Task::Cancelled)
+            break;
+        const Private::DownloadTaskRecord record {
+            task->name(),           task_download->archivePath(),   task_download->currentBytes(),
+            task->total(),          destinations.value(task->id()), int(state),
+            task->diskSpaceUsage(),
+        };
+        config_->setValue(Fs::join(download, key),
+                          QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
+        break;
+    }
+    case Task::Unzip: {
+        auto* task_unzip = static_cast<Private::UnzipTask*>(task);
+        if (state == Task::Finished || state == Task::Failed || state == Task::Cancelled)
+            break;
+        const Private::UnzipTaskRecord record {
+            task->name(),
+            task_unzip->archivePath(),
+            task_unzip->destination(),
+            qint32(task_unzip->extractedEntries()),
+            task->diskSpaceUsage(),
+        };
+        config_->setValue(Fs::join(unzip, key),
+                          QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
+        break;
+    }
+    case Task::Uninstall:
+    case Task::Upgrade:
+        break;
+    }
+}
+
+void PackageService::keepQueueSaved()
+{
+    if (!keepSaved_ || writePending_)
+        return;
+    writePending_ = true;
+    QMetaObject::invokeMethod(this, &PackageService::writeQueueNow, Qt::QueuedConnection);
+}
+
+void PackageService::writeQueueNow()
+{
+    writePending_ = false;
+    if (!keepSaved_)
+        return;
+    // The groups hold this queue only: what left it goes with them.
+    config_->remove(Fs::join(group(), QStringLiteral("download")));
+    config_->remove(Fs::join(group(), QStringLiteral("unzip")));
+    for (Task* task : qAsConst(queue_))
+        writeTaskRecord(task, task->state(), destinations_);
+    writeExtraRecords();
+}
+
 void PackageService::saveQueue()
 {
     retryTimer_->stop();
-    const QString download = Fs::join(group(), QStringLiteral("download"));
-    const QString unzip = Fs::join(group(), QStringLiteral("unzip"));
+    keepSaved_ = false;
 
     // Pausing an extraction waits in a local event loop, where other tasks can end and this
     // function can be entered again. So the queue is taken over and every task disconnected
@@ -50,38 +123,14 @@ void PackageService::saveQueue()
         task->disconnect(this);
 
     for (Task* task : tasks) {
-        const QString key = QString::fromLatin1(task->id());
         switch (task->type()) {
         case Task::Download: {
-            auto* task_download = static_cast<Private::DownloadTask*>(task);
             const Task::State state = task->state();
             if (state == Task::Running)
                 task->pause();
-            if (state == Task::Finished) {
-                // Completed while an earlier extraction was pausing: its extraction is what
-                // is left to do.
-                const Private::UnzipTaskRecord record { task->name(), task_download->archivePath(),
-                                                        destinations.value(task->id()), 0,
-                                                        task->diskSpaceUsage() };
-                config_->setValue(
-                    Fs::join(unzip, key),
-                    QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
-                break;
-            }
-            if (state == Task::Failed || state == Task::Cancelled)
-                break;
-            const Private::DownloadTaskRecord record {
-                task->name(),
-                task_download->archivePath(),
-                task_download->currentBytes(),
-                task->total(),
-                destinations.value(task->id()),
-                int(state),
-                task->diskSpaceUsage(),
-            };
-            config_->setValue(
-                Fs::join(download, key),
-                QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
+            // A download completed while an earlier extraction was pausing is saved as its
+            // extraction.
+            writeTaskRecord(task, state, destinations);
             break;
         }
         case Task::Unzip: {
@@ -93,18 +142,7 @@ void PackageService::saveQueue()
                 emit installed(task->id(), task_unzip->destination());
                 break;
             }
-            if (task->state() == Task::Failed || task->state() == Task::Cancelled)
-                break;
-            const Private::UnzipTaskRecord record {
-                task->name(),
-                task_unzip->archivePath(),
-                task_unzip->destination(),
-                qint32(task_unzip->extractedEntries()),
-                task->diskSpaceUsage(),
-            };
-            config_->setValue(
-                Fs::join(unzip, key),
-                QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
+            writeTaskRecord(task, task->state(), destinations);
             break;
         }
         case Task::Uninstall:
@@ -127,6 +165,9 @@ void PackageService::restoreQueue()
         const QByteArray id = k.toLatin1();
         if (!acceptRestoredId(id, download + QLatin1Char('/') + k))
             continue;
+        // Restored already: the entry is the live task's own.
+        if (isQueued(id))
+            continue;
         const QJsonDocument doc_js
             = QJsonDocument::fromJson(config_->value(Fs::join(download, k)).toByteArray());
         SOFT_ASSERT(doc_js.isObject(), continue);
@@ -135,8 +176,17 @@ void PackageService::restoreQueue()
         if (!record)
             continue;
 
+        // A download saved while it ran (the program was killed) went on after its record was
+        // written: its part file tells what it holds, usually more than the record says, less
+        // when the server sent the whole archive again in place of the asked range.
+        qint64 offset = record->arch_curr_bytes;
+        if (record->state == Task::Running) {
+            const QFileInfo part(record->arch_path + QStringLiteral(".part"));
+            if (part.isFile())
+                offset = part.size();
+        }
         std::unique_ptr<Private::DownloadTask> task = createDownloadTask(
-            id, record->name, record->arch_path, record->arch_curr_bytes, record->arch_total_bytes);
+            id, record->name, record->arch_path, offset, record->arch_total_bytes);
         task->setDiskSpaceUsage(record->disk_space_usage);
         watchDownload(task.get());
         destinations_.insert(id, record->dst_path);
@@ -152,6 +202,8 @@ void PackageService::restoreQueue()
         const QByteArray id = k.toLatin1();
         if (!acceptRestoredId(id, unzip + QLatin1Char('/') + k))
             continue;
+        if (isQueued(id))
+            continue;
         const QJsonDocument json
             = QJsonDocument::fromJson(config_->value(Fs::join(unzip, k)).toByteArray());
         SOFT_ASSERT(json.isObject(), continue);
@@ -166,6 +218,8 @@ void PackageService::restoreQueue()
     config_->remove(download);
     config_->remove(unzip);
     retryTimer_->start(retryIntervalMs, Qt::CoarseTimer);
+    keepSaved_ = true;
+    keepQueueSaved();
 }
 
 void SdkService::saveQueue()
@@ -181,15 +235,33 @@ void SdkService::saveQueue()
     PackageService::saveQueue();
 }
 
+void SdkService::writeExtraRecords()
+{
+    const QString upgrade = Fs::join(group(), QStringLiteral("upgrade"));
+    config_->remove(upgrade);
+    for (const Task* task : queue()) {
+        if (task->type() != Task::Upgrade)
+            continue;
+        const auto* task_upgrade = static_cast<const Private::UpgradeTask*>(task);
+        config_->setValue(Fs::join(upgrade, QString::fromLatin1(task->id())),
+                          QString::fromLatin1(task_upgrade->targetId()));
+    }
+}
+
 void SdkService::restoreQueue()
 {
+    const QString upgrade = Fs::join(QStringLiteral("sdk"), QStringLiteral("upgrade"));
+    // Read before the base restore, after which the saved queue follows the live one.
+    QVector<QPair<QString, QByteArray>> saved;
+    for (const QString& from : config_->allKeys(upgrade))
+        saved.append({ from, config_->value(Fs::join(upgrade, from)).toByteArray() });
+
     PackageService::restoreQueue();
 
-    const QString upgrade = Fs::join(QStringLiteral("sdk"), QStringLiteral("upgrade"));
-    const QStringList keys = config_->allKeys(upgrade);
-    for (const QString& from : keys) {
-        const QByteArray target = config_->value(Fs::join(upgrade, from)).toByteArray();
+    for (const auto& [from, target] : qAsConst(saved)) {
         const QByteArray fromId = from.toLatin1();
+        if (isQueued(fromId))
+            continue;
         // The target may have reached its extraction before the save: either of its tasks
         // carries the upgrade on.
         bool found = false;
@@ -209,6 +281,7 @@ void SdkService::restoreQueue()
                                        .arg(from, QString::fromLatin1(target));
     }
     config_->remove(upgrade);
+    keepQueueSaved();
 }
 
 } // namespace Pk

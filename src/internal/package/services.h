@@ -141,6 +141,9 @@ public:
     void restoreQueue() override;
     void saveQueue() override;
 
+protected:
+    void writeExtraRecords() override;
+
 signals:
     void upgraded(QByteArray id, QByteArray target_id);
 

@@ -6,12 +6,16 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <optional>
+
 namespace Pr {
 
 namespace {
 
 constexpr auto kWindows = "windows";
 constexpr auto kLinux = "linux";
+// Dropped from plugin names on reading.
+constexpr auto kPluginPrefix = "Corvane";
 
 QString text(const QJsonObject& object, const char* key)
 {
@@ -43,6 +47,35 @@ bool isPathSegment(const QString& name)
             return false;
     }
     return true;
+}
+
+// A version 2 file has no OS of its own: its SDK key names it ("linux" wins over "windows").
+std::optional<Utils::OsType> osFromSdkKey(const QString& key)
+{
+    if (key.contains(QLatin1String(kLinux), Qt::CaseInsensitive))
+        return Utils::Linux;
+    if (key.contains(QLatin1String(kWindows), Qt::CaseInsensitive))
+        return Utils::Win;
+    return std::nullopt;
+}
+
+// Version 2 carries one SDK, up to date, in the slot its key names, and that slot's API. A project
+// it cannot carry is written as version 3, or the next read would refuse it or read another one.
+bool fitsVersion2(const Project& project)
+{
+    std::optional<Utils::OsType> used;
+    for (const Utils::OsType os : { Utils::Win, Utils::Linux }) {
+        if (project.osConfigs[int(os)] == OsConfig {})
+            continue;
+        if (used)
+            return false;
+        used = os;
+    }
+    if (!used)
+        return false;
+    const OsConfig& config = project.osConfigs[int(*used)];
+    return config.isSupported() && config.upToDate && osFromSdkKey(config.sdk.id) == used
+        && project.settings.api(*used).has_value();
 }
 
 quint16 readInternalVersion(const QJsonValue& value)
@@ -205,7 +238,7 @@ tl::expected<Settings, Error> readSettings(const QJsonObject& object, int versio
     settings.enginePluginName = text(object, "engine_plugin_name");
     settings.enginePluginVendor = text(object, "engine_plugin_vendor");
 
-    const QLatin1String prefix("Corvane");
+    const QLatin1String prefix(kPluginPrefix);
     for (QString plugin : texts(object.value(QLatin1String("plugins")))) {
         if (plugin.startsWith(prefix))
             plugin.remove(0, prefix.size());
@@ -251,18 +284,26 @@ tl::expected<Settings, Error> readSettings(const QJsonObject& object, int versio
     return settings;
 }
 
-QJsonObject writeSettings(const Settings& settings, bool crossOs, Utils::OsType host)
+QJsonObject writeSettings(const Settings& settings, bool version3, Utils::OsType host)
 {
     QJsonArray appTemplates;
     for (AppTemplate appTemplate : settings.appTemplates)
         appTemplates.append(appTemplateKey(appTemplate));
+
+    // The reader drops one leading prefix: a name that still begins with it gets it once more.
+    QJsonArray plugins;
+    for (const QString& plugin : settings.plugins) {
+        plugins.append(plugin.startsWith(QLatin1String(kPluginPrefix))
+                           ? QString(QLatin1String(kPluginPrefix) + plugin)
+                           : plugin);
+    }
 
     QJsonObject object {
         { QLatin1String("name"), settings.name },
         { QLatin1String("display_name"), settings.displayName },
         { QLatin1String("default_world"), settings.defaultWorld },
         { QLatin1String("starting_world"), settings.startingWorld },
-        { QLatin1String("plugins"), QJsonArray::fromStringList(settings.plugins) },
+        { QLatin1String("plugins"), plugins },
         { QLatin1String("plugin_name"), settings.editorPluginName },
         { QLatin1String("plugin_vendor"), settings.editorPluginVendor },
         { QLatin1String("engine_plugin_name"), settings.enginePluginName },
@@ -286,7 +327,7 @@ QJsonObject writeSettings(const Settings& settings, bool crossOs, Utils::OsType 
         { QLatin1String("engine_plugin"), settings.enginePlugin },
     };
 
-    if (crossOs) {
+    if (version3) {
         QJsonObject perOs;
         for (const Utils::OsType os : { Utils::Win, Utils::Linux }) {
             if (const auto api = settings.api(os)) {
@@ -418,12 +459,10 @@ tl::expected<Project, Error> fromJson(const QJsonObject& document)
         }
     } else {
         const Sdk sdk = readSdk(document.value(QLatin1String("sdk")).toObject());
-        if (sdk.id.contains(QLatin1String(kLinux), Qt::CaseInsensitive))
-            fileOs = Utils::Linux;
-        else if (sdk.id.contains(QLatin1String(kWindows), Qt::CaseInsensitive))
-            fileOs = Utils::Win;
-        else
+        const std::optional<Utils::OsType> sdkOs = osFromSdkKey(sdk.id);
+        if (!sdkOs)
             return tl::make_unexpected(Error::UnknownOs);
+        fileOs = *sdkOs;
         project.osConfigs[int(fileOs)] = OsConfig { sdk, true };
     }
 
@@ -463,17 +502,17 @@ tl::expected<ImportInfo, Error> readImportInfo(const QJsonObject& document)
 
 QJsonObject toJson(const Project& project, const FileList& files, Utils::OsType host)
 {
-    const bool crossOs = project.crossOs();
+    const bool version3 = !fitsVersion2(project);
 
-    QJsonObject settings = writeSettings(project.settings, crossOs, host);
+    QJsonObject settings = writeSettings(project.settings, version3, host);
     settings.insert(QLatin1String("files"), files.toJson());
 
     QJsonObject document {
         { QLatin1String("id"), project.id },
-        { QLatin1String("version"), QLatin1String(crossOs ? "3" : "2") },
+        { QLatin1String("version"), QLatin1String(version3 ? "3" : "2") },
         { QLatin1String("project_settings"), settings },
     };
-    if (!crossOs)
+    if (!version3)
         document.insert(QLatin1String("sdk"), writeSdk(project.leadingSdk(host)));
     if (project.runSettings)
         document.insert(QLatin1String("run_settings"), writeRunSettings(*project.runSettings));
@@ -481,11 +520,12 @@ QJsonObject toJson(const Project& project, const FileList& files, Utils::OsType 
         document.insert(QLatin1String("edit_settings"), writeEditSettings(*project.editSettings));
     if (project.ideSettings)
         document.insert(QLatin1String("ide_settings"), writeIdeSettings(*project.ideSettings));
-    if (crossOs) {
+    if (version3) {
         QJsonObject osConfigs;
         for (const Utils::OsType os : { Utils::Win, Utils::Linux }) {
             const OsConfig& config = project.osConfigs[int(os)];
-            if (!config.isSupported())
+            // A slot read from an entry without an SDK key is kept as it was read.
+            if (config == OsConfig {})
                 continue;
             osConfigs.insert(QLatin1String(os == Utils::Win ? kWindows : kLinux),
                              QJsonObject { { QLatin1String("sdk"), writeSdk(config.sdk) },

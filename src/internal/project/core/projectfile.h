@@ -1,7 +1,9 @@
 #pragma once
 
-// The project file, <name>.project: one JSON document per project, version "2" for a project of
-// one OS and "3" for a cross-OS project with one SDK per OS.
+// The project file, <name>.project: one JSON document per project. Version "3" holds one SDK per
+// OS; a project is written as version "2" only when that older form carries it whole (one OS,
+// named by its SDK's key), so a project with no SDK or an SDK key that names no OS stays "3" and
+// every file read is written to read back equal.
 
 #include "project/core/enums.h"
 #include "project/core/private/filelist.h"

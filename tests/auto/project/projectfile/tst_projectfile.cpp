@@ -105,6 +105,18 @@ Pr::Project readOk(const QJsonObject& document)
     return *project;
 }
 
+// Every field the file carries, where the records' own comparisons leave some out.
+bool sameProject(const Pr::Project& a, const Pr::Project& b)
+{
+    return a.id == b.id && a.settings == b.settings && a.settings.assets == b.settings.assets
+        && a.settings.samplesPackId == b.settings.samplesPackId
+        && a.settings.templateId == b.settings.templateId
+        && a.settings.templateName == b.settings.templateName
+        && a.settings.templateVersion == b.settings.templateVersion
+        && a.runSettings == b.runSettings && a.editSettings == b.editSettings
+        && a.ideSettings == b.ideSettings && a.osConfigs == b.osConfigs;
+}
+
 } // namespace
 
 class tst_ProjectFile : public QObject
@@ -129,6 +141,8 @@ private slots:
     void oddKeysAreIgnored();
     void roundTrip_data();
     void roundTrip();
+    void everyReadableFileReadsBack_data();
+    void everyReadableFileReadsBack();
     void writeWithoutOptionalSettings();
     void writeCrossOs();
     void writeVersion2OnEitherHost();
@@ -522,6 +536,95 @@ void tst_ProjectFile::roundTrip()
     QCOMPARE(again->settings, project->settings);
     QCOMPARE(again->settings.assets, project->settings.assets);
     QCOMPARE(again->osConfigs, project->osConfigs);
+}
+
+void tst_ProjectFile::everyReadableFileReadsBack_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+
+    const char* v2 = kVersion2;
+    const char* v3 = kVersion3;
+    const QString settings = QStringLiteral("project_settings/");
+    auto v3With = [](const QStringList& removed, const QString& path, const QJsonValue& value) {
+        QJsonObject document = parse(kVersion3);
+        for (const QString& remove : removed)
+            setPath(document, remove.split(QLatin1Char('/')), kRemove);
+        if (!path.isEmpty())
+            setPath(document, path.split(QLatin1Char('/')), value);
+        return document;
+    };
+
+    QTest::newRow("version 2") << parse(v2);
+    QTest::newRow("version 3") << parse(v3);
+    QTest::newRow("version 2, linux with a capital") << patched(v2, "sdk/key", "sdk_Linux_2.19");
+    QTest::newRow("version 2, both words") << patched(v2, "sdk/key", "windows_to_linux");
+    QTest::newRow("version 2, windows") << patched(v2, "sdk/key", "SDK-WINDOWS");
+    QTest::newRow("version 2, internal version as text")
+        << patched(v2, "sdk/internal_version", "55");
+    QTest::newRow("version 2, single template") << patched(v2, settings + "project_template", "vr");
+    QTest::newRow("version 2, binaries spaced")
+        << patched(v2, settings + "engine_binaries", " Release ");
+    QTest::newRow("version 2, plugin prefixes") << patched(
+        v2, settings + "plugins",
+        QJsonArray { "CorvaneWater", "corvaneSky", "MyCorvane", "CorvaneCorvaneRain", "Corvane" });
+    QTest::newRow("version 2, odd add-ons") << patched(
+        v2, settings + "addons",
+        QJsonArray { QJsonObject { { "key", "a" }, { "precision", 2 }, { "os", "mac" } }, 17 });
+    QTest::newRow("version 2, latin-1 id")
+        << patched(v2, settings + "demo", QStringLiteral("d\u00e9mo \u0416"));
+    QTest::newRow("version 2, ide tool with a capital")
+        << patched(v2, "ide_settings", QJsonObject { { "tool", "Custom" } });
+    QTest::newRow("version 2, run application any case")
+        << patched(v2, "run_settings", QJsonObject { { "application", " CUSTOM " } });
+    QTest::newRow("version 2, edit with one flag")
+        << patched(v2, "edit_settings", QJsonObject { { "debug", true } });
+    QTest::newRow("version 3 without per_os") << patched(v3, settings + "per_os", kRemove);
+    QTest::newRow("version 3, windows only")
+        << v3With({ "os_configs/linux", "project_settings/per_os/linux" }, "", {});
+    QTest::newRow("version 3, linux only")
+        << v3With({ "os_configs/windows", "project_settings/per_os/windows" }, "", {});
+
+    // A version 2 file could not carry these: its OS comes from the SDK key.
+    QTest::newRow("version 3, one sdk whose key names no os")
+        << v3With({ "os_configs/windows", "project_settings/per_os/windows" },
+                  "os_configs/linux/sdk/key", "sdk_2.19");
+    QTest::newRow("version 3, one sdk whose key names the other os")
+        << v3With({ "os_configs/windows", "project_settings/per_os/windows" },
+                  "os_configs/linux/sdk/key", "sdk_windows_2.19");
+    QTest::newRow("version 3 without sdk") << v3With({ "os_configs" }, "", {});
+    QTest::newRow("version 3 without sdk or api")
+        << v3With({ "os_configs", "project_settings/per_os" }, "", {});
+    QTest::newRow("version 3, one sdk not up to date")
+        << v3With({ "os_configs/linux", "project_settings/per_os/linux" }, "", {});
+    QTest::newRow("version 3, one sdk without api")
+        << v3With({ "os_configs/windows", "project_settings/per_os" }, "", {});
+    QTest::newRow("version 3, one sdk, api of the other os")
+        << v3With({ "os_configs/windows", "project_settings/per_os/linux" }, "", {});
+    QTest::newRow("version 3, entry without sdk key")
+        << v3With({ "os_configs/windows/sdk/key" }, "", {});
+    QTest::newRow("version 3, sdk entry that is not an object")
+        << v3With({ "project_settings/per_os/windows" }, "os_configs/windows", QJsonValue(3));
+}
+
+void tst_ProjectFile::everyReadableFileReadsBack()
+{
+    QFETCH(QJsonObject, document);
+
+    const auto project = Pr::fromJson(document);
+    QVERIFY2(project.has_value(), "the fixture did not read");
+    for (const Utils::OsType host : { Utils::Linux, Utils::Win }) {
+        const QJsonObject written = Pr::toJson(*project, {}, host);
+        const auto again = Pr::fromJson(written);
+        QVERIFY2(again.has_value(),
+                 qPrintable(QStringLiteral("the written file does not read back: error %1\n%2")
+                                .arg(again ? 0 : int(again.error()))
+                                .arg(QString::fromUtf8(QJsonDocument(written).toJson()))));
+        QVERIFY2(sameProject(*again, *project),
+                 qPrintable(QStringLiteral("the written file reads back another project\n%1")
+                                .arg(QString::fromUtf8(QJsonDocument(written).toJson()))));
+        // And writing that again changes nothing.
+        QCOMPARE(Pr::toJson(*again, {}, host), written);
+    }
 }
 
 void tst_ProjectFile::writeWithoutOptionalSettings()
