@@ -224,14 +224,8 @@ void PackageService::restoreQueue()
 
 void SdkService::saveQueue()
 {
-    const QString upgrade = Fs::join(group(), QStringLiteral("upgrade"));
-    for (const Task* task : queue()) {
-        if (task->type() != Task::Upgrade)
-            continue;
-        const auto* task_upgrade = static_cast<const Private::UpgradeTask*>(task);
-        config_->setValue(Fs::join(upgrade, QString::fromLatin1(task->id())),
-                          QString::fromLatin1(task_upgrade->targetId()));
-    }
+    // Before the base class takes the queue over.
+    writeExtraRecords();
     PackageService::saveQueue();
 }
 
