@@ -63,6 +63,10 @@ private:
     // Gives the next ConfigFile a file of its own (QSettings caches files by name per process).
     QString useFreshFile();
     static void writeFile(const QString& path, const QByteArray& data);
+    // The settings file at path holds content; with a link target, path is a symbolic link to a
+    // file there that holds it.
+    static void placeSettingsFile(const QString& path, const QByteArray& content,
+                                  const QString& linkTarget);
     static QByteArray readFile(const QString& path);
     // Names of the kept copies of a settings file in its folder.
     static QStringList brokenCopies(const QString& path);
@@ -98,6 +102,18 @@ void tst_ConfigFile::writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+void tst_ConfigFile::placeSettingsFile(const QString& path, const QByteArray& content,
+                                       const QString& linkTarget)
+{
+    if (linkTarget.isEmpty()) {
+        writeFile(path, content);
+        return;
+    }
+    writeFile(linkTarget, content);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::link(linkTarget, path));
 }
 
 QByteArray tst_ConfigFile::readFile(const QString& path)
@@ -494,13 +510,9 @@ void tst_ConfigFile::unparsableFileMovedAsideBeforeSave()
 
     const QString path = useFreshFile();
     const QString target = home_.path() + QStringLiteral("/notes-%1.txt").arg(counter_);
-    if (throughLink) {
-        writeFile(target, content);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(QFile::link(target, path));
-    } else {
-        writeFile(path, content);
-    }
+    placeSettingsFile(path, content, throughLink ? target : QString());
+    if (QTest::currentTestFailed())
+        return;
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     TestSupport::LogCapture capture;
@@ -573,13 +585,9 @@ void tst_ConfigFile::readableFileNeverMovedAside()
 
     const QString path = useFreshFile();
     const QString target = home_.path() + QStringLiteral("/linked-%1.json").arg(counter_);
-    if (throughLink) {
-        writeFile(target, content);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(QFile::link(target, path));
-    } else {
-        writeFile(path, content);
-    }
+    placeSettingsFile(path, content, throughLink ? target : QString());
+    if (QTest::currentTestFailed())
+        return;
 
     TestSupport::LogCapture capture;
     {
