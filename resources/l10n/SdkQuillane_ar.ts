@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>انتهت صلاحية الجلسة</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>انتهت صلاحية الجلسة أو تم استخدام حسابك لتسجيل الدخول من جهاز كمبيوتر آخر.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>لا يمكن تسجيل الخروج أثناء تنفيذ العملية الحالية.</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>تعذّر العثور على اسم المستخدم.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;بيانات الاعتماد غير صالحة&lt;/b&gt;&lt;br/&gt;تأكد من صحة اسم المستخدم وكلمة المرور ومن &lt;a href=&apos;%1&apos;&gt;تأكيد البريد الإلكتروني&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>الحساب محظور.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>الحساب معطّل.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;البريد الإلكتروني مستخدم بالفعل&lt;/b&gt;&lt;br/&gt;جرّب عنوان بريد إلكتروني آخر.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;الرمز غير صحيح&lt;/b&gt;&lt;br/&gt; انسخ الرمز من البريد الإلكتروني الذي وصلك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>اسم المستخدم مستخدم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>حدث خطأ REST غير معروف (%1).</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>الشبكة غير متاحة.</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>حدث خطأ داخلي (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>عدم الإغلاق</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>لا يمكن إغلاق التطبيق أثناء تنفيذ العملية الحالية. </translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>سيُغلق SDK Quillane فور اكتمال العملية.</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>خادم التنزيل</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>جارٍ المزامنة، يُرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>فشلت المزامنة</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>تعذّر الوصول إلى الخادم البعيد. تأكد 
+من إمكانية الوصول إلى &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>لا يستطيع SDK Quillane استقبال الروابط من عمليات التشغيل اللاحقة: تعذّر فتح قناة النسخة الواحدة (%1).</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>تم العثور على مكتبات غير متوافقة. إصدار Microsoft Visual C++ Redistributable المطلوب: %1. يُرجى تنزيل أحدث إصدار وتثبيته من هنا: </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت SDK Quillane في موقع قابل للكتابة.</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>حدث خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع عدم الاتصال.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>مرحبًا بك في SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>أدِر جميع مشاريع CORVANE وحزم SDK الخاصة بك، واستكشف العروض التوضيحية ومكتبة واسعة من الأمثلة للفنانين والمبرمجين في تطبيق واحد.</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>اسم المستخدم أو البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>تذكرني</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>هل نسيت كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>جديد على CORVANE؟</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>هل تواجه مشكلة؟</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>العمل دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(البناء %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane. جميع الحقوق محفوظة.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>لا توجد حزم SDK. إضافة</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>اختر مجلد SDK</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>القوالب</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>مشاريعي</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>حزم SDK</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>الملحقات</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>الأمثلة</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>جهات خارجية</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>المعرفة</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>المستندات دون اتصال</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>المنتدى</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>الدعم الخاص</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>الخيارات العامة</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>المجلد غير موجود</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>مسار التخزين</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>اختر مسار التخزين</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>إظهار شاشة الترحيب</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>الإغلاق إلى علبة النظام</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>مسار Qt</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>اختر مجلد Qt</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>خيارات الفيديو الافتراضية</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>تصحيح الفيديو</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>خارج الشاشة</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>الشاشات</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>العرض المجسم ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>يلزم توفر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>مجلد التثبيت الهدف غير متاح.</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>الحزمة المحددة موجودة بالفعل في قائمة الانتظار.</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>يوجد بالفعل %1 بنفس المعرّف أو مسار الملف.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>هذا %1 مخصص لنظام تشغيل آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>خادم التنزيل</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>SDK الافتراضي:</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;إدخال غير صالح&lt;/b&gt;&lt;br/&gt;تأكد من أن القيمة أقل من 50 حرفًا ولا تحتوي إلا على أحرف أو أرقام أو &apos;-&apos; أو &apos;_&apos; أو &apos;.&apos; أو مسافات.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;بيانات الاعتماد غير صالحة&lt;/b&gt;&lt;br/&gt;تأكد من صحة البريد الإلكتروني ومن أن كلمة المرور تحتوي على 6 رموز على الأقل.</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>يجب عليك تأكيد قبول شروط اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>الاسم الأول</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>اسم العائلة</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>البلد</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>الكشف التلقائي...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>أوافق على تلقي معلومات حول تحديثات CORVANE</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>أؤكد أنني قرأت ووافقت على </translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>شروط سياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> و</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>اتفاقية الترخيص</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>لديك حساب بالفعل؟</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>أدخل رمز التحقق</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>يُرجى التحقق من صندوق الوارد في &lt;b&gt;%1&lt;/b&gt; بحثًا عن رسالة التحقق. إذا لم تجدها، فتحقق من مجلد البريد العشوائي. انقر على الرابط في البريد الإلكتروني، أو أدخل هنا رمز التحقق الوارد فيه:</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>لم تستلم البريد الإلكتروني؟</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>تم التحقق من البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>تهانينا! يمكنك الآن تسجيل الدخول والبدء في استخدام CORVANE SDK.</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>ابدأ الآن</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>العمل دون اتصال</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>المنتدى</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>الوثائق</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>إنهاء SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>إدارة الحساب</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>مرحبًا بك في Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>أنت على وشك تنزيل SDK والبدء في تطوير تطبيقك.</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>ما يمكنك فعله أيضًا:</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>شاهد </translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>الفيديو التعليمي</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation> حول &lt;b&gt;كيفية استخدام SDK Quillane&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>اطّلع على &lt;b&gt;الأمثلة&lt;/b&gt; وتعلّم شيئًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>اضبط مسار التخزين وإعدادات الرسومات ووضع الفيديو من &lt;b&gt;قائمة الخيارات&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>استخدم الأصول من &lt;b&gt;الملحقات&lt;/b&gt; في مشاريعك.</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>اقرأ </translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>الوثائق</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>ستُرشدك قائمة </translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>الفيديوهات التعليمية</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation> عبر الجوانب الرئيسية للتقنية.</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>ابحث في </translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>المنتدى</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation> للعثور على إجابات لأسئلتك.</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>انضم إلى </translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>خادم Discord</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation> الخاص بنا لمناقشة ما يهمك في الوقت الفعلي.</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>ابدأ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>عدم إظهار هذه الشاشة مستقبلاً</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>

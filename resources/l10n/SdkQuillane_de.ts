@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>Sitzung abgelaufen</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>Die Sitzung ist abgelaufen oder Ihr Konto wurde für eine Anmeldung an einem anderen Computer verwendet.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Abmelden ist nicht möglich, solange der aktuelle Vorgang läuft.</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>Der Benutzername wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;UNGÜLTIGE ANMELDEDATEN&lt;/b&gt;&lt;br/&gt;Prüfen Sie, ob Benutzername und Passwort stimmen und &lt;a href=&apos;%1&apos;&gt;die E-Mail-Adresse bestätigt ist&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>Das Konto ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>Das Konto ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;E-MAIL-ADRESSE WIRD BEREITS VERWENDET&lt;/b&gt;&lt;br/&gt;Verwenden Sie eine andere E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE IST FALSCH&lt;/b&gt;&lt;br/&gt; Kopieren Sie den Code aus der erhaltenen E-Mail und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>Der Benutzername wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Unbekannter REST-Fehler (%1).</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>Das Netzwerk ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>Ein interner Fehler ist aufgetreten (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>Nicht schließen</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>Die Anwendung kann nicht geschlossen werden, solange der aktuelle Vorgang läuft. </translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>SDK Quillane wird geschlossen, sobald der Vorgang abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Download-Server</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>Synchronisierung läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>Synchronisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>Der entfernte Server ist nicht erreichbar. Bitte stellen Sie sicher, 
+dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>SDK Quillane kann keine Links von späteren Starts empfangen: Der Kanal für die Einzelinstanz konnte nicht geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>Inkompatible Bibliotheken gefunden. Erforderliche Version von Microsoft Visual C++ Redistributable: %1. Bitte laden Sie die neueste Version hier herunter und installieren Sie sie: </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie SDK Quillane an einem beschreibbaren Ort neu.</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Die Verbindung konnte nicht hergestellt werden. Es wird in den Offlinemodus gewechselt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>Willkommen bei SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>Verwalten Sie alle Ihre CORVANE-Projekte und SDKs und entdecken Sie Demos sowie eine umfangreiche Bibliothek mit Beispielen für Künstler und Programmierer – alles in einer App.</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>Benutzername oder E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>Angemeldet bleiben</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>Neu bei CORVANE?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>Probleme?</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Offline arbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(Build %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>Keine SDKs. Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>SDK-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>Meine Projekte</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>SDKs</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Ressourcen</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>Drittanbieter</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>Offline-Dokumentation</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>Persönlicher Support</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>Das Verzeichnis existiert nicht</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>Speicherpfad</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>Willkommensbildschirm anzeigen</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Beim Schließen in den Infobereich</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>Qt-Pfad</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>Qt-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>STANDARD-VIDEOOPTIONEN</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>Video-Debugging</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>Ohne Bildschirmausgabe</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitore</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>Stereo-3D</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>ANWENDEN</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Es werden mindestens %1 freier Speicherplatz benötigt.</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>Der Zielordner der Installation ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>Das angegebene Paket ist bereits in der Warteschlange.</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>Ein Element vom Typ %1 mit derselben ID oder demselben Dateipfad ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>Dieses Element (%1) ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Download-Server</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>Standard-SDK:</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;UNGÜLTIGE EINGABE&lt;/b&gt;&lt;br/&gt;Der Wert muss kürzer als 50 Zeichen sein und darf nur Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; oder Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;UNGÜLTIGE ANMELDEDATEN&lt;/b&gt;&lt;br/&gt;Die E-Mail-Adresse muss gültig sein und das Passwort mindestens 6 Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>Sie müssen die Annahme der EULA und der Datenschutzrichtlinie bestätigen! Aktivieren Sie die entsprechende Option, um die Registrierung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>Automatische Erkennung...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>Ich möchte Informationen über CORVANE-Updates erhalten</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>Ich bestätige, dass ich Folgendes gelesen habe und akzeptiere: </translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>die Datenschutzbestimmungen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>SENDEN</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>Sie haben bereits ein Konto?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>Bestätigungscode eingeben</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>Bitte prüfen Sie den Posteingang von &lt;b&gt;%1&lt;/b&gt; auf eine Bestätigungsnachricht. Falls Sie sie nicht finden, sehen Sie im Spam-Ordner nach. Klicken Sie auf den Link in der E-Mail oder geben Sie hier den Bestätigungscode aus der E-Mail ein:</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>SENDEN</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>Keine E-Mail erhalten?</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>E-Mail-Adresse bestätigt</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>Herzlichen Glückwunsch! Sie können sich jetzt anmelden und CORVANE SDK verwenden.</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>LOSLEGEN</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Offline arbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>SDK Quillane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>Konto verwalten</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Willkommen bei Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>Gleich laden Sie das SDK herunter und beginnen mit der Entwicklung Ihrer Anwendung.</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>Was Sie außerdem tun können:</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>Sehen Sie sich das </translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>Video-Tutorial</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation> zur &lt;b&gt;Verwendung von SDK Quillane&lt;/b&gt; an.</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>Sehen Sie sich die &lt;b&gt;Beispiele&lt;/b&gt; an und lernen Sie etwas Neues.</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>Passen Sie Speicherpfad, Grafikeinstellungen und Videomodus im &lt;b&gt;Optionsmenü&lt;/b&gt; an.</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>Verwenden Sie Ressourcen aus den &lt;b&gt;Erweiterungen&lt;/b&gt; in Ihren Projekten.</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>Lesen Sie die </translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>Die </translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>Video-Tutorials</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation> führen Sie durch die wichtigsten Aspekte der Technologie.</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>Durchsuchen Sie das </translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation>, um Antworten auf Ihre Fragen zu finden.</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>Treten Sie unserem </translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>Discord-Server</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation> bei, um in Echtzeit zu besprechen, was Ihnen wichtig ist.</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>JETZT STARTEN</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>Diesen Bildschirm nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>

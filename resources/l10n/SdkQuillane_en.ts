@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>Session has expired or your account has been used to login from another computer.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Cannot logout while the current operation is in progress.</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>Login could not be found.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>The account is blocked.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>The account is disabled.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>Login already in use.</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Unknown REST error occured (%1).</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>The network is unavailable.</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>An internal error occured (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>Do Not Close</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>Cannot close the application while the current operation is in progress. </translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>SDK Quillane will close once the operation is complete.</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Download Server</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>Sync in progress, please wait</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>Sync failed</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>Error occurred</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Failed to go online. Switching to offline mode.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>Welcome to SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>Login or Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Forgot Password?</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>SIGN IN</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>New to CORVANE?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Create account</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>Having problems?</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Go Offline</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(build %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>No SDKs. Add</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Select SDK folder</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>My Projects</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>SDKs</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Add-Ons</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>3rd Party</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Knowledge</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Docs</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>Offline Docs</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>Private Support</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>Global Options</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>Directory does not exist</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>Storage Path</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>Select storage path</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>Show Welcome Screen</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Close to tray</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>Interface Language</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>Qt Path</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>Select Qt folder</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>DEFAULT VIDEO OPTIONS</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>Video Debug</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>Offscreen</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitors</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>Stereo 3D</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLY</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Required at least %1 of free space.</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>Target installation folder is unavailable.</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>The provided package is already queued.</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>A %1 with the same ID or filepath already exists.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Invalid file format or the file is broken.</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>This %1 is intended for other Operating System.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Download Server</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>Default SDK:</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Create account</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>Auto-detect...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>I agree to receive information about CORVANE updates</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>I confirm that I read and agree with </translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>the Privacy Policy Terms</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>SUBMIT</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>Already have an account?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>Enter verification code</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>SUBMIT</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>Haven&apos;t received the email?</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>Email is verified</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>Congratulations! Now you can sign in and start using CORVANE SDK.</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>GET STARTED</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Go Offline</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quit SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Sign Out</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Welcome to Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>You&apos;re about to download SDK and start developing your application.</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>What else you can do:</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>Watch the </translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>video tutorial</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>Read the </translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>documentation</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>List of </translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>video tutorials</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation> will guide you through the main aspects of the technology.</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>Search the </translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>forum</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation> to find answers to your questions.</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>Join our </translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>Discord Server</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation> to discuss in real-time what&apos;s important for you.</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>START CREATING</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>Do not show this screen in the future</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>Session expirée</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>La session a expiré ou votre compte a été utilisé pour se connecter depuis un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Impossible de se déconnecter tant que l&apos;opération en cours n&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>Identifiant introuvable.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;IDENTIFIANTS INCORRECTS&lt;/b&gt;&lt;br/&gt;Vérifiez que l&apos;identifiant et le mot de passe sont corrects et que &lt;a href=&apos;%1&apos;&gt;l&apos;adresse e-mail est confirmée&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>Le compte est bloqué.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>Le compte est désactivé.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;ADRESSE E-MAIL DÉJÀ UTILISÉE&lt;/b&gt;&lt;br/&gt;Essayez une autre adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE INCORRECT&lt;/b&gt;&lt;br/&gt; Copiez le code de l&apos;e-mail que vous avez reçu et réessayez.</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>Cet identifiant est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Erreur REST inconnue (%1).</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>Le réseau n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>Une erreur interne s&apos;est produite (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>Ne pas fermer</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>Impossible de fermer l&apos;application tant que l&apos;opération en cours n&apos;est pas terminée. </translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>SDK Quillane se fermera dès la fin de l&apos;opération.</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Serveur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>Synchronisation en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>Échec de la synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>Le serveur distant est injoignable. Vérifiez 
+que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>SDK Quillane ne peut pas recevoir les liens des lancements suivants : son canal d’instance unique n’a pas pu être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>Bibliothèques incompatibles détectées. Version requise de Microsoft Visual C++ Redistributable : %1. Téléchargez et installez la dernière version ici : </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>Impossible d&apos;écrire dans le dossier d&apos;installation %1. Réinstallez SDK Quillane dans un emplacement accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>Une erreur s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>Bienvenue dans SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>Gérez tous vos projets et SDK CORVANE, découvrez des démos et une vaste bibliothèque d&apos;exemples pour artistes et programmeurs, le tout dans une seule application.</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>Identifiant ou e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>SE CONNECTER</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>Nouveau sur CORVANE ?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>Un problème ?</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Travailler hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(compilation %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>Aucun SDK. Ajouter</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Sélectionner le dossier du SDK</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>Mes projets</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>Tiers</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Connaissances</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>Documentation hors ligne</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>Assistance privée</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>Options générales</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>Chemin de stockage</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>Sélectionner le chemin de stockage</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>Afficher l&apos;écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Fermer dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>Chemin de Qt</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>Sélectionner le dossier de Qt</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>OPTIONS VIDÉO PAR DÉFAUT</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>Débogage vidéo</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>Hors écran</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Moniteurs</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>3D stéréo</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLIQUER</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Au moins %1 d&apos;espace libre est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>Le dossier d&apos;installation cible n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>Ce paquet est déjà dans la file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>Un élément %1 avec le même identifiant ou le même chemin existe déjà.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Fichier manifeste introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des droits nécessaires pour y accéder.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Format de fichier non valide ou fichier endommagé.</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>Cet élément (%1) est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Serveur de téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>SDK par défaut :</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;SAISIE NON VALIDE&lt;/b&gt;&lt;br/&gt;La valeur doit comporter moins de 50 caractères et ne contenir que des lettres, des chiffres, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; ou des espaces.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;IDENTIFIANTS NON VALIDES&lt;/b&gt;&lt;br/&gt;Vérifiez que l&apos;adresse e-mail est valide et que le mot de passe contient au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>Vous devez confirmer l&apos;acceptation du CLUF et de la politique de confidentialité ! Cochez l&apos;option correspondante pour terminer l&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>Détection automatique...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>J&apos;accepte de recevoir des informations sur les mises à jour de CORVANE</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>Je confirme avoir lu et accepté </translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>les conditions de la politique de confidentialité</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>CLUF</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ENVOYER</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>Vous avez déjà un compte ?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>Saisissez le code de vérification</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>Consultez la boîte de réception de &lt;b&gt;%1&lt;/b&gt; pour trouver le message de vérification. Si vous ne le trouvez pas, vérifiez le dossier des courriers indésirables. Cliquez sur le lien de l&apos;e-mail ou saisissez ici le code de vérification qu&apos;il contient :</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Code de vérification</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ENVOYER</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>Vous n&apos;avez pas reçu l&apos;e-mail ?</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>Adresse e-mail vérifiée</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>Félicitations ! Vous pouvez maintenant vous connecter et commencer à utiliser CORVANE SDK.</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>COMMENCER</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Travailler hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quitter SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>Gérer le compte</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Bienvenue dans Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>Vous êtes sur le point de télécharger le SDK et de commencer à développer votre application.</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>Ce que vous pouvez faire d&apos;autre :</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>Regardez le </translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>tutoriel vidéo</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation> sur &lt;b&gt;l&apos;utilisation de SDK Quillane&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>Découvrez les &lt;b&gt;exemples&lt;/b&gt; et apprenez quelque chose de nouveau.</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>Réglez le chemin de stockage, les paramètres graphiques et le mode vidéo dans le &lt;b&gt;menu Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>Utilisez les ressources des &lt;b&gt;modules&lt;/b&gt; dans vos projets.</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>Consultez la </translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>documentation</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>La liste des </translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>tutoriels vidéo</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation> vous guidera à travers les principaux aspects de la technologie.</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>Parcourez le </translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>forum</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation> pour trouver des réponses à vos questions.</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>Rejoignez notre </translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>serveur Discord</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation> pour discuter en temps réel de ce qui compte pour vous.</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>COMMENCER À CRÉER</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>Ne plus afficher cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>

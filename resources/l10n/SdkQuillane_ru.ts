@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>Сеанс истёк</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>Сеанс истёк, или с вашей учётной записью выполнен вход на другом компьютере.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Нельзя выйти, пока выполняется текущая операция.</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>Логин не найден.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;НЕВЕРНЫЕ УЧЁТНЫЕ ДАННЫЕ&lt;/b&gt;&lt;br/&gt;Проверьте логин и пароль и убедитесь, что &lt;a href=&apos;%1&apos;&gt;адрес электронной почты подтверждён&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>Учётная запись заблокирована.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>Учётная запись отключена.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;АДРЕС ЭЛЕКТРОННОЙ ПОЧТЫ УЖЕ ИСПОЛЬЗУЕТСЯ&lt;/b&gt;&lt;br/&gt;Попробуйте другой адрес.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;НЕВЕРНЫЙ КОД&lt;/b&gt;&lt;br/&gt; Скопируйте код из полученного письма и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>Этот логин уже занят.</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Неизвестная ошибка REST (%1).</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>Сеть недоступна.</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>Произошла внутренняя ошибка (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>Пустой</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>Не закрывать</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>Нельзя закрыть приложение, пока выполняется текущая операция. </translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>SDK Quillane закроется, как только операция завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Сервер загрузки</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>Идёт синхронизация, подождите</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>Ошибка синхронизации</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>Удалённый сервер недоступен. Убедитесь, 
+что &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; доступен.</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>SDK Quillane не может получать ссылки от последующих запусков: не удалось открыть канал единственного экземпляра (%1).</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>Обнаружены несовместимые библиотеки. Требуемая версия Microsoft Visual C++ Redistributable: %1. Скачайте и установите последнюю версию отсюда: </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>Нет доступа на запись в папку установки %1. Переустановите SDK Quillane в папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>Произошла ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Не удалось подключиться. Переход в автономный режим.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>Добро пожаловать в SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>Управляйте всеми проектами и SDK CORVANE, изучайте демо и обширную библиотеку примеров для художников и программистов — в одном приложении.</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>Логин или e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>Запомнить меня</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Забыли пароль?</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>Впервые в CORVANE?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Создать учётную запись</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>Возникли проблемы?</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Работать автономно</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(сборка %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane. Все права защищены.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>Нет SDK. Добавить</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Выберите папку SDK</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>Мои проекты</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Ресурсы</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Расширения</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>Сторонние</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Знания</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>Офлайн-документация</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>Персональная поддержка</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>Общие настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>Папка не существует</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>Путь хранения</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>Выберите путь хранения</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>Показывать экран приветствия</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Сворачивать в трей при закрытии</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>Путь к Qt</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>Выберите папку Qt</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>ПАРАМЕТРЫ ВИДЕО ПО УМОЛЧАНИЮ</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>Отладка видео</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>Без вывода на экран</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Мониторы</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>Стерео 3D</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>ПРИМЕНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>Целевая папка установки недоступна.</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>Этот пакет уже в очереди.</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>Объект %1 с таким же ID или путём уже существует.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Неверный формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>Этот объект (%1) предназначен для другой операционной системы.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>Сервер загрузки</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>SDK по умолчанию:</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;НЕДОПУСТИМОЕ ЗНАЧЕНИЕ&lt;/b&gt;&lt;br/&gt;Значение должно быть короче 50 символов и содержать только буквы, цифры, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; или пробелы.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;НЕВЕРНЫЕ УЧЁТНЫЕ ДАННЫЕ&lt;/b&gt;&lt;br/&gt;Проверьте адрес электронной почты; пароль должен содержать не менее 6 символов.</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>Необходимо подтвердить согласие с EULA и политикой конфиденциальности! Отметьте соответствующий пункт, чтобы завершить регистрацию.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Создать учётную запись</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>Автоопределение...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>Я согласен получать информацию об обновлениях CORVANE</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>Я подтверждаю, что прочитал и принимаю </translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>условия политики конфиденциальности</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ОТПРАВИТЬ</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>Уже есть учётная запись?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>Введите код подтверждения</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>Проверьте папку «Входящие» ящика &lt;b&gt;%1&lt;/b&gt;: туда должно прийти письмо с подтверждением. Если его нет, загляните в папку «Спам». Перейдите по ссылке из письма или введите здесь код подтверждения из письма:</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Код подтверждения</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>ОТПРАВИТЬ</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>Не получили письмо?</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Отправить ещё раз</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>Адрес электронной почты подтверждён</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>Поздравляем! Теперь вы можете войти и начать работу с CORVANE SDK.</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>НАЧАТЬ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>Работать автономно</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Выйти из SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>Управление учётной записью</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Добро пожаловать в Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>Сейчас вы скачаете SDK и начнёте разрабатывать своё приложение.</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>Что ещё можно сделать:</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>Посмотрите </translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>видеоурок</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation> о том, &lt;b&gt;как работать с SDK Quillane&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>Изучите &lt;b&gt;примеры&lt;/b&gt; и узнайте что-то новое.</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>Настройте путь хранения, параметры графики и видеорежим в &lt;b&gt;меню настроек&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>Используйте ресурсы из &lt;b&gt;расширений&lt;/b&gt; в своих проектах.</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>Прочитайте </translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>документацию</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>Список </translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>видеоуроков</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation> познакомит вас с основными возможностями технологии.</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>Ищите на </translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>форуме</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation> ответы на свои вопросы.</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>Присоединяйтесь к нашему </translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>серверу Discord</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation>, чтобы обсуждать в реальном времени то, что для вас важно.</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>НАЧАТЬ РАБОТУ</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>Больше не показывать этот экран</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <source>Session expired</source>
+        <translation>会话已过期</translation>
+    </message>
+    <message>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>会话已过期，或您的帐户已在另一台计算机上登录。</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>当前操作正在进行，无法退出登录。</translation>
+    </message>
+    <message>
+        <source>Login could not be found.</source>
+        <translation>找不到该登录名。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and &lt;a href=&apos;%1&apos;&gt;email is verified&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;凭据无效&lt;/b&gt;&lt;br/&gt;请确认登录名和密码正确，并且&lt;a href=&apos;%1&apos;&gt;电子邮件已验证&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <source>The account is blocked.</source>
+        <translation>该帐户已被封禁。</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>该帐户已被停用。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;电子邮件已被使用&lt;/b&gt;&lt;br/&gt;请尝试使用其他电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;验证码不正确&lt;/b&gt;&lt;br/&gt; 请从收到的电子邮件中复制验证码后重试。</translation>
+    </message>
+    <message>
+        <source>Login already in use.</source>
+        <translation>该登录名已被使用。</translation>
+    </message>
+    <message>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>发生未知的 REST 错误 (%1)。</translation>
+    </message>
+    <message>
+        <source>The network is unavailable.</source>
+        <translation>网络不可用。</translation>
+    </message>
+    <message>
+        <source>An internal error occured (%1).</source>
+        <translation>发生内部错误 (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>CannotQuitMessage</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Do Not Close</source>
+        <translation>不要关闭</translation>
+    </message>
+    <message>
+        <source>Cannot close the application while the current operation is in progress. </source>
+        <translation>当前操作正在进行，无法关闭应用程序。</translation>
+    </message>
+    <message>
+        <source>SDK Quillane will close once the operation is complete.</source>
+        <translation>操作完成后 SDK Quillane 将自动关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>CdnComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>下载服务器</translation>
+    </message>
+    <message>
+        <source>Sync in progress, please wait</source>
+        <translation>正在同步，请稍候</translation>
+    </message>
+    <message>
+        <source>Sync failed</source>
+        <translation>同步失败</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLostIcon</name>
+    <message>
+        <source>The remote host cannot be reached. Please make sure 
+that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
+        <translation>无法连接远程主机。请确认
+&lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; 可以访问。</translation>
     </message>
 </context>
 <context>
@@ -16,10 +137,515 @@
     </message>
 </context>
 <context>
+    <name>LanguageComboBox</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>SDK Quillane cannot receive links from later starts: its single-instance channel could not be opened (%1).</source>
         <translation>SDK Quillane 无法接收之后启动传来的链接：无法打开其单实例通道（%1）。</translation>
+    </message>
+    <message>
+        <source>Incompatible libraries found. Required Microsoft Visual C++ Redistributable version: %1. Please download and install the latest version here: </source>
+        <translation>发现不兼容的库。所需的 Microsoft Visual C++ Redistributable 版本：%1。请从此处下载并安装最新版本： </translation>
+    </message>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Cannot write to the installation directory %1. Reinstall SDK Quillane into a writable location.</source>
+        <translation>无法写入安装目录 %1。请将 SDK Quillane 重新安装到可写的位置。</translation>
+    </message>
+    <message>
+        <source>Error occurred</source>
+        <translation>发生错误</translation>
+    </message>
+    <message>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>无法联网。正在切换到离线模式。</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome to SDK Quillane</source>
+        <translation>欢迎使用 SDK Quillane</translation>
+    </message>
+    <message>
+        <source>Manage all your CORVANE projects and SDKs, explore demos along with a vast library of samples for artists and programmers in a single app.</source>
+        <translation>在一个应用中管理您所有的 CORVANE 项目和 SDK，浏览演示以及为美术人员和程序员准备的丰富示例库。</translation>
+    </message>
+    <message>
+        <source>Login or Email</source>
+        <translation>登录名或电子邮件</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>记住我</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>New to CORVANE?</source>
+        <translation>初次使用 CORVANE？</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>创建帐户</translation>
+    </message>
+    <message>
+        <source>Having problems?</source>
+        <translation>遇到问题？</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>离线使用</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>(build %1)</source>
+        <translation>(内部版本 %1)</translation>
+    </message>
+    <message>
+        <source>© Corvane. All rights reserved.</source>
+        <translation>© Corvane。保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewHeader</name>
+    <message>
+        <source>No SDKs. Add</source>
+        <translation>没有 SDK。添加</translation>
+    </message>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>选择 SDK 文件夹</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationMenu</name>
+    <message>
+        <source>Templates</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>My Projects</source>
+        <translation>我的项目</translation>
+    </message>
+    <message>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>Add-Ons</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Demos</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>CorvaneScript</source>
+        <translation>CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>3rd Party</source>
+        <translation>第三方</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>知识库</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Offline Docs</source>
+        <translation>离线文档</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Private Support</source>
+        <translation>专属支持</translation>
+    </message>
+    <message>
+        <source>Global Options</source>
+        <translation>全局选项</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>目录不存在</translation>
+    </message>
+    <message>
+        <source>Storage Path</source>
+        <translation>存储路径</translation>
+    </message>
+    <message>
+        <source>Select storage path</source>
+        <translation>选择存储路径</translation>
+    </message>
+    <message>
+        <source>Show Welcome Screen</source>
+        <translation>显示欢迎屏幕</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>关闭时最小化到托盘</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>Qt Path</source>
+        <translation>Qt 路径</translation>
+    </message>
+    <message>
+        <source>Select Qt folder</source>
+        <translation>选择 Qt 文件夹</translation>
+    </message>
+    <message>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>默认视频选项</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Video Debug</source>
+        <translation>视频调试</translation>
+    </message>
+    <message>
+        <source>Offscreen</source>
+        <translation>离屏渲染</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Stereo 3D</source>
+        <translation>立体 3D</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>Pk</name>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <source>Target installation folder is unavailable.</source>
+        <translation>目标安装文件夹不可用。</translation>
+    </message>
+    <message>
+        <source>The provided package is already queued.</source>
+        <translation>该软件包已在队列中。</translation>
+    </message>
+    <message>
+        <source>A %1 with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或文件路径的 %1。</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>找不到清单文件或无法访问。请确认该文件存在且您拥有访问它所需的权限。</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <source>This %1 is intended for other Operating System.</source>
+        <translation>此 %1 适用于其他操作系统。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionComboBox</name>
+    <message>
+        <source>Download Server</source>
+        <translation>下载服务器</translation>
+    </message>
+</context>
+<context>
+    <name>SdkInfoItem</name>
+    <message>
+        <source>Default SDK:</source>
+        <translation>默认 SDK：</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep1</name>
+    <message>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;输入无效&lt;/b&gt;&lt;br/&gt;请确保该值少于 50 个字符，且只包含字母、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; 或空格。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;凭据无效&lt;/b&gt;&lt;br/&gt;请确保电子邮件地址有效，且密码至少包含 6 个字符。</translation>
+    </message>
+    <message>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>您必须确认接受 EULA 和隐私政策条款！请勾选相应选项以完成注册。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>创建帐户</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家/地区</translation>
+    </message>
+    <message>
+        <source>Auto-detect...</source>
+        <translation>正在自动检测...</translation>
+    </message>
+    <message>
+        <source>I agree to receive information about CORVANE updates</source>
+        <translation>我同意接收有关 CORVANE 更新的信息</translation>
+    </message>
+    <message>
+        <source>I confirm that I read and agree with </source>
+        <translation>我确认已阅读并同意</translation>
+    </message>
+    <message>
+        <source>the Privacy Policy Terms</source>
+        <translation>隐私政策条款</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>最终用户许可协议</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>已有帐户？</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpStep2</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation>输入验证码</translation>
+    </message>
+    <message>
+        <source>Please check &lt;b&gt;%1&lt;/b&gt; inbox for a verification message. If you can&apos;t find it, please check the spam folder. Click on the link in the email, or submit the verification code from the email here:</source>
+        <translation>请在 &lt;b&gt;%1&lt;/b&gt; 的收件箱中查找验证邮件。如果找不到，请检查垃圾邮件文件夹。点击邮件中的链接，或在此处提交邮件中的验证码：</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Haven&apos;t received the email?</source>
+        <translation>没有收到邮件？</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>重新发送</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSuccess</name>
+    <message>
+        <source>Email is verified</source>
+        <translation>电子邮件已验证</translation>
+    </message>
+    <message>
+        <source>Congratulations! Now you can sign in and start using CORVANE SDK.</source>
+        <translation>恭喜！现在您可以登录并开始使用 CORVANE SDK。</translation>
+    </message>
+    <message>
+        <source>GET STARTED</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Go Offline</source>
+        <translation>离线使用</translation>
+    </message>
+</context>
+<context>
+    <name>SocialView</name>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -35,6 +661,115 @@
     <message>
         <source>Quit SDK Quillane</source>
         <translation>退出 SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenu</name>
+    <message>
+        <source>Manage Account</source>
+        <translation>管理帐户</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePopup</name>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>欢迎使用 Corvane</translation>
+    </message>
+    <message>
+        <source>You&apos;re about to download SDK and start developing your application.</source>
+        <translation>您即将下载 SDK 并开始开发您的应用程序。</translation>
+    </message>
+    <message>
+        <source>What else you can do:</source>
+        <translation>您还可以：</translation>
+    </message>
+    <message>
+        <source>Watch the </source>
+        <translation>观看</translation>
+    </message>
+    <message>
+        <source>video tutorial</source>
+        <translation>视频教程</translation>
+    </message>
+    <message>
+        <source> on how to &lt;b&gt;use SDK Quillane&lt;/b&gt;.</source>
+        <translation>，了解&lt;b&gt;如何使用 SDK Quillane&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Check out &lt;b&gt;Samples&lt;/b&gt; and learn something new.</source>
+        <translation>查看&lt;b&gt;示例&lt;/b&gt;，学习新知识。</translation>
+    </message>
+    <message>
+        <source>Adjust storage path, graphics settings and video mode in &lt;b&gt;Options menu&lt;/b&gt;.</source>
+        <translation>在&lt;b&gt;选项菜单&lt;/b&gt;中调整存储路径、图形设置和视频模式。</translation>
+    </message>
+    <message>
+        <source>Use assets from &lt;b&gt;Add-Ons&lt;/b&gt; in your projects.</source>
+        <translation>在项目中使用&lt;b&gt;扩展&lt;/b&gt;中的资源。</translation>
+    </message>
+    <message>
+        <source>Read the </source>
+        <translation>阅读</translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>List of </source>
+        <translation>这组</translation>
+    </message>
+    <message>
+        <source>video tutorials</source>
+        <translation>视频教程</translation>
+    </message>
+    <message>
+        <source> will guide you through the main aspects of the technology.</source>
+        <translation>将带您了解该技术的主要方面。</translation>
+    </message>
+    <message>
+        <source>Search the </source>
+        <translation>在</translation>
+    </message>
+    <message>
+        <source>forum</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <source> to find answers to your questions.</source>
+        <translation>中搜索问题的答案。</translation>
+    </message>
+    <message>
+        <source>Join our </source>
+        <translation>加入我们的</translation>
+    </message>
+    <message>
+        <source>Discord Server</source>
+        <translation>Discord 服务器</translation>
+    </message>
+    <message>
+        <source> to discuss in real-time what&apos;s important for you.</source>
+        <translation>，实时讨论您关心的话题。</translation>
+    </message>
+    <message>
+        <source>START CREATING</source>
+        <translation>开始创作</translation>
+    </message>
+    <message>
+        <source>Do not show this screen in the future</source>
+        <translation>以后不再显示此屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Corvane SDK Quillane</source>
+        <translation>Corvane SDK Quillane</translation>
     </message>
 </context>
 </TS>
