@@ -272,7 +272,10 @@ void Launcher::setUpApplication(App::Application& app)
     };
     for (const QString& font : fonts)
         QFontDatabase::addApplicationFont(font);
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto Regular"), 10));
+    // The bundled files name their family "Roboto" ("Regular" is the style). Only the family is
+    // asked for, so scripts these files lack (Chinese, Arabic) come from the system's fonts
+    // through its font configuration.
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto"), 10));
 }
 
 // The mirror list path; false on an unknown option or a missing value.

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& name : fonts.entryList({ QStringLiteral("*.ttf") }))
         QFontDatabase::addApplicationFont(fonts.filePath(name));
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto Regular"), 10));
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto"), 10));
 
     QQmlApplicationEngine engine;
     const QStringList paths = App::qmlImportPaths();
