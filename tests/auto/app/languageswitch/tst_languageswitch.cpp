@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QProcess>
@@ -337,6 +338,11 @@ void runScript()
     // The video modes are the engine's own names; the project model keeps them in English.
     QSet<QString> names = { mirrorName, QStringLiteral("System"), QStringLiteral("Auto"),
                             QStringLiteral("Single"), QStringLiteral("Disabled") };
+
+    // The application font (the tray menu's) is the bundled family, not a stand-in for it.
+    const QString family = QFontInfo(QGuiApplication::font()).family();
+    if (family != QLatin1String("Roboto"))
+        fail(QStringLiteral("the application font is %1, not Roboto").arg(family));
 
     if (!waitForNamed({ QStringLiteral("LoginView"), QStringLiteral("SignIn"),
                         QStringLiteral("LoginViewHeader") })) {
