@@ -82,11 +82,15 @@ void bench_Models::versionFilterChange()
     sort.setSourceModel(&filter);
     filter.setVersion(QStringLiteral("2.18"));
 
+    QVERIFY(sort.rowCount() > 0);
+
     bool flip = false;
     QBENCHMARK
     {
         filter.setVersion(flip ? QStringLiteral("2.18") : QStringLiteral("2.17_1"));
         flip = !flip;
+        // What a view reads next: the proxies map rows only when asked.
+        sort.index(0, 0).data();
     }
     QVERIFY(sort.rowCount() > 0);
 }
@@ -103,10 +107,12 @@ void bench_Models::assetInstalledToggle()
     }
     App::Private::AssetFilterModel filter;
     filter.setSourceModel(&model);
+    QCOMPARE(filter.rowCount(), Rows / 2);
 
     QBENCHMARK
     {
         filter.setInstalled(!filter.installed());
+        filter.index(0, 0).data();
     }
     QCOMPARE(filter.rowCount(), Rows / 2);
 }
@@ -118,6 +124,7 @@ void bench_Models::sdkSortOrderFlip()
         model.addSdk(sdkRecord(i));
     App::Private::PkSdkSortModel sort;
     sort.setSourceModel(&model);
+    QCOMPARE(sort.rowCount(), Rows);
 
     QBENCHMARK
     {
@@ -143,6 +150,7 @@ void bench_Models::sdkProgressThroughSort()
     {
         current = (current + 1) % 1000;
         task.setProgress(current, 1000);
+        sort.index(0, 0).data();
     }
     QCOMPARE(sort.rowCount(), Rows + 1);
 }
@@ -159,11 +167,14 @@ void bench_Models::templateAddOneSdk()
     App::Models::InstalledSdkSeparatorModel separated;
     separated.setSourceModel(&lazy);
 
+    QVERIFY(separated.rowCount() > Rows);
+
     int next = Rows;
     QBENCHMARK
     {
         model.addSdk(sdkRecord(next), next % 4 == 0);
         ++next;
+        separated.index(0, 0).data();
     }
     QVERIFY(separated.rowCount() > next);
 }

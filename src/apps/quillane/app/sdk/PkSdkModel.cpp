@@ -7,7 +7,10 @@
 #include "package/task.h"
 
 #include <QColor>
+#include <QSet>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace App::Private {
 
@@ -401,11 +404,38 @@ bool PkSdkSortModel::lessThan(const QModelIndex& left, const QModelIndex& right)
                                           right.data(PkSdkModel::EditionIdRole).toByteArray());
     if (edition != 0)
         return edition < 0;
-    const int version
-        = compareSdkVersions(left.data(VersionRole).toString(), right.data(VersionRole).toString());
-    if (version != 0)
-        return version < 0;
+    const int leftRank = versionRank(left.data(VersionRole).toByteArray());
+    const int rightRank = versionRank(right.data(VersionRole).toByteArray());
+    if (leftRank != rightRank)
+        return leftRank < rightRank;
     return sourceOrderLess(*this, left, right);
+}
+
+int PkSdkSortModel::versionRank(const QByteArray& version) const
+{
+    const auto known = versionRanks_.constFind(version);
+    if (known != versionRanks_.cend())
+        return *known;
+
+    QSet<QByteArray> distinct { version };
+    if (const QAbstractItemModel* source = sourceModel()) {
+        for (int row = 0; row < source->rowCount(); ++row)
+            distinct.insert(source->index(row, 0).data(VersionRole).toByteArray());
+    }
+    QByteArrayList versions(distinct.cbegin(), distinct.cend());
+    const auto compare = [](const QByteArray& a, const QByteArray& b) {
+        return compareSdkVersions(QString::fromUtf8(a), QString::fromUtf8(b));
+    };
+    std::sort(versions.begin(), versions.end(),
+              [&](const QByteArray& a, const QByteArray& b) { return compare(a, b) < 0; });
+    versionRanks_.clear();
+    int rank = 0;
+    for (int i = 0; i < versions.size(); ++i) {
+        if (i > 0 && compare(versions.at(i - 1), versions.at(i)) != 0)
+            ++rank;
+        versionRanks_.insert(versions.at(i), rank);
+    }
+    return versionRanks_.value(version);
 }
 
 SdkInstalledFilterModel::SdkInstalledFilterModel(QObject* parent)

@@ -6,6 +6,7 @@
 #include "package/records.h"
 #include "qtextras/modelview/TreeModel.h"
 
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QSortFilterProxyModel>
 
@@ -82,6 +83,14 @@ public:
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    int versionRank(const QByteArray& version) const;
+
+    // The source's versions ranked once by compareSdkVersions(): a sort then compares two numbers
+    // instead of parsing two version texts on every comparison. Rebuilt from the source when a
+    // version turns up that it does not hold.
+    mutable QHash<QByteArray, int> versionRanks_;
 };
 
 // The installed SDKs only: install rows drop out.
