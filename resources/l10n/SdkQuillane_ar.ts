@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>تمت إضافة حزمة SDK هذه بالفعل.</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>مجلد حزمة SDK غير صالح.</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>حزمة SDK هذه مخصصة لنظام تشغيل آخر.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>Dieses SDK wurde bereits hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>Der SDK-Ordner ist ungültig.</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Dieses SDK ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

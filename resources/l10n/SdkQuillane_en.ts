@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>This SDK is already added.</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>The SDK folder is invalid.</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>This SDK is intended for another OS.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

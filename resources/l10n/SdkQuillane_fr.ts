@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>Ce SDK a déjà été ajouté.</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>Le dossier du SDK n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Ce SDK est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

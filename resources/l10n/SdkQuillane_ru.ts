@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>Этот SDK уже добавлен.</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>Папка SDK недействительна.</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Этот SDK предназначен для другой ОС.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

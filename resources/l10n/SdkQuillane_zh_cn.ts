@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <source>This SDK is already added.</source>
+        <translation>此 SDK 已添加。</translation>
+    </message>
+    <message>
+        <source>The SDK folder is invalid.</source>
+        <translation>SDK 文件夹无效。</translation>
+    </message>
+    <message>
+        <source>This SDK is intended for another OS.</source>
+        <translation>此 SDK 适用于其他操作系统。</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <source>Session expired</source>

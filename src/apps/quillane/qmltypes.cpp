@@ -1,7 +1,14 @@
 #include "qmltypes.h"
 
+#include "app/addon/PkAddonModel.h"
+#include "app/asset/PkAssetModel.h"
+#include "app/demo/PkDemoModel.h"
 #include "app/dev/logmodel.h"
 #include "app/dev/logsortfiltermodel.h"
+#include "app/models/InstalledSdkSeparatorModel.h"
+#include "app/models/LazySdkModel.h"
+#include "app/models/SdkModel.h"
+#include "app/models/VersionFilterModel.h"
 #include "app/models/videooptionmodels.h"
 #include "app/session/SessionPresenter.h"
 #include "application.h"
@@ -24,6 +31,38 @@ static void initWindowResources()
 
 namespace App {
 
+namespace {
+const char* const uri = "com.corvane.quillane";
+} // namespace
+
+void registerCatalogueQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    qmlRegisterType<Private::AddonSortModel>(uri, 1, 0, "AddonSortModel");
+    qmlRegisterType<Private::AssetFilterModel>(uri, 1, 0, "AssetFilterModel");
+    qmlRegisterType<Private::DemoSortModel>(uri, 1, 0, "DemoSortModel");
+    // The records the cards hand back to their presenters.
+    qRegisterMetaType<Pk::Addon>("Pk::Addon");
+    qRegisterMetaType<Pk::Asset>("Pk::Asset");
+    qRegisterMetaType<Pk::Demo>("Pk::Demo");
+}
+
+void registerTemplateDialogQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    qmlRegisterType<Models::SdkSortModel>(uri, 1, 0, "TemplateSdkSortModel");
+    qmlRegisterType<Models::InstalledSdkSeparatorModel>(uri, 1, 0, "InstalledSdkSeparateModel");
+    qmlRegisterType<Models::LazySdkModel>(uri, 1, 0, "LazySdkModel");
+}
+
 void registerQmlTypes()
 {
     static bool registered = false;
@@ -41,11 +80,10 @@ void registerQmlTypes()
     Cr::registerSessionQmlTypes();
     Pr::registerProjectQmlTypes();
 
-    const char* uri = "com.corvane.quillane";
-
     // The application object and its enums.
     qmlRegisterType<VersionSortModel>(uri, 1, 0, "VersionSortModel");
     qmlRegisterType<TemplateVersionSortModel>(uri, 1, 0, "TemplateVersionSortModel");
+    qmlRegisterType<VersionFilterModel>(uri, 1, 0, "VersionFilterModel");
     qmlRegisterUncreatableType<Application>(
         uri, 1, 0, "Application",
         QStringLiteral("Application represents the general Quillane state."));
@@ -66,6 +104,9 @@ void registerQmlTypes()
     qmlRegisterType<Private::ResolutionPresetModel>(uri, 1, 0, "ResolutionPresetModel");
     qmlRegisterType<Private::VideoAppModel>(uri, 1, 0, "VideoAppModel");
     qmlRegisterType<Private::VideoAppFilterModel>(uri, 1, 0, "VideoAppFilterModel");
+
+    registerCatalogueQmlTypes();
+    registerTemplateDialogQmlTypes();
 
     // The main window and its views.
     initWindowResources();

@@ -8,4 +8,10 @@ namespace App {
 // views call it too.
 void registerQmlTypes();
 
+// The groups registerQmlTypes() gathers; each is idempotent too.
+// The proxies of the add-on, asset and demo views.
+void registerCatalogueQmlTypes();
+// The SDK pickers of the template dialogs.
+void registerTemplateDialogQmlTypes();
+
 } // namespace App

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qtextras/modelview/SeparatorProxyModel.h"
+
+namespace App::Models {
+
+// Separators between the installed SDKs, the others and the extra row of LazySdkModel: the key is
+// "isInstalled" or "isMore".
+class InstalledSdkSeparatorModel : public QtExtras::SeparatorProxyModel<bool>
+{
+    Q_OBJECT
+
+public:
+    explicit InstalledSdkSeparatorModel(QObject* parent = nullptr);
+};
+
+} // namespace App::Models

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace App {
+
+// Keeps the packages made for one SDK version: a row of version V stays when `version` is V or
+// continues V with "_" (2.18 matches 2.18 and 2.18_x, never 2.18.1). Without a version nothing
+// shows, so the views stay empty until a default SDK is known.
+class VersionFilterModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString version READ version WRITE setVersion)
+
+public:
+    explicit VersionFilterModel(QObject* parent = nullptr);
+
+    QString version() const { return version_; }
+    // Filters again on every write, also with the same text.
+    void setVersion(const QString& version);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QString version_;
+};
+
+} // namespace App
