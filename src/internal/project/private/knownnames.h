@@ -14,6 +14,11 @@ inline constexpr char Geodetics[] = "Geodetics";
 inline constexpr char UsdExchange[] = "UsdExchange";
 inline constexpr char UsdExporter[] = "UsdExporter";
 
+// The engine's library, the editor's library and the editor program, before binaryName.
+inline constexpr char EngineLibrary[] = "Corvane";
+inline constexpr char EditorLibrary[] = "EditorCore";
+inline constexpr char EditorProgram[] = "Editor";
+
 // The vendor word of plugin folders and library names.
 inline constexpr char Vendor[] = "Corvane";
 
