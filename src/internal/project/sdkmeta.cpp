@@ -372,6 +372,20 @@ SdkMeta readSdkMeta(const QByteArray& xml, Utils::OsType host)
     return meta;
 }
 
+QStringList featurePlugins(const SdkMeta& meta, Features features)
+{
+    QStringList result;
+    for (const SdkMeta::FeatureInfo& feature : meta.featureList) {
+        if (!(features & feature.feature))
+            continue;
+        for (const QString& plugin : feature.plugins) {
+            if (!result.contains(plugin))
+                result.append(plugin);
+        }
+    }
+    return result;
+}
+
 int sdkMetaLoadCount()
 {
     return loadCount.loadAcquire();
@@ -429,28 +443,12 @@ QVector<SdkMeta::FeatureInfo> SdkMeta::featuresForEdition(quint16 v, Edition edi
 
 QStringList SdkMeta::featurePlugins(quint16 v, Features features)
 {
-    QStringList result;
-    for (const FeatureInfo& feature : forVersion(v).featureList) {
-        if (!(features & feature.feature))
-            continue;
-        for (const QString& plugin : feature.plugins) {
-            if (!result.contains(plugin))
-                result.append(plugin);
-        }
-    }
-    return result;
+    return Private::featurePlugins(forVersion(v), features);
 }
 
 QStringList SdkMeta::allFeaturePlugins(quint16 v)
 {
-    QStringList result;
-    for (const FeatureInfo& feature : forVersion(v).featureList) {
-        for (const QString& plugin : feature.plugins) {
-            if (!result.contains(plugin))
-                result.append(plugin);
-        }
-    }
-    return result;
+    return Private::featurePlugins(forVersion(v), Features(~0));
 }
 
 std::optional<SdkMeta::OutputOption> SdkMeta::monitorOption(quint16 v, MonitorMode mode)

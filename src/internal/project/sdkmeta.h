@@ -164,6 +164,9 @@ const QVector<SdkMetaResource>& sdkMetaResources();
 // empty metadata.
 SdkMeta readSdkMeta(const QByteArray& xml, Utils::OsType host = Utils::Host::osType());
 
+// The plugins of the features whose bits are set, in document order, each name once.
+QStringList featurePlugins(const SdkMeta& meta, Features features);
+
 // How many times the compiled-in table has been built in this process (0 or 1).
 int sdkMetaLoadCount();
 

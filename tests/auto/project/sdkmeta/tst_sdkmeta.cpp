@@ -387,6 +387,11 @@ void tst_SdkMeta::replaceOrKeepFirst()
     QCOMPARE(set.internalPlugins.value(Pr::AppApi::Cs_Dnc), QStringList { "c2" });
     QCOMPARE(set.internalPlugins.size(), 1);
     QCOMPARE(meta.templatePluginSets.size(), 2);
+    // Feature plugins: a name's first place stays.
+    QCOMPARE(Pr::Private::featurePlugins(meta, Pr::Feature::BuildTool | Pr::Feature::AiDocs),
+             QStringList({ "b", "a", "c" }));
+    QCOMPARE(Pr::Private::featurePlugins(meta, Pr::Feature::AiDocs), QStringList({ "a", "c" }));
+    QVERIFY(Pr::Private::featurePlugins(meta, {}).isEmpty());
     QCOMPARE(meta.pluginList.at(0).sectionName, QString()); // section 0 is not "1"
     QCOMPARE(Pr::Private::readSdkMeta("<c><plugins><plugin><name>p</name><section>1</section>"
                                       "</plugin></plugins><ui><sections>"
