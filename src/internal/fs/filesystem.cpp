@@ -5,13 +5,13 @@
 #include "fs/logging.h"
 #include "fs/nativefile.h"
 #include "fs/paths.h"
+#include "fs/savefile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -268,19 +268,7 @@ tl::expected<QByteArray, Error> FileSystem::readFile(const QString& path) const
 
 tl::expected<void, Error> FileSystem::writeFile(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tl::make_unexpected(DestinationOpenFailed);
-    // A full disk can end in a short write that Qt does not flag; committing then would swap a
-    // truncated file in as the result.
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        file.commit();
-        return tl::make_unexpected(WriteFailed);
-    }
-    if (!file.commit())
-        return tl::make_unexpected(WriteFailed);
-    return {};
+    return saveFile(path, data);
 }
 
 bool FileSystem::isFile(const QString& path) const

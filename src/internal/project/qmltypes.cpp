@@ -2,6 +2,7 @@
 
 #include "project/core/enums.h"
 #include "project/core/types.h"
+#include "project/samples.h"
 
 #include <QQmlEngine>
 
@@ -15,6 +16,9 @@ void registerProjectQmlTypes()
     registered = true;
 
     registerMetaTypes();
+    qRegisterMetaType<Pr::Sample>();
+    qRegisterMetaType<Pr::SampleSection>();
+    qRegisterMetaType<QVector<Pr::Sample>>();
     qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.corvane.project", 1, 0, "Enum",
                                      QStringLiteral("Project enums and constants."));
 }

@@ -50,6 +50,13 @@ QString dllName(QStringView base, OsType os)
     return QStringLiteral("lib%1.so").arg(base);
 }
 
+QString importLibName(QStringView base, OsType os)
+{
+    if (os == Win)
+        return QStringLiteral("%1.lib").arg(base);
+    return QStringLiteral("lib%1.so").arg(base);
+}
+
 void openUrl(const QString& text)
 {
     qCDebug(lcUtils).noquote() << "Open URL:" << text;

@@ -40,6 +40,9 @@ bool isDiskFullError(int systemError);
 // File names of programs and libraries as os spells them.
 QString exeName(QStringView base, OsType os = Host::osType());
 QString dllName(QStringView base, OsType os = Host::osType());
+// What a program links against to use the library: the import library on Windows, the shared
+// object itself elsewhere.
+QString importLibName(QStringView base, OsType os = Host::osType());
 
 // Opens a web address (http, https) or a local file or folder with the desktop's handler. Other
 // schemes are refused: the texts come from catalogues and project files we don't control.

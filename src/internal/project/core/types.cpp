@@ -325,6 +325,13 @@ Features Config::features() const
     return result;
 }
 
+bool Config::needsDevelopmentFiles(const Sdk& sdk) const
+{
+    const bool cppApi
+        = (quint16(AppApi::CPP_APIS) & quint16(appApi)) == quint16(appApi) && appApi != AppApi(0);
+    return sdk.internalVersion >= 58 || cppApi || editorPlugin || enginePlugin;
+}
+
 QString appTypeKey(RunSettings::AppType type)
 {
     return appTypeKey(IdeType(int(type)));

@@ -417,6 +417,9 @@ struct Config
 
 public:
     Features features() const;
+    // Projects that build sources or plugins, and every project from internal version 58 on,
+    // get the SDK's development files.
+    bool needsDevelopmentFiles(const Sdk& sdk) const;
 
     QString id; // the key of the project's running task
     QString name;

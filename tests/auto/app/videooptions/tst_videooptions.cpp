@@ -33,8 +33,6 @@ class tst_VideoOptions : public QObject
     Q_OBJECT
 
 private slots:
-    void openGlGate_data();
-    void openGlGate();
     void resolutionRows();
     void resolutionRolesOnly();
     void videoAppTexts_data();
@@ -45,26 +43,6 @@ private slots:
     void nullSdkShowsAll();
     void modelsPassTester();
 };
-
-void tst_VideoOptions::openGlGate_data()
-{
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<Pr::Edition>("edition");
-    QTest::addColumn<bool>("available");
-    QTest::newRow("2.18.1 caldrin") << "2.18.1" << Pr::Edition::Caldrin << true;
-    QTest::newRow("older caldrin") << "2.16.0" << Pr::Edition::Caldrin << true;
-    QTest::newRow("newer caldrin") << "2.18.2" << Pr::Edition::Caldrin << false;
-    QTest::newRow("unparsable version counts as older") << "abc" << Pr::Edition::Velmor << true;
-    QTest::newRow("brenna never") << "2.10.0" << Pr::Edition::Brenna << false;
-}
-
-void tst_VideoOptions::openGlGate()
-{
-    QFETCH(QString, version);
-    QFETCH(Pr::Edition, edition);
-    QFETCH(bool, available);
-    QCOMPARE(Pr::isOpenGlAvailable(version, edition), available);
-}
 
 void tst_VideoOptions::resolutionRows()
 {

@@ -126,18 +126,23 @@ void tst_Utils::fileNames_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("dll");
+    QTest::addColumn<QString>("importLib");
 
     QTest::newRow("windows") << Utils::Win << "cvn_x64"
                              << "cvn_x64.exe"
-                             << "cvn_x64.dll";
+                             << "cvn_x64.dll"
+                             << "cvn_x64.lib";
     QTest::newRow("windows, dotted base") << Utils::Win << "cvn_2.5.0.1_x64"
                                           << "cvn_2.5.0.1_x64.exe"
-                                          << "cvn_2.5.0.1_x64.dll";
+                                          << "cvn_2.5.0.1_x64.dll"
+                                          << "cvn_2.5.0.1_x64.lib";
     QTest::newRow("linux") << Utils::Linux << "cvn_x64"
                            << "cvn_x64"
+                           << "libcvn_x64.so"
                            << "libcvn_x64.so";
     QTest::newRow("linux, Qt library") << Utils::Linux << "Qt5Core"
                                        << "Qt5Core"
+                                       << "libQt5Core.so"
                                        << "libQt5Core.so";
 }
 
@@ -147,12 +152,15 @@ void tst_Utils::fileNames()
     QFETCH(QString, base);
     QFETCH(QString, exe);
     QFETCH(QString, dll);
+    QFETCH(QString, importLib);
 
     QCOMPARE(Utils::exeName(base, os), exe);
     QCOMPARE(Utils::dllName(base, os), dll);
+    QCOMPARE(Utils::importLibName(base, os), importLib);
     if (os == Utils::Host::osType()) {
         QCOMPARE(Utils::exeName(base), exe);
         QCOMPARE(Utils::dllName(base), dll);
+        QCOMPARE(Utils::importLibName(base), importLib);
     }
 }
 

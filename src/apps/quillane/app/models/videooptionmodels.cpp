@@ -1,24 +1,9 @@
 #include "videooptionmodels.h"
 
-#include "utils/version/version.h"
-
 #include <QCoreApplication>
 #include <QMetaEnum>
 
 #include <vector>
-
-namespace Pr {
-
-bool isOpenGlAvailable(const QString& sdkVersion, Edition edition)
-{
-    if (edition == Edition::Brenna)
-        return false;
-    const std::optional<int> order
-        = Utils::compareVersions(sdkVersion, QStringLiteral("2.18.1"), true);
-    return !order || *order <= 0;
-}
-
-} // namespace Pr
 
 namespace App::Private {
 

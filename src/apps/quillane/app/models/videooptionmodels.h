@@ -2,6 +2,7 @@
 
 #include "package/records.h"
 #include "project/core/enums.h"
+#include "project/rules.h"
 #include "qtextras/modelview/KeyValueModel.h"
 #include "qtextras/modelview/TreeModel.h"
 
@@ -9,14 +10,6 @@
 #include <QVariant>
 
 #include <optional>
-
-namespace Pr {
-
-// OpenGL is offered up to SDK 2.18.1 and never for Brenna; a version text that cannot be
-// compared counts as an old SDK.
-bool isOpenGlAvailable(const QString& sdkVersion, Edition edition);
-
-} // namespace Pr
 
 namespace App::Private {
 

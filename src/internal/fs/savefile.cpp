@@ -1,0 +1,24 @@
+#include "fs/savefile.h"
+
+#include <QSaveFile>
+
+namespace Fs {
+
+tl::expected<void, Error> saveFile(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tl::make_unexpected(DestinationOpenFailed);
+    // A full disk can end in a short write that Qt does not flag; committing then would swap a
+    // truncated file in as the result.
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        file.commit();
+        return tl::make_unexpected(WriteFailed);
+    }
+    if (!file.commit())
+        return tl::make_unexpected(WriteFailed);
+    return {};
+}
+
+} // namespace Fs

@@ -1,0 +1,144 @@
+#include "fixturesdk.h"
+
+#include "fs/paths.h"
+#include "project/private/knownnames.h"
+#include "project/private/sdklayout.h"
+#include "utils/utils.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace FixtureSdk {
+
+namespace {
+
+bool makeDir(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!makeDir(Fs::parentPath(path)))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString internalId(const Options& options)
+{
+    if (!options.internalId.isEmpty())
+        return options.internalId;
+    return QStringLiteral("sdk_%1_%2_linux")
+        .arg(Pr::editionKey(options.edition).toLower(), Pr::sdkTypeKey(options.type));
+}
+
+// Release and debug libraries of a base name for both precisions.
+QStringList libraries(const QString& base, Utils::OsType os)
+{
+    QStringList names;
+    for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+        for (const QString& name : Pr::Private::binaryNames(base, precision))
+            names.append(Utils::dllName(name, os));
+    }
+    return names;
+}
+
+bool writePlugin(const QString& root, const QString& plugin, bool editor, const Options& options)
+{
+    const quint16 v = options.internalVersion;
+    const QString base
+        = Pr::Private::vendorPluginName(v, plugin) + Pr::Private::pluginLibrarySuffix(v, editor);
+    const QString folder = options.pluginsInLib
+        ? Fs::join(root, QStringLiteral("lib"))
+        : Fs::join(root, Pr::Private::pluginBinDir(v, plugin));
+    for (const QString& name : libraries(base, options.os)) {
+        if (!writeFile(Fs::join(folder, name), "plugin " + name.toUtf8() + '\n'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList samplesMetaPaths()
+{
+    return { QStringLiteral("source/samples/.meta/meta.xml"),
+             QStringLiteral("source/csharp/samples/.meta/meta.xml"),
+             QStringLiteral("data/samples/.meta/meta.xml"),
+             QStringLiteral("source/samples/.meta/meta_3rdparty.xml") };
+}
+
+QByteArray manifest(const Options& options)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<manifest>\n  <resource>sdk</resource>\n"
+           "  <internal_id>"
+        + internalId(options).toUtf8() + "</internal_id>\n  <version>" + options.version.toUtf8()
+        + "</version>\n  <edition>" + Pr::editionKey(options.edition).toUtf8()
+        + "</edition>\n  <type>" + Pr::sdkTypeKey(options.type).toUtf8()
+        + "</type>\n  <os>linux</os>\n  <internal_version>"
+        + QByteArray::number(options.internalVersion) + "</internal_version>\n</manifest>\n";
+}
+
+std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
+{
+    const QString root = QDir(folder).absolutePath();
+    bool ok = makeDir(root);
+    // The folders the SDK registry asks for.
+    for (const char* sub : { "bin", "data", "include", "source", "utils" })
+        ok = ok && makeDir(Fs::join(root, QLatin1String(sub)));
+    ok = ok && writeFile(Fs::join(root, QStringLiteral("manifest")), manifest(options));
+
+    Pr::Sdk sdk;
+    sdk.id = internalId(options) + QLatin1Char('-') + options.version;
+    sdk.name = QStringLiteral("Fixture SDK");
+    sdk.version = options.version;
+    sdk.path = root;
+    sdk.internalVersion = options.internalVersion;
+    sdk.edition = options.edition;
+    sdk.type = options.type;
+
+    using namespace Pr::Private::KnownNames;
+    if (ok && options.engineLibraries) {
+        const QString bin = Pr::Private::sdkBinPath(sdk);
+        QStringList names = libraries(QLatin1String(EngineLibrary), options.os)
+            + libraries(QLatin1String(EditorLibrary), options.os);
+        for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+            for (const QString& name :
+                 Pr::Private::binaryNames(QLatin1String(EditorProgram), precision))
+                names.append(Utils::exeName(name, options.os));
+        }
+        for (const QString& name : names)
+            ok = ok && writeFile(Fs::join(bin, name), "binary " + name.toUtf8() + '\n');
+    }
+    if (ok && (options.lib || options.pluginsInLib))
+        ok = makeDir(Pr::Private::sdkLibPath(sdk));
+    for (const QString& plugin : options.plugins)
+        ok = ok && writePlugin(root, plugin, false, options);
+    for (const QString& plugin : options.editorPlugins)
+        ok = ok && writePlugin(root, plugin, true, options);
+    for (Pr::AppTemplate appTemplate : options.templates) {
+        ok = ok
+            && makeDir(Fs::join(Pr::Private::projectUtilsPath(sdk),
+                                Pr::Private::appTemplateDir(appTemplate)));
+    }
+    for (Pr::AppApi api : options.ideFolders)
+        ok = ok && makeDir(Pr::Private::ideTemplatePath(sdk, api));
+    if (ok && options.qtMainSources)
+        ok = makeDir(Pr::Private::mainSourcePath(sdk, Pr::AppApi::Cpp_QMake));
+    for (auto it = options.upgradeFolders.cbegin(); ok && it != options.upgradeFolders.cend();
+         ++it) {
+        const QString upgradeFolder
+            = Fs::join(Pr::Private::upgradeProjectScriptsPath(sdk), it.key());
+        ok = makeDir(upgradeFolder);
+        if (ok && !it.value().isNull())
+            ok = writeFile(Fs::join(upgradeFolder, QStringLiteral("meta.xml")), it.value());
+    }
+    for (auto it = options.samplesMeta.cbegin(); ok && it != options.samplesMeta.cend(); ++it)
+        ok = writeFile(Fs::join(root, it.key()), it.value());
+    if (!ok)
+        return std::nullopt;
+    return sdk;
+}
+
+} // namespace FixtureSdk

@@ -1,0 +1,61 @@
+#pragma once
+
+// A fixture SDK: the folders and files an installed SDK holds, as far as the program looks at
+// them, with a few bytes in each file. File names follow the host's form (or the OS asked for).
+
+#include "base/ostype.h"
+#include "project/core/enums.h"
+#include "project/core/types.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace FixtureSdk {
+
+struct Options
+{
+    QString version = QStringLiteral("2.20.0");
+    quint16 internalVersion = 57;
+    Pr::Edition edition = Pr::Edition::Brenna;
+    Pr::SdkType type = Pr::SdkType::Bin;
+    // Empty: "sdk_<edition>_<type>_linux".
+    QString internalId;
+    Utils::OsType os = Utils::Host::osType();
+
+    // The engine's and the editor's libraries (and the editor program) in "bin", both precisions.
+    bool engineLibraries = false;
+    // Engine and editor plugin libraries, both precisions, release and debug.
+    QStringList plugins;
+    QStringList editorPlugins;
+    // Where the plugin libraries go: the internal version's plugin folders, or "lib".
+    bool pluginsInLib = false;
+    // The "lib" folder (made anyway when pluginsInLib is set).
+    bool lib = false;
+    // "utils/project/<template folder>" of each template.
+    QVector<Pr::AppTemplate> templates;
+    // "utils/project/<IDE folder>" of each API.
+    QVector<Pr::AppApi> ideFolders;
+    // "source/apps/main_qt".
+    bool qtMainSources = false;
+    // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
+    QMap<QString, QByteArray> upgradeFolders;
+    // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).
+    QMap<QString, QByteArray> samplesMeta;
+};
+
+// The four samples metadata files an SDK may hold, relative to its folder.
+QStringList samplesMetaPaths();
+
+// Writes the SDK into `folder` (made when missing) and returns its record, or nothing when a
+// file could not be written.
+std::optional<Pr::Sdk> build(const QString& folder, const Options& options);
+
+// The manifest text the package readers take.
+QByteArray manifest(const Options& options);
+
+} // namespace FixtureSdk
