@@ -21,6 +21,21 @@ RoleMap toMap(const QHash<int, QByteArray>& names)
     return result;
 }
 
+// QVariant compares records without an equality operator byte for byte, padding included, so two
+// copies of one record can differ; such records are compared by their fields.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.userType() != b.userType())
+        return false;
+    if (a.userType() == qMetaTypeId<Pk::Sdk>()) {
+        const auto x = a.value<Pk::Sdk>();
+        const auto y = b.value<Pk::Sdk>();
+        return x.id == y.id && x.version == y.version && x.name == y.name
+            && x.edition == y.edition && x.type == y.type && x.internalVersion == y.internalVersion;
+    }
+    return a == b;
+}
+
 constexpr auto QtTestReport = QAbstractItemModelTester::FailureReportingMode::QtTest;
 
 // A task whose type and counts the test sets.
@@ -291,7 +306,7 @@ void tst_SdkModel::writes()
         QCOMPARE(model.index(0, 0).data(role), QVariant(true));
         QCOMPARE(announcedIn(spy), (QVector<Announced> { { 0, 0, { role } } }));
     } else {
-        QCOMPARE(model.index(0, 0).data(role), before);
+        QVERIFY(sameValue(model.index(0, 0).data(role), before));
         QCOMPARE(spy.count(), 0);
     }
 
