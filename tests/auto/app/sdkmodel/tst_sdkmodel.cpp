@@ -30,8 +30,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
     if (a.userType() == qMetaTypeId<Pk::Sdk>()) {
         const auto x = a.value<Pk::Sdk>();
         const auto y = b.value<Pk::Sdk>();
-        return x.id == y.id && x.version == y.version && x.name == y.name
-            && x.edition == y.edition && x.type == y.type && x.internalVersion == y.internalVersion;
+        return x.id == y.id && x.version == y.version && x.name == y.name && x.edition == y.edition
+            && x.type == y.type && x.internalVersion == y.internalVersion;
     }
     return a == b;
 }
