@@ -17,8 +17,8 @@ Ui.UComboBox {
     contentAlignment: Text.AlignHCenter
     textFormat: Text.PlainText
     // The header's boxes are narrow: the text gets the room the kit's wide padding would take.
-    leftPadding: 8
-    rightPadding: 44
+    leftPadding: root.mirrored ? 44 : 8
+    rightPadding: root.mirrored ? 8 : 44
 
     // The kit's rows are rich text; names that come from outside are escaped for them.
     delegate: Ui.UMenuItem {

@@ -131,6 +131,7 @@ Item {
         font.weight: Font.Medium
         text: qsTr("Back")
         icon.source: "qrc:/icons/back-icon.svg"
+        mirrorIcon: Ui.Layout.isRightToLeft
         onClicked: root.backClicked()
     }
 
@@ -144,17 +145,31 @@ Item {
 
     ScrollView {
         id: body
+        objectName: "Form"
+        // Room on both sides keeps the fields at the step's width and the scroll bar beside them;
+        // the first field's title sticks out above its frame and needs the top padding.
+        readonly property int barRoom: 16
         anchors.top: title.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: 24 - body.titleRoom
         anchors.bottom: parent.bottom
-        width: parent.width
-        contentWidth: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        readonly property int titleRoom: 8
+        width: parent.width + 2 * body.barRoom
+        contentWidth: body.width
         clip: true
         enabled: !root.busy
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: fields.height > body.height ? ScrollBar.AlwaysOn
+                                                               : ScrollBar.AlwaysOff
+        ScrollBar.vertical.width: 8
+        Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
 
         Column {
-            width: body.width
+            id: fields
+            objectName: "Fields"
+            x: body.barRoom
+            width: body.width - 2 * body.barRoom
+            topPadding: body.titleRoom
             spacing: 16
 
             Ui.UTextField {
@@ -235,6 +250,8 @@ Item {
                     anchors.verticalCenter: eula.verticalCenter
                     width: parent.width - eula.width
                     wrapMode: Text.WordWrap
+                    // Set explicitly so that mirrored layouts mirror it too.
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.StyledText
                     font.family: "Roboto"
                     font.pixelSize: 14

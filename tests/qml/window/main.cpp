@@ -9,6 +9,9 @@
 #include "testsupport/logcapture.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
@@ -69,6 +72,11 @@ public:
         settings_->setResolution(QSize(width, height));
     }
     Q_INVOKABLE QString dataPath() const { return fs_->dataPath(); }
+    // What switching to Arabic does to the layout; the views read it through the kit.
+    Q_INVOKABLE void setLayoutDirection(int direction)
+    {
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    }
 
     Q_INVOKABLE QStringList takeWarnings()
     {
@@ -120,6 +128,10 @@ public slots:
         if (!test_) {
             Q_INIT_RESOURCE(windowfakes);
             App::registerQmlTypes();
+            // As the program does before its window loads: text widths depend on these.
+            const QDir fonts(QStringLiteral(":/fonts"));
+            for (const QString& name : fonts.entryList({ QStringLiteral("*.ttf") }))
+                QFontDatabase::addApplicationFont(fonts.filePath(name));
             QQuickStyle::setStyle(App::qmlStyle());
             QQuickStyle::setFallbackStyle(App::qmlFallbackStyle());
             const char* uri = "com.corvane.quillane";

@@ -29,8 +29,11 @@ T.ComboBox {
     implicitHeight: 40
     hoverEnabled: true
     enabled: root.type !== UComboBox.Pending
-    leftPadding: 16
-    rightPadding: 16 + indicator.width + (errorSign.visible ? errorSign.width + 8 : 0)
+    // The arrow (and the error sign) take the trailing side; paddings are not mirrored by Qt.
+    readonly property real trailingRoom: 16 + indicator.width
+                                         + (errorSign.visible ? errorSign.width + 8 : 0)
+    leftPadding: root.mirrored ? root.trailingRoom : 16
+    rightPadding: root.mirrored ? 16 : root.trailingRoom
 
     delegate: UMenuItem {
         width: ListView.view ? ListView.view.width : implicitWidth
@@ -57,6 +60,7 @@ T.ComboBox {
 
         Text {
             id: shownText
+            objectName: "CurrentText"
             anchors.left: spinner.visible ? spinner.right : parent.left
             anchors.leftMargin: spinner.visible ? 8 : 0
             anchors.right: parent.right
@@ -76,7 +80,7 @@ T.ComboBox {
     }
 
     indicator: ColorIcon {
-        x: root.mirrored ? root.leftPadding - width - 8 : root.width - width - 16
+        x: root.mirrored ? 16 : root.width - width - 16
         y: (root.height - height) / 2
         width: 24
         height: 24
@@ -113,7 +117,7 @@ T.ComboBox {
 
     Timer {
         interval: Qt.styleHints.mousePressAndHoldInterval
-        running: hover.hovered && !root.pressed && !titleTip.visible
+        running: hover.hovered && !root.pressed && !titleTip.visible && !root.popup.visible
         onTriggered: {
             titleTip.x = hover.point.position.x + 15
             titleTip.y = hover.point.position.y + 15
@@ -123,8 +127,17 @@ T.ComboBox {
 
     onPressedChanged: if (pressed) titleTip.close()
 
+    // The title would otherwise cover the open list (opened from the keyboard, say).
+    Connections {
+        target: root.popup
+        function onAboutToShow() {
+            titleTip.close()
+        }
+    }
+
     T.ToolTip {
         id: titleTip
+        objectName: "TitleTip"
         text: root.titleText
         padding: 8
         contentItem: Text {
