@@ -79,6 +79,8 @@ WindowTestCase {
             WindowTest.setLayoutDirection(Qt.RightToLeft)
         signedIn("")
         const holder = createTemporaryObject(headerComponent, testCase)
+        // Rows place their items at the next polish.
+        waitForRendering(holder)
         const logo = rectIn(findNamed(holder.bar, "Logo"), holder)
         compare(logo.x, data.rtl ? holder.width - 64 - logo.width : 64)
         const names = ["DefaultSdkButton", "UserInfoButton"]
@@ -104,7 +106,7 @@ WindowTestCase {
     function pictureSources(avatar) {
         const found = []
         const visit = function(item) {
-            if (item.source !== undefined && item.status !== undefined)
+            if (item.fillMode !== undefined && item.status !== undefined)
                 found.push(String(item.source))
             for (let i = 0; i < item.children.length; ++i)
                 visit(item.children[i])

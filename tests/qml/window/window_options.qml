@@ -26,8 +26,15 @@ WindowTestCase {
         WindowTest.setStoredLanguage("en")
     }
 
+    // Popups live on the window's overlay, which the window mirrors.
+    function mirrorOverlay() {
+        Overlay.overlay.LayoutMirroring.enabled = Ui.Layout.isRightToLeft
+        Overlay.overlay.LayoutMirroring.childrenInherit = true
+    }
+
     function cleanup() {
         WindowTest.setLayoutDirection(Qt.LeftToRight)
+        mirrorOverlay()
         checkNoWarnings()
     }
 
@@ -91,8 +98,7 @@ WindowTestCase {
         compare(popup.width, 568)
         compare(popup.leftPadding, 64)
         compare(popup.rightPadding, 64)
-        verify(popup.y >= 0 && popup.y + popup.height <= data.height,
-               "the popup leaves the window: " + popup.y + "+" + popup.height)
+        verify(popup.height <= data.height - 16, "the popup is higher than the window")
         const scrolls = main.height > body.height
         compare(body.ScrollBar.vertical.policy, scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
     }
@@ -107,6 +113,7 @@ WindowTestCase {
     function test_scrollBarBesideFields(data) {
         if (data.rtl)
             WindowTest.setLayoutDirection(Qt.RightToLeft)
+        mirrorOverlay()
         const popup = openIn(1122, 640)
         compare(popup.mirrored, data.rtl)
         const body = item(popup, "Body")

@@ -213,6 +213,8 @@ WindowTestCase {
         if (rtl)
             WindowTest.setLayoutDirection(Qt.RightToLeft)
         const holder = createTemporaryObject(mirroredViewComponent, testCase)
+        // Columns and rows place their items at the next polish.
+        waitForRendering(holder)
         return holder.view
     }
 

@@ -32,8 +32,15 @@ WindowTestCase {
         WindowTest.reset()
     }
 
+    // Popups live on the window's overlay, which the window mirrors.
+    function mirrorOverlay() {
+        Overlay.overlay.LayoutMirroring.enabled = Ui.Layout.isRightToLeft
+        Overlay.overlay.LayoutMirroring.childrenInherit = true
+    }
+
     function cleanup() {
         WindowTest.setLayoutDirection(Qt.LeftToRight)
+        mirrorOverlay()
         checkNoWarnings()
     }
 
@@ -47,11 +54,13 @@ WindowTestCase {
     function open(rtl) {
         if (rtl)
             WindowTest.setLayoutDirection(Qt.RightToLeft)
+        mirrorOverlay()
         const window = createTemporaryObject(windowComponent, testCase)
         const popup = createTemporaryObject(popupComponent, window)
         popup.open()
         tryCompare(popup, "opened", true)
         compare(popup.mirrored, rtl)
+        waitForRendering(popup.contentItem)
         return popup
     }
 

@@ -21,6 +21,8 @@ T.ComboBox {
     property int contentAlignment: Text.AlignLeft
     property string pendingHint
     property string errorHint
+    // The size of the shown text; the open list keeps its own.
+    property int textPixelSize: 16
 
     objectName: "UComboBox"
     LayoutMirroring.enabled: Layout.isRightToLeft
@@ -69,7 +71,7 @@ T.ComboBox {
                   : root.type === UComboBox.Error && root.errorHint.length > 0 ? root.errorHint
                   : root.displayText
             font.family: "Roboto"
-            font.pixelSize: 16
+            font.pixelSize: root.textPixelSize
             color: root.type === UComboBox.Error ? Theme.Palette.redDanger
                    : !root.enabled ? Theme.Palette.silverMetallic
                    : root.textColor
@@ -127,13 +129,6 @@ T.ComboBox {
 
     onPressedChanged: if (pressed) titleTip.close()
 
-    // The title would otherwise cover the open list (opened from the keyboard, say).
-    Connections {
-        target: root.popup
-        function onAboutToShow() {
-            titleTip.close()
-        }
-    }
 
     T.ToolTip {
         id: titleTip
@@ -153,6 +148,8 @@ T.ComboBox {
 
     popup: T.Popup {
         y: root.height
+        // The title would otherwise cover the open list (opened from the keyboard, say).
+        onAboutToShow: titleTip.close()
         width: root.width
         topMargin: 40
         bottomMargin: 40
