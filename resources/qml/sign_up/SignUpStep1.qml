@@ -146,15 +146,14 @@ Item {
     ScrollView {
         id: body
         objectName: "Form"
-        // Room on both sides keeps the fields at the step's width and the scroll bar beside them;
+        // The scroll bar gets the trailing 16 pixels, beside the fields rather than over them;
         // the first field's title sticks out above its frame and needs the top padding.
         readonly property int barRoom: 16
+        readonly property int titleRoom: 8
         anchors.top: title.bottom
         anchors.topMargin: 24 - body.titleRoom
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        readonly property int titleRoom: 8
-        width: parent.width + 2 * body.barRoom
+        width: parent.width
         contentWidth: body.width
         clip: true
         enabled: !root.busy
@@ -167,8 +166,8 @@ Item {
         Column {
             id: fields
             objectName: "Fields"
-            x: body.barRoom
-            width: body.width - 2 * body.barRoom
+            x: body.mirrored ? body.barRoom : 0
+            width: body.width - body.barRoom
             topPadding: body.titleRoom
             spacing: 16
 

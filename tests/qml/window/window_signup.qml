@@ -257,7 +257,9 @@ WindowTestCase {
         const view = mirroredView(data.rtl)
         const form = findNamed(view, "Form")
         const fields = findNamed(form, "Fields")
-        compare(fields.width, 386)
+        // The step keeps its width; the fields leave the bar its lane.
+        compare(form.width, 386)
+        compare(fields.width, 386 - 16)
         const f = rectIn(fields, form)
         const b = rectIn(form.ScrollBar.vertical, form)
         verify(!overlaps(f, b), "the scroll bar lies over the fields")

@@ -54,6 +54,8 @@ T.ComboBox {
 
         CircularSpinner {
             id: spinner
+            // Anchored so that it stays at the leading edge when mirrored.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: root.type === UComboBox.Pending
             size: 20
