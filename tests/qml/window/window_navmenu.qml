@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.quillane 1.0 as Quil
 import Quillane.WindowTest 1.0
 import "qrc:/qml/navmenu" as NavMenu
+import "qrc:/qml" as Shell
 
 WindowTestCase {
     id: testCase
@@ -36,6 +37,23 @@ WindowTestCase {
 
             NavMenu.NavigationMenu {
                 id: inner
+            }
+        }
+    }
+
+    Component {
+        id: mainViewComponent
+        // The main view under the header of a window at its minimum size.
+        Item {
+            property alias view: view
+            width: 1122
+            height: 640 - 80
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            Shell.MainView {
+                id: view
+                anchors.fill: parent
             }
         }
     }
@@ -236,5 +254,31 @@ WindowTestCase {
         const text = forum.contentItem.children[0]
         compare(text.effectiveHorizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         compare(text.x, data.rtl ? 8 : 36)
+    }
+
+    function test_scrollBarBesideMenu_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function test_scrollBarBesideMenu(data) {
+        if (data.rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        const holder = createTemporaryObject(mainViewComponent, testCase)
+        const navigation = findNamed(holder.view, "Navigation")
+        const menu = findNamed(navigation, "NavigationMenu")
+        // The Knowledge entries make the column taller than a minimum window.
+        mouseClick(findNamed(menu, "Knowledge"))
+        waitForRendering(holder)
+        const bar = navigation.ScrollBar.vertical
+        verify(bar.visible, "no scroll bar for a column taller than the window")
+        const m = menu.mapToItem(navigation, 0, 0)
+        const b = bar.mapToItem(navigation, 0, 0)
+        verify(b.x >= m.x + menu.width || b.x + bar.width <= m.x,
+               "the scroll bar lies over the menu: bar " + b.x + ", menu " + m.x)
+        verify(m.x >= 0 && m.x + menu.width <= navigation.width)
+        compare(menu.width, 240)
     }
 }
