@@ -151,8 +151,12 @@ private slots:
     void mainView();
     void popups_data() { sizesAndDirections(); }
     void popups();
-    void notifications_data() { sizesAndDirections(); }
-    void notifications();
+    void messagePopup_data() { sizesAndDirections(); }
+    void messagePopup();
+    void cannotQuit_data() { sizesAndDirections(); }
+    void cannotQuit();
+    void bannerAndHeader_data() { sizesAndDirections(); }
+    void bannerAndHeader();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -358,7 +362,7 @@ void tst_Geometry::popups()
     finish(window);
 }
 
-void tst_Geometry::notifications()
+void tst_Geometry::messagePopup()
 {
     auto window = open();
     QVERIFY(window);
@@ -368,15 +372,25 @@ void tst_Geometry::notifications()
                                         "some space and try again."));
     QVERIFY(window->find(QStringLiteral("MessagePopup")));
     check(*window, QStringLiteral("message"));
-    QVERIFY(window->click(QStringLiteral("OkButton")));
-    QTRY_VERIFY(!window->find(QStringLiteral("MessagePopup")));
+    finish(window);
+}
 
+void tst_Geometry::cannotQuit()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
     window->run(QStringLiteral("Quil.App.closeBlocked()"));
     QVERIFY(window->find(QStringLiteral("MessagePopup")));
     check(*window, QStringLiteral("cannotquit"));
-    QVERIFY(window->click(QStringLiteral("OkButton")));
-    QTRY_VERIFY(!window->find(QStringLiteral("MessagePopup")));
+    finish(window);
+}
 
+void tst_Geometry::bannerAndHeader()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
     banners_->show(Utils::WarningLevel,
                    QStringLiteral("A new version of SDK Quillane is available. Restart to update."),
                    [] {});
@@ -385,6 +399,10 @@ void tst_Geometry::notifications()
     headers_->show(
         QStringLiteral("Disk"), QStringLiteral("Low space"), nullptr, [] {},
         QStringLiteral("qrc:/icons/small-warning-icon.svg"), Utils::HeaderNotifyService::Error);
+    // The banner grows into place.
+    QObject* banner = window->find(QStringLiteral("Banner"));
+    QVERIFY(banner);
+    QTRY_VERIFY(banner->property("height").toReal() >= 47);
     check(*window, QStringLiteral("banner-header"));
     banners_->dismiss();
     finish(window);

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -34,6 +35,7 @@ public:
     static QStringList programLogCategories();
 
     // Starts collecting QML warnings; `outputFolder` receives the pictures (made when missing).
+    // A layout caught in a polish loop ends the process with the reason: it would never return.
     explicit GeometryCheck(const QString& outputFolder,
                            const QStringList& ownCategories = programLogCategories());
     GeometryCheck(const GeometryCheck&) = delete;
@@ -63,8 +65,13 @@ public:
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);
 
 private:
+    static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
+                                  const std::function<bool()>& giveUp);
+    QString settleChecked(QQuickWindow* window);
+
     QString folder_;
     std::unique_ptr<LogCapture> warnings_;
+    int polishLoops_ = 0;
 };
 
 // The readable name of one item: its type, object name and (shortened) text.
