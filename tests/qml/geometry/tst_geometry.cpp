@@ -191,6 +191,8 @@ void tst_Geometry::initTestCase()
     banners_ = std::make_unique<Utils::BannerNotifyService>();
     headers_ = std::make_unique<Utils::HeaderNotifyService>();
     check_ = std::make_unique<TestSupport::GeometryCheck>(QStringLiteral(QUILLANE_GEOMETRY_DIR));
+    // The language box: its names are what a person chooses by.
+    check_->setWholeTexts({ QStringLiteral("Language") });
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     QVERIFY2(screen.width() >= 1122 && screen.height() >= 800 + 31,
              "the screen is too small for the window's default size");
@@ -260,7 +262,8 @@ void tst_Geometry::enterReady(Window& window, bool online)
                    "Quil.Session.state = %1;"
                    " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
                    "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
-                   " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1' };"
+                   " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1',"
+                   "   internalVersion: 21901 };"
                    " Quil.Sdk.packageModel = Qt.createQmlObject('import QtQuick 2.15; ListModel {"
                    "   ListElement { sdkId: 7; name: \"Corvane SDK\"; version: \"2.19.1\" }"
                    "   ListElement { sdkId: 8; name: \"Corvane SDK\"; version: \"2.18.0\" }"
@@ -288,6 +291,20 @@ void tst_Geometry::signIn()
     QVERIFY(window->openPopupOf(QStringLiteral("Language"), "QQuickComboBox"));
     check(*window, QStringLiteral("signin-languages"));
     QVERIFY(window->closePopupOf(QStringLiteral("Language"), "QQuickComboBox"));
+    // Each language's name in the box, as a person who picked it sees it.
+    QObject* languages = window->find(QStringLiteral("Language"), "QQuickComboBox");
+    QVERIFY(languages);
+    const int count = languages->property("count").toInt();
+    QVERIFY(count > 0);
+    for (int row = 0; row < count; ++row) {
+        // As picking it from the list does.
+        QVERIFY(languages->setProperty("currentIndex", row));
+        QVariant code;
+        QVERIFY(QMetaObject::invokeMethod(languages, "valueAt", Q_RETURN_ARG(QVariant, code),
+                                          Q_ARG(int, row)));
+        check(*window, QStringLiteral("signin-language-%1").arg(code.toString()));
+    }
+    QVERIFY(languages->setProperty("currentIndex", 0));
     QVERIFY(window->openPopupOf(QStringLiteral("Server"), "QQuickComboBox"));
     check(*window, QStringLiteral("signin-regions"));
     finish(window);

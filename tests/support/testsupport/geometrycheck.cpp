@@ -242,8 +242,11 @@ private:
             return;
         // Text.ElideNone
         const bool elides = read(item, "elide").toInt() != 3;
-        if (elides)
+        if (elides) {
+            if (read(item, "truncated").toBool() && insideWhole(item))
+                add(item, QStringLiteral("is elided where the whole text must show"));
             return;
+        }
         const qreal contentWidth = read(item, "contentWidth").toReal();
         if (contentWidth > item->width() + kSlack) {
             add(item,
@@ -373,7 +376,19 @@ private:
         }
     }
 
+    bool insideWhole(const QQuickItem* item) const
+    {
+        for (const QQuickItem* up = item; up; up = up->parentItem()) {
+            if (!up->objectName().isEmpty() && whole_.contains(up->objectName()))
+                return true;
+        }
+        return false;
+    }
+
     const QHash<const QQuickItem*, QObject*>& popups_;
+
+public:
+    QStringList whole_;
 };
 
 QVector<QObject*> allObjects(QQuickWindow* window)
@@ -562,6 +577,7 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
 
     const QHash<const QQuickItem*, QObject*> popups = popupsByItem(window);
     Walker walker(popups);
+    walker.whole_ = wholeTexts_;
     const Holder windowBox { QRectF(0, 0, window->width(), window->height()),
                              QStringLiteral("the window") };
     QQuickItem* root = window->contentItem();
@@ -598,6 +614,7 @@ QStringList GeometryCheck::checkItem(QQuickItem* root, const QString& state)
     }
     const QHash<const QQuickItem*, QObject*> popups;
     Walker walker(popups);
+    walker.whole_ = wholeTexts_;
     walker.walk(root, { sceneRect(root), QStringLiteral("the view") }, false);
     faults << walker.faults << takeWarnings();
     return faults;

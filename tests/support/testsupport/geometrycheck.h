@@ -55,6 +55,10 @@ public:
     static QString pictureName(const QQuickWindow* window, const QString& state);
     QString folder() const { return folder_; }
 
+    // Texts inside the items with these object names must show whole: eliding them is a fault
+    // there (names a person picks from, say), while elsewhere it is how long texts fit.
+    void setWholeTexts(const QStringList& objectNames) { wholeTexts_ = objectNames; }
+
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();
 
@@ -72,6 +76,7 @@ private:
     QString folder_;
     std::unique_ptr<LogCapture> warnings_;
     int polishLoops_ = 0;
+    QStringList wholeTexts_;
 };
 
 // The readable name of one item: its type, object name and (shortened) text.
