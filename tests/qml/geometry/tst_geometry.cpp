@@ -151,8 +151,12 @@ private slots:
     void mainView();
     void popups_data() { sizesAndDirections(); }
     void popups();
-    void notifications_data() { sizesAndDirections(); }
-    void notifications();
+    void messagePopup_data() { sizesAndDirections(); }
+    void messagePopup();
+    void cannotQuit_data() { sizesAndDirections(); }
+    void cannotQuit();
+    void bannerAndHeader_data() { sizesAndDirections(); }
+    void bannerAndHeader();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -187,6 +191,8 @@ void tst_Geometry::initTestCase()
     banners_ = std::make_unique<Utils::BannerNotifyService>();
     headers_ = std::make_unique<Utils::HeaderNotifyService>();
     check_ = std::make_unique<TestSupport::GeometryCheck>(QStringLiteral(QUILLANE_GEOMETRY_DIR));
+    // The language box: its names are what a person chooses by.
+    check_->setWholeTexts({ QStringLiteral("Language") });
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     QVERIFY2(screen.width() >= 1122 && screen.height() >= 800 + 31,
              "the screen is too small for the window's default size");
@@ -257,7 +263,7 @@ void tst_Geometry::enterReady(Window& window, bool online)
                    " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
                    "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
                    " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1',"
-                   "   internalVersion: 2 };"
+                   "   internalVersion: 21901 };"
                    " Quil.Sdk.packageModel = Qt.createQmlObject('import QtQuick 2.15; ListModel {"
                    "   ListElement { sdkId: 7; name: \"Corvane SDK\"; version: \"2.19.1\" }"
                    "   ListElement { sdkId: 8; name: \"Corvane SDK\"; version: \"2.18.0\" }"
@@ -285,6 +291,20 @@ void tst_Geometry::signIn()
     QVERIFY(window->openPopupOf(QStringLiteral("Language"), "QQuickComboBox"));
     check(*window, QStringLiteral("signin-languages"));
     QVERIFY(window->closePopupOf(QStringLiteral("Language"), "QQuickComboBox"));
+    // Each language's name in the box, as a person who picked it sees it.
+    QObject* languages = window->find(QStringLiteral("Language"), "QQuickComboBox");
+    QVERIFY(languages);
+    const int count = languages->property("count").toInt();
+    QVERIFY(count > 0);
+    for (int row = 0; row < count; ++row) {
+        // As picking it from the list does.
+        QVERIFY(languages->setProperty("currentIndex", row));
+        QVariant code;
+        QVERIFY(QMetaObject::invokeMethod(languages, "valueAt", Q_RETURN_ARG(QVariant, code),
+                                          Q_ARG(int, row)));
+        check(*window, QStringLiteral("signin-language-%1").arg(code.toString()));
+    }
+    QVERIFY(languages->setProperty("currentIndex", 0));
     QVERIFY(window->openPopupOf(QStringLiteral("Server"), "QQuickComboBox"));
     check(*window, QStringLiteral("signin-regions"));
     finish(window);
@@ -359,7 +379,7 @@ void tst_Geometry::popups()
     finish(window);
 }
 
-void tst_Geometry::notifications()
+void tst_Geometry::messagePopup()
 {
     auto window = open();
     QVERIFY(window);
@@ -369,15 +389,25 @@ void tst_Geometry::notifications()
                                         "some space and try again."));
     QVERIFY(window->find(QStringLiteral("MessagePopup")));
     check(*window, QStringLiteral("message"));
-    QVERIFY(window->click(QStringLiteral("OkButton")));
-    QTRY_VERIFY(!window->find(QStringLiteral("MessagePopup")));
+    finish(window);
+}
 
+void tst_Geometry::cannotQuit()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
     window->run(QStringLiteral("Quil.App.closeBlocked()"));
     QVERIFY(window->find(QStringLiteral("MessagePopup")));
     check(*window, QStringLiteral("cannotquit"));
-    QVERIFY(window->click(QStringLiteral("OkButton")));
-    QTRY_VERIFY(!window->find(QStringLiteral("MessagePopup")));
+    finish(window);
+}
 
+void tst_Geometry::bannerAndHeader()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
     banners_->show(Utils::WarningLevel,
                    QStringLiteral("A new version of SDK Quillane is available. Restart to update."),
                    [] {});
@@ -386,6 +416,10 @@ void tst_Geometry::notifications()
     headers_->show(
         QStringLiteral("Disk"), QStringLiteral("Low space"), nullptr, [] {},
         QStringLiteral("qrc:/icons/small-warning-icon.svg"), Utils::HeaderNotifyService::Error);
+    // The banner grows into place.
+    QObject* banner = window->find(QStringLiteral("Banner"));
+    QVERIFY(banner);
+    QTRY_VERIFY(banner->property("height").toReal() >= 47);
     check(*window, QStringLiteral("banner-header"));
     banners_->dismiss();
     finish(window);

@@ -168,6 +168,8 @@ public:
             checkParts(item, rect);
         if (isArrangingParent(item))
             checkOverlaps(item);
+        if (isFlickable(item) && !empty)
+            checkScrolling(item, rect);
 
         Holder inner = holder;
         if (isPopupItem(item)) {
@@ -240,8 +242,11 @@ private:
             return;
         // Text.ElideNone
         const bool elides = read(item, "elide").toInt() != 3;
-        if (elides)
+        if (elides) {
+            if (read(item, "truncated").toBool() && insideWhole(item))
+                add(item, QStringLiteral("is elided where the whole text must show"));
             return;
+        }
         const qreal contentWidth = read(item, "contentWidth").toReal();
         if (contentWidth > item->width() + kSlack) {
             add(item,
@@ -272,6 +277,84 @@ private:
         }
     }
 
+    // Content beyond the view needs a scroll bar that shows it is there, and the bar must not
+    // lie over the content's controls.
+    void checkScrolling(const QQuickItem* flickable, const QRectF& view)
+    {
+        const QQuickItem* content = itemProperty(flickable, "contentItem");
+        if (!content)
+            return;
+        QVector<const QQuickItem*> bars;
+        QVector<const QQuickItem*> owners { flickable };
+        if (flickable->parentItem() && inherits(flickable->parentItem(), "QQuickScrollView"))
+            owners << flickable->parentItem();
+        for (const QQuickItem* owner : owners) {
+            for (const QQuickItem* child : owner->childItems()) {
+                if (inherits(child, "QQuickScrollBar") && barShows(child))
+                    bars << child;
+            }
+        }
+        const auto shownBar = [&bars](Qt::Orientation orientation) {
+            for (const QQuickItem* bar : bars) {
+                if (read(bar, "orientation").toInt() == orientation)
+                    return true;
+            }
+            return false;
+        };
+        const qreal contentHeight = read(flickable, "contentHeight").toReal();
+        const qreal contentWidth = read(flickable, "contentWidth").toReal();
+        if (contentHeight > flickable->height() + kSlack && !shownBar(Qt::Vertical))
+            add(flickable,
+                QStringLiteral("hides part of its content: it is %1 pixels high in a "
+                               "view of %2 and no vertical scroll bar shows")
+                    .arg(number(contentHeight), number(flickable->height())));
+        if (contentWidth > flickable->width() + kSlack && !shownBar(Qt::Horizontal))
+            add(flickable,
+                QStringLiteral("hides part of its content: it is %1 pixels wide in a "
+                               "view of %2 and no horizontal scroll bar shows")
+                    .arg(number(contentWidth), number(flickable->width())));
+        for (const QQuickItem* bar : qAsConst(bars)) {
+            const QRectF barRect = sceneRect(bar).intersected(view);
+            if (barRect.isEmpty())
+                continue;
+            QVector<const QQuickItem*> covered;
+            collectControlsUnder(content, barRect, covered);
+            for (const QQuickItem* control : qAsConst(covered))
+                add(control,
+                    QStringLiteral("lies under the scroll bar of %1").arg(describeItem(flickable)));
+        }
+    }
+
+    // Styles keep a bar that is not needed in place but draw its handle transparent until the
+    // user scrolls; a person sees it only when it is always on or its handle is drawn.
+    static bool barShows(const QQuickItem* bar)
+    {
+        if (!shows(bar) || bar->width() <= 0 || bar->height() <= 0
+            || read(bar, "size").toReal() >= 1.0)
+            return false;
+        // ScrollBar.AlwaysOn
+        if (read(bar, "policy").toInt() == 2)
+            return true;
+        return shows(itemProperty(bar, "contentItem"));
+    }
+
+    static void collectControlsUnder(const QQuickItem* item, const QRectF& area,
+                                     QVector<const QQuickItem*>& found)
+    {
+        for (const QQuickItem* child : item->childItems()) {
+            if (!shows(child) || child->width() <= 0 || child->height() <= 0)
+                continue;
+            // The outermost control is enough; its parts are under the bar with it.
+            if (isControl(child)) {
+                const QRectF both = sceneRect(child).intersected(area);
+                if (both.width() > kSlack && both.height() > kSlack)
+                    found << child;
+                continue;
+            }
+            collectControlsUnder(child, area, found);
+        }
+    }
+
     void checkOverlaps(const QQuickItem* parent)
     {
         QVector<const QQuickItem*> shown;
@@ -293,7 +376,19 @@ private:
         }
     }
 
+    bool insideWhole(const QQuickItem* item) const
+    {
+        for (const QQuickItem* up = item; up; up = up->parentItem()) {
+            if (!up->objectName().isEmpty() && whole_.contains(up->objectName()))
+                return true;
+        }
+        return false;
+    }
+
     const QHash<const QQuickItem*, QObject*>& popups_;
+
+public:
+    QStringList whole_;
 };
 
 QVector<QObject*> allObjects(QQuickWindow* window)
@@ -400,6 +495,14 @@ GeometryCheck::GeometryCheck(const QString& outputFolder, const QStringList& own
           LogCapture::PassEverything))
 {
     QDir().mkpath(folder_);
+    // A layout that keeps asking for another polish never gives the event loop back; stop with
+    // the reason rather than hang until the test runner's time-out.
+    warnings_->setListener([this](const LogCapture::Line& line) {
+        if (!line.text.contains(QLatin1String("polish() loop")))
+            return;
+        if (++polishLoops_ == 50)
+            qFatal("The window is caught in a layout loop: %s", qPrintable(line.text));
+    });
 }
 
 GeometryCheck::~GeometryCheck() = default;
@@ -430,25 +533,40 @@ bool GeometryCheck::settle(QQuickWindow* window, int timeoutMs)
 
 QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs)
 {
+    return waitUntilStill(window, timeoutMs, [] { return false; });
+}
+
+QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
+                                      const std::function<bool()>& giveUp)
+{
     if (!QTest::qWaitForWindowExposed(window, timeoutMs))
         return QStringLiteral("the window was never shown");
     QString moving;
     const bool still = QTest::qWaitFor(
-        [window, &moving] {
+        [window, &moving, &giveUp] {
             moving = stillMoving(window);
-            return moving.isEmpty();
+            return moving.isEmpty() || giveUp();
         },
         timeoutMs);
     // A frame after the last change, so that the picture shows what was checked.
     window->grabWindow();
-    return still ? QString()
-                 : QStringLiteral("the window did not settle: %1 kept going").arg(moving);
+    return still && moving.isEmpty()
+        ? QString()
+        : QStringLiteral("the window did not settle: %1 kept going").arg(moving);
+}
+
+QString GeometryCheck::settleChecked(QQuickWindow* window)
+{
+    // A layout that never settles floods the log; waiting out the time adds nothing to that.
+    const int before = warnings_->lines().size();
+    return waitUntilStill(window, 5000,
+                          [this, before] { return warnings_->lines().size() > before + 20; });
 }
 
 QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
 {
     QStringList faults;
-    const QString moving = waitUntilStill(window);
+    const QString moving = settleChecked(window);
     if (!moving.isEmpty())
         faults << moving;
 
@@ -459,6 +577,7 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
 
     const QHash<const QQuickItem*, QObject*> popups = popupsByItem(window);
     Walker walker(popups);
+    walker.whole_ = wholeTexts_;
     const Holder windowBox { QRectF(0, 0, window->width(), window->height()),
                              QStringLiteral("the window") };
     QQuickItem* root = window->contentItem();
@@ -485,7 +604,7 @@ QStringList GeometryCheck::checkItem(QQuickItem* root, const QString& state)
     QStringList faults;
     QQuickWindow* window = root->window();
     if (window) {
-        const QString moving = waitUntilStill(window);
+        const QString moving = settleChecked(window);
         if (!moving.isEmpty())
             faults << moving;
         const QImage picture = window->grabWindow();
@@ -495,6 +614,7 @@ QStringList GeometryCheck::checkItem(QQuickItem* root, const QString& state)
     }
     const QHash<const QQuickItem*, QObject*> popups;
     Walker walker(popups);
+    walker.whole_ = wholeTexts_;
     walker.walk(root, { sceneRect(root), QStringLiteral("the view") }, false);
     faults << walker.faults << takeWarnings();
     return faults;

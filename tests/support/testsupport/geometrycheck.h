@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -34,6 +35,7 @@ public:
     static QStringList programLogCategories();
 
     // Starts collecting QML warnings; `outputFolder` receives the pictures (made when missing).
+    // A layout caught in a polish loop ends the process with the reason: it would never return.
     explicit GeometryCheck(const QString& outputFolder,
                            const QStringList& ownCategories = programLogCategories());
     GeometryCheck(const GeometryCheck&) = delete;
@@ -53,6 +55,10 @@ public:
     static QString pictureName(const QQuickWindow* window, const QString& state);
     QString folder() const { return folder_; }
 
+    // Texts inside the items with these object names must show whole: eliding them is a fault
+    // there (names a person picks from, say), while elsewhere it is how long texts fit.
+    void setWholeTexts(const QStringList& objectNames) { wholeTexts_ = objectNames; }
+
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();
 
@@ -63,8 +69,14 @@ public:
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);
 
 private:
+    static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
+                                  const std::function<bool()>& giveUp);
+    QString settleChecked(QQuickWindow* window);
+
     QString folder_;
     std::unique_ptr<LogCapture> warnings_;
+    int polishLoops_ = 0;
+    QStringList wholeTexts_;
 };
 
 // The readable name of one item: its type, object name and (shortened) text.
