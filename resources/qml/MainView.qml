@@ -47,17 +47,20 @@ Rectangle {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: menu.width
+        // The scroll bar gets a lane of its own beside the menu instead of covering its buttons.
+        readonly property bool barShown: column.height > navigation.height
+        width: menu.width + (navigation.barShown ? 8 : 0)
         clip: true
-        contentWidth: menu.width
+        contentWidth: navigation.width
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        ScrollBar.vertical.policy: column.height > navigation.height ? ScrollBar.AlwaysOn
-                                                                      : ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: navigation.barShown ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         ScrollBar.vertical.width: 8
         Component.onCompleted: navigation.contentItem.boundsBehavior = Flickable.StopAtBounds
 
         Column {
             id: column
+            // A mirrored scroll view puts its bar at the left: the menu moves past it.
+            x: navigation.mirrored && navigation.barShown ? 8 : 0
             width: menu.width
             height: Math.max(navigation.height, menu.height + spacerMin + social.height
                                                 + version.height + 40)

@@ -104,6 +104,10 @@ ApplicationWindow {
             root.visibility = root.restoredVisibility
         } else {
             root.visibility = root.restoredVisibility
+            // The default width lies below the minimum, and without a window manager nothing
+            // enforces the minimum on a window that is shown.
+            root.width = Math.max(root.width, root.minimumWidth)
+            root.height = Math.max(root.height, root.minimumHeight)
             root.fitIntoScreen()
         }
         root._geometryReady = true

@@ -69,6 +69,17 @@ QuillaneTestCase {
     }
 
     Component {
+        id: ownContentPopupComponent
+        Ui.Popup {
+            width: 200
+            height: 120
+            contentItem: Column {
+                Text { text: "Own content" }
+            }
+        }
+    }
+
+    Component {
         id: bigButtonComponent
         Ui.BigButton {
             text: "Create"
@@ -275,14 +286,34 @@ QuillaneTestCase {
         compare(box.focusPolicy, Qt.TabFocus)
     }
 
-    function test_popupCloseButton() {
-        const popup = createTemporaryObject(popupComponent, testCase)
+    function test_checkBoxLabelFollowsFont() {
+        const box = createTemporaryObject(checkComponent, testCase)
+        compare(box.contentItem.font.pixelSize, 16)
+        compare(box.contentItem.font.family, "Roboto")
+        box.font.pixelSize = 12
+        compare(box.contentItem.font.pixelSize, 12)
+    }
+
+    function test_popupCloseButton_data() {
+        return [
+            { tag: "kit content", component: popupComponent },
+            { tag: "own content item", component: ownContentPopupComponent }
+        ]
+    }
+
+    function test_popupCloseButton(data) {
+        const popup = createTemporaryObject(data.component, testCase)
         popup.open()
         tryCompare(popup, "opened", true)
         compare(popup.background.objectName, "Background")
         compare(popup.background.color, Theme.Palette.silkWhite)
-        const close = findChild(popup.contentItem, "Close")
-        verify(close)
+        // The button lies on the popup's own item, beside whatever content item it has.
+        const close = findChild(popup.contentItem.parent, "Close")
+        verify(close, "the popup lost its close button")
+        verify(close.visible)
+        const corner = close.mapToItem(popup.contentItem.parent, 0, 0)
+        compare(corner.x + close.width, popup.width - 16)
+        compare(corner.y, 16)
         compare(close.Accessible.name, "Popup.CloseButton")
         mouseClick(close)
         tryCompare(popup, "visible", false)
@@ -328,8 +359,14 @@ QuillaneTestCase {
             Harness.setLayoutDirection(Qt.RightToLeft)
         const combo = createTemporaryObject(comboComponent, testCase)
         compare(combo.mirrored, data.rtl)
-        // The arrow sits at the trailing edge.
+        // The arrow sits at the trailing edge, inside the box and clear of the text.
         verify(data.rtl ? combo.indicator.x < combo.width / 2 : combo.indicator.x > combo.width / 2)
+        const arrow = combo.indicator
+        compare(data.rtl ? arrow.x : combo.width - arrow.x - arrow.width, 16)
+        const text = combo.contentItem
+        verify(data.rtl ? text.x >= arrow.x + arrow.width : text.x + text.width <= arrow.x,
+               "the text runs under the arrow")
+        compare(data.rtl ? combo.width - text.x - text.width : text.x, 16)
         combo.popup.open()
         tryCompare(combo.popup, "opened", true)
         const list = combo.popup.contentItem

@@ -5,13 +5,24 @@ Item {
     id: root
 
     property url source
+    // A user without a picture (or one that does not load) gets the default picture.
+    readonly property url defaultSource: "qrc:/icons/default-avatar-icon.png"
+    property bool _failed: false
+    readonly property url shownSource: root.source.toString().length === 0 || root._failed
+                                       ? root.defaultSource : root.source
+
+    onSourceChanged: root._failed = false
 
     Image {
         id: picture
         anchors.fill: parent
-        source: root.source
+        source: root.shownSource
         asynchronous: true
         fillMode: Image.PreserveAspectCrop
+        onStatusChanged: {
+            if (status === Image.Error && source !== root.defaultSource)
+                root._failed = true
+        }
         sourceSize: Qt.size(root.width * 2, root.height * 2)
         visible: false
         layer.enabled: true
@@ -43,7 +54,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: root.source
+            source: root.shownSource
             asynchronous: true
             fillMode: Image.PreserveAspectCrop
         }

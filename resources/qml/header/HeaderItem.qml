@@ -13,7 +13,9 @@ Rectangle {
         id: logo
         objectName: "Logo"
         Accessible.name: "HeaderItem.Logo"
-        x: 64
+        // Anchored, not placed by x, so that right-to-left layouts mirror it.
+        anchors.left: parent.left
+        anchors.leftMargin: 64
         anchors.verticalCenter: parent.verticalCenter
         width: 152
         height: 17

@@ -123,7 +123,9 @@ Item {
                     "user": root.user, "modal": true,
                     "closePolicy": Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 })
-                menu.x = point.x - 24 - (menu.width - userButton.width)
+                // Hangs from the button's trailing side, mirrored with the layout.
+                menu.x = userButton.mirrored ? point.x + 24
+                                             : point.x - 24 - (menu.width - userButton.width)
                 menu.y = point.y + 16
                 menu.closed.connect(function() { menu.destroy() })
                 menu.open()

@@ -25,7 +25,9 @@ Popup {
 
         AvatarImage {
             id: avatar
-            x: 16
+            // Anchors, not x: they follow right-to-left mirroring.
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 16
             width: 48
             height: 48

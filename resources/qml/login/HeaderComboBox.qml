@@ -16,9 +16,11 @@ Ui.UComboBox {
     arrowColor: "white"
     contentAlignment: Text.AlignHCenter
     textFormat: Text.PlainText
-    // The header's boxes are narrow: the text gets the room the kit's wide padding would take.
-    leftPadding: 8
-    rightPadding: 44
+    // The header's boxes are narrow: a smaller text, 8 pixels before it and the arrow's 40
+    // after it, so that a box is its widest text plus 48.
+    textPixelSize: 14
+    leftPadding: root.mirrored ? 40 : 8
+    rightPadding: root.mirrored ? 8 : 40
 
     // The kit's rows are rich text; names that come from outside are escaped for them.
     delegate: Ui.UMenuItem {

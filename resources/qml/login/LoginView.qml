@@ -91,8 +91,10 @@ Rectangle {
             anchors.bottom: footer.top
             anchors.bottomMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 386
-            contentWidth: 386
+            // Room on both sides keeps the column centred and the scroll bar beside it.
+            readonly property int barRoom: 16
+            width: 386 + 2 * body.barRoom
+            contentWidth: body.width
             clip: true
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             ScrollBar.vertical.policy: fields.height > body.height ? ScrollBar.AlwaysOn
@@ -103,6 +105,7 @@ Rectangle {
             Column {
                 id: fields
                 objectName: "Fields"
+                x: body.barRoom
                 width: 386
                 spacing: 16
 

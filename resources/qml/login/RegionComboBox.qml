@@ -23,7 +23,7 @@ HeaderComboBox {
             widest = Math.max(widest, metrics.advanceWidth)
         }
         // The widest name plus the room of the box's paddings and arrow.
-        root.width = widest + root.leftPadding + root.rightPadding + 4
+        root.width = Math.ceil(widest) + root.leftPadding + root.rightPadding
         root._ready = true
     }
 
@@ -35,6 +35,6 @@ HeaderComboBox {
     TextMetrics {
         id: metrics
         font.family: "Roboto"
-        font.pixelSize: 16
+        font.pixelSize: root.textPixelSize
     }
 }

@@ -30,7 +30,9 @@ T.AbstractButton {
     contentItem: Item {
         Ui.ColorIcon {
             visible: root.icon.source.toString().length > 0
-            x: 32
+            // Anchors, not x: they follow right-to-left mirroring.
+            anchors.left: parent.left
+            anchors.leftMargin: 32
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
@@ -40,7 +42,8 @@ T.AbstractButton {
         }
 
         Text {
-            x: 64
+            anchors.left: parent.left
+            anchors.leftMargin: 64
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText

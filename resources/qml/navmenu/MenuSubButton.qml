@@ -27,8 +27,13 @@ T.AbstractButton {
 
     contentItem: Item {
         Text {
-            x: 36
-            width: parent.width - 44
+            // Anchors, not x: they follow right-to-left mirroring.
+            anchors.left: parent.left
+            anchors.leftMargin: 36
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            // Set explicitly so that mirrored layouts mirror it too.
+            horizontalAlignment: Text.AlignLeft
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText

@@ -381,7 +381,11 @@ Column {
             console.warn(component.errorString())
             return
         }
-        popup.closed.connect(function() { popup.destroy() })
+        // Closing the window closes (and deletes) the popup as well: nothing left to destroy then.
+        popup.closed.connect(function() {
+            if (popup && typeof popup.destroy === "function")
+                popup.destroy()
+        })
         popup.open()
         popup.forceActiveFocus()
     }

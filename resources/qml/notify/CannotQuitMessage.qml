@@ -31,6 +31,9 @@ QtObject {
             return
         }
         popup.closed.connect(function() {
+            // Closing the window closes the popup after this notifier is gone.
+            if (!root)
+                return
             root.is_already_opened = false
             popup.destroy()
             Quil.App.setWantQuit(false)

@@ -51,6 +51,7 @@ Popup {
             spacing: 8
 
             Image {
+                id: icon
                 objectName: "Icon"
                 width: 24
                 height: 24
@@ -63,7 +64,8 @@ Popup {
             Text {
                 objectName: "Title"
                 anchors.verticalCenter: parent.verticalCenter
-                width: header.width - x
+                // Not from x: a mirrored row places the title by its width.
+                width: header.width - (icon.visible ? icon.width + header.spacing : 0)
                 text: root.title
                 font.family: "Roboto"
                 font.pixelSize: 20

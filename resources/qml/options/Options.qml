@@ -34,7 +34,10 @@ Ui.Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    height: Math.min(implicitHeight, (parent ? parent.height : 800) - 32)
+    // Sizes come from the window (the popup's parent), never from the popup's own height: the
+    // popup is as high as its content, so the body must not depend on it.
+    readonly property real windowHeight: parent ? parent.height : 800
+    height: Math.min(implicitHeight, root.windowHeight - root.topMargin - root.bottomMargin)
 
     function selectRow(box, value, role) {
         const row = Js.ModelView.findModelRow(box.model, value, role)
@@ -134,11 +137,16 @@ Ui.Popup {
             id: body
             objectName: "Body"
             Accessible.name: "Options.Body"
-            width: parent.width
+            // The scroll bar lies in the trailing padding, beside the fields rather than over them.
+            x: root.mirrored ? -body.barRoom : 0
+            width: parent.width + body.barRoom
+            readonly property int barRoom: 16
             implicitHeight: main.height
-            height: Math.min(main.height,
-                             root.availableHeight - title.height - buttons.height - 32)
-            contentWidth: availableWidth
+            height: Math.max(0, Math.min(main.height,
+                                         root.windowHeight - root.topMargin - root.bottomMargin
+                                         - root.topPadding - root.bottomPadding - title.height
+                                         - footerGap.height - buttons.height))
+            contentWidth: body.width
             clip: true
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             ScrollBar.vertical.policy: main.height > body.height ? ScrollBar.AlwaysOn
@@ -148,7 +156,8 @@ Ui.Popup {
 
             Column {
                 id: main
-                width: body.availableWidth
+                x: root.mirrored ? body.barRoom : 0
+                width: body.width - body.barRoom
                 bottomPadding: 32
 
                 Item {
@@ -395,6 +404,7 @@ Ui.Popup {
         }
 
         Item {
+            id: footerGap
             width: 1
             height: 32
         }

@@ -13,6 +13,9 @@ Ui.UComboBox {
     popup: Popup {
         y: root.height
         width: root.width
+        // Kept inside the window, 40 pixels from its top and bottom.
+        topMargin: 40
+        bottomMargin: 40
         height: Math.min(list.contentHeight,
                          (root.Window.window ? root.Window.window.height : 800) - 80)
         padding: 0

@@ -131,6 +131,7 @@ Item {
         font.weight: Font.Medium
         text: qsTr("Back")
         icon.source: "qrc:/icons/back-icon.svg"
+        mirrorIcon: Ui.Layout.isRightToLeft
         onClicked: root.backClicked()
     }
 
@@ -144,17 +145,30 @@ Item {
 
     ScrollView {
         id: body
+        objectName: "Form"
+        // The scroll bar gets the trailing 16 pixels, beside the fields rather than over them;
+        // the first field's title sticks out above its frame and needs the top padding.
+        readonly property int barRoom: 16
+        readonly property int titleRoom: 8
         anchors.top: title.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: 24 - body.titleRoom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentWidth: width
+        contentWidth: body.width
         clip: true
         enabled: !root.busy
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: fields.height > body.height ? ScrollBar.AlwaysOn
+                                                               : ScrollBar.AlwaysOff
+        ScrollBar.vertical.width: 8
+        Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
 
         Column {
-            width: body.width
+            id: fields
+            objectName: "Fields"
+            x: body.mirrored ? body.barRoom : 0
+            width: body.width - body.barRoom
+            topPadding: body.titleRoom
             spacing: 16
 
             Ui.UTextField {
@@ -235,6 +249,8 @@ Item {
                     anchors.verticalCenter: eula.verticalCenter
                     width: parent.width - eula.width
                     wrapMode: Text.WordWrap
+                    // Set explicitly so that mirrored layouts mirror it too.
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.StyledText
                     font.family: "Roboto"
                     font.pixelSize: 14

@@ -83,6 +83,7 @@ Item {
         font.weight: Font.Medium
         text: qsTr("Back")
         icon.source: "qrc:/icons/back-icon.svg"
+        mirrorIcon: Ui.Layout.isRightToLeft
         onClicked: root.backClicked()
     }
 

@@ -53,6 +53,8 @@ Item {
         }
 
         Row {
+            // Anchored so that a mirrored layout starts it at the right.
+            anchors.left: parent.left
             spacing: 16
             Repeater {
                 model: root.links.slice(4)
@@ -73,6 +75,8 @@ Item {
         Repeater {
             model: root.links
             delegate: IconTextButton {
+                // Anchored so that a mirrored layout lines the buttons up at the right.
+                anchors.left: parent ? parent.left : undefined
                 objectName: modelData.name
                 text: modelData.text
                 icon.source: modelData.icon

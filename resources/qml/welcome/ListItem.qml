@@ -22,6 +22,8 @@ Row {
         width: root.width - 48 - root.spacing
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
+        // Set explicitly so that mirrored layouts mirror it too.
+        horizontalAlignment: Text.AlignLeft
         textFormat: Text.StyledText
         font.family: "Roboto"
         font.pixelSize: 14

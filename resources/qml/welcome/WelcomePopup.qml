@@ -60,7 +60,8 @@ Popup {
             Ui.Subtitle1BoldText {
                 id: elseTitle
                 y: 175
-                x: (content.width - 632) / 2
+                // Anchors, not x: they follow right-to-left mirroring.
+                anchors.left: columns.left
                 text: qsTr("What else you can do:")
             }
 
@@ -68,7 +69,7 @@ Popup {
                 id: columns
                 anchors.top: elseTitle.bottom
                 anchors.topMargin: 24
-                x: (content.width - 632) / 2
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 60
 
                 Column {
@@ -123,10 +124,12 @@ Popup {
                 id: bottomBlock
                 anchors.top: columns.bottom
                 anchors.topMargin: 48
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 spacing: 16
 
                 Ui.BigButton {
+                    id: okButton
+                    anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "OkButton"
                     Accessible.name: "WelcomePopup.OkButton"
                     width: 224
@@ -135,7 +138,9 @@ Popup {
                     onClicked: root.close()
                 }
 
+                // Starts where the button starts (its leading edge).
                 Ui.UCheckBox {
+                    x: root.mirrored ? okButton.x + okButton.width - width : okButton.x
                     objectName: "DoNotShow"
                     Accessible.name: "WelcomePopup.DoNotShow"
                     font.pixelSize: 12

@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Controls 2.15
+import com.corvane.controls 1.0 as Ui
 import com.corvane.quillane 1.0 as Quil
 import Quillane.WindowTest 1.0
 import "qrc:/qml/navmenu" as NavMenu
+import "qrc:/qml" as Shell
 
 WindowTestCase {
     id: testCase
@@ -22,6 +25,39 @@ WindowTestCase {
         NavMenu.NavigationMenu {}
     }
 
+    Component {
+        id: mirroredMenuComponent
+        // The menu as the window holds it: mirrored with the window's layout.
+        Item {
+            property alias menu: inner
+            width: 240
+            height: 1000
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            NavMenu.NavigationMenu {
+                id: inner
+            }
+        }
+    }
+
+    Component {
+        id: mainViewComponent
+        // The main view under the header of a window at its minimum size.
+        Item {
+            property alias view: view
+            width: 1122
+            height: 640 - 80
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            Shell.MainView {
+                id: view
+                anchors.fill: parent
+            }
+        }
+    }
+
     SignalSpy {
         id: activatedSpy
         signalName: "activated"
@@ -34,6 +70,7 @@ WindowTestCase {
     }
 
     function cleanup() {
+        WindowTest.setLayoutDirection(Qt.LeftToRight)
         checkNoWarnings()
     }
 
@@ -176,5 +213,72 @@ WindowTestCase {
         const menu = makeMenu()
         compare(findNamed(menu, "Template").Accessible.name, "NavigationMenu.Template")
         compare(findNamed(menu, "GlobalOptions").Accessible.name, "NavigationMenu.GlobalOptions")
+    }
+
+    function test_globalOptionsOpensWholePopup() {
+        const menu = makeMenu()
+        mouseClick(findNamed(menu, "GlobalOptions"))
+        let body = null
+        tryVerify(function() {
+            body = findNamed(Overlay.overlay, "Body")
+            return body !== null && body.visible
+        })
+        verify(body.height > 100, "the options body is a strip: " + body.height)
+        const close = findNamed(Overlay.overlay, "Close")
+        verify(close && close.visible, "the options popup has no close button")
+        mouseClick(close)
+        tryVerify(function() { return findNamed(Overlay.overlay, "Body") === null })
+    }
+
+    function test_labelsMirrored_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function test_labelsMirrored(data) {
+        if (data.rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        const holder = createTemporaryObject(mirroredMenuComponent, testCase)
+        const menu = holder.menu
+        const options = findNamed(menu, "GlobalOptions")
+        const icon = options.contentItem.children[0]
+        const label = options.contentItem.children[1]
+        const w = options.width
+        compare(icon.x, data.rtl ? w - 32 - icon.width : 32)
+        compare(label.x, data.rtl ? w - 64 - label.width : 64)
+        mouseClick(findNamed(menu, "Knowledge"))
+        waitForRendering(menu)
+        const forum = findNamed(menu, "Forum")
+        const text = forum.contentItem.children[0]
+        compare(text.effectiveHorizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+        compare(text.x, data.rtl ? 8 : 36)
+    }
+
+    function test_scrollBarBesideMenu_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function test_scrollBarBesideMenu(data) {
+        if (data.rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        const holder = createTemporaryObject(mainViewComponent, testCase)
+        const navigation = findNamed(holder.view, "Navigation")
+        const menu = findNamed(navigation, "NavigationMenu")
+        // The Knowledge entries make the column taller than a minimum window.
+        mouseClick(findNamed(menu, "Knowledge"))
+        waitForRendering(holder)
+        const bar = navigation.ScrollBar.vertical
+        verify(bar.visible, "no scroll bar for a column taller than the window")
+        const m = menu.mapToItem(navigation, 0, 0)
+        const b = bar.mapToItem(navigation, 0, 0)
+        verify(b.x >= m.x + menu.width || b.x + bar.width <= m.x,
+               "the scroll bar lies over the menu: bar " + b.x + ", menu " + m.x)
+        verify(m.x >= 0 && m.x + menu.width <= navigation.width)
+        compare(menu.width, 240)
     }
 }

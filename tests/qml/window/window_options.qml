@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.js 1.0 as Js
+import com.corvane.controls 1.0 as Ui
 import Quillane.WindowTest 1.0
 import "qrc:/qml/options" as Options
 
@@ -25,7 +26,15 @@ WindowTestCase {
         WindowTest.setStoredLanguage("en")
     }
 
+    // Popups live on the window's overlay, which the window mirrors.
+    function mirrorOverlay() {
+        Overlay.overlay.LayoutMirroring.enabled = Ui.Layout.isRightToLeft
+        Overlay.overlay.LayoutMirroring.childrenInherit = true
+    }
+
     function cleanup() {
+        WindowTest.setLayoutDirection(Qt.LeftToRight)
+        mirrorOverlay()
         checkNoWarnings()
     }
 
@@ -43,6 +52,91 @@ WindowTestCase {
         if (name === "Resolution" && found && found.children.length > 0)
             return found.children[0]
         return found
+    }
+
+    Component {
+        id: windowComponent
+        // Stands for the window the popup is opened over, mirrored as the window is.
+        Item {
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
+    function openIn(width, height) {
+        const window = createTemporaryObject(windowComponent, testCase,
+                                             { "width": width, "height": height })
+        const popup = createTemporaryObject(optionsComponent, window)
+        verify(popup)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    // Window sizes minus the 80-pixel header: default and minimum, and a very low one.
+    function test_bodySizedFromWindow_data() {
+        return [
+            { tag: "default window", width: 1122, height: 800 },
+            { tag: "minimum window", width: 1122, height: 640 },
+            { tag: "low window", width: 1122, height: 400 }
+        ]
+    }
+
+    function test_bodySizedFromWindow(data) {
+        const popup = openIn(data.width, data.height)
+        const body = item(popup, "Body")
+        const main = findNamed(body, "MainOptions").parent
+        const title = item(popup, "Title")
+        const buttons = item(popup, "Buttons")
+        const room = data.height - 16 - popup.topPadding - popup.bottomPadding - title.height
+                     - 32 - buttons.height
+        tryCompare(body, "height", Math.min(main.height, room))
+        verify(body.height > 100, "the body shrank to a strip: " + body.height)
+        // Title, body and buttons from top to bottom, all inside the popup and the window.
+        verify(title.y + title.height <= body.y, "the title is not above the body")
+        verify(body.y + body.height <= buttons.y, "the buttons are not below the body")
+        compare(popup.width, 568)
+        compare(popup.leftPadding, 64)
+        compare(popup.rightPadding, 64)
+        verify(popup.height <= data.height - 16, "the popup is higher than the window")
+        const scrolls = main.height > body.height
+        compare(body.ScrollBar.vertical.policy, scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+    }
+
+    function test_scrollBarBesideFields_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function test_scrollBarBesideFields(data) {
+        if (data.rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        mirrorOverlay()
+        const popup = openIn(1122, 640)
+        compare(popup.mirrored, data.rtl)
+        const body = item(popup, "Body")
+        const bar = body.ScrollBar.vertical
+        const field = item(popup, "StoragePath")
+        const f = field.mapToItem(body, 0, 0)
+        const b = bar.mapToItem(body, 0, 0)
+        verify(b.x >= f.x + field.width || b.x + bar.width <= f.x,
+               "the scroll bar lies over the fields: bar " + b.x + ", field " + f.x + "+"
+               + field.width)
+    }
+
+    function test_closeButtonShown() {
+        const popup = open()
+        const close = findNamed(popup.contentItem.parent, "Close")
+        verify(close, "the popup lost its close button")
+        verify(close.visible)
+        compare(close.Accessible.name, "Popup.CloseButton")
+        const p = close.mapToItem(popup.contentItem.parent, 0, 0)
+        compare(p.x + close.width, popup.width - 16)
+        compare(p.y, 16)
+        mouseClick(close)
+        tryCompare(popup, "visible", false)
     }
 
     function test_languageAppliesAtOnceAndStaysOnCancel() {

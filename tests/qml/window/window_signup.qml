@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Controls 2.15
 import com.corvane.quillane 1.0 as Quil
+import com.corvane.controls 1.0 as Ui
 import Quillane.WindowTest 1.0
 import "qrc:/qml/sign_up" as SignUp
 
@@ -21,6 +22,25 @@ WindowTestCase {
         }
     }
 
+    Component {
+        id: mirroredViewComponent
+        // The page below the header of a window at its minimum size, mirrored as the window is.
+        Item {
+            property alias view: view
+            width: 1122
+            height: 640 - 80
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            SignUp.SignUpView {
+                id: view
+                anchors.fill: parent
+                backgroundImage: "qrc:/icons/login-bg-2.png"
+                isActive: true
+            }
+        }
+    }
+
     readonly property string nameError: "<b>INVALID INPUT</b>"
     readonly property string credentialsError: "<b>INVALID CREDENTIALS</b>"
     readonly property string eulaError: "You are required to confirm acceptance"
@@ -32,6 +52,7 @@ WindowTestCase {
     }
 
     function cleanup() {
+        WindowTest.setLayoutDirection(Qt.LeftToRight)
         checkNoWarnings()
     }
 
@@ -169,5 +190,124 @@ WindowTestCase {
         const body = findNamed(step2, "Body")
         verify(body.text.indexOf("&lt;i&gt;x&lt;/i&gt;@example.com") >= 0, body.text)
         verify(body.text.indexOf("<b>") >= 0, "the program's markup was escaped too")
+    }
+
+    function rectIn(item, target) {
+        const p = item.mapToItem(target, 0, 0)
+        return { x: p.x, y: p.y, width: item.width, height: item.height }
+    }
+
+    function overlaps(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+                && b.y < a.y + a.height
+    }
+
+    function directions() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function mirroredView(rtl) {
+        if (rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        const holder = createTemporaryObject(mirroredViewComponent, testCase)
+        // Columns and rows place their items at the next polish.
+        waitForRendering(holder)
+        return holder.view
+    }
+
+    function test_submitReachableAtMinimumSize_data() {
+        return directions()
+    }
+
+    function test_submitReachableAtMinimumSize(data) {
+        const view = mirroredView(data.rtl)
+        const form = findNamed(view, "Form")
+        const fields = findNamed(form, "Fields")
+        const submitButton = findNamed(form, "Submit")
+        verify(fields.height > form.height, "the minimum window holds the whole form")
+        const bar = form.ScrollBar.vertical
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        verify(bar.visible && bar.width > 0, "no visible scroll bar")
+        form.contentItem.contentY = form.contentItem.contentHeight - form.contentItem.height
+        const r = rectIn(submitButton, form)
+        verify(r.y >= 0 && r.y + r.height <= form.height, "SUBMIT cannot be scrolled into view")
+    }
+
+    function test_firstFieldTitleNotClipped() {
+        const view = mirroredView(false)
+        const form = findNamed(view, "Form")
+        const first = findNamed(form, "FirstName")
+        first.text = "Ada"
+        const title = first.background.children[0]
+        compare(title.text, "First name")
+        verify(title.visible)
+        form.contentItem.contentY = 200
+        form.contentItem.contentY = 0
+        verify(rectIn(title, form).y >= 0, "the first field's title is cut by the scroll area")
+    }
+
+    function test_scrollBarBesideFields_data() {
+        return directions()
+    }
+
+    function test_scrollBarBesideFields(data) {
+        const view = mirroredView(data.rtl)
+        const form = findNamed(view, "Form")
+        const fields = findNamed(form, "Fields")
+        // The step keeps its width; the fields leave the bar its lane.
+        compare(form.width, 386)
+        compare(fields.width, 386 - 16)
+        const f = rectIn(fields, form)
+        const b = rectIn(form.ScrollBar.vertical, form)
+        verify(!overlaps(f, b), "the scroll bar lies over the fields")
+        verify(f.x >= 0 && f.x + f.width <= form.width)
+    }
+
+    function test_stepOneMirrored_data() {
+        return directions()
+    }
+
+    function test_stepOneMirrored(data) {
+        const view = mirroredView(data.rtl)
+        const back = findNamed(view, "Back")
+        compare(back.contentItem.children[0].mirror, data.rtl, "the back chevron points the wrong way")
+        const eula = findNamed(view, "Eula")
+        const line = eula.parent.children[1]
+        verify(line.text.indexOf("EULA") >= 0)
+        compare(line.effectiveHorizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+        verify(data.rtl ? rectIn(line, eula.parent).x < rectIn(eula, eula.parent).x
+                        : rectIn(line, eula.parent).x > rectIn(eula, eula.parent).x)
+        const country = findNamed(view, "Country")
+        const arrow = country.indicator
+        verify(arrow.visible)
+        verify(arrow.x >= 0 && arrow.x + arrow.width <= country.width, "the country arrow is outside")
+    }
+
+    function test_optionsFromSuccessPage() {
+        const view = createTemporaryObject(viewComponent, testCase)
+        fill(view, valid())
+        submit(view)
+        Quil.Session.verificationCodeIdReceived("code-1")
+        const step2 = findNamed(view, "SignUpStep2")
+        waitActive(step2)
+        findNamed(step2, "VerificationCode").text = "123456"
+        mouseClick(findNamed(step2, "Submit"))
+        Quil.Session.verificationCodeConfirmed()
+        const success = findNamed(view, "SignUpSuccess")
+        waitActive(success)
+        mouseClick(findNamed(success, "Options"))
+        let body = null
+        tryVerify(function() {
+            body = findNamed(Overlay.overlay, "Body")
+            return body !== null && body.visible
+        })
+        verify(body.height > 100, "the options body is a strip: " + body.height)
+        const close = findNamed(Overlay.overlay, "Close")
+        verify(close && close.visible, "the options popup has no close button")
+        mouseClick(close)
+        tryVerify(function() { return findNamed(Overlay.overlay, "Body") === null })
     }
 }

@@ -6,6 +6,21 @@ import com.corvane.theme 1.0 as Theme
 T.Popup {
     id: root
 
+    // Not a child of the content item: popups that bring their own content item replace (and
+    // delete) the default one, and the button must survive that.
+    readonly property Item closeButton: RoundIconButton {
+        objectName: "Close"
+        Accessible.name: "Popup.CloseButton"
+        parent: root.contentItem ? root.contentItem.parent : null
+        z: 100
+        anchors.top: parent ? parent.top : undefined
+        anchors.right: parent ? parent.right : undefined
+        anchors.topMargin: 16
+        anchors.rightMargin: 16
+        source: "qrc:/icons/close-icon.svg"
+        onClicked: root.close()
+    }
+
     padding: 0
     margins: 8
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -16,17 +31,5 @@ T.Popup {
     background: Rectangle {
         objectName: "Background"
         color: Theme.Palette.silkWhite
-    }
-
-    RoundIconButton {
-        objectName: "Close"
-        Accessible.name: "Popup.CloseButton"
-        z: 100
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.topMargin: 16
-        anchors.rightMargin: 16
-        source: "qrc:/icons/close-icon.svg"
-        onClicked: root.close()
     }
 }

@@ -6,6 +6,8 @@ import com.corvane.theme 1.0 as Theme
 T.AbstractButton {
     id: root
 
+    // Arrows that point backwards are mirrored in right-to-left layouts.
+    property bool mirrorIcon: false
     readonly property color foregroundColor: !root.enabled ? Theme.Palette.romanSilver
                                              : root.hovered ? Theme.Palette.quillaneGreen
                                              : Theme.Palette.japaneseGreen
@@ -31,6 +33,7 @@ T.AbstractButton {
             source: root.icon.source
             sourceSize: Qt.size(root.icon.width, root.icon.height)
             color: root.foregroundColor
+            mirror: root.mirrorIcon
         }
 
         Text {
@@ -41,6 +44,10 @@ T.AbstractButton {
             color: root.foregroundColor
         }
     }
+
+    // Enter activates the focused button as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

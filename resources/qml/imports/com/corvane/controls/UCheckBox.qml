@@ -10,6 +10,8 @@ T.CheckBox {
     property alias textFormat: label.textFormat
 
     hoverEnabled: true
+    font.family: "Roboto"
+    font.pixelSize: 16
     focusPolicy: Qt.TabFocus
     spacing: 8
     leftPadding: root.mirrored ? 0 : 16 + spacing
@@ -19,6 +21,15 @@ T.CheckBox {
     Accessible.name: label.text
     LayoutMirroring.enabled: Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
+
+    // Enter toggles the focused box as Space does.
+    function _activate() {
+        root.toggle()
+        root.toggled()
+        root.clicked()
+    }
+    Keys.onReturnPressed: root._activate()
+    Keys.onEnterPressed: root._activate()
 
     indicator: Rectangle {
         x: root.mirrored ? root.width - width : 0
@@ -48,8 +59,7 @@ T.CheckBox {
     contentItem: Text {
         id: label
         text: root.text
-        font.family: "Roboto"
-        font.pixelSize: 16
+        font: root.font
         color: root.enabled ? Theme.Palette.quillaneBlack : Theme.Palette.romanSilver
         linkColor: Theme.Palette.japaneseGreen
         verticalAlignment: Text.AlignVCenter

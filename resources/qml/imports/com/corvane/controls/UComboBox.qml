@@ -21,6 +21,8 @@ T.ComboBox {
     property int contentAlignment: Text.AlignLeft
     property string pendingHint
     property string errorHint
+    // The size of the shown text; the open list keeps its own.
+    property int textPixelSize: 16
 
     objectName: "UComboBox"
     LayoutMirroring.enabled: Layout.isRightToLeft
@@ -29,8 +31,11 @@ T.ComboBox {
     implicitHeight: 40
     hoverEnabled: true
     enabled: root.type !== UComboBox.Pending
-    leftPadding: 16
-    rightPadding: 16 + indicator.width + (errorSign.visible ? errorSign.width + 8 : 0)
+    // The arrow (and the error sign) take the trailing side; paddings are not mirrored by Qt.
+    readonly property real trailingRoom: 16 + indicator.width
+                                         + (errorSign.visible ? errorSign.width + 8 : 0)
+    leftPadding: root.mirrored ? root.trailingRoom : 16
+    rightPadding: root.mirrored ? 16 : root.trailingRoom
 
     delegate: UMenuItem {
         width: ListView.view ? ListView.view.width : implicitWidth
@@ -49,6 +54,8 @@ T.ComboBox {
 
         CircularSpinner {
             id: spinner
+            // Anchored so that it stays at the leading edge when mirrored.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: root.type === UComboBox.Pending
             size: 20
@@ -57,6 +64,7 @@ T.ComboBox {
 
         Text {
             id: shownText
+            objectName: "CurrentText"
             anchors.left: spinner.visible ? spinner.right : parent.left
             anchors.leftMargin: spinner.visible ? 8 : 0
             anchors.right: parent.right
@@ -65,7 +73,7 @@ T.ComboBox {
                   : root.type === UComboBox.Error && root.errorHint.length > 0 ? root.errorHint
                   : root.displayText
             font.family: "Roboto"
-            font.pixelSize: 16
+            font.pixelSize: root.textPixelSize
             color: root.type === UComboBox.Error ? Theme.Palette.redDanger
                    : !root.enabled ? Theme.Palette.silverMetallic
                    : root.textColor
@@ -76,7 +84,7 @@ T.ComboBox {
     }
 
     indicator: ColorIcon {
-        x: root.mirrored ? root.leftPadding - width - 8 : root.width - width - 16
+        x: root.mirrored ? 16 : root.width - width - 16
         y: (root.height - height) / 2
         width: 24
         height: 24
@@ -113,7 +121,7 @@ T.ComboBox {
 
     Timer {
         interval: Qt.styleHints.mousePressAndHoldInterval
-        running: hover.hovered && !root.pressed && !titleTip.visible
+        running: hover.hovered && !root.pressed && !titleTip.visible && !root.popup.visible
         onTriggered: {
             titleTip.x = hover.point.position.x + 15
             titleTip.y = hover.point.position.y + 15
@@ -123,8 +131,10 @@ T.ComboBox {
 
     onPressedChanged: if (pressed) titleTip.close()
 
+
     T.ToolTip {
         id: titleTip
+        objectName: "TitleTip"
         text: root.titleText
         padding: 8
         contentItem: Text {
@@ -140,6 +150,8 @@ T.ComboBox {
 
     popup: T.Popup {
         y: root.height
+        // The title would otherwise cover the open list (opened from the keyboard, say).
+        onAboutToShow: titleTip.close()
         width: root.width
         topMargin: 40
         bottomMargin: 40

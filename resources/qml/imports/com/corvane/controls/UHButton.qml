@@ -53,6 +53,9 @@ T.AbstractButton {
     implicitWidth: 136
     implicitHeight: 32
     hoverEnabled: true
+    // Enter activates the focused button as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     icon.width: 24
     icon.height: 24
     Accessible.name: root.text

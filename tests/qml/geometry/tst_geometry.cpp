@@ -1,0 +1,451 @@
+// Every state of the program's window, at its default and smallest sizes, left-to-right and
+// right-to-left, through the geometry check; the pictures land in <build>/geometry.
+
+#include "notify/bannernotifyservice.h"
+#include "notify/headernotifyservice.h"
+#include "notify/inotifyservice.h"
+#include "notify/messagenotifyservice.h"
+#include "qmlengine.h"
+#include "testsupport/geometrycheck.h"
+#include "testsupport/home.h"
+#include "windowstandins.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Size
+{
+    const char* name;
+    QSize size;
+};
+
+// The window opens at 1072x800 held to its minimum width: 1122x800; the smallest it goes is
+// 1122x640.
+const Size kSizes[] = { { "default", QSize(1122, 800) }, { "minimum", QSize(1122, 640) } };
+
+bool inherits(const QObject* object, const char* className)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The window of the program, loaded as the program loads it, over the stand-ins.
+class Window
+{
+public:
+    explicit Window(Qt::LayoutDirection direction)
+    {
+        // As switching to a right-to-left language does.
+        QGuiApplication::setLayoutDirection(direction);
+        WindowStandIns::prepareEngine(engine_);
+        engine_.load(App::mainWindowUrl());
+        if (!engine_.rootObjects().isEmpty())
+            window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
+    }
+
+    ~Window()
+    {
+        if (window_)
+            window_->close();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    QQuickWindow* window() const { return window_; }
+
+    void resize(QSize size)
+    {
+        window_->setPosition(0, 31);
+        window_->resize(size);
+    }
+
+    // Runs `script` with the names of `scope`'s own file in reach (its ids and imports); the
+    // window's by default.
+    QVariant run(const QString& script, QObject* scope = nullptr)
+    {
+        if (!scope)
+            scope = window_;
+        QQmlExpression expression(qmlContext(scope), scope, script);
+        const QVariant result = expression.evaluate();
+        if (expression.hasError())
+            QTest::qFail(qPrintable(expression.error().toString()), __FILE__, __LINE__);
+        return result;
+    }
+
+    // The first object named `name` (of the class `className` when given) anywhere in the
+    // window, popups included.
+    QObject* find(const QString& name, const char* className = nullptr) const
+    {
+        QList<QObject*> candidates = window_->findChildren<QObject*>(name);
+        candidates << window_->contentItem()->findChildren<QObject*>(name);
+        for (QObject* object : qAsConst(candidates)) {
+            if (!className || inherits(object, className))
+                return object;
+        }
+        return nullptr;
+    }
+
+    // What a click does, without the pointer: works where the button is scrolled away too.
+    bool click(const QString& name)
+    {
+        QObject* button = find(name, "QQuickAbstractButton");
+        return button && QMetaObject::invokeMethod(button, "clicked");
+    }
+
+    // Opens or closes the list of the box named `name`.
+    bool openPopupOf(const QString& name, const char* className)
+    {
+        return callPopupOf(name, className, "open");
+    }
+    bool closePopupOf(const QString& name, const char* className)
+    {
+        return callPopupOf(name, className, "close");
+    }
+
+private:
+    bool callPopupOf(const QString& name, const char* className, const char* method)
+    {
+        QObject* owner = find(name, className);
+        if (!owner)
+            return false;
+        QObject* popup = qvariant_cast<QObject*>(owner->property("popup"));
+        return popup && QMetaObject::invokeMethod(popup, method);
+    }
+
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+} // namespace
+
+class tst_Geometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void loading_data() { sizesAndDirections(); }
+    void loading();
+    void signIn_data() { sizesAndDirections(); }
+    void signIn();
+    void signUp_data() { sizesAndDirections(); }
+    void signUp();
+    void mainView_data() { sizesAndDirections(); }
+    void mainView();
+    void popups_data() { sizesAndDirections(); }
+    void popups();
+    void messagePopup_data() { sizesAndDirections(); }
+    void messagePopup();
+    void cannotQuit_data() { sizesAndDirections(); }
+    void cannotQuit();
+    void bannerAndHeader_data() { sizesAndDirections(); }
+    void bannerAndHeader();
+
+    void opensAtDefaultSizeHeldToMinimum();
+
+private:
+    void sizesAndDirections();
+    // A new window at the row's size and direction.
+    std::unique_ptr<Window> open();
+    // Checks the state the window is in; the faults are gathered and reported together at the end
+    // of the test function, so that one broken state hides no other.
+    void check(Window& window, const QString& state);
+    // Closes the window (what it warns while going away counts too) and reports the faults.
+    void finish(std::unique_ptr<Window>& window);
+    void enterReady(Window& window, bool online = true);
+
+    QTemporaryDir home_;
+    std::unique_ptr<WindowStandIns> standIns_;
+    std::unique_ptr<TestSupport::GeometryCheck> check_;
+    std::unique_ptr<Utils::MessageNotifyService> messages_;
+    std::unique_ptr<Utils::BannerNotifyService> banners_;
+    std::unique_ptr<Utils::HeaderNotifyService> headers_;
+    QStringList faults_;
+};
+
+void tst_Geometry::initTestCase()
+{
+    QVERIFY(TestSupport::isolateHome(home_));
+    QCoreApplication::setOrganizationName(QStringLiteral("corvane-geometry-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    standIns_ = std::make_unique<WindowStandIns>();
+    standIns_->registerTypes();
+    messages_ = std::make_unique<Utils::MessageNotifyService>();
+    banners_ = std::make_unique<Utils::BannerNotifyService>();
+    headers_ = std::make_unique<Utils::HeaderNotifyService>();
+    check_ = std::make_unique<TestSupport::GeometryCheck>(QStringLiteral(QUILLANE_GEOMETRY_DIR));
+    // The language box: its names are what a person chooses by.
+    check_->setWholeTexts({ QStringLiteral("Language") });
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QVERIFY2(screen.width() >= 1122 && screen.height() >= 800 + 31,
+             "the screen is too small for the window's default size");
+}
+
+void tst_Geometry::cleanupTestCase()
+{
+    check_.reset();
+    headers_.reset();
+    banners_.reset();
+    messages_.reset();
+    standIns_.reset();
+}
+
+void tst_Geometry::sizesAndDirections()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const Size& size : kSizes) {
+        QTest::addRow("%s ltr", size.name) << size.size << false;
+        QTest::addRow("%s rtl", size.name) << size.size << true;
+    }
+}
+
+std::unique_ptr<Window> tst_Geometry::open()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, rightToLeft);
+    faults_.clear();
+    // The window keeps its geometry; every row starts from none.
+    QSettings().remove(QStringLiteral("ui/window"));
+    auto window = std::make_unique<Window>(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!window->window())
+        return nullptr;
+    window->run(QStringLiteral("Quil.App.reset(); Quil.Session.reset(); Quil.Sdk.reset();"
+                               " Quil.Settings.showWelcomeScreen = false"));
+    window->resize(size);
+    if (!QTest::qWaitForWindowExposed(window->window()))
+        return nullptr;
+    return window;
+}
+
+void tst_Geometry::check(Window& window, const QString& state)
+{
+    for (const QString& fault : check_->checkWindow(window.window(), state))
+        faults_ << QStringLiteral("%1: %2").arg(state, fault);
+}
+
+void tst_Geometry::finish(std::unique_ptr<Window>& window)
+{
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& warning : check_->takeWarnings())
+        faults_ << QStringLiteral("closing the window: %1").arg(warning);
+    const QStringList faults = faults_;
+    faults_.clear();
+    // One line each: a failure message would cut a long list short.
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_Geometry::enterReady(Window& window, bool online)
+{
+    window.run(QStringLiteral(
+                   "Quil.Session.state = %1;"
+                   " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
+                   "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
+                   " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1',"
+                   "   internalVersion: 21901 };"
+                   " Quil.Sdk.packageModel = Qt.createQmlObject('import QtQuick 2.15; ListModel {"
+                   "   ListElement { sdkId: 7; name: \"Corvane SDK\"; version: \"2.19.1\" }"
+                   "   ListElement { sdkId: 8; name: \"Corvane SDK\"; version: \"2.18.0\" }"
+                   " }', root);"
+                   " Quil.App.state = Quil.Application.ReadyState")
+                   .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
+                               : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
+}
+
+void tst_Geometry::loading()
+{
+    auto window = open();
+    QVERIFY(window);
+    window->run(QStringLiteral("Quil.App.state = Quil.Application.InitializingState"));
+    check(*window, QStringLiteral("loading"));
+    finish(window);
+}
+
+void tst_Geometry::signIn()
+{
+    auto window = open();
+    QVERIFY(window);
+    window->run(QStringLiteral("Quil.App.state = Quil.Application.AuthRequiredState"));
+    check(*window, QStringLiteral("signin"));
+    QVERIFY(window->openPopupOf(QStringLiteral("Language"), "QQuickComboBox"));
+    check(*window, QStringLiteral("signin-languages"));
+    QVERIFY(window->closePopupOf(QStringLiteral("Language"), "QQuickComboBox"));
+    // Each language's name in the box, as a person who picked it sees it.
+    QObject* languages = window->find(QStringLiteral("Language"), "QQuickComboBox");
+    QVERIFY(languages);
+    const int count = languages->property("count").toInt();
+    QVERIFY(count > 0);
+    for (int row = 0; row < count; ++row) {
+        // As picking it from the list does.
+        QVERIFY(languages->setProperty("currentIndex", row));
+        QVariant code;
+        QVERIFY(QMetaObject::invokeMethod(languages, "valueAt", Q_RETURN_ARG(QVariant, code),
+                                          Q_ARG(int, row)));
+        check(*window, QStringLiteral("signin-language-%1").arg(code.toString()));
+    }
+    QVERIFY(languages->setProperty("currentIndex", 0));
+    QVERIFY(window->openPopupOf(QStringLiteral("Server"), "QQuickComboBox"));
+    check(*window, QStringLiteral("signin-regions"));
+    finish(window);
+}
+
+void tst_Geometry::signUp()
+{
+    auto window = open();
+    QVERIFY(window);
+    window->run(QStringLiteral("Quil.App.state = Quil.Application.SignUpState"));
+    check(*window, QStringLiteral("signup-step1"));
+
+    QObject* step1 = window->find(QStringLiteral("SignUpStep1"));
+    QVERIFY(step1);
+    window->run(QStringLiteral("step1.firstStepFinished('ada.lovelace@example.com', 'code-1')"),
+                step1);
+    check(*window, QStringLiteral("signup-step2"));
+
+    window->run(QStringLiteral("step2.secondStepFinished()"), step1);
+    check(*window, QStringLiteral("signup-success"));
+    finish(window);
+}
+
+void tst_Geometry::mainView()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // A failed request while online shows the connection-lost icon.
+    window->run(QStringLiteral("Quil.Rest.requestFinished(false)"));
+    QObject* lost = window->find(QStringLiteral("ConnectionLostIcon"));
+    QVERIFY(lost);
+    QTRY_VERIFY(lost->property("visible").toBool());
+    check(*window, QStringLiteral("main"));
+
+    QVERIFY(window->click(QStringLiteral("DefaultSdkButton")));
+    check(*window, QStringLiteral("main-sdklist"));
+    QObject* sdkPopup = window->find(QStringLiteral("SdkPopup"));
+    QVERIFY(sdkPopup);
+    QVERIFY(QMetaObject::invokeMethod(sdkPopup, "close"));
+
+    QVERIFY(window->click(QStringLiteral("UserInfoButton")));
+    check(*window, QStringLiteral("main-usermenu"));
+    QObject* menu = window->find(QStringLiteral("UserMenu"));
+    QVERIFY(menu);
+    QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+
+    window->run(QStringLiteral("Quil.Session.state = Quil.SessionPresenter.AuthorizedOffline"));
+    check(*window, QStringLiteral("main-offline"));
+    finish(window);
+}
+
+void tst_Geometry::popups()
+{
+    auto window = open();
+    QVERIFY(window);
+    window->run(QStringLiteral("Quil.Settings.showWelcomeScreen = true"));
+    enterReady(*window);
+    QVERIFY(window->find(QStringLiteral("WelcomePopup")));
+    check(*window, QStringLiteral("welcome"));
+    QVERIFY(window->click(QStringLiteral("OkButton")));
+    QTRY_VERIFY(!window->find(QStringLiteral("WelcomePopup")));
+
+    QVERIFY(window->click(QStringLiteral("GlobalOptions")));
+    QVERIFY(window->find(QStringLiteral("Options"), "QQuickPopup"));
+    check(*window, QStringLiteral("options"));
+    QVERIFY(window->openPopupOf(QStringLiteral("CDN"), "QQuickComboBox"));
+    check(*window, QStringLiteral("options-cdn"));
+    QVERIFY(window->closePopupOf(QStringLiteral("CDN"), "QQuickComboBox"));
+    QVERIFY(window->openPopupOf(QStringLiteral("Resolution"), "QQuickComboBox"));
+    check(*window, QStringLiteral("options-resolution"));
+    finish(window);
+}
+
+void tst_Geometry::messagePopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    messages_->showError(QStringLiteral("Installation failed"),
+                         QStringLiteral("The SDK could not be installed: the disk is full. Free "
+                                        "some space and try again."));
+    QVERIFY(window->find(QStringLiteral("MessagePopup")));
+    check(*window, QStringLiteral("message"));
+    finish(window);
+}
+
+void tst_Geometry::cannotQuit()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.App.closeBlocked()"));
+    QVERIFY(window->find(QStringLiteral("MessagePopup")));
+    check(*window, QStringLiteral("cannotquit"));
+    finish(window);
+}
+
+void tst_Geometry::bannerAndHeader()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    banners_->show(Utils::WarningLevel,
+                   QStringLiteral("A new version of SDK Quillane is available. Restart to update."),
+                   [] {});
+    headers_->show(QStringLiteral("SDK 2.19.1"), QStringLiteral("Update available"), nullptr,
+                   [] {});
+    headers_->show(
+        QStringLiteral("Disk"), QStringLiteral("Low space"), nullptr, [] {},
+        QStringLiteral("qrc:/icons/small-warning-icon.svg"), Utils::HeaderNotifyService::Error);
+    // The banner grows into place.
+    QObject* banner = window->find(QStringLiteral("Banner"));
+    QVERIFY(banner);
+    QTRY_VERIFY(banner->property("height").toReal() >= 47);
+    check(*window, QStringLiteral("banner-header"));
+    banners_->dismiss();
+    finish(window);
+}
+
+// With no geometry stored, the window shows at its default height and at least its minimum width,
+// and lies within the screen's available area below the title bar allowance.
+void tst_Geometry::opensAtDefaultSizeHeldToMinimum()
+{
+    QSettings().remove(QStringLiteral("ui/window"));
+    Window window(Qt::LeftToRight);
+    QVERIFY(window.window());
+    QQuickWindow* shown = window.window();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(shown->visibility(), QWindow::Windowed);
+    const QRect available = shown->screen()->availableGeometry();
+    QCOMPARE(shown->width(), qMin(1122, available.width()));
+    QCOMPARE(shown->height(), qMin(800, available.height() - 31));
+    QVERIFY2(shown->x() >= 0 && shown->x() + shown->width() <= available.width(),
+             "the window sticks out of the desktop sideways");
+    QVERIFY2(shown->y() >= 31 && shown->y() + shown->height() <= available.height(),
+             "the window sticks out of the desktop at the top or bottom");
+    const QStringList warnings = check_->takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_Geometry)
+
+#include "tst_geometry.moc"

@@ -1,0 +1,166 @@
+#include "windowstandins.h"
+
+#include "app/settings/appsettings.h"
+#include "app/settings/settingspresenter.h"
+#include "config/configfile.h"
+#include "fs/filesystem.h"
+#include "qmlengine.h"
+#include "qmltypes.h"
+#include "qtextras/modelview/KeyValueModel.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+#include <utility>
+#include <vector>
+
+// Q_INIT_RESOURCE cannot be used inside a namespace.
+static void initStandInResources()
+{
+    Q_INIT_RESOURCE(windowfakes);
+}
+
+WindowTest::WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs)
+    : settings_(settings)
+    , fs_(fs)
+    // Warnings and errors of the views are collected; every test checks none came.
+    , warnings_(&TestSupport::LogCapture::isWarningOrCritical,
+                TestSupport::LogCapture::PassEverything)
+{
+    for (const char* scheme : { "http", "https" })
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+WindowTest::~WindowTest()
+{
+    for (const char* scheme : { "http", "https" })
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void WindowTest::reset()
+{
+    openedUrls_.clear();
+    emit changed();
+}
+
+QObject* WindowTest::keyValueModel(const QStringList& keys, const QStringList& values)
+{
+    std::vector<std::pair<QString, QString>> pairs;
+    for (int i = 0; i < keys.size(); ++i)
+        pairs.emplace_back(keys.at(i), values.value(i));
+    return new QtExtras::KeyValueModel<QString, QString>(pairs, this);
+}
+
+QString WindowTest::storedLanguage() const
+{
+    return settings_->language();
+}
+
+void WindowTest::setStoredLanguage(const QString& code)
+{
+    settings_->setLanguage(code);
+}
+
+QSize WindowTest::storedResolution() const
+{
+    return settings_->resolution();
+}
+
+QString WindowTest::storedPreset() const
+{
+    return Pr::resolutionPresetKey(settings_->resolutionPreset());
+}
+
+void WindowTest::setStoredResolution(int width, int height)
+{
+    settings_->setResolution(QSize(width, height));
+}
+
+QString WindowTest::dataPath() const
+{
+    return fs_->dataPath();
+}
+
+void WindowTest::setLayoutDirection(int direction)
+{
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+}
+
+QStringList WindowTest::takeWarnings()
+{
+    const QStringList taken = warnings_.texts();
+    warnings_.clear();
+    return taken;
+}
+
+void WindowTest::openUrl(const QUrl& url)
+{
+    openedUrls_ << url.toString();
+    emit changed();
+}
+
+namespace {
+
+// Every engine shares these objects, which stay ours.
+template<typename T> void registerShared(const char* uri, const char* name, T* object)
+{
+    qmlRegisterSingletonType<T>(uri, 1, 0, name, [object](QQmlEngine* engine, QJSEngine*) {
+        engine->setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    });
+}
+
+} // namespace
+
+WindowStandIns::WindowStandIns()
+    : config_(std::make_unique<Cf::ConfigFile>())
+    , fs_(std::make_unique<Fs::FileSystem>(config_.get()))
+    , settings_(std::make_unique<Cf::AppSettings>(config_.get()))
+    , presenter_(std::make_unique<App::SettingsPresenter>(fs_.get(), settings_.get(), nullptr))
+    , test_(std::make_unique<WindowTest>(settings_.get(), fs_.get()))
+{
+}
+
+WindowStandIns::~WindowStandIns()
+{
+    test_.reset();
+    presenter_.reset();
+    settings_.reset();
+    fs_.reset();
+    config_.reset();
+}
+
+void WindowStandIns::registerTypes(SdkPresenter sdk)
+{
+    initStandInResources();
+    App::registerQmlTypes();
+    // As the program does before its window loads: text widths depend on these.
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString& name : fonts.entryList({ QStringLiteral("*.ttf") }))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    QQuickStyle::setStyle(App::qmlStyle());
+    QQuickStyle::setFallbackStyle(App::qmlFallbackStyle());
+    const char* uri = "com.corvane.quillane";
+    registerShared(uri, "Settings", presenter_.get());
+    registerShared(uri, "Fs", fs_.get());
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/App.qml")), uri, 1, 0, "App");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Session.qml")), uri, 1, 0,
+                             "Session");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Rest.qml")), uri, 1, 0, "Rest");
+    // Without it, the views must read "no SDK presenter" as "no SDK".
+    if (sdk == WithSdk)
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Sdk.qml")), uri, 1, 0,
+                                 "Sdk");
+    registerShared("Quillane.WindowTest", "WindowTest", test_.get());
+}
+
+void WindowStandIns::prepareEngine(QQmlEngine& engine)
+{
+    const QStringList paths = App::qmlImportPaths();
+    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
+        engine.addImportPath(*it);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// Stand-ins for the application, session, REST and SDK objects that the window's views talk to,
+// over the real settings presenter and file system; shared by the tests that load those views.
+// The stand-ins are QML singletons (qrc:/windowfakes/); they reach the C++ helper below as the
+// singleton "WindowTest" of "Quillane.WindowTest".
+
+#include "testsupport/logcapture.h"
+
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace Cf {
+class AppSettings;
+class ConfigFile;
+} // namespace Cf
+
+namespace Fs {
+class FileSystem;
+}
+
+namespace App {
+class SettingsPresenter;
+}
+
+// What the views opened with the system's handler, and a few helpers the tests need.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedUrls MEMBER openedUrls_ NOTIFY changed)
+
+public:
+    WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs);
+    ~WindowTest() override;
+
+    Q_INVOKABLE void reset();
+
+    // Kept by this object: the fakes hand the same model out many times, as the presenters do.
+    Q_INVOKABLE QObject* keyValueModel(const QStringList& keys, const QStringList& values);
+
+    Q_INVOKABLE QString storedLanguage() const;
+    Q_INVOKABLE void setStoredLanguage(const QString& code);
+    Q_INVOKABLE QSize storedResolution() const;
+    Q_INVOKABLE QString storedPreset() const;
+    Q_INVOKABLE void setStoredResolution(int width, int height);
+    Q_INVOKABLE QString dataPath() const;
+    // What switching to Arabic does to the layout; the views read it through the kit.
+    Q_INVOKABLE void setLayoutDirection(int direction);
+
+    Q_INVOKABLE QStringList takeWarnings();
+
+public slots:
+    void openUrl(const QUrl& url);
+
+signals:
+    void changed();
+
+private:
+    Cf::AppSettings* settings_;
+    Fs::FileSystem* fs_;
+    TestSupport::LogCapture warnings_;
+    QStringList openedUrls_;
+};
+
+// Owns the objects behind the singletons. Made once the application object exists and the home
+// is isolated; lives until the last engine is gone.
+class WindowStandIns
+{
+public:
+    enum SdkPresenter { WithSdk, WithoutSdk };
+
+    WindowStandIns();
+    ~WindowStandIns();
+
+    // The program's types and style, and the singletons; once per process.
+    void registerTypes(SdkPresenter sdk = WithSdk);
+    // The program's import paths, in its order.
+    static void prepareEngine(QQmlEngine& engine);
+
+    App::SettingsPresenter* settings() const { return presenter_.get(); }
+    WindowTest* test() const { return test_.get(); }
+
+private:
+    std::unique_ptr<Cf::ConfigFile> config_;
+    std::unique_ptr<Fs::FileSystem> fs_;
+    std::unique_ptr<Cf::AppSettings> settings_;
+    std::unique_ptr<App::SettingsPresenter> presenter_;
+    std::unique_ptr<WindowTest> test_;
+};

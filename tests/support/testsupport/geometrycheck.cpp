@@ -1,0 +1,623 @@
+#include "testsupport/geometrycheck.h"
+
+#include "testsupport/logcapture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+namespace TestSupport {
+
+namespace {
+
+// Half a pixel either way is rounding, not a fault.
+constexpr qreal kSlack = 1.0;
+
+bool inherits(const QObject* object, const char* className)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+QVariant read(const QObject* object, const char* name)
+{
+    const int index = object->metaObject()->indexOfProperty(name);
+    return index < 0 ? QVariant() : object->metaObject()->property(index).read(object);
+}
+
+QQuickItem* itemProperty(const QObject* object, const char* name)
+{
+    return qvariant_cast<QQuickItem*>(read(object, name));
+}
+
+QString shownText(const QQuickItem* item)
+{
+    const QVariant text = read(item, "text");
+    if (!text.isValid() || !text.canConvert<QString>())
+        return QString();
+    return text.toString();
+}
+
+bool isText(const QQuickItem* item)
+{
+    return inherits(item, "QQuickText");
+}
+
+bool isPopupItem(const QQuickItem* item)
+{
+    return inherits(item, "QQuickPopupItem");
+}
+
+bool isFlickable(const QQuickItem* item)
+{
+    return inherits(item, "QQuickFlickable");
+}
+
+// What shows one page or view: what it shows belongs within it. A loader that takes its size
+// from what it loads says nothing.
+bool isPage(const QQuickItem* item)
+{
+    if (inherits(item, "QQuickLoader"))
+        return item->width() > 0 && item->height() > 0;
+    return inherits(item, "QQuickStackView") || inherits(item, "QQuickStackLayout")
+        || inherits(item, "QQuickSwipeView");
+}
+
+bool isArrangingParent(const QQuickItem* item)
+{
+    if (inherits(item, "QQuickBasePositioner"))
+        return true;
+    // A stack layout shows one child at a time over the same box.
+    return inherits(item, "QQuickLayout") && !inherits(item, "QQuickStackLayout");
+}
+
+// Something a person reads or uses: a control, an input, or a text that says something.
+bool isControl(const QQuickItem* item)
+{
+    if (inherits(item, "QQuickControl") || inherits(item, "QQuickTextInput")
+        || inherits(item, "QQuickTextEdit"))
+        return true;
+    return isText(item) && !shownText(item).trimmed().isEmpty();
+}
+
+bool shows(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->opacity() > 0.0;
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool holds(const QRectF& box, const QRectF& rect)
+{
+    return rect.left() >= box.left() - kSlack && rect.top() >= box.top() - kSlack
+        && rect.right() <= box.right() + kSlack && rect.bottom() <= box.bottom() + kSlack;
+}
+
+QString number(qreal value)
+{
+    return QString::number(value, 'f', value == qRound(value) ? 0 : 1);
+}
+
+QString describeRect(const QRectF& rect)
+{
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(number(rect.x()), number(rect.y()), number(rect.width()), number(rect.height()));
+}
+
+QString typeName(const QObject* object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    static const QRegularExpression qmlSuffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
+    name.remove(qmlSuffix);
+    if (name.startsWith(QLatin1String("QQuick")))
+        name.remove(0, 6);
+    return name;
+}
+
+struct Holder
+{
+    QRectF box;
+    QString name;
+};
+
+class Walker
+{
+public:
+    explicit Walker(const QHash<const QQuickItem*, QObject*>& popups)
+        : popups_(popups)
+    {
+    }
+
+    QStringList faults;
+
+    void walk(const QQuickItem* item, const Holder& holder, bool outsideReported)
+    {
+        if (!shows(item))
+            return;
+        const QRectF rect = sceneRect(item);
+        const bool control = isControl(item);
+        const bool empty = item->width() <= 0 || item->height() <= 0;
+        if (control && empty && !outsideReported) {
+            add(item,
+                QStringLiteral("has no size: %1x%2")
+                    .arg(number(item->width()), number(item->height())));
+            outsideReported = true;
+        } else if (control && !empty && !outsideReported && !holds(holder.box, rect)) {
+            add(item,
+                QStringLiteral("lies outside %1: %2 is not within %3")
+                    .arg(holder.name, describeRect(rect), describeRect(holder.box)));
+            outsideReported = true;
+        }
+        if (isText(item))
+            checkText(item);
+        if (inherits(item, "QQuickControl") && !empty)
+            checkParts(item, rect);
+        if (isArrangingParent(item))
+            checkOverlaps(item);
+        if (isFlickable(item) && !empty)
+            checkScrolling(item, rect);
+
+        Holder inner = holder;
+        if (isPopupItem(item)) {
+            inner = { rect, QStringLiteral("its popup %1").arg(describePopup(item)) };
+        } else if (isPage(item)) {
+            inner = { rect, QStringLiteral("its page %1").arg(describeItem(item)) };
+        } else if (item->clip() && !isFlickable(item)) {
+            inner = { rect, QStringLiteral("its clipping %1").arg(describeItem(item)) };
+        }
+        const QQuickItem* content = isFlickable(item) ? itemProperty(item, "contentItem") : nullptr;
+        for (const QQuickItem* child : item->childItems()) {
+            if (child == content)
+                walk(child, contentArea(item, content), outsideReported);
+            else if (isFlickable(item))
+                walk(child, { rect, QStringLiteral("its scroll area %1").arg(describeItem(item)) },
+                     outsideReported);
+            else
+                walk(child, inner, outsideReported);
+        }
+    }
+
+    QString describePopup(const QQuickItem* popupItem) const
+    {
+        const QObject* popup = popups_.value(popupItem);
+        if (!popup)
+            return describeItem(popupItem);
+        QString text = typeName(popup);
+        if (!popup->objectName().isEmpty())
+            text += QLatin1Char('#') + popup->objectName();
+        return text;
+    }
+
+private:
+    void add(const QQuickItem* item, const QString& what)
+    {
+        faults << QStringLiteral("%1 %2").arg(path(item), what);
+    }
+
+    QString path(const QQuickItem* item) const
+    {
+        QStringList names;
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (isPopupItem(up)) {
+                names.prepend(describePopup(up));
+                break;
+            }
+            if (!up->objectName().isEmpty())
+                names.prepend(up->objectName());
+        }
+        names << (isPopupItem(item) ? describePopup(item) : describeItem(item));
+        return names.join(QLatin1Char('/'));
+    }
+
+    // Scrolling content counts by the area it scrolls over, not by the window onto it.
+    Holder contentArea(const QQuickItem* flickable, const QQuickItem* content) const
+    {
+        const qreal contentWidth = read(flickable, "contentWidth").toReal();
+        const qreal contentHeight = read(flickable, "contentHeight").toReal();
+        const QRectF area(read(flickable, "originX").toReal(), read(flickable, "originY").toReal(),
+                          contentWidth >= 0 ? contentWidth : content->width(),
+                          contentHeight >= 0 ? contentHeight : content->height());
+        const QRectF box = content->mapRectToScene(area).united(sceneRect(flickable));
+        return { box, QStringLiteral("the scrolled content of %1").arg(describeItem(flickable)) };
+    }
+
+    void checkText(const QQuickItem* item)
+    {
+        const QString text = shownText(item);
+        if (text.trimmed().isEmpty() || item->width() <= 0 || item->height() <= 0)
+            return;
+        // Text.ElideNone
+        const bool elides = read(item, "elide").toInt() != 3;
+        if (elides) {
+            if (read(item, "truncated").toBool() && insideWhole(item))
+                add(item, QStringLiteral("is elided where the whole text must show"));
+            return;
+        }
+        const qreal contentWidth = read(item, "contentWidth").toReal();
+        if (contentWidth > item->width() + kSlack) {
+            add(item,
+                QStringLiteral("is cut off: the text needs %1 pixels, its box is %2 wide")
+                    .arg(number(contentWidth), number(item->width())));
+        } else if (read(item, "truncated").toBool()) {
+            add(item, QStringLiteral("is cut off: lines beyond its line limit are dropped"));
+        }
+    }
+
+    // A control's own content and indicator belong inside its box: where they stick out they
+    // are drawn over the neighbours, or not at all.
+    void checkParts(const QQuickItem* control, const QRectF& rect)
+    {
+        for (const char* part : { "contentItem", "indicator" }) {
+            const QQuickItem* item = itemProperty(control, part);
+            if (!shows(item) || item->width() <= 0 || item->height() <= 0)
+                continue;
+            // A control whose content is a scroll area (ScrollView) or a popup's own box.
+            if (item->parentItem() != control)
+                continue;
+            const QRectF partRect = sceneRect(item);
+            if (!holds(rect, partRect))
+                add(item,
+                    QStringLiteral("(the %1 of %2) lies outside it: %3 is not within %4")
+                        .arg(QLatin1String(part), describeItem(control), describeRect(partRect),
+                             describeRect(rect)));
+        }
+    }
+
+    // Content beyond the view needs a scroll bar that shows it is there, and the bar must not
+    // lie over the content's controls.
+    void checkScrolling(const QQuickItem* flickable, const QRectF& view)
+    {
+        const QQuickItem* content = itemProperty(flickable, "contentItem");
+        if (!content)
+            return;
+        QVector<const QQuickItem*> bars;
+        QVector<const QQuickItem*> owners { flickable };
+        if (flickable->parentItem() && inherits(flickable->parentItem(), "QQuickScrollView"))
+            owners << flickable->parentItem();
+        for (const QQuickItem* owner : owners) {
+            for (const QQuickItem* child : owner->childItems()) {
+                if (inherits(child, "QQuickScrollBar") && barShows(child))
+                    bars << child;
+            }
+        }
+        const auto shownBar = [&bars](Qt::Orientation orientation) {
+            for (const QQuickItem* bar : bars) {
+                if (read(bar, "orientation").toInt() == orientation)
+                    return true;
+            }
+            return false;
+        };
+        const qreal contentHeight = read(flickable, "contentHeight").toReal();
+        const qreal contentWidth = read(flickable, "contentWidth").toReal();
+        if (contentHeight > flickable->height() + kSlack && !shownBar(Qt::Vertical))
+            add(flickable,
+                QStringLiteral("hides part of its content: it is %1 pixels high in a "
+                               "view of %2 and no vertical scroll bar shows")
+                    .arg(number(contentHeight), number(flickable->height())));
+        if (contentWidth > flickable->width() + kSlack && !shownBar(Qt::Horizontal))
+            add(flickable,
+                QStringLiteral("hides part of its content: it is %1 pixels wide in a "
+                               "view of %2 and no horizontal scroll bar shows")
+                    .arg(number(contentWidth), number(flickable->width())));
+        for (const QQuickItem* bar : qAsConst(bars)) {
+            const QRectF barRect = sceneRect(bar).intersected(view);
+            if (barRect.isEmpty())
+                continue;
+            QVector<const QQuickItem*> covered;
+            collectControlsUnder(content, barRect, covered);
+            for (const QQuickItem* control : qAsConst(covered))
+                add(control,
+                    QStringLiteral("lies under the scroll bar of %1").arg(describeItem(flickable)));
+        }
+    }
+
+    // Styles keep a bar that is not needed in place but draw its handle transparent until the
+    // user scrolls; a person sees it only when it is always on or its handle is drawn.
+    static bool barShows(const QQuickItem* bar)
+    {
+        if (!shows(bar) || bar->width() <= 0 || bar->height() <= 0
+            || read(bar, "size").toReal() >= 1.0)
+            return false;
+        // ScrollBar.AlwaysOn
+        if (read(bar, "policy").toInt() == 2)
+            return true;
+        return shows(itemProperty(bar, "contentItem"));
+    }
+
+    static void collectControlsUnder(const QQuickItem* item, const QRectF& area,
+                                     QVector<const QQuickItem*>& found)
+    {
+        for (const QQuickItem* child : item->childItems()) {
+            if (!shows(child) || child->width() <= 0 || child->height() <= 0)
+                continue;
+            // The outermost control is enough; its parts are under the bar with it.
+            if (isControl(child)) {
+                const QRectF both = sceneRect(child).intersected(area);
+                if (both.width() > kSlack && both.height() > kSlack)
+                    found << child;
+                continue;
+            }
+            collectControlsUnder(child, area, found);
+        }
+    }
+
+    void checkOverlaps(const QQuickItem* parent)
+    {
+        QVector<const QQuickItem*> shown;
+        for (const QQuickItem* child : parent->childItems()) {
+            if (shows(child) && child->width() > 0 && child->height() > 0)
+                shown << child;
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRectF a(shown[i]->position(), shown[i]->size());
+                const QRectF b(shown[j]->position(), shown[j]->size());
+                const QRectF both = a.intersected(b);
+                if (both.width() > kSlack && both.height() > kSlack)
+                    add(shown[j],
+                        QStringLiteral("overlaps its sibling %1 in %2 by %3x%4")
+                            .arg(describeItem(shown[i]), describeItem(parent), number(both.width()),
+                                 number(both.height())));
+            }
+        }
+    }
+
+    bool insideWhole(const QQuickItem* item) const
+    {
+        for (const QQuickItem* up = item; up; up = up->parentItem()) {
+            if (!up->objectName().isEmpty() && whole_.contains(up->objectName()))
+                return true;
+        }
+        return false;
+    }
+
+    const QHash<const QQuickItem*, QObject*>& popups_;
+
+public:
+    QStringList whole_;
+};
+
+QVector<QObject*> allObjects(QQuickWindow* window)
+{
+    QSet<QObject*> seen;
+    QVector<QObject*> found;
+    auto take = [&](QObject* root) {
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (!seen.contains(object)) {
+                seen.insert(object);
+                found << object;
+            }
+        }
+    };
+    take(window);
+    take(window->contentItem());
+    return found;
+}
+
+// The popups' boxes (their items in the overlay) and the popups behind them.
+QHash<const QQuickItem*, QObject*> popupsByItem(QQuickWindow* window)
+{
+    QHash<const QQuickItem*, QObject*> popups;
+    for (QObject* object : allObjects(window)) {
+        if (!inherits(object, "QQuickPopup"))
+            continue;
+        const QQuickItem* content = itemProperty(object, "contentItem");
+        const QQuickItem* background = itemProperty(object, "background");
+        const QQuickItem* box = content ? content->parentItem()
+            : background                ? background->parentItem()
+                                        : nullptr;
+        if (box && isPopupItem(box))
+            popups.insert(box, object);
+    }
+    return popups;
+}
+
+// What keeps moving: a popup in its enter or exit transition, a stack view in a transition, an
+// item waiting for its polish. Empty when nothing does.
+QString stillMoving(QQuickWindow* window)
+{
+    for (QObject* object : allObjects(window)) {
+        if (inherits(object, "QQuickPopup")) {
+            if (read(object, "visible").toBool() != read(object, "opened").toBool())
+                return QStringLiteral("the popup %1")
+                    .arg(typeName(object) + QLatin1Char('#') + object->objectName());
+        } else if (inherits(object, "QQuickStackView")) {
+            if (read(object, "busy").toBool())
+                return QStringLiteral("the stack view %1")
+                    .arg(describeItem(static_cast<QQuickItem*>(object)));
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            if (item->isVisible() && QQuickTest::qIsPolishScheduled(item))
+                return QStringLiteral("the polish of %1").arg(itemPath(item));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString describeItem(const QQuickItem* item)
+{
+    QString text = typeName(item);
+    if (!item->objectName().isEmpty())
+        text += QLatin1Char('#') + item->objectName();
+    QString shown = shownText(item);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    shown.remove(tags);
+    shown = shown.simplified();
+    if (!shown.isEmpty()) {
+        if (shown.size() > 40)
+            shown = shown.left(39) + QChar(0x2026);
+        text += QStringLiteral(" \"%1\"").arg(shown);
+    }
+    return text;
+}
+
+QString itemPath(const QQuickItem* item)
+{
+    QStringList names;
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            names.prepend(up->objectName());
+    }
+    names << describeItem(item);
+    return names.join(QLatin1Char('/'));
+}
+
+QStringList GeometryCheck::programLogCategories()
+{
+    return { QStringLiteral("Quillane"), QStringLiteral("Rest"), QStringLiteral("Config"),
+             QStringLiteral("Net"),      QStringLiteral("Fs"),   QStringLiteral("Project"),
+             QStringLiteral("Pk"),       QStringLiteral("Utils") };
+}
+
+GeometryCheck::GeometryCheck(const QString& outputFolder, const QStringList& ownCategories)
+    : folder_(outputFolder)
+    , warnings_(std::make_unique<LogCapture>(
+          [ownCategories](const LogCapture::Line& line) {
+              return LogCapture::isWarningOrCritical(line)
+                  && !ownCategories.contains(line.category);
+          },
+          LogCapture::PassEverything))
+{
+    QDir().mkpath(folder_);
+    // A layout that keeps asking for another polish never gives the event loop back; stop with
+    // the reason rather than hang until the test runner's time-out.
+    warnings_->setListener([this](const LogCapture::Line& line) {
+        if (!line.text.contains(QLatin1String("polish() loop")))
+            return;
+        if (++polishLoops_ == 50)
+            qFatal("The window is caught in a layout loop: %s", qPrintable(line.text));
+    });
+}
+
+GeometryCheck::~GeometryCheck() = default;
+
+QStringList GeometryCheck::takeWarnings()
+{
+    QStringList taken;
+    for (const QString& text : warnings_->texts())
+        taken << QStringLiteral("QML warning: %1").arg(text);
+    warnings_->clear();
+    return taken;
+}
+
+QString GeometryCheck::pictureName(const QQuickWindow* window, const QString& state)
+{
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    return QStringLiteral("%1-%2x%3-%4.png")
+        .arg(state)
+        .arg(window->width())
+        .arg(window->height())
+        .arg(rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+}
+
+bool GeometryCheck::settle(QQuickWindow* window, int timeoutMs)
+{
+    return waitUntilStill(window, timeoutMs).isEmpty();
+}
+
+QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs)
+{
+    return waitUntilStill(window, timeoutMs, [] { return false; });
+}
+
+QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
+                                      const std::function<bool()>& giveUp)
+{
+    if (!QTest::qWaitForWindowExposed(window, timeoutMs))
+        return QStringLiteral("the window was never shown");
+    QString moving;
+    const bool still = QTest::qWaitFor(
+        [window, &moving, &giveUp] {
+            moving = stillMoving(window);
+            return moving.isEmpty() || giveUp();
+        },
+        timeoutMs);
+    // A frame after the last change, so that the picture shows what was checked.
+    window->grabWindow();
+    return still && moving.isEmpty()
+        ? QString()
+        : QStringLiteral("the window did not settle: %1 kept going").arg(moving);
+}
+
+QString GeometryCheck::settleChecked(QQuickWindow* window)
+{
+    // A layout that never settles floods the log; waiting out the time adds nothing to that.
+    const int before = warnings_->lines().size();
+    return waitUntilStill(window, 5000,
+                          [this, before] { return warnings_->lines().size() > before + 20; });
+}
+
+QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
+{
+    QStringList faults;
+    const QString moving = settleChecked(window);
+    if (!moving.isEmpty())
+        faults << moving;
+
+    const QImage picture = window->grabWindow();
+    const QString file = QDir(folder_).filePath(pictureName(window, state));
+    if (picture.isNull() || !picture.save(file))
+        faults << QStringLiteral("could not write the picture %1").arg(file);
+
+    const QHash<const QQuickItem*, QObject*> popups = popupsByItem(window);
+    Walker walker(popups);
+    walker.whole_ = wholeTexts_;
+    const Holder windowBox { QRectF(0, 0, window->width(), window->height()),
+                             QStringLiteral("the window") };
+    QQuickItem* root = window->contentItem();
+    QVector<QQuickItem*> popupItems;
+    for (QQuickItem* child : root->childItems()) {
+        if (inherits(child, "QQuickOverlay")) {
+            for (QQuickItem* onTop : child->childItems()) {
+                if (isPopupItem(onTop))
+                    popupItems << onTop;
+            }
+            continue;
+        }
+        walker.walk(child, windowBox, false);
+    }
+    // Popups are held by the window; their content by the popup's own box.
+    for (QQuickItem* popupItem : popupItems)
+        walker.walk(popupItem, windowBox, false);
+    faults << walker.faults << takeWarnings();
+    return faults;
+}
+
+QStringList GeometryCheck::checkItem(QQuickItem* root, const QString& state)
+{
+    QStringList faults;
+    QQuickWindow* window = root->window();
+    if (window) {
+        const QString moving = settleChecked(window);
+        if (!moving.isEmpty())
+            faults << moving;
+        const QImage picture = window->grabWindow();
+        const QString file = QDir(folder_).filePath(pictureName(window, state));
+        if (picture.isNull() || !picture.save(file))
+            faults << QStringLiteral("could not write the picture %1").arg(file);
+    }
+    const QHash<const QQuickItem*, QObject*> popups;
+    Walker walker(popups);
+    walker.whole_ = wholeTexts_;
+    walker.walk(root, { sceneRect(root), QStringLiteral("the view") }, false);
+    faults << walker.faults << takeWarnings();
+    return faults;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,87 @@
+#pragma once
+
+// Looks at a shown QML window as a person would: controls that cannot be seen or reached, texts
+// cut off, siblings of a layout drawn over each other, and any QML warning. Every checked state is
+// also written as a PNG, so that someone can look at it.
+//
+// A test adds a view with one call per state:
+//
+//     TestSupport::GeometryCheck check(outputFolder);   // before the view is loaded
+//     ... load the window, bring it into the state ...
+//     const QStringList faults = check.checkWindow(window, QStringLiteral("signin"));
+//     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+//
+// which writes <outputFolder>/signin-<width>x<height>-<ltr|rtl>.png.
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace TestSupport {
+
+class LogCapture;
+
+class GeometryCheck
+{
+public:
+    // The log categories of the program itself; their warnings are the program's business and
+    // other tests look at them.
+    static QStringList programLogCategories();
+
+    // Starts collecting QML warnings; `outputFolder` receives the pictures (made when missing).
+    // A layout caught in a polish loop ends the process with the reason: it would never return.
+    explicit GeometryCheck(const QString& outputFolder,
+                           const QStringList& ownCategories = programLogCategories());
+    GeometryCheck(const GeometryCheck&) = delete;
+    GeometryCheck& operator=(const GeometryCheck&) = delete;
+    ~GeometryCheck();
+
+    // Waits until the window stands still (popups opened or closed, stack views and polish
+    // done), checks everything it shows, open popups included, against the window and writes
+    // the picture. Returns the faults found, each a readable line naming the item; also the
+    // warnings written since the previous check (or since construction).
+    QStringList checkWindow(QQuickWindow* window, const QString& state);
+
+    // The same for one item tree, held by `root`'s own box; popups are not looked at.
+    QStringList checkItem(QQuickItem* root, const QString& state);
+
+    // The picture's file name for `state` of `window`: <state>-<width>x<height>-<ltr|rtl>.png.
+    static QString pictureName(const QQuickWindow* window, const QString& state);
+    QString folder() const { return folder_; }
+
+    // Texts inside the items with these object names must show whole: eliding them is a fault
+    // there (names a person picks from, say), while elsewhere it is how long texts fit.
+    void setWholeTexts(const QStringList& objectNames) { wholeTexts_ = objectNames; }
+
+    // The QML warnings collected since the last check; clears them.
+    QStringList takeWarnings();
+
+    // Waits (at most `timeoutMs`) until transitions, stack views and layouts of `window` are
+    // done. True when it got there.
+    static bool settle(QQuickWindow* window, int timeoutMs = 5000);
+    // The same; says what kept moving when it did not get there, else gives an empty text.
+    static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);
+
+private:
+    static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
+                                  const std::function<bool()>& giveUp);
+    QString settleChecked(QQuickWindow* window);
+
+    QString folder_;
+    std::unique_ptr<LogCapture> warnings_;
+    int polishLoops_ = 0;
+    QStringList wholeTexts_;
+};
+
+// The readable name of one item: its type, object name and (shortened) text.
+QString describeItem(const QQuickItem* item);
+// The names of the named items from the window down to `item`, then `item` itself.
+QString itemPath(const QQuickItem* item);
+
+} // namespace TestSupport
