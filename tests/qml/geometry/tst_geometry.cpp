@@ -1,5 +1,9 @@
 // Every state of the program's window, at its default and smallest sizes, left-to-right and
 // right-to-left, through the geometry check; the pictures land in <build>/geometry.
+//
+// A new view gets a test function here with the sizesAndDirections() rows: open() the window,
+// bring it into each of the view's states and check() each by name, then finish(); the function's
+// name goes into the list of tests in CMakeLists.txt.
 
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"

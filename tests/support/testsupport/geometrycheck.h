@@ -1,8 +1,19 @@
 #pragma once
 
-// Looks at a shown QML window as a person would: controls that cannot be seen or reached, texts
-// cut off, siblings of a layout drawn over each other, and any QML warning. Every checked state is
-// also written as a PNG, so that someone can look at it.
+// Looks at a shown QML window as a person would, and reports, each as one readable line naming
+// the item (its named ancestors, type, object name and text):
+// - a control (anything interactive or carrying text) without width or height;
+// - a control wholly or partly outside the page, popup, clipping item or window that holds it
+//   (scrolled content counts by its content area; a popup's content by the popup's box, the
+//   popup by the window);
+// - a control's content or indicator outside the control;
+// - two shown siblings of a positioner or layout that overlap;
+// - a text not set to elide that is wider than its box, or one that elides inside an item
+//   named with setWholeTexts();
+// - scrolled content larger than its view with no scroll bar showing, and a scroll bar lying
+//   over the content's controls;
+// - any warning written meanwhile, the program's own log categories aside.
+// Every checked state is written as a PNG, so that someone can look at it.
 //
 // A test adds a view with one call per state:
 //
@@ -11,7 +22,8 @@
 //     const QStringList faults = check.checkWindow(window, QStringLiteral("signin"));
 //     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 //
-// which writes <outputFolder>/signin-<width>x<height>-<ltr|rtl>.png.
+// which writes <outputFolder>/signin-<width>x<height>-<ltr|rtl>.png. The check waits for popups,
+// stack views and layouts to settle; a Behavior animation is the test's to wait for.
 
 #include <QRectF>
 #include <QString>
