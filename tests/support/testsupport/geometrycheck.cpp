@@ -294,10 +294,21 @@ private:
                     bars << child;
             }
         }
-        const auto shownBar = [&bars](Qt::Orientation orientation) {
-            for (const QQuickItem* bar : bars) {
-                if (read(bar, "orientation").toInt() == orientation)
-                    return true;
+        // A list may use a scroll indicator instead of a bar: it shows while the list moves and
+        // takes no room, so it is a cue but never lies "over" the content.
+        QVector<const QQuickItem*> indicators;
+        for (const QQuickItem* owner : owners) {
+            for (const QQuickItem* child : owner->childItems()) {
+                if (inherits(child, "QQuickScrollIndicator"))
+                    indicators << child;
+            }
+        }
+        const auto shownBar = [&bars, &indicators](Qt::Orientation orientation) {
+            for (const auto* list : { &bars, &indicators }) {
+                for (const QQuickItem* bar : *list) {
+                    if (read(bar, "orientation").toInt() == orientation)
+                        return true;
+                }
             }
             return false;
         };
@@ -306,12 +317,12 @@ private:
         if (contentHeight > flickable->height() + kSlack && !shownBar(Qt::Vertical))
             add(flickable,
                 QStringLiteral("hides part of its content: it is %1 pixels high in a "
-                               "view of %2 and no vertical scroll bar shows")
+                               "view of %2 and no vertical scroll bar or indicator shows")
                     .arg(number(contentHeight), number(flickable->height())));
         if (contentWidth > flickable->width() + kSlack && !shownBar(Qt::Horizontal))
             add(flickable,
                 QStringLiteral("hides part of its content: it is %1 pixels wide in a "
-                               "view of %2 and no horizontal scroll bar shows")
+                               "view of %2 and no horizontal scroll bar or indicator shows")
                     .arg(number(contentWidth), number(flickable->width())));
         for (const QQuickItem* bar : qAsConst(bars)) {
             const QRectF barRect = sceneRect(bar).intersected(view);
