@@ -10,8 +10,8 @@
 // - two shown siblings of a positioner or layout that overlap;
 // - a text not set to elide that is wider than its box, or one that elides inside an item
 //   named with setWholeTexts();
-// - scrolled content larger than its view with no scroll bar or scroll indicator showing, and a scroll bar lying
-//   over the content's controls;
+// - scrolled content larger than its view with no scroll bar or scroll indicator showing, and a
+//   scroll bar lying over the content's controls;
 // - any warning written meanwhile, the program's own log categories aside.
 // Every checked state is written as a PNG, so that someone can look at it.
 //
