@@ -1,5 +1,7 @@
 #include "testsupport/program.h"
 
+#include "testsupport/home.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -7,6 +9,23 @@
 #include <QTest>
 
 namespace TestSupport {
+
+namespace {
+
+bool writeStandInMirrorList(const QString& path, const QString& mirrorName, int port)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("<quillane><api><mirror id=\"local\" name=\"%1\">"
+                              "<host>http://127.0.0.1:%2</host></mirror></api></quillane>")
+                   .arg(mirrorName)
+                   .arg(port)
+                   .toUtf8());
+    return true;
+}
+
+} // namespace
 
 QQuickWindow* shownQuickWindow()
 {
@@ -53,17 +72,18 @@ bool waitForNamedItems(const QStringList& names, ItemVisibility visibility)
         30000);
 }
 
-bool writeStandInMirrorList(const QString& path, const QString& mirrorName, int port)
+bool StandInProgram::setUp(const QString& mirrorName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!home_.isValid())
         return false;
-    file.write(QStringLiteral("<quillane><api><mirror id=\"local\" name=\"%1\">"
-                              "<host>http://127.0.0.1:%2</host></mirror></api></quillane>")
-                   .arg(mirrorName)
-                   .arg(port)
-                   .toUtf8());
-    return true;
+    setHomeEnvironment(home_.path());
+    return service_.start(QProcess::ForwardedErrorChannel)
+        && writeStandInMirrorList(mirrorListPath(), mirrorName, service_.port());
+}
+
+QString StandInProgram::mirrorListPath() const
+{
+    return home_.filePath(QStringLiteral("quillane.xml"));
 }
 
 } // namespace TestSupport
