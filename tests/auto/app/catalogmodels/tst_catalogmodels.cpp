@@ -3,6 +3,7 @@
 #include "app/demo/PkDemoModel.h"
 #include "app/doc/DocModel.h"
 #include "appenums.h"
+#include "testsupport/models.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -13,15 +14,7 @@ using namespace App::Private;
 
 namespace {
 
-using RoleMap = QMap<int, QByteArray>;
-
-RoleMap toMap(const QHash<int, QByteArray>& names)
-{
-    RoleMap result;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
+using TestSupport::RoleMap;
 
 using Tester = QAbstractItemModelTester;
 constexpr auto QtTestReport = QAbstractItemModelTester::FailureReportingMode::QtTest;
@@ -61,22 +54,6 @@ Pk::Demo demo(const QByteArray& id, const QString& title = {})
     record.cardImage = QUrl(QStringLiteral("https://example.invalid/card.png"));
     record.uncompressedSize = 3000;
     return record;
-}
-
-QByteArrayList ids(const QAbstractItemModel& model)
-{
-    QByteArrayList result;
-    for (int row = 0; row < model.rowCount(); ++row)
-        result.append(model.index(row, 0).data(App::IdRole).toByteArray());
-    return result;
-}
-
-QStringList titles(const QAbstractItemModel& model)
-{
-    QStringList result;
-    for (int row = 0; row < model.rowCount(); ++row)
-        result.append(model.index(row, 0).data(Qt::DisplayRole).toString());
-    return result;
 }
 
 // Every dataChanged as (first row, last row, roles).
@@ -165,7 +142,7 @@ void tst_CatalogModels::roleNames()
         instance = std::make_unique<DocModel>();
 
     const QHash<int, QByteArray> names = instance->roleNames();
-    QCOMPARE(toMap(names), expected);
+    QCOMPARE(TestSupport::roleMap(names), expected);
 }
 
 void tst_CatalogModels::addonRoles()
@@ -419,15 +396,15 @@ void tst_CatalogModels::addonRowsByFirstId()
     model.addAddon(addon("a", QStringLiteral("first")), false);
     model.addAddon(addon("b"), false);
     model.addAddon(addon("a", QStringLiteral("second")), false);
-    QCOMPARE(ids(model), (QByteArrayList { "a", "b", "a" }));
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), (QByteArrayList { "a", "b", "a" }));
 
     model.setInstalled("a", true);
     QCOMPARE(model.index(0, 0).data(PkAddonModel::InstalledRole), QVariant(true));
     QCOMPARE(model.index(2, 0).data(PkAddonModel::InstalledRole), QVariant(false));
 
     model.removeById("a");
-    QCOMPARE(ids(model), (QByteArrayList { "b", "a" }));
-    QCOMPARE(titles(model), (QStringList { "b", "second" }));
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), (QByteArrayList { "b", "a" }));
+    QCOMPARE(TestSupport::stringColumn(model, Qt::DisplayRole), (QStringList { "b", "second" }));
 }
 
 void tst_CatalogModels::demoRowsByFirstId()
@@ -443,7 +420,7 @@ void tst_CatalogModels::demoRowsByFirstId()
     QCOMPARE(model.index(1, 0).data(PkDemoModel::BlockedRole), QVariant(false));
 
     model.removeById("d");
-    QCOMPARE(titles(model), QStringList { "second" });
+    QCOMPARE(TestSupport::stringColumn(model, Qt::DisplayRole), QStringList { "second" });
 }
 
 void tst_CatalogModels::assetRowsById()
@@ -453,17 +430,17 @@ void tst_CatalogModels::assetRowsById()
     model.addAsset(asset("s", QStringLiteral("first")), false);
     model.addAsset(asset("t"), true);
     model.addAsset(asset("s", QStringLiteral("second")), true);
-    QCOMPARE(titles(model), (QStringList { "first", "t" }));
+    QCOMPARE(TestSupport::stringColumn(model, Qt::DisplayRole), (QStringList { "first", "t" }));
     QCOMPARE(model.index(0, 0).data(PkAssetModel::InstalledRole), QVariant(false));
 
     model.removeById("s");
-    QCOMPARE(ids(model), QByteArrayList { "t" });
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), QByteArrayList { "t" });
     model.setBlocked("t", true);
     QCOMPARE(model.index(0, 0).data(PkAssetModel::BlockedRole), QVariant(true));
 
     // Once removed, the id may come back.
     model.addAsset(asset("s", QStringLiteral("again")), false);
-    QCOMPARE(titles(model), (QStringList { "t", "again" }));
+    QCOMPARE(TestSupport::stringColumn(model, Qt::DisplayRole), (QStringList { "t", "again" }));
 
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     model.clear();
@@ -471,7 +448,7 @@ void tst_CatalogModels::assetRowsById()
     QCOMPARE(removed.count(), 1);
     model.setInstalled("t", true);
     model.addAsset(asset("t"), false);
-    QCOMPARE(ids(model), QByteArrayList { "t" });
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), QByteArrayList { "t" });
 }
 
 // The presenter offers again only what it does not hold, so the rows stay reachable by id.
@@ -486,14 +463,14 @@ void tst_CatalogModels::assetRemoveNotInstalledKeepsRows()
     model.removeNotInstalled();
 
     QCOMPARE(removed.count(), 0);
-    QCOMPARE(ids(model), (QByteArrayList { "s", "t" }));
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), (QByteArrayList { "s", "t" }));
     Announcements announced(&model);
     model.setBlocked("s", true);
     QCOMPARE(announced.spy.count(), 1);
     model.addAsset(asset("s"), false);
     QCOMPARE(model.rowCount(), 2);
     model.removeById("s");
-    QCOMPARE(ids(model), QByteArrayList { "t" });
+    QCOMPARE(TestSupport::byteArrayColumn(model, App::IdRole), QByteArrayList { "t" });
 }
 
 void tst_CatalogModels::largeSize_data()
@@ -556,8 +533,8 @@ void tst_CatalogModels::sort()
     addonSort.setSourceModel(&addons);
     demoSort.setSourceModel(&demos);
 
-    QCOMPARE(::titles(addonSort), expected);
-    QCOMPARE(::titles(demoSort), expected);
+    QCOMPARE(TestSupport::stringColumn(addonSort, Qt::DisplayRole), expected);
+    QCOMPARE(TestSupport::stringColumn(demoSort, Qt::DisplayRole), expected);
 }
 
 // Equal rows keep their model order, and the order follows the source.
@@ -570,12 +547,12 @@ void tst_CatalogModels::sortFollowsSource()
     model.addAddon(addon("1", QStringLiteral("Same")), false);
     model.addAddon(addon("2", QStringLiteral("Same")), false);
     model.addAddon(addon("3", QStringLiteral("Same")), false);
-    QCOMPARE(ids(proxy), (QByteArrayList { "1", "2", "3" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "1", "2", "3" }));
 
     model.setInstalled("3", true);
-    QCOMPARE(ids(proxy), (QByteArrayList { "3", "1", "2" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "3", "1", "2" }));
     model.setInstalled("3", false);
-    QCOMPARE(ids(proxy), (QByteArrayList { "1", "2", "3" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "1", "2", "3" }));
 
     PkDemoModel demos;
     DemoSortModel demoProxy;
@@ -583,9 +560,9 @@ void tst_CatalogModels::sortFollowsSource()
     demoProxy.setSourceModel(&demos);
     demos.addDemo(demo("b", QStringLiteral("b")), false);
     demos.addDemo(demo("a", QStringLiteral("a")), false);
-    QCOMPARE(ids(demoProxy), (QByteArrayList { "a", "b" }));
+    QCOMPARE(TestSupport::byteArrayColumn(demoProxy, App::IdRole), (QByteArrayList { "a", "b" }));
     demos.setInstalled("b", true);
-    QCOMPARE(ids(demoProxy), (QByteArrayList { "b", "a" }));
+    QCOMPARE(TestSupport::byteArrayColumn(demoProxy, App::IdRole), (QByteArrayList { "b", "a" }));
 }
 
 void tst_CatalogModels::assetFilter()
@@ -599,13 +576,13 @@ void tst_CatalogModels::assetFilter()
     model.addAsset(asset("c"), false);
     model.addAsset(asset("a"), true);
     model.addAsset(asset("b"), false);
-    QCOMPARE(ids(proxy), (QByteArrayList { "c", "b" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "c", "b" }));
 
     model.setInstalled("c", true);
-    QCOMPARE(ids(proxy), QByteArrayList { "b" });
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), QByteArrayList { "b" });
 
     proxy.setProperty("installed", true);
-    QCOMPARE(ids(proxy), (QByteArrayList { "c", "a" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "c", "a" }));
 }
 
 void tst_CatalogModels::assetFilterRunsOnlyOnChange()

@@ -8,7 +8,7 @@
 #include "launcher.h"
 #include "systemtray.h"
 #include "testsupport/devservice.h"
-#include "testsupport/home.h"
+#include "testsupport/program.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -17,12 +17,10 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -55,44 +53,18 @@ App::Application* application()
 
 QQuickWindow* mainWindow()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
-            return quick;
-    }
-    return nullptr;
+    return TestSupport::shownQuickWindow();
 }
 
-// Searches the visual tree: popups, loaders and views place items that are not QObject children.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
+// Only visible items count.
 QQuickItem* named(const QString& name, QQuickItem* within = nullptr)
 {
-    QQuickWindow* window = mainWindow();
-    return findItem(within ? within : window ? window->contentItem() : nullptr, name);
+    return TestSupport::namedItem(name, TestSupport::ItemVisibility::VisibleOnly, within);
 }
 
 bool waitForNamed(const QStringList& names)
 {
-    return QTest::qWaitFor(
-        [&] {
-            for (const QString& name : names) {
-                if (!named(name))
-                    return false;
-            }
-            return true;
-        },
-        30000);
+    return TestSupport::waitForNamedItems(names, TestSupport::ItemVisibility::VisibleOnly);
 }
 
 // The offscreen screen is smaller than the window: a button may lie below the fold, so it is
@@ -420,38 +392,11 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int, char** argv)
 {
-    // The program runs as for a user, in a home of its own (no test mode).
-    QTemporaryDir home;
-    if (!home.isValid())
+    TestSupport::StandInProgram program;
+    if (!program.setUp(mirrorName))
         return 2;
-    TestSupport::setHomeEnvironment(home.path());
-
-    TestSupport::DevService standIn;
-    if (!standIn.start(QProcess::ForwardedErrorChannel))
-        return 2;
-    service = &standIn;
-
-    const QString mirrorsPath = home.filePath(QStringLiteral("quillane.xml"));
-    QFile mirrors(mirrorsPath);
-    if (!mirrors.open(QIODevice::WriteOnly))
-        return 2;
-    mirrors.write(QStringLiteral("<quillane><api><mirror id=\"local\" name=\"%1\">"
-                                 "<host>http://127.0.0.1:%2</host></mirror></api></quillane>")
-                      .arg(mirrorName)
-                      .arg(standIn.port())
-                      .toUtf8());
-    mirrors.close();
-
-    QByteArray config = "--config";
-    QByteArray path = QFile::encodeName(mirrorsPath);
-    char* arguments[] = { argv[0], config.data(), path.data(), nullptr };
-    int count = 3;
-    int result = 0;
-    {
-        Launcher launcher(count, arguments);
-        result = launcher.run();
-    }
-    standIn.stop();
+    service = &program.service();
+    const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 && failures == 0 ? "PASS" : "FAIL");
     return result == 0 && failures == 0 ? 0 : 1;
 }

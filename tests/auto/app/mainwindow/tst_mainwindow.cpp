@@ -3,14 +3,12 @@
 // step was seen.
 #include "launcher.h"
 #include "testsupport/devservice.h"
-#include "testsupport/home.h"
+#include "testsupport/program.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,7 +18,6 @@
 namespace {
 
 QString outputDir;
-QString mirrorsPath;
 TestSupport::DevService* service = nullptr;
 int failures = 0;
 
@@ -36,45 +33,18 @@ void fail(const char* what)
 
 QQuickWindow* mainWindow()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
-            return quick;
-    }
-    return nullptr;
+    return TestSupport::shownQuickWindow();
 }
 
-// Searches the visual tree: items made by loaders and views are not QObject children.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
+// The first item of the name, hidden or not.
 QQuickItem* named(const QString& name)
 {
-    QQuickWindow* window = mainWindow();
-    return window ? findItem(window->contentItem(), name) : nullptr;
+    return TestSupport::namedItem(name, TestSupport::ItemVisibility::Any);
 }
 
 bool waitForNamed(const QStringList& names)
 {
-    return QTest::qWaitFor(
-        [&] {
-            for (const QString& name : names) {
-                QQuickItem* item = named(name);
-                if (!item || !item->isVisible())
-                    return false;
-            }
-            return true;
-        },
-        30000);
+    return TestSupport::waitForNamedItems(names, TestSupport::ItemVisibility::Any);
 }
 
 bool save(const QString& fileName)
@@ -150,40 +120,14 @@ Q_COREAPP_STARTUP_FUNCTION(startStandInAndScript)
 
 int main(int argc, char** argv)
 {
-    // The program runs as for a user, in a home of its own (no test mode).
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 2;
-    TestSupport::setHomeEnvironment(home.path());
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(outputDir);
 
-    TestSupport::DevService standIn;
-    if (!standIn.start(QProcess::ForwardedErrorChannel))
+    TestSupport::StandInProgram program;
+    if (!program.setUp(QStringLiteral("Local stand-in")))
         return 2;
-    service = &standIn;
-    const int port = standIn.port();
-
-    mirrorsPath = home.filePath(QStringLiteral("quillane.xml"));
-    QFile mirrors(mirrorsPath);
-    if (!mirrors.open(QIODevice::WriteOnly))
-        return 2;
-    mirrors.write(QStringLiteral("<quillane><api><mirror id=\"local\" name=\"Local stand-in\">"
-                                 "<host>http://127.0.0.1:%1</host></mirror></api></quillane>")
-                      .arg(port)
-                      .toUtf8());
-    mirrors.close();
-
-    QByteArray config = "--config";
-    QByteArray path = QFile::encodeName(mirrorsPath);
-    char* arguments[] = { argv[0], config.data(), path.data(), nullptr };
-    int count = 3;
-    int result = 0;
-    {
-        Launcher launcher(count, arguments);
-        result = launcher.run();
-    }
-    standIn.stop();
+    service = &program.service();
+    const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
 }

@@ -1,6 +1,7 @@
 #include "app/sdk/PkSdkModel.h"
 #include "appenums.h"
 #include "package/task.h"
+#include "testsupport/models.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -11,15 +12,7 @@ using App::Private::PkSdkModel;
 
 namespace {
 
-using RoleMap = QMap<int, QByteArray>;
-
-RoleMap toMap(const QHash<int, QByteArray>& names)
-{
-    RoleMap result;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
+using TestSupport::RoleMap;
 
 // QVariant compares records without an equality operator byte for byte, padding included, so two
 // copies of one record can differ; such records are compared by their fields.
@@ -68,14 +61,6 @@ Pk::Sdk sdk(const QByteArray& id, const QByteArray& editionId = "ostra-bin",
     record.edition = edition;
     record.type = type;
     return record;
-}
-
-QByteArrayList ids(const QAbstractItemModel& model)
-{
-    QByteArrayList result;
-    for (int row = 0; row < model.rowCount(); ++row)
-        result.append(model.index(row, 0).data(App::IdRole).toByteArray());
-    return result;
 }
 
 struct Announced
@@ -163,7 +148,7 @@ void tst_SdkModel::roleNames()
         { 276, "totalProgress" }, { 277, "state" },        { 279, "cardImage" },
         { 280, "cardColor" },     { 281, "sdk" },
     };
-    QCOMPARE(toMap(names), expected);
+    QCOMPARE(TestSupport::roleMap(names), expected);
     QVERIFY2(!names.contains(274), "the task role is listed");
 }
 
@@ -625,9 +610,9 @@ void tst_SdkModel::sort()
     QAbstractItemModelTester tester(&proxy, QtTestReport);
     proxy.setSourceModel(&model);
 
-    QCOMPARE(ids(proxy), expected);
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), expected);
     proxy.setSortOrder(Qt::DescendingOrder);
-    QCOMPARE(ids(proxy), descending);
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), descending);
 }
 
 void tst_SdkModel::sortOrderProperty()
@@ -641,17 +626,17 @@ void tst_SdkModel::sortOrderProperty()
     model.addSdk(sdk("a", "ostra-bin", "2.9"));
     model.addInstallItem(sdk("b", "ostra-bin", "2.10"), &task);
     model.addSdk(sdk("c", "velmor-bin_editor", "2.18"));
-    QCOMPARE(ids(proxy), (QByteArrayList { "c", "a", "b" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "c", "a", "b" }));
 
     proxy.setProperty("sortOrder", QVariant::fromValue(Qt::DescendingOrder));
     QCOMPARE(proxy.sortOrder(), Qt::DescendingOrder);
-    QCOMPARE(ids(proxy), (QByteArrayList { "b", "a", "c" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "b", "a", "c" }));
 
     // The order follows a row that takes a new record.
     model.updateSdk("a", sdk("a", "ostra-bin", "2.11"));
-    QCOMPARE(ids(proxy), (QByteArrayList { "a", "b", "c" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "a", "b", "c" }));
     proxy.setSortOrder(Qt::AscendingOrder);
-    QCOMPARE(ids(proxy), (QByteArrayList { "c", "b", "a" }));
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), (QByteArrayList { "c", "b", "a" }));
 }
 
 void tst_SdkModel::announcedRowKeepsItsPlace_data()
@@ -683,15 +668,15 @@ void tst_SdkModel::announcedRowKeepsItsPlace()
     const QByteArrayList expected = order == Qt::AscendingOrder
         ? QByteArrayList { "a", "b", "c", "z" }
         : QByteArrayList { "z", "a", "b", "c" };
-    QCOMPARE(ids(proxy), expected);
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), expected);
 
     for (qint64 step = 1; step <= 5; ++step) {
         task.setProgress(step, 5);
-        QCOMPARE(ids(proxy), expected);
+        QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), expected);
     }
     model.block("c");
     model.updateSdk("a", sdk("a", "ostra-bin", version));
-    QCOMPARE(ids(proxy), expected);
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), expected);
 }
 
 void tst_SdkModel::filters()
@@ -710,13 +695,17 @@ void tst_SdkModel::filters()
     installed.setSourceModel(&model);
     notVirtual.setSourceModel(&model);
 
-    QCOMPARE(ids(installed), (QByteArrayList { "card", "editor", "last" }));
-    QCOMPARE(ids(notVirtual), (QByteArrayList { "card", "install", "last" }));
+    QCOMPARE(TestSupport::byteArrayColumn(installed, App::IdRole),
+             (QByteArrayList { "card", "editor", "last" }));
+    QCOMPARE(TestSupport::byteArrayColumn(notVirtual, App::IdRole),
+             (QByteArrayList { "card", "install", "last" }));
 
     model.removeSdk("install");
     model.addSdk(sdk("install"));
-    QCOMPARE(ids(installed), (QByteArrayList { "card", "editor", "last", "install" }));
-    QCOMPARE(ids(notVirtual), (QByteArrayList { "card", "last", "install" }));
+    QCOMPARE(TestSupport::byteArrayColumn(installed, App::IdRole),
+             (QByteArrayList { "card", "editor", "last", "install" }));
+    QCOMPARE(TestSupport::byteArrayColumn(notVirtual, App::IdRole),
+             (QByteArrayList { "card", "last", "install" }));
 }
 
 void tst_SdkModel::shortNames()

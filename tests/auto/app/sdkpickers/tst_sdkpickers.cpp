@@ -2,6 +2,7 @@
 #include "app/models/LazySdkModel.h"
 #include "app/models/SdkModel.h"
 #include "appenums.h"
+#include "testsupport/models.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -12,15 +13,7 @@ using namespace App::Models;
 
 namespace {
 
-using RoleMap = QMap<int, QByteArray>;
-
-RoleMap toMap(const QHash<int, QByteArray>& names)
-{
-    RoleMap result;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
+using TestSupport::RoleMap;
 
 constexpr auto QtTestReport = QAbstractItemModelTester::FailureReportingMode::QtTest;
 
@@ -34,14 +27,6 @@ Pk::Sdk sdk(const QByteArray& id, Pr::Edition edition = Pr::Edition::Ostra,
     record.version = version;
     record.type = type;
     return record;
-}
-
-QByteArrayList ids(const QAbstractItemModel& model)
-{
-    QByteArrayList result;
-    for (int row = 0; row < model.rowCount(); ++row)
-        result.append(model.index(row, 0).data(App::IdRole).toByteArray());
-    return result;
 }
 
 // "-" for a separator, "+" for the extra row, else the SDK id.
@@ -118,7 +103,7 @@ void tst_SdkPickers::sdkModelRoles()
     model.addSdk(sdk("s1", Pr::Edition::Velmor, "2.18.1", Pr::SdkType::BinPro), true);
 
     const QHash<int, QByteArray> names = model.roleNames();
-    QCOMPARE(toMap(names),
+    QCOMPARE(TestSupport::roleMap(names),
              (RoleMap { { 257, "id" },
                         { 258, "version" },
                         { 260, "edition" },
@@ -207,7 +192,7 @@ void tst_SdkPickers::templateSort()
                          row.at(3).toByteArray(), Pr::SdkType(row.at(4).toInt())),
                      row.at(1).toBool());
     }
-    QCOMPARE(ids(proxy), expected);
+    QCOMPARE(TestSupport::byteArrayColumn(proxy, App::IdRole), expected);
 }
 
 void tst_SdkPickers::lazyRows()
@@ -222,7 +207,8 @@ void tst_SdkPickers::lazyRows()
 
     QCOMPARE(lazy.rowCount(), 4);
     QCOMPARE(lazy.columnCount(), 1);
-    QCOMPARE(ids(lazy), (QByteArrayList { "a", "b", "c", "" }));
+    QCOMPARE(TestSupport::byteArrayColumn(lazy, App::IdRole),
+             (QByteArrayList { "a", "b", "c", "" }));
     const QModelIndex extra = lazy.index(3, 0);
     QVERIFY(extra.isValid());
     QCOMPARE(extra.data(LazySdkModel::MoreRole), QVariant(true));

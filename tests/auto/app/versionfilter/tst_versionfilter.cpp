@@ -2,6 +2,7 @@
 #include "app/models/VersionFilterModel.h"
 #include "appenums.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/models.h"
 
 #include <QAbstractItemModelTester>
 #include <QPoint>
@@ -20,14 +21,6 @@ Pk::Addon addon(const QByteArray& version)
     record.title = QString::fromLatin1(version);
     record.version = version;
     return record;
-}
-
-QStringList shown(const QAbstractItemModel& model)
-{
-    QStringList result;
-    for (int row = 0; row < model.rowCount(); ++row)
-        result.append(model.index(row, 0).data(App::VersionRole).toString());
-    return result;
 }
 
 } // namespace
@@ -80,7 +73,7 @@ void tst_VersionFilter::filter()
     proxy.setProperty("version", version);
 
     QCOMPARE(proxy.version(), version);
-    QCOMPARE(shown(proxy), expected);
+    QCOMPARE(TestSupport::stringColumn(proxy, App::VersionRole), expected);
 }
 
 void tst_VersionFilter::emptyVersionShowsNothing()

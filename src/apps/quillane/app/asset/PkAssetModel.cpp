@@ -4,96 +4,19 @@ namespace App::Private {
 
 namespace {
 
-class Item : public QtExtras::TreeItem
-{
-public:
-    Item(const Pk::Asset& asset, bool installed)
-        : asset_(asset)
-        , installed_(installed)
-    {
-    }
-
-    QVariant data(int column, int role) const override
-    {
-        if (column != 0)
-            return {};
-        switch (role) {
-        case IdRole:
-            return asset_.id;
-        case VersionRole:
-            return asset_.versionText();
-        case PkAssetModel::AssetRole:
-            return QVariant::fromValue(asset_);
-        case Qt::DisplayRole:
-        case PkAssetModel::TitleRole:
-            return asset_.title;
-        case PkAssetModel::DescriptionRole:
-            return asset_.description;
-        case PkAssetModel::FeaturesRole:
-            return asset_.features;
-        case PkAssetModel::RequirementsRole:
-            return asset_.requirements;
-        case PkAssetModel::CardImageRole:
-            return asset_.cardImage;
-        case PkAssetModel::UncompressedSizeRole:
-            return QVariant::fromValue<quint64>(asset_.uncompressedSize);
-        case PkAssetModel::InstalledRole:
-            return installed_;
-        case PkAssetModel::BlockedRole:
-            return blocked_;
-        default:
-            return {};
-        }
-    }
-
-    bool setData(int column, const QVariant& value, int role) override
-    {
-        if (column != 0)
-            return false;
-        switch (role) {
-        case PkAssetModel::UncompressedSizeRole:
-            asset_.uncompressedSize = value.value<quint64>();
-            return true;
-        case PkAssetModel::InstalledRole:
-            installed_ = value.toBool();
-            return true;
-        case PkAssetModel::BlockedRole:
-            blocked_ = value.toBool();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    Pk::Asset asset_;
-    bool installed_;
-    bool blocked_ = false;
-};
+using Item = DetailedCardItem<PkAssetModel, Pk::Asset, PkAssetModel::AssetRole>;
 
 } // namespace
 
 PkAssetModel::PkAssetModel(QObject* parent)
-    : QtExtras::TreeModel(parent)
+    : CardModel(InstalledRole, BlockedRole, parent)
 {
     qRegisterMetaType<Pk::Asset>("Pk::Asset");
 }
 
 QHash<int, QByteArray> PkAssetModel::roleNames() const
 {
-    return {
-        { IdRole, QByteArrayLiteral("assetId") },
-        { VersionRole, QByteArrayLiteral("version") },
-        { AssetRole, QByteArrayLiteral("asset") },
-        { TitleRole, QByteArrayLiteral("title") },
-        { DescriptionRole, QByteArrayLiteral("description") },
-        { FeaturesRole, QByteArrayLiteral("features") },
-        { RequirementsRole, QByteArrayLiteral("requirements") },
-        { CardImageRole, QByteArrayLiteral("cardImage") },
-        { UncompressedSizeRole, QByteArrayLiteral("uncompressedSize") },
-        { InstalledRole, QByteArrayLiteral("isInstalled") },
-        { BlockedRole, QByteArrayLiteral("isBlocked") },
-    };
+    return detailedCardRoleNames<PkAssetModel>(QByteArrayLiteral("asset"), AssetRole);
 }
 
 void PkAssetModel::addAsset(const Pk::Asset& asset, bool installed)
@@ -113,31 +36,19 @@ void PkAssetModel::clear()
 
 void PkAssetModel::removeNotInstalled() { }
 
-void PkAssetModel::removeById(const QByteArray& id)
-{
-    if (QtExtras::TreeItem* item = itemsById_.take(id))
-        root()->removeChild(item);
-}
-
-void PkAssetModel::setBlocked(const QByteArray& id, bool blocked)
-{
-    write(id, blocked, BlockedRole);
-}
-
-void PkAssetModel::setInstalled(const QByteArray& id, bool installed)
-{
-    write(id, installed, InstalledRole);
-}
-
 void PkAssetModel::setUncompressedSize(const QByteArray& id, qulonglong size)
 {
     write(id, QVariant::fromValue<quint64>(size), UncompressedSizeRole);
 }
 
-void PkAssetModel::write(const QByteArray& id, const QVariant& value, int role)
+QtExtras::TreeItem* PkAssetModel::itemOf(const QByteArray& id) const
 {
-    if (const QtExtras::TreeItem* item = itemsById_.value(id))
-        setData(item->index(), value, role);
+    return itemsById_.value(id);
+}
+
+void PkAssetModel::forget(const QByteArray& id)
+{
+    itemsById_.remove(id);
 }
 
 AssetFilterModel::AssetFilterModel(QObject* parent)

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "appenums.h"
-#include "package/records.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "app/models/CardModel.h"
 
 #include <QHash>
-#include <QSortFilterProxyModel>
 
 namespace App::Private {
 
 // The asset cards. Unlike the add-on model it keeps an index by id, so an id has one row at most.
-class PkAssetModel : public QtExtras::TreeModel
+class PkAssetModel : public CardModel
 {
     Q_OBJECT
 
@@ -38,14 +35,13 @@ public:
     // Keeps every row. The presenter offers again only the catalogue entries it does not hold
     // yet, so a row dropped here would not come back before sign-out.
     void removeNotInstalled();
-    void removeById(const QByteArray& id);
-    void setBlocked(const QByteArray& id, bool blocked);
-    void setInstalled(const QByteArray& id, bool installed);
     void setUncompressedSize(const QByteArray& id, qulonglong size);
 
-private:
-    void write(const QByteArray& id, const QVariant& value, int role);
+protected:
+    QtExtras::TreeItem* itemOf(const QByteArray& id) const override;
+    void forget(const QByteArray& id) override;
 
+private:
     // Points into the tree, which owns the items.
     QHash<QByteArray, QtExtras::TreeItem*> itemsById_;
 };

@@ -1,5 +1,6 @@
 #include "PkSdkModel.h"
 
+#include "app/models/CardModel.h"
 #include "app/models/sourceorder.h"
 
 #include "app/sdk/sdkorder.h"
@@ -248,13 +249,7 @@ QHash<int, QByteArray> PkSdkModel::roleNames() const
 
 int PkSdkModel::indexOf(const QByteArray& id) const
 {
-    const QtExtras::TreeItem* rootItem = root();
-    for (int row = 0; row < rootItem->childCount(); ++row) {
-        const QVariant value = rootItem->child(row)->data(0, IdRole);
-        if (value.isValid() && value.toByteArray() == id)
-            return row;
-    }
-    return -1;
+    return rowOfId(*root(), id);
 }
 
 void PkSdkModel::addInstallItem(const Pk::Sdk& sdk, const Pk::Task* task)
