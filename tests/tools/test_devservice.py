@@ -139,6 +139,43 @@ class DevServiceTest(unittest.TestCase):
                                        opener=urllib.request.build_opener(urllib.request.ProxyHandler({}), NoRedirect))
         self.assertEqual((status, headers["Location"]), (302, "http://127.0.0.1:9" + path))
 
+    def test_sdk_catalogue(self):
+        token = self.login()
+        sdks = json.loads(self.call("GET", "/sdks", headers={"Auth-Id": token})[2])["data"]
+        linux = sorted(k for k in sdks if "linux" in k)
+        self.assertEqual(linux, ["sdk_brenna_bin_linux-2.20.0",
+                                 "sdk_caldrin_bin_editor_linux-2.21.0",
+                                 "sdk_caldrin_bin_linux-2.21.0",
+                                 "sdk_caldrin_bin_linux-2.22.0.2"])
+        for key, sdk in sdks.items():
+            self.assertEqual(key, sdk["internal_id"] + "-" + sdk["version"])
+            numbers = [int(n) for n in sdk["version"].split(".")]
+            self.assertLessEqual(numbers, [2, 22, 0, 2], key)
+        self.assertEqual(sdks["sdk_caldrin_bin_editor_linux-2.21.0"]["type"], "bin_editor")
+        latest = json.loads(self.call("GET", "/sdks/latest", headers={"Auth-Id": token})[2])["data"]
+        self.assertEqual(latest["version"], "2.22.0.2")
+
+    def test_rate_fault_paces_an_archive(self):
+        import time
+        token = self.login()
+        auth = {"Auth-Id": token}
+        path = "/downloadSdk?id=sdk_caldrin_bin_linux-2.21.0"
+        self.call("POST", "/__control/archive",
+                  json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 200000}).encode())
+        whole = self.call("GET", path, headers=auth)[2]
+        self.assertGreater(len(whole), 200000)
+
+        self.call("POST", "/__control/fault", json.dumps({"rate": 400000}).encode())
+        began = time.monotonic()
+        status, _, paced = self.call("GET", path, headers=auth)
+        self.assertEqual((status, paced), (200, whole))
+        self.assertGreaterEqual(time.monotonic() - began, 0.4)
+
+        status, _, tail = self.call("GET", path, headers=dict(auth, Range="bytes=1000-"))
+        self.assertEqual((status, tail), (206, whole[1000:]))
+        self.call("POST", "/__control/archive",
+                  json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 0}).encode())
+
     def test_request_log(self):
         self.call("POST", "/login", b"username=demo&password=demo-password",
                   {"X-Mirror": "local"})

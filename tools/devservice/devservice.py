@@ -571,11 +571,19 @@ class Handler(BaseHTTPRequestHandler):
 
         limit = faults.get("closeAfter")
         hold_at = faults.get("stallAfter")
+        rate = int(faults.get("rate") or 0)
+        began = time.monotonic()
         sent = 0
         with open(archive, "rb") as f:
             f.seek(start)
             while True:
                 want = 1 << 18
+                if rate > 0:
+                    # Small pieces at the asked pace, so a client sees progress and can pause.
+                    want = min(want, max(1, rate // 20))
+                    ahead = began + sent / rate - time.monotonic()
+                    if ahead > 0 and self.server.stopping.wait(ahead):
+                        return
                 if hold_at is not None:
                     want = min(want, int(hold_at) - sent)
                     if want <= 0:

@@ -127,7 +127,9 @@ private slots:
         QTest::newRow("SDKs without the windows one")
             << idsOf<Pk::SdkProvider>()
             << QStringList { QStringLiteral("sdk_brenna_bin_linux-2.20.0"),
-                             QStringLiteral("sdk_caldrin_bin_linux-2.21.0") };
+                             QStringLiteral("sdk_caldrin_bin_editor_linux-2.21.0"),
+                             QStringLiteral("sdk_caldrin_bin_linux-2.21.0"),
+                             QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2") };
         QTest::newRow("documentation whole")
             << idsOf<Pk::DocProvider>() << QStringList { QStringLiteral("doc2.20.0") };
         QTest::newRow("assets") << idsOf<Pk::AssetProvider>()
@@ -182,7 +184,7 @@ private slots:
         Pk::SdkProvider provider(rest());
         const auto latest = TestSupport::waitFor(provider.fetchLatest());
         QVERIFY(latest);
-        QCOMPARE(latest->version, QByteArray("2.21.0"));
+        QCOMPARE(latest->version, QByteArray("2.22.0.2"));
         QVERIFY(latest->available);
         QCOMPARE(latest->devlogUrl, QUrl(QStringLiteral("https://example.invalid/devlog")));
 
