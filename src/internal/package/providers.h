@@ -161,6 +161,8 @@ public:
     // The next page of one template's versions; the future gets the versions new to it.
     FutureResult<QVector<TemplateVersion>> loadMoreVersions(const QString& name);
     std::optional<TemplateVersion> findVersion(const QByteArray& id) const;
+    // The templates of the fetches so far.
+    const QVector<Template>& templates() const { return templates_; }
 
 private:
     void onResponse(Base::Promise<Result<QVector<Template>>>& prom,
