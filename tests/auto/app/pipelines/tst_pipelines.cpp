@@ -283,10 +283,10 @@ private slots:
         QVERIFY(watch.progress.last().first > 100 && watch.progress.last().first <= 200);
     }
 
-    void unknownTemplateVersionHasNoTitle()
+    void unfetchedTemplateVersionFailsInsideRun()
     {
         Packages p(++counter_, rest());
-        // Nothing fetched: neither the version nor its template is known.
+        // Nothing fetched: the version is unknown, and so is its title.
         auto pipeline = p.factory.createTemplatePipeline(emptyTemplate, QString());
         Watch watch(pipeline.get());
         pipeline->run();
