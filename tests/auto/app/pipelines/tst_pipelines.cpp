@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 using App::Private::ParallelPipeline;
@@ -194,6 +195,27 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return watch.ended(); }, 30000));
         QCOMPARE(watch.events, QStringList { QStringLiteral("finished") });
         QCOMPARE(downloadsOf(client_.service().log(), caldrin), 1);
+    }
+
+    void aPacedDownloadShowsItsProgress()
+    {
+        Packages p(++counter_, rest());
+        QVERIFY(p.fetch());
+        p.registerInstalledSdks();
+        client_.service().setArchiveSize(QString::fromLatin1(caldrin), 2 << 20);
+        client_.service().fault(QJsonObject { { QStringLiteral("rate"), 4 << 20 } });
+
+        auto pipeline = p.factory.createSdkPipeline(caldrin);
+        Watch watch(pipeline.get());
+        pipeline->run();
+        QVERIFY(QTest::qWaitFor([&] { return watch.ended(); }, 30000));
+        client_.service().reset();
+        client_.service().setArchiveSize(QString::fromLatin1(caldrin), 0);
+        QCOMPARE(watch.events, QStringList { QStringLiteral("finished") });
+        const bool partway
+            = std::any_of(watch.progress.cbegin(), watch.progress.cend(),
+                          [](const auto& step) { return step.first > 0 && step.first < 100; });
+        QVERIFY2(partway, "no download progress between the ends");
     }
 
     void failsInsideRun_data()
