@@ -824,6 +824,102 @@ private slots:
         QVERIFY(!s->registry->contains(caldrinId));
     }
 
+    void upgrade()
+    {
+        auto s = session(true);
+        const QByteArray source = s->add({ "sdk_caldrin_bin_linux", "2.20.0", "caldrin", "bin" });
+        const QString sourceFolder = s->registry->find(source).path;
+        SdkPresenter* presenter = s->start();
+        QVERIFY(ok(presenter->fetchSdks()));
+        QVERIFY(s->card(source).data(Roles::IsUpgradableRole).toBool());
+
+        QSignalSpy demos(presenter, &SdkPresenter::requestDemosRemoval);
+        QSignalSpy docs(presenter, &SdkPresenter::requestDocsRemoval);
+        QSignalSpy samples(presenter, &SdkPresenter::requestSamplesRemoval);
+        bool targetRegisteredFirst = false;
+        bool sourceFolderGoneFirst = false;
+        connect(presenter, &SdkPresenter::requestDemosRemoval, this, [&] {
+            targetRegisteredFirst = s->registry->contains(caldrinId);
+            sourceFolderGoneFirst = !QFileInfo::exists(sourceFolder);
+        });
+        presenter->upgrade(source, caldrinId,
+                           SdkPresenter::Component::Demos | SdkPresenter::Component::Docs);
+        // The source's card follows the target: no card of its own.
+        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->model()->indexOf(caldrinId), -1);
+        QVERIFY(presenter->isSdkBlocked(source));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!s->registry->contains(source), 20000);
+        QVERIFY(s->registry->contains(caldrinId));
+        QVERIFY(targetRegisteredFirst);
+        QVERIFY(sourceFolderGoneFirst);
+        QCOMPARE(demos.count(), 1);
+        QCOMPARE(demos.first().first().toString(), QStringLiteral("2.20.0"));
+        QCOMPARE(docs.count(), 1);
+        QCOMPARE(docs.first().first().toString(), QStringLiteral("2.20.0"));
+        QCOMPARE(samples.count(), 0);
+        // The card turned into the new SDK's card in place.
+        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->card(caldrinId).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
+        QVERIFY(!s->card(caldrinId).data(Roles::IsUpgradableRole).toBool());
+        QCOMPARE(presenter->getDefaultSdk().value<Pk::Sdk>().id, caldrinId);
+        QTRY_VERIFY_WITH_TIMEOUT(s->service->queue().isEmpty(), 20000);
+        QVERIFY(!presenter->isSdkBlocked(caldrinId));
+    }
+
+    void upgradeWithFailedTargetDownload()
+    {
+        auto s = session(true);
+        const QByteArray source = s->add({ "sdk_caldrin_bin_linux", "2.20.0", "caldrin", "bin" });
+        SdkPresenter* presenter = s->start();
+        QVERIFY(ok(presenter->fetchSdks()));
+        QSignalSpy demos(presenter, &SdkPresenter::requestDemosRemoval);
+        QSignalSpy docs(presenter, &SdkPresenter::requestDocsRemoval);
+
+        client_->service().fault(QJsonObject { { QStringLiteral("stall"), true } });
+        presenter->upgrade(source, caldrinId,
+                           SdkPresenter::Component::Demos | SdkPresenter::Component::Docs);
+        QVERIFY(presenter->isSdkBlocked(source));
+        presenter->cancelInstall(caldrinId);
+        client_->service().reset();
+        QVERIFY(s->service->queue().isEmpty());
+        QVERIFY(s->registry->contains(source));
+        QVERIFY(!presenter->isSdkBlocked(source));
+        QCOMPARE(s->model()->rowCount(), 1);
+
+        // The stored removals went with the upgrade: a plain uninstall requests none.
+        presenter->uninstall(source);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->registry->contains(source), 20000);
+        QCOMPARE(demos.count(), 0);
+        QCOMPARE(docs.count(), 0);
+    }
+
+    void upgradeRestoredAfterQuit()
+    {
+        auto s = session(true);
+        const QByteArray source = s->add({ "sdk_caldrin_bin_linux", "2.20.0", "caldrin", "bin" });
+        SdkPresenter* presenter = s->start();
+        QVERIFY(ok(presenter->fetchSdks()));
+        client_->service().fault(QJsonObject { { QStringLiteral("stall"), true } });
+        presenter->upgrade(source, caldrinId);
+
+        presenter = s->restart();
+        QCOMPARE(s->service->queue().size(), 2);
+        QVERIFY(ok(presenter->fetchSdks()));
+        // The restored Upgrade task links the source's card to the target's download: the
+        // target gets no install card of its own.
+        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->model()->indexOf(caldrinId), -1);
+        QVERIFY(presenter->isSdkBlocked(source));
+
+        presenter->cancelInstall(caldrinId);
+        client_->service().reset();
+        QVERIFY(s->service->queue().isEmpty());
+        QVERIFY(!presenter->isSdkBlocked(source));
+        QCOMPARE(s->model()->rowCount(), 1);
+        QVERIFY(s->registry->contains(source));
+    }
+
     void enumsInQml()
     {
         auto s = session();
