@@ -93,8 +93,9 @@ bool SessionDriver::runInit()
         return false;
 
     QVector<SdkPresenter::FetchFuture> sdkFetches;
-    SdkPresenter* sdk = nullptr;
-    if (services_.createSdkPresenter) {
+    QPointer<SdkPresenter> sdk;
+    const bool sdkMade = bool(services_.createSdkPresenter);
+    if (sdkMade) {
         sdk = services_.createSdkPresenter();
         sdkFetches = { sdk->fetchSdks(), sdk->fetchRevokedSdks(), sdk->fetchLatestSdk() };
     }
@@ -103,20 +104,21 @@ bool SessionDriver::runInit()
     // Every presenter handles the outcome of its own fetch: a failed one does not stop the start.
     for (const SdkPresenter::FetchFuture& fetch : qAsConst(sdkFetches))
         waitUnlessGone(fetch, sdk);
-    // Signed out while waiting: that sign-out has already put everything back.
-    if (generation != generation_)
+    // Signed out while waiting: that sign-out has already put everything back. A quit while
+    // waiting has released the SDK presenter: nothing is left to start.
+    if (generation != generation_ || (sdkMade && !sdk))
         return true;
 
     services_.setApplicationState(Application::ReadyState);
     if (services_.navigation)
         services_.navigation->activate();
 
-    if (sdk) {
+    if (SdkPresenter* presenter = sdk.data()) {
         // Another mirror may offer other catalogues; the futures are not needed here.
         catalogueConnections_.append(
-            connect(services_.session, &SessionPresenter::mirrorActivated, sdk, [sdk] {
-                sdk->fetchSdks();
-                sdk->fetchLatestSdk();
+            connect(services_.session, &SessionPresenter::mirrorActivated, presenter, [presenter] {
+                presenter->fetchSdks();
+                presenter->fetchLatestSdk();
             }));
     }
 

@@ -920,6 +920,40 @@ private slots:
         QVERIFY(s->registry->contains(source));
     }
 
+    void whatsNewAddress_data()
+    {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("expected");
+
+        const QString fallback = QStringLiteral("https://news.example.com/sdk");
+        QTest::newRow("https") << "https://example.org/devlog"
+                               << "https://example.org/devlog";
+        QTest::newRow("http") << "http://example.org/devlog"
+                              << "http://example.org/devlog";
+        QTest::newRow("none") << QString() << fallback;
+        QTest::newRow("local file") << "file:///etc/passwd" << fallback;
+        QTest::newRow("other scheme") << "ftp://example.org/devlog" << fallback;
+        QTest::newRow("no scheme") << "/usr/bin/tool" << fallback;
+    }
+
+    void whatsNewAddress()
+    {
+        QFETCH(QString, announced);
+        QFETCH(QString, expected);
+        QCOMPARE(App::Private::whatsNewAddress(QUrl(announced),
+                                               QStringLiteral("https://news.example.com/sdk")),
+                 expected);
+    }
+
+    void defaultNewsAddress()
+    {
+        auto s = session();
+        const QUrl placeholder(SdkPresenter::defaultNewsUrl(s->config()));
+        QVERIFY(placeholder.host().endsWith(QLatin1String("example.com")));
+        s->config()->setValue(QStringLiteral("sdk/news_url"), QStringLiteral("https://x.test/n"));
+        QCOMPARE(SdkPresenter::defaultNewsUrl(s->config()), QStringLiteral("https://x.test/n"));
+    }
+
     void enumsInQml()
     {
         auto s = session();

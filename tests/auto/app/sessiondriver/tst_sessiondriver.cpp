@@ -70,6 +70,7 @@ private slots:
     void failedOfflineFallbackEndsSignedOut();
     void sdkCataloguesFollowTheSession();
     void sdkPresenterPerSession();
+    void sdkFetchFailuresKeepOnline();
 
 private:
     QList<Application::State> states_;
@@ -426,6 +427,18 @@ void tst_SessionDriver::sdkPresenterPerSession()
     std::unique_ptr<QObject> view(component.create());
     QVERIFY2(view, qPrintable(component.errorString()));
     QCOMPARE(view->property("sdk").value<QObject*>(), static_cast<QObject*>(sdk_.get()));
+}
+
+void tst_SessionDriver::sdkFetchFailuresKeepOnline()
+{
+    withSdkPresenter();
+    service_.fault(
+        QJsonObject { { QStringLiteral("status"), 503 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
+    signIn();
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    QVERIFY(sdk_);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)

@@ -74,6 +74,14 @@ QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks
     return ids;
 }
 
+QString whatsNewAddress(const QUrl& announced, const QString& fallback)
+{
+    const QString scheme = announced.scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return announced.isValid() && web && !announced.host().isEmpty() ? announced.toString()
+                                                                     : fallback;
+}
+
 } // namespace Private
 
 SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
@@ -761,13 +769,7 @@ void SdkPresenter::installLatestSdk()
 
 void SdkPresenter::openNewSdkWhatsNew()
 {
-    // The address comes from the service, and openUrl opens local paths too: web pages only.
-    const QString scheme = devlogUrl_.scheme();
-    if (devlogUrl_.isValid()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        Utils::openUrl(devlogUrl_.toString());
-    else
-        Utils::openUrl(defaultNewsUrl(config_));
+    Utils::openUrl(Private::whatsNewAddress(devlogUrl_, defaultNewsUrl(config_)));
 }
 
 } // namespace App

@@ -198,6 +198,10 @@ namespace Private {
 // greater version; equal and unreadable pairs keep the earlier.
 QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks);
 
+// The news page to open: the service's address when it is a web page, else `fallback`. The
+// address comes from the service, and a local path or another scheme would open as well.
+QString whatsNewAddress(const QUrl& announced, const QString& fallback);
+
 } // namespace Private
 
 } // namespace App
