@@ -34,7 +34,7 @@ const QByteArray caldrinId("sdk_caldrin_bin_linux-2.21.0");
 
 namespace {
 
-struct SdkSpec
+struct LocalSdk
 {
     QByteArray internalId;
     QByteArray version;
@@ -43,12 +43,13 @@ struct SdkSpec
     int internalVersion = 22000;
 };
 
-QByteArray manifestOf(const SdkSpec& spec)
+QByteArray manifestOf(const LocalSdk& local)
 {
     return "<?xml version=\"1.0\"?>\n<manifest><resource>sdk</resource><internal_id>"
-        + spec.internalId + "</internal_id><version>" + spec.version + "</version><edition>"
-        + spec.edition + "</edition><type>" + spec.type + "</type><os>linux</os><internal_version>"
-        + QByteArray::number(spec.internalVersion) + "</internal_version></manifest>\n";
+        + local.internalId + "</internal_id><version>" + local.version + "</version><edition>"
+        + local.edition + "</edition><type>" + local.type
+        + "</type><os>linux</os><internal_version>" + QByteArray::number(local.internalVersion)
+        + "</internal_version></manifest>\n";
 }
 
 // An SDK folder that passes the registry's checks.
@@ -63,14 +64,14 @@ QString makeSdkFolder(const QString& folder, const QByteArray& manifest)
     return folder;
 }
 
-QByteArray idOf(const SdkSpec& spec)
+QByteArray idOf(const LocalSdk& local)
 {
-    return spec.internalId + '-' + spec.version;
+    return local.internalId + '-' + local.version;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<SdkSpec>)
+Q_DECLARE_METATYPE(QVector<LocalSdk>)
 
 // One installation: settings, data folder, the SDK services and registry, and the presenter on
 // them. `rest` may be null for cases that never ask the service. restart() takes the session
@@ -93,11 +94,11 @@ public:
         registry.reset();
     }
 
-    QByteArray add(const SdkSpec& spec)
+    QByteArray add(const LocalSdk& local)
     {
         const QString folder = makeSdkFolder(
-            installation.path(QStringLiteral("sdks/") + QString::fromLatin1(idOf(spec))),
-            manifestOf(spec));
+            installation.path(QStringLiteral("sdks/") + QString::fromLatin1(idOf(local))),
+            manifestOf(local));
         const Pk::Result<QByteArray> id = registry->add(folder);
         return id ? *id : QByteArray();
     }
@@ -313,40 +314,41 @@ private slots:
 
     void chooser_data()
     {
-        QTest::addColumn<QVector<SdkSpec>>("sdks");
+        QTest::addColumn<QVector<LocalSdk>>("sdks");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QByteArray>("expected");
 
-        const SdkSpec brenna { "sdk_brenna", "2.21.0", "brenna", "bin" };
-        const SdkSpec caldrin { "sdk_caldrin", "2.20.0", "caldrin", "bin" };
-        const SdkSpec ostra { "sdk_ostra", "2.19.0", "ostra", "bin" };
-        const SdkSpec ostraHotfix { "sdk_ostra", "2.19.0.1", "ostra", "bin" };
-        const SdkSpec editor { "sdk_editor", "2.22.0", "ostra", "bin_editor" };
+        const LocalSdk brenna { "sdk_brenna", "2.21.0", "brenna", "bin" };
+        const LocalSdk caldrin { "sdk_caldrin", "2.20.0", "caldrin", "bin" };
+        const LocalSdk ostra { "sdk_ostra", "2.19.0", "ostra", "bin" };
+        const LocalSdk ostraHotfix { "sdk_ostra", "2.19.0.1", "ostra", "bin" };
+        const LocalSdk editor { "sdk_editor", "2.22.0", "ostra", "bin_editor" };
 
         QTest::newRow("last edition, highest version")
-            << QVector<SdkSpec> { ostra, brenna, ostraHotfix } << QByteArray() << idOf(ostraHotfix);
+            << QVector<LocalSdk> { ostra, brenna, ostraHotfix } << QByteArray()
+            << idOf(ostraHotfix);
         QTest::newRow("a later edition wins over a newer version")
-            << QVector<SdkSpec> { brenna, caldrin } << QByteArray() << idOf(caldrin);
+            << QVector<LocalSdk> { brenna, caldrin } << QByteArray() << idOf(caldrin);
         QTest::newRow("stored default kept")
-            << QVector<SdkSpec> { brenna, caldrin } << idOf(brenna) << idOf(brenna);
+            << QVector<LocalSdk> { brenna, caldrin } << idOf(brenna) << idOf(brenna);
         QTest::newRow("stale stored default")
-            << QVector<SdkSpec> { brenna, caldrin } << QByteArray("gone-1.0") << idOf(caldrin);
+            << QVector<LocalSdk> { brenna, caldrin } << QByteArray("gone-1.0") << idOf(caldrin);
         QTest::newRow("stored editor-only SDK")
-            << QVector<SdkSpec> { editor, brenna } << idOf(editor) << idOf(brenna);
+            << QVector<LocalSdk> { editor, brenna } << idOf(editor) << idOf(brenna);
         QTest::newRow("editor-only SDKs only")
-            << QVector<SdkSpec> { editor } << idOf(editor) << QByteArray();
-        QTest::newRow("nothing registered") << QVector<SdkSpec>() << QByteArray() << QByteArray();
+            << QVector<LocalSdk> { editor } << idOf(editor) << QByteArray();
+        QTest::newRow("nothing registered") << QVector<LocalSdk>() << QByteArray() << QByteArray();
     }
 
     void chooser()
     {
-        QFETCH(QVector<SdkSpec>, sdks);
+        QFETCH(QVector<LocalSdk>, sdks);
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, expected);
 
         auto s = session();
-        for (const SdkSpec& spec : sdks)
-            QVERIFY(!s->add(spec).isEmpty());
+        for (const LocalSdk& local : sdks)
+            QVERIFY(!s->add(local).isEmpty());
         if (!stored.isEmpty())
             s->config()->setValue(QStringLiteral("sdk/default"), stored);
         SdkPresenter* presenter = s->start();
@@ -362,35 +364,35 @@ private slots:
 
     void lastSdkOfVersion_data()
     {
-        QTest::addColumn<QVector<SdkSpec>>("sdks");
+        QTest::addColumn<QVector<LocalSdk>>("sdks");
         QTest::addColumn<QByteArray>("asked");
         QTest::addColumn<bool>("expected");
 
-        const SdkSpec release { "sdk_a", "2.18.0", "brenna", "bin" };
-        const SdkSpec beta { "sdk_b", "2.18.0-beta", "caldrin", "bin" };
-        const SdkSpec editor { "sdk_e", "2.18.0", "ostra", "bin_editor" };
-        const SdkSpec other { "sdk_c", "2.19.0", "caldrin", "bin" };
+        const LocalSdk release { "sdk_a", "2.18.0", "brenna", "bin" };
+        const LocalSdk beta { "sdk_b", "2.18.0-beta", "caldrin", "bin" };
+        const LocalSdk editor { "sdk_e", "2.18.0", "ostra", "bin_editor" };
+        const LocalSdk other { "sdk_c", "2.19.0", "caldrin", "bin" };
 
-        QTest::newRow("alone") << QVector<SdkSpec> { release, other } << idOf(release) << true;
+        QTest::newRow("alone") << QVector<LocalSdk> { release, other } << idOf(release) << true;
         QTest::newRow("suffix ignored, release")
-            << QVector<SdkSpec> { release, beta } << idOf(release) << false;
+            << QVector<LocalSdk> { release, beta } << idOf(release) << false;
         QTest::newRow("suffix ignored, beta")
-            << QVector<SdkSpec> { release, beta } << idOf(beta) << false;
+            << QVector<LocalSdk> { release, beta } << idOf(beta) << false;
         QTest::newRow("editor-only ignored")
-            << QVector<SdkSpec> { release, editor } << idOf(release) << true;
+            << QVector<LocalSdk> { release, editor } << idOf(release) << true;
         QTest::newRow("not registered")
-            << QVector<SdkSpec> { release } << QByteArray("sdk_x-2.18.0") << false;
+            << QVector<LocalSdk> { release } << QByteArray("sdk_x-2.18.0") << false;
     }
 
     void lastSdkOfVersion()
     {
-        QFETCH(QVector<SdkSpec>, sdks);
+        QFETCH(QVector<LocalSdk>, sdks);
         QFETCH(QByteArray, asked);
         QFETCH(bool, expected);
 
         auto s = session();
-        for (const SdkSpec& spec : sdks)
-            QVERIFY(!s->add(spec).isEmpty());
+        for (const LocalSdk& local : sdks)
+            QVERIFY(!s->add(local).isEmpty());
         QCOMPARE(s->start()->isLastSdkOfVersion(asked), expected);
     }
 
@@ -502,7 +504,7 @@ private slots:
 
     void announcement_data()
     {
-        QTest::addColumn<QVector<SdkSpec>>("sdks");
+        QTest::addColumn<QVector<LocalSdk>>("sdks");
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("announced");
         QTest::addColumn<QString>("version");
@@ -510,34 +512,34 @@ private slots:
 
         // The stand-in announces 2.21.0.
         QTest::newRow("nothing seen")
-            << QVector<SdkSpec>() << QString() << QString() << "2.21.0" << true;
+            << QVector<LocalSdk>() << QString() << QString() << "2.21.0" << true;
         QTest::newRow("installed newer")
-            << QVector<SdkSpec> { { "sdk_c", "2.22.0", "caldrin", "bin" } } << QString()
+            << QVector<LocalSdk> { { "sdk_c", "2.22.0", "caldrin", "bin" } } << QString()
             << QString() << QString() << false;
         QTest::newRow("installed editor-only SDK does not count")
-            << QVector<SdkSpec> { { "sdk_e", "2.22.0", "ostra", "bin_editor" } } << QString()
+            << QVector<LocalSdk> { { "sdk_e", "2.22.0", "ostra", "bin_editor" } } << QString()
             << QString() << "2.21.0" << true;
-        QTest::newRow("stored text not a version") << QVector<SdkSpec>() << "newest"
+        QTest::newRow("stored text not a version") << QVector<LocalSdk>() << "newest"
                                                    << "soon"
                                                    << "2.21.0" << true;
-        QTest::newRow("already announced") << QVector<SdkSpec>() << "2.20.0"
+        QTest::newRow("already announced") << QVector<LocalSdk>() << "2.20.0"
                                            << "2.21.0"
                                            << "2.21.0" << false;
         QTest::newRow("already seen")
-            << QVector<SdkSpec>() << "2.21.0" << QString() << QString() << false;
+            << QVector<LocalSdk>() << "2.21.0" << QString() << QString() << false;
     }
 
     void announcement()
     {
-        QFETCH(QVector<SdkSpec>, sdks);
+        QFETCH(QVector<LocalSdk>, sdks);
         QFETCH(QString, seen);
         QFETCH(QString, announced);
         QFETCH(QString, version);
         QFETCH(bool, pending);
 
         auto s = session(true);
-        for (const SdkSpec& spec : sdks)
-            QVERIFY(!s->add(spec).isEmpty());
+        for (const LocalSdk& local : sdks)
+            QVERIFY(!s->add(local).isEmpty());
         if (!seen.isEmpty())
             s->config()->setValue(QStringLiteral("sdk/last_seen_version"), seen);
         if (!announced.isEmpty())
@@ -756,17 +758,17 @@ private slots:
         QTest::addColumn<bool>("twice");
         QTest::addColumn<QString>("text");
 
-        const SdkSpec spec { "sdk_local", "2.20.0" };
-        QByteArray windows = manifestOf(spec);
+        const LocalSdk local { "sdk_local", "2.20.0" };
+        QByteArray windows = manifestOf(local);
         windows.replace("<os>linux</os>", "<os>windows</os>");
         QTest::newRow("another OS")
             << windows << true << false << QStringLiteral("This SDK is intended for another OS.");
         QTest::newRow("manifest does not parse")
             << QByteArray("<manifest") << true << false << QString();
         QTest::newRow("no include folder")
-            << manifestOf(spec) << false << false << QStringLiteral("The SDK folder is invalid.");
+            << manifestOf(local) << false << false << QStringLiteral("The SDK folder is invalid.");
         QTest::newRow("same folder twice")
-            << manifestOf(spec) << true << true << QStringLiteral("This SDK is already added.");
+            << manifestOf(local) << true << true << QStringLiteral("This SDK is already added.");
     }
 
     void importRefusals()
