@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>حزمة SDK هذه مخصصة لنظام تشغيل آخر.</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>حزمة SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>حزمة SDK مستخدمة حاليًا في مشروع واحد أو أكثر ولا يمكن ترقيتها أو إلغاء تثبيتها.</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>يجري الآن تثبيت حزمة SDK أو ترقيتها أو إلغاء تثبيتها. يرجى الانتظار حتى تنتهي العملية.</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>خطأ في تثبيت حزمة SDK</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>استيراد حزمة SDK</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>تثبيت حزمة SDK</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

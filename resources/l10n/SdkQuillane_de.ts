@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>Dieses SDK ist für ein anderes Betriebssystem bestimmt.</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>Das SDK wird derzeit von einem oder mehreren Projekten verwendet und kann nicht aktualisiert oder deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>Das SDK wird gerade installiert, aktualisiert oder deinstalliert. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>Fehler bei der SDK-Installation</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>SDK importieren</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>SDK installieren</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

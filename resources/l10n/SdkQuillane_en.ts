@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>This SDK is intended for another OS.</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>SDK install error</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>Import SDK</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>Install SDK</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>Ce SDK est destiné à un autre système d&apos;exploitation.</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>Le SDK est actuellement utilisé par un ou plusieurs projets et ne peut être ni mis à niveau ni désinstallé.</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>Le SDK est en cours d'installation, de mise à niveau ou de désinstallation. Veuillez attendre la fin de l'opération.</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>Erreur d'installation du SDK</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>Importer un SDK</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>Installer le SDK</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

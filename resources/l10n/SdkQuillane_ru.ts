@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>Этот SDK предназначен для другой ОС.</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>SDK сейчас используется одним или несколькими проектами, его нельзя обновить или удалить.</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>SDK сейчас устанавливается, обновляется или удаляется. Дождитесь завершения операции.</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>Ошибка установки SDK</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>Импорт SDK</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>Установка SDK</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

@@ -15,6 +15,30 @@
         <source>This SDK is intended for another OS.</source>
         <translation>此 SDK 适用于其他操作系统。</translation>
     </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>该 SDK 正被一个或多个项目使用，无法升级或卸载。</translation>
+    </message>
+    <message>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>该 SDK 正在安装、升级或卸载。请等待操作完成。</translation>
+    </message>
+    <message>
+        <source>SDK install error</source>
+        <translation>SDK 安装错误</translation>
+    </message>
+    <message>
+        <source>Import SDK</source>
+        <translation>导入 SDK</translation>
+    </message>
+    <message>
+        <source>Install SDK</source>
+        <translation>安装 SDK</translation>
+    </message>
 </context>
 <context>
     <name>App::SessionPresenter</name>

@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include "app/dev/logger.h"
+#include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
@@ -38,6 +39,8 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -67,6 +70,18 @@ static void initResources()
 }
 
 namespace App::Private {
+
+void prefetchUrl(QQmlEngine& engine, const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return;
+    QNetworkAccessManager* manager = engine.networkAccessManager();
+    if (!manager)
+        return;
+    QNetworkReply* reply = manager->get(QNetworkRequest(url));
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
 
 bool isAcceptedDeepLink(const QByteArray& message)
 {
@@ -449,6 +464,13 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.navigation = navigationService_.get();
     sessionServices.messages = messageNotifyService_.get();
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
+    sessionServices.setCatalogueRest = [this](Rest::IRestService* rest) {
+        sdkProvider_->setRestService(rest);
+        templateProvider_->setRestService(rest);
+    };
+    sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
+    sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
+    sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     return true;
@@ -488,6 +510,38 @@ void Launcher::tearDown()
     engine_.reset();
     // A user still signed in is signed out once more: the sign-out sequence saves what it keeps.
     sessionPresenter_->resetToUnauthorized();
+}
+
+App::SdkPresenter* Launcher::createSdkPresenter()
+{
+    sdkPresenter_.reset();
+    sdkPresenter_ = std::make_unique<App::SdkPresenter>(configFile_.get(), sdkProvider_.get(),
+                                                        sdkService_.get(), sdkRegistry_.get(),
+                                                        messageNotifyService_.get());
+    // Anew at every start: the views of this session must reach this presenter.
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sdk", sdkPresenter_.get());
+    connect(sdkPresenter_.get(), &App::SdkPresenter::defaultSdkChanged, this,
+            &Launcher::prefetchThumbnails);
+    sdkService_->restoreQueue();
+    return sdkPresenter_.get();
+}
+
+void Launcher::releaseSdkPresenter()
+{
+    if (!sdkPresenter_)
+        return;
+    sdkService_->saveQueue();
+    sdkPresenter_.reset();
+}
+
+void Launcher::prefetchThumbnails()
+{
+    if (!engine_ || !sdkPresenter_)
+        return;
+    const QByteArray version = sdkPresenter_->getDefaultSdkVersion();
+    if (version.isEmpty())
+        return;
+    // The template and demo presenters hand the card images of `version` to prefetchUrl.
 }
 
 void Launcher::startSession()

@@ -9,6 +9,8 @@
 
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
+class QQmlEngine;
+class QUrl;
 class SingleApplication;
 class ThumbnailCache;
 
@@ -80,6 +82,7 @@ class Logger;
 namespace App {
 class Application;
 class SettingsPresenter;
+class SdkPresenter;
 class SessionPresenter;
 class SessionDriver;
 } // namespace App
@@ -126,6 +129,11 @@ private:
     void createWindow(App::Application& app);
     int runEventLoop();
     void tearDown();
+
+    // The session's SDK presenter, registered for the views and its queue restored.
+    App::SdkPresenter* createSdkPresenter();
+    void releaseSdkPresenter();
+    void prefetchThumbnails();
 
     // One row per package kind, in member order: how its service and its registry are made.
     struct PackageKind;
@@ -184,6 +192,8 @@ private:
     std::unique_ptr<App::SettingsPresenter> settingsPresenter_;
     std::unique_ptr<App::SessionPresenter> sessionPresenter_;
     std::unique_ptr<App::SessionDriver> sessionDriver_;
+    // One per signed-in session.
+    std::unique_ptr<App::SdkPresenter> sdkPresenter_;
 };
 
 namespace App::Private {
@@ -199,5 +209,9 @@ QString deepLinkArgument(const QStringList& arguments);
 // older than needed. Never stops the start.
 void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion
                            = nullptr);
+
+// Fetches an http or https address through the engine's network access manager, so that the
+// thumbnail cache holds it before a view asks; any other address is ignored.
+void prefetchUrl(QQmlEngine& engine, const QUrl& url);
 
 } // namespace App::Private

@@ -10,6 +10,8 @@
 #include "app/models/SdkModel.h"
 #include "app/models/VersionFilterModel.h"
 #include "app/models/videooptionmodels.h"
+#include "app/sdk/PkSdkModel.h"
+#include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "application.h"
 #include "network/qmltypes.h"
@@ -99,6 +101,16 @@ void registerQmlTypes()
     // The session presenter's enums.
     qmlRegisterUncreatableType<SessionPresenter>(uri, 1, 0, "SessionPresenter",
                                                  QStringLiteral("Exposes enums and constants."));
+
+    // The SDK presenter's enums and the proxies of the SDK views.
+    qmlRegisterUncreatableType<SdkPresenter>(uri, 1, 0, "SdkPresenter",
+                                             QStringLiteral("Exposes enums and constants."));
+    qmlRegisterType<Private::PkSdkSortModel>(uri, 1, 0, "PkSdkSortModel");
+    qmlRegisterType<Private::SdkShortNameIdentityModel>(uri, 1, 0, "SdkShortNameIdentityModel");
+    qmlRegisterType<Private::SdkVirtualFilterModel>(uri, 1, 0, "SdkVirtualFilterModel");
+    qmlRegisterType<Private::SdkInstalledFilterModel>(uri, 1, 0, "SdkInstalledFilterModel");
+    qRegisterMetaType<Pk::Sdk>("Pk::Sdk");
+    qRegisterMetaType<App::SdkPresenter::Components>("App::SdkPresenter::Components");
 
     // The options view creates the video option models.
     qmlRegisterType<Private::ResolutionPresetModel>(uri, 1, 0, "ResolutionPresetModel");

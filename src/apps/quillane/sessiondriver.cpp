@@ -1,5 +1,6 @@
 #include "sessiondriver.h"
 
+#include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "base/future.h"
 #include "logging.h"
@@ -9,11 +10,30 @@
 #include "rest/irestservice.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 
 #include <exception>
 #include <utility>
 
 namespace App {
+
+namespace {
+
+// A fetch whose presenter is deleted (a sign-out while waiting) never answers: stop waiting then.
+void waitUnlessGone(const SdkPresenter::FetchFuture& future, QObject* owner)
+{
+    QPointer<QObject> guard(owner);
+    if (future->isReady() || !guard)
+        return;
+    QEventLoop loop;
+    future->then(&loop, [&loop](const Pk::Result<void>&) { loop.quit(); });
+    QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!future->isReady() && guard)
+        loop.exec();
+}
+
+} // namespace
 
 SessionDriver::SessionDriver(Services services, QObject* parent)
     : QObject(parent)
@@ -66,23 +86,48 @@ bool SessionDriver::runInit()
     Rest::IRestService* rest = state == SessionPresenter::AuthorizedOnline ? services_.onlineRest
                                                                            : services_.offlineRest;
     sessionRest_ = rest;
+    if (services_.setCatalogueRest)
+        services_.setCatalogueRest(rest);
 
     if (services_.initProjectManager && !services_.initProjectManager())
         return false;
 
+    QVector<SdkPresenter::FetchFuture> sdkFetches;
+    QPointer<SdkPresenter> sdk;
+    const bool sdkMade = bool(services_.createSdkPresenter);
+    if (sdkMade) {
+        sdk = services_.createSdkPresenter();
+        sdkFetches = { sdk->fetchSdks(), sdk->fetchRevokedSdks(), sdk->fetchLatestSdk() };
+    }
+
     Base::wait(services_.session->loadCdns());
-    // Signed out while waiting: that sign-out has already put everything back.
-    if (generation != generation_)
+    // Every presenter handles the outcome of its own fetch: a failed one does not stop the start.
+    for (const SdkPresenter::FetchFuture& fetch : qAsConst(sdkFetches))
+        waitUnlessGone(fetch, sdk);
+    // Signed out while waiting: that sign-out has already put everything back. A quit while
+    // waiting has released the SDK presenter: nothing is left to start.
+    if (generation != generation_ || (sdkMade && !sdk))
         return true;
 
     services_.setApplicationState(Application::ReadyState);
     if (services_.navigation)
         services_.navigation->activate();
 
+    if (SdkPresenter* presenter = sdk.data()) {
+        // Another mirror may offer other catalogues; the futures are not needed here.
+        catalogueConnections_.append(
+            connect(services_.session, &SessionPresenter::mirrorActivated, presenter, [presenter] {
+                presenter->fetchSdks();
+                presenter->fetchLatestSdk();
+            }));
+    }
+
     if (services_.healthCheckTimer) {
         services_.healthCheckTimer->setCallback([rest] { rest->healthCheck(); });
         services_.healthCheckTimer->start(std::chrono::milliseconds(healthCheckIntervalMs_));
     }
+    if (services_.prefetchThumbnails)
+        services_.prefetchThumbnails();
     return true;
 }
 
@@ -119,9 +164,19 @@ void SessionDriver::signOut()
     sessionRest_ = nullptr;
     if (services_.deinitProjectManager)
         services_.deinitProjectManager();
+    for (const QMetaObject::Connection& connection : qAsConst(catalogueConnections_))
+        disconnect(connection);
+    catalogueConnections_.clear();
+    releaseSdkPresenter();
     if (services_.navigation)
         services_.navigation->deactivate();
     services_.setApplicationState(Application::NotReadyState);
+}
+
+void SessionDriver::releaseSdkPresenter()
+{
+    if (services_.releaseSdkPresenter)
+        services_.releaseSdkPresenter();
 }
 
 void SessionDriver::onSessionStateChanged()
@@ -144,6 +199,10 @@ void SessionDriver::onAppAboutToQuit()
 {
     services_.onlineRest->cancelAll();
     services_.offlineRest->cancelAll();
+    // A start still under way never reaches its sign-out.
+    if (services_.applicationState
+        && services_.applicationState() == Application::InitializingState)
+        releaseSdkPresenter();
 }
 
 } // namespace App

@@ -3,7 +3,9 @@
 #include "application.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QObject>
+#include <QVector>
 
 #include <functional>
 
@@ -25,6 +27,7 @@ class TimerInterface;
 
 namespace App {
 
+class SdkPresenter;
 class SessionPresenter;
 
 // Follows the sign-in session into the ready state and back: the launcher's session slots run
@@ -48,6 +51,14 @@ public:
         // answer of the project manager's initialisation fails the start of the session.
         std::function<bool()> initProjectManager;
         std::function<void()> deinitProjectManager;
+        // Points the catalogue providers that live for the whole run at the session's service.
+        std::function<void(Rest::IRestService*)> setCatalogueRest;
+        // The session's SDK presenter, its queue restored; it replaces one left from before.
+        std::function<SdkPresenter*()> createSdkPresenter;
+        // Saves the SDK service's queue and deletes the SDK presenter.
+        std::function<void()> releaseSdkPresenter;
+        // Warms the thumbnail cache for the default SDK.
+        std::function<void()> prefetchThumbnails;
     };
 
     static constexpr int defaultHealthCheckIntervalMs = 30000;
@@ -74,10 +85,13 @@ private:
     bool runInit();
     void signOut();
     void fallBackToOffline();
+    void releaseSdkPresenter();
 
     Services services_;
     int healthCheckIntervalMs_ = defaultHealthCheckIntervalMs;
     Rest::IRestService* sessionRest_ = nullptr;
+    // From the session presenter to the session's catalogue presenters; cut at sign-out.
+    QVector<QMetaObject::Connection> catalogueConnections_;
     // Counts sign-outs: a start that waited through one must not declare itself ready.
     int generation_ = 0;
     // The offline fallback runs at most once per sign-in: a failing offline start inside it

@@ -4,9 +4,12 @@
 #include "package/records.h"
 #include "package/registry.h"
 #include "platform.h"
+#include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/requestlog.h"
 
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +47,7 @@ private slots:
     void sdkFolder_data();
     void sdkFolder();
     void utf8Locale();
+    void prefetchUrl();
 
 private:
     QTemporaryDir home_;
@@ -52,6 +56,26 @@ private:
 void tst_Launcher::initTestCase()
 {
     QVERIFY(TestSupport::isolateHome(home_));
+    TestSupport::keepLoopbackOffProxies();
+}
+
+// Web addresses are fetched through the engine; anything else is left alone.
+void tst_Launcher::prefetchUrl()
+{
+    if (!TestSupport::devServiceAvailable())
+        QSKIP("the developer-service stand-in is not there");
+    TestSupport::DevService service;
+    QVERIFY(service.start());
+    QQmlEngine engine;
+    const QString base = service.url().toString();
+    App::Private::prefetchUrl(engine, QUrl(QStringLiteral("file:///tmp/cards/one.png")));
+    App::Private::prefetchUrl(engine, QUrl(QStringLiteral("ftp://127.0.0.1/cards/two.png")));
+    App::Private::prefetchUrl(engine, QUrl(base + QStringLiteral("/cards/three.png")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        TestSupport::requestsUnder(service.log(), QStringLiteral("/cards/")).size(), 1, 20000);
+    QCOMPARE(TestSupport::requestsTo(service.log(), QStringLiteral("/cards/three.png")).size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(TestSupport::requestsUnder(service.log(), QStringLiteral("/cards/")).size(), 1);
 }
 
 void tst_Launcher::runtimeLibraries_data()

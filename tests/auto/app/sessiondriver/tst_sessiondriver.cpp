@@ -1,8 +1,13 @@
+#include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
+#include "fs/filesystem.h"
 #include "navigation/navigationservice.h"
 #include "network/networkservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/providers.h"
+#include "package/registry.h"
+#include "package/services.h"
 #include "qtextras/timer.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
@@ -14,6 +19,9 @@
 #include "testsupport/home.h"
 #include "testsupport/requestlog.h"
 
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,12 +68,22 @@ private slots:
     void catalogueFailuresKeepOnline();
     void failedStartFallsBackOffline();
     void failedOfflineFallbackEndsSignedOut();
+    void sdkCataloguesFollowTheSession();
+    void sdkPresenterPerSession();
+    void sdkFetchFailuresKeepOnline();
 
 private:
     QList<Application::State> states_;
     Application::State state_ = Application::NotReadyState;
     int healthChecks();
     void signIn();
+    SessionDriver::Services services();
+    // Rebuilds the driver with the SDK presenter's steps, made as the launcher makes them.
+    void withSdkPresenter();
+    int requests(const char* path)
+    {
+        return TestSupport::requestsTo(service_.log(), QString::fromLatin1(path)).size();
+    }
     bool waitForState(Application::State state)
     {
         return QTest::qWaitFor([&] { return state_ == state; }, waitMs);
@@ -89,6 +107,13 @@ private:
     std::unique_ptr<SessionDriver> driver_;
     std::function<bool()> projectManagerInit_;
     QStringList errors_;
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<Fs::FileSystem> fs_;
+    std::unique_ptr<Pk::SdkRegistry> sdkRegistry_;
+    std::unique_ptr<Pk::SdkService> sdkService_;
+    std::unique_ptr<Pk::SdkProvider> sdkProvider_;
+    std::unique_ptr<App::SdkPresenter> sdk_;
+    int sdkPresentersMade_ = 0;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -130,7 +155,12 @@ void tst_SessionDriver::init()
     states_.clear();
     state_ = Application::NotReadyState;
     projectManagerInit_ = nullptr;
+    driver_ = std::make_unique<SessionDriver>(services());
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
 
+SessionDriver::Services tst_SessionDriver::services()
+{
     SessionDriver::Services services;
     services.setApplicationState = [this](Application::State state) {
         state_ = state;
@@ -145,13 +175,51 @@ void tst_SessionDriver::init()
     services.healthCheckTimer = timer_.get();
     services.initProjectManager
         = [this] { return projectManagerInit_ ? projectManagerInit_() : true; };
-    driver_ = std::make_unique<SessionDriver>(std::move(services));
+    return services;
+}
+
+void tst_SessionDriver::withSdkPresenter()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+    fs_->setDataPath(data_->filePath(QStringLiteral("data")));
+    sdkRegistry_ = std::make_unique<Pk::SdkRegistry>(fs_.get(), config_.get(),
+                                                     QStringLiteral("sdk/installed"));
+    sdkService_ = std::make_unique<Pk::SdkService>(fs_.get(), config_.get(), online_.get());
+    // Built on the offline service, as the launcher builds it: the session points it further.
+    sdkProvider_ = std::make_unique<Pk::SdkProvider>(offline_.get());
+    sdkPresentersMade_ = 0;
+
+    SessionDriver::Services withSdk = services();
+    withSdk.setCatalogueRest
+        = [this](Rest::IRestService* rest) { sdkProvider_->setRestService(rest); };
+    withSdk.createSdkPresenter = [this] {
+        sdk_.reset();
+        sdk_ = std::make_unique<App::SdkPresenter>(config_.get(), sdkProvider_.get(),
+                                                   sdkService_.get(), sdkRegistry_.get(),
+                                                   messages_.get());
+        qmlRegisterSingletonInstance("com.corvane.quillane", 1, 0, "Sdk", sdk_.get());
+        sdkService_->restoreQueue();
+        ++sdkPresentersMade_;
+        return sdk_.get();
+    };
+    withSdk.releaseSdkPresenter = [this] {
+        sdkService_->saveQueue();
+        sdk_.reset();
+    };
+    driver_ = std::make_unique<SessionDriver>(std::move(withSdk));
     driver_->setHealthCheckInterval(healthCheckMs);
 }
 
 void tst_SessionDriver::cleanup()
 {
     driver_.reset();
+    sdk_.reset();
+    sdkProvider_.reset();
+    sdkService_.reset();
+    sdkRegistry_.reset();
+    fs_.reset();
+    data_.reset();
     presenter_.reset();
     timer_.reset();
     navigation_.reset();
@@ -301,6 +369,76 @@ void tst_SessionDriver::failedOfflineFallbackEndsSignedOut()
     QCOMPARE(state_, Application::AuthRequiredState);
     QCOMPARE(errors_.size(), 1);
     QVERIFY(!timer_->isActive());
+}
+
+void tst_SessionDriver::sdkCataloguesFollowTheSession()
+{
+    withSdkPresenter();
+    signIn();
+    QCOMPARE(requests("/sdks"), 1);
+    QCOMPARE(requests("/sdks/revoked"), 1);
+    QCOMPARE(requests("/sdks/latest"), 1);
+    // The answers arrived before the session was declared ready.
+    QVERIFY(sdk_);
+    std::unique_ptr<QAbstractItemModel> editions(sdk_->createEditionModel());
+    QVERIFY(editions->rowCount() > 0);
+
+    // Another mirror (the list holds one, so its activation is announced by hand): the
+    // catalogue and the latest SDK again, not the revoked list.
+    emit presenter_->mirrorActivated(QByteArrayLiteral("local"));
+    QTRY_COMPARE_WITH_TIMEOUT(requests("/sdks"), 2, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests("/sdks/latest"), 2, waitMs);
+    QCOMPARE(requests("/sdks/revoked"), 1);
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QVERIFY(!sdk_);
+    service_.reset();
+    emit presenter_->mirrorActivated(QByteArrayLiteral("local"));
+    QTest::qWait(200);
+    QCOMPARE(requests("/sdks"), 0);
+    QCOMPARE(requests("/sdks/latest"), 0);
+    QCOMPARE(requests("/sdks/revoked"), 0);
+}
+
+void tst_SessionDriver::sdkPresenterPerSession()
+{
+    withSdkPresenter();
+    signIn();
+    QPointer<App::SdkPresenter> first(sdk_.get());
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QVERIFY(!first);
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(sdkPresentersMade_, 2);
+    QVERIFY(sdk_);
+    // The driver's own connection and the one to this session's SDK presenter.
+    QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(mirrorActivated(QByteArray))), 2);
+    QCOMPARE(requests("/sdks"), 2);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import com.corvane.quillane 1.0 as Quil\n"
+                      "QtObject { property QtObject sdk: Quil.Sdk }\n",
+                      QUrl(QStringLiteral("qrc:/sdkview.qml")));
+    std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QCOMPARE(view->property("sdk").value<QObject*>(), static_cast<QObject*>(sdk_.get()));
+}
+
+void tst_SessionDriver::sdkFetchFailuresKeepOnline()
+{
+    withSdkPresenter();
+    service_.fault(
+        QJsonObject { { QStringLiteral("status"), 503 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
+    signIn();
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    QVERIFY(sdk_);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)

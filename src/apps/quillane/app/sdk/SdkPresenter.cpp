@@ -1,0 +1,775 @@
+#include "SdkPresenter.h"
+
+#include "PkSdkModel.h"
+#include "base/softassert.h"
+#include "config/iconfigfile.h"
+#include "logging.h"
+#include "notify/inotifyservice.h"
+#include "package/private/tasks.h"
+#include "package/providers.h"
+#include "package/registry.h"
+#include "package/services.h"
+#include "qtextras/modelview/KeyValueModel.h"
+#include "sdkorder.h"
+#include "utils/utils.h"
+#include "utils/version/version.h"
+
+#include <algorithm>
+
+namespace App {
+
+namespace {
+
+const QString defaultSdkKey = QStringLiteral("sdk/default");
+const QString lastSeenKey = QStringLiteral("sdk/last_seen_version");
+const QString lastAnnouncedKey = QStringLiteral("sdk/last_announced_version");
+const QString newsUrlKey = QStringLiteral("sdk/news_url");
+// A placeholder until the real news page is configured.
+const QString newsUrlPlaceholder = QStringLiteral("https://news.example.com/sdk");
+const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
+const QString firstAssetVersion = QStringLiteral("2.15.1");
+constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
+constexpr quint16 firstSeparatedDemosInternalVersion = 57;
+
+QString latin1(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+// A comparison that cannot be made counts as false.
+bool isLess(const QByteArray& a, const QByteArray& b)
+{
+    const std::optional<int> order = Utils::compareVersions(latin1(a), latin1(b));
+    return order && *order < 0;
+}
+
+QByteArray idOf(const QVariant& value)
+{
+    return value.toByteArray();
+}
+
+SdkPresenter::AssetView assetViewOf(const Pk::Sdk& sdk)
+{
+    if (sdk.internalVersion >= firstUnsupportedAssetInternalVersion)
+        return SdkPresenter::NotSupported;
+    const std::optional<int> order = Utils::compareVersions(latin1(sdk.version), firstAssetVersion);
+    return order && *order >= 0 ? SdkPresenter::Asset : SdkPresenter::Addon;
+}
+
+} // namespace
+
+namespace Private {
+
+QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks)
+{
+    QHash<QByteArray, QByteArray> ids;
+    QHash<QByteArray, QByteArray> versions;
+    for (const Pk::Sdk& sdk : sdks) {
+        const auto it = versions.constFind(sdk.editionId);
+        if (it == versions.constEnd() || isLess(*it, sdk.version)) {
+            ids.insert(sdk.editionId, sdk.id);
+            versions.insert(sdk.editionId, sdk.version);
+        }
+    }
+    return ids;
+}
+
+QString whatsNewAddress(const QUrl& announced, const QString& fallback)
+{
+    const QString scheme = announced.scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return announced.isValid() && web && !announced.host().isEmpty() ? announced.toString()
+                                                                     : fallback;
+}
+
+} // namespace Private
+
+SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
+                           Pk::SdkService* service, Pk::SdkRegistry* registry,
+                           Utils::INotifyService* notifier, QObject* parent)
+    : QObject(parent)
+    , config_(config)
+    , provider_(provider)
+    , service_(service)
+    , registry_(registry)
+    , notifier_(notifier)
+    , model_(new Private::PkSdkModel())
+{
+    // Direct connections: the cards follow inside the emissions.
+    connect(service_, &Pk::SdkService::installed, this, &SdkPresenter::onPackageInstalled);
+    connect(service_, &Pk::SdkService::uninstalled, this, &SdkPresenter::onPackageUninstalled);
+    connect(service_, &Pk::SdkService::upgraded, this, &SdkPresenter::onPackageUpgraded);
+    connect(service_, &Pk::SdkService::enqueued, this, &SdkPresenter::onPackageEnqueued);
+    connect(service_, &Pk::SdkService::dequeued, this, &SdkPresenter::onPackageDequeued);
+    connect(registry_, &Pk::SdkRegistry::added, this, &SdkPresenter::onPackageAdded);
+    connect(registry_, &Pk::SdkRegistry::removed, this, &SdkPresenter::onPackageRemoved);
+    connect(this, &SdkPresenter::defaultSdkChanged, this, &SdkPresenter::updateSupportedViews);
+
+    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
+        model_->addSdk(it->package);
+
+    const QByteArray stored = config_->value(defaultSdkKey).toByteArray();
+    if (registry_->contains(stored) && !Pk::isEditorSdk(registry_->find(stored).package)) {
+        model_->clearDefault();
+        model_->setDefault(stored);
+        config_->setValue(defaultSdkKey, stored);
+        emit defaultSdkChanged(stored);
+    } else if (!chooseDefaultSdk()) {
+        resetDefaultSdk();
+    }
+
+    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
+        rememberSeenVersion(it->package);
+}
+
+SdkPresenter::~SdkPresenter()
+{
+    delete model_;
+}
+
+SdkPresenter::FetchFuture SdkPresenter::fetchSdks()
+{
+    auto done = std::make_shared<Base::Future<Pk::Result<void>>>();
+    Base::Promise<Pk::Result<void>> promise(done);
+    provider_->fetch()->then(this,
+                             [this, promise](const Pk::Result<QVector<Pk::Sdk>>& answer) mutable {
+                                 catalogue_ = answer ? *answer : QVector<Pk::Sdk>();
+                                 addInstallCardsForRestoredTasks();
+                                 refreshUpgradableMarks();
+                                 if (answer)
+                                     promise.setValue(Pk::Result<void>());
+                                 else
+                                     promise.setValue(tl::make_unexpected(answer.error()));
+                             });
+    return done;
+}
+
+SdkPresenter::FetchFuture SdkPresenter::fetchRevokedSdks()
+{
+    auto done = std::make_shared<Base::Future<Pk::Result<void>>>();
+    Base::Promise<Pk::Result<void>> promise(done);
+    provider_->fetchRevoked()->then(
+        this, [this, promise](const Pk::Result<QHash<QByteArray, QByteArray>>& answer) mutable {
+            if (!answer) {
+                promise.setValue(tl::make_unexpected(answer.error()));
+                return;
+            }
+            revoked_ = *answer;
+            promise.setValue(Pk::Result<void>());
+        });
+    return done;
+}
+
+SdkPresenter::FetchFuture SdkPresenter::fetchLatestSdk()
+{
+    auto done = std::make_shared<Base::Future<Pk::Result<void>>>();
+    Base::Promise<Pk::Result<void>> promise(done);
+    provider_->fetchLatest()->then(
+        this, [this, promise](const Pk::Result<Pk::LatestSdk>& answer) mutable {
+            if (!answer) {
+                promise.setValue(tl::make_unexpected(answer.error()));
+                return;
+            }
+            latestVersion_ = answer->version;
+            devlogUrl_ = answer->devlogUrl;
+            updateNewSdkState();
+            promise.setValue(Pk::Result<void>());
+        });
+    return done;
+}
+
+// The queue is restored before the catalogue arrives: a new SDK's restored download or
+// extraction found no catalogue record then, so its card comes now.
+void SdkPresenter::addInstallCardsForRestoredTasks()
+{
+    for (const Pk::Task* task : service_->queue()) {
+        if (task->type() != Pk::Task::Download && task->type() != Pk::Task::Unzip)
+            continue;
+        const QByteArray id = task->id();
+        const Pk::Sdk sdk = catalogueSdk(id);
+        if (sdk.id.isEmpty() || registry_->contains(id) || model_->indexOf(id) >= 0
+            || upgradeSources_.contains(id))
+            continue;
+        model_->addInstallItem(sdk, task);
+    }
+}
+
+void SdkPresenter::acquireSdkUse(const QByteArray& id)
+{
+    model_->acquireUse(id);
+}
+
+void SdkPresenter::releaseSdkUse(const QByteArray& id)
+{
+    model_->releaseUse(id);
+}
+
+QAbstractItemModel* SdkPresenter::packageModel() const
+{
+    return model_;
+}
+
+bool SdkPresenter::newSdkHotfix() const
+{
+    return Utils::isHotfix(newSdkVersion_);
+}
+
+QString SdkPresenter::defaultNewsUrl(Cf::IConfigFile* config)
+{
+    return config->value(newsUrlKey, newsUrlPlaceholder).toString();
+}
+
+QVector<Pk::Sdk> SdkPresenter::registeredSdks() const
+{
+    QVector<Pk::Sdk> sdks;
+    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
+        sdks.append(it->package);
+    return sdks;
+}
+
+void SdkPresenter::refreshUpgradableMarks()
+{
+    model_->clearUpgradable();
+    QVector<Pk::Sdk> installed;
+    for (const Pk::Sdk& sdk : registeredSdks()) {
+        if (!Pk::isEditorSdk(sdk))
+            installed.append(sdk);
+    }
+    const QHash<QByteArray, QByteArray> newestInstalled = Private::latestSdkIdsByEdition(installed);
+    const QHash<QByteArray, QByteArray> newestOffered = Private::latestSdkIdsByEdition(catalogue_);
+    for (auto it = newestInstalled.cbegin(); it != newestInstalled.cend(); ++it) {
+        const auto offered = newestOffered.constFind(it.key());
+        if (offered == newestOffered.cend())
+            continue;
+        if (isLess(registry_->find(it.value()).package.version, catalogueSdk(*offered).version))
+            model_->markUpgradable(it.key());
+    }
+}
+
+Pk::Sdk SdkPresenter::catalogueSdk(const QByteArray& id) const
+{
+    for (const Pk::Sdk& sdk : catalogue_) {
+        if (sdk.id == id)
+            return sdk;
+    }
+    return {};
+}
+
+bool SdkPresenter::setDefaultSdk(const QVariant& sdk_id)
+{
+    const QByteArray id = idOf(sdk_id);
+    model_->clearDefault();
+    model_->setDefault(id);
+    config_->setValue(defaultSdkKey, sdk_id);
+    emit defaultSdkChanged(id);
+    return true;
+}
+
+void SdkPresenter::resetDefaultSdk()
+{
+    model_->clearDefault();
+    config_->remove(defaultSdkKey);
+    emit defaultSdkChanged(QByteArray());
+}
+
+bool SdkPresenter::chooseDefaultSdk()
+{
+    QVector<Pk::Sdk> candidates;
+    for (const Pk::Sdk& sdk : registeredSdks()) {
+        if (!Pk::isEditorSdk(sdk))
+            candidates.append(sdk);
+    }
+    if (candidates.isEmpty())
+        return false;
+    QByteArray edition = candidates.first().editionId;
+    for (const Pk::Sdk& sdk : qAsConst(candidates)) {
+        if (Private::compareEditionIds(edition, sdk.editionId) < 0)
+            edition = sdk.editionId;
+    }
+    const Pk::Sdk* kept = nullptr;
+    for (const Pk::Sdk& sdk : qAsConst(candidates)) {
+        if (sdk.editionId != edition)
+            continue;
+        if (!kept || isLess(kept->version, sdk.version))
+            kept = &sdk;
+    }
+    setDefaultSdk(kept->id);
+    return true;
+}
+
+QVariant SdkPresenter::getDefaultSdk() const
+{
+    if (!config_->contains(defaultSdkKey))
+        return {};
+    const QByteArray id = config_->value(defaultSdkKey).toByteArray();
+    if (!registry_->contains(id))
+        return {};
+    return QVariant::fromValue(registry_->find(id).package);
+}
+
+QByteArray SdkPresenter::getDefaultSdkVersion() const
+{
+    const QVariant sdk = getDefaultSdk();
+    return sdk.isValid() ? sdk.value<Pk::Sdk>().version : QByteArray();
+}
+
+void SdkPresenter::updateSupportedViews(const QByteArray& id)
+{
+    AssetView asset = NotSupported;
+    NavigationView navigation = None;
+    if (registry_->contains(id)) {
+        const Pk::Sdk sdk = registry_->find(id).package;
+        asset = assetViewOf(sdk);
+        navigation = sdk.internalVersion < firstSeparatedDemosInternalVersion
+            ? DemosNestedInSamples
+            : DemosSeparatedFromSamples;
+    }
+    if (asset != assetView_) {
+        assetView_ = asset;
+        emit assetViewChanged();
+    }
+    if (navigation != navigationView_) {
+        navigationView_ = navigation;
+        emit navigationViewChanged();
+    }
+}
+
+SdkPresenter::AssetView SdkPresenter::getSupportedAssetView() const
+{
+    return assetView_;
+}
+
+SdkPresenter::AssetView SdkPresenter::getSupportedAssetsBySdk(const QVariant& sdk_id) const
+{
+    return assetViewOf(registry_->find(idOf(sdk_id)).package);
+}
+
+SdkPresenter::NavigationView SdkPresenter::getNavigationView() const
+{
+    return navigationView_;
+}
+
+int SdkPresenter::versionCompare(const QString& v1, const QString& v2) const
+{
+    return Utils::compareVersions(v1, v2).value_or(0);
+}
+
+bool SdkPresenter::isSdkVersionSupported(const QString& sdk_version) const
+{
+    const std::optional<int> order = Utils::compareVersions(sdk_version, newestSupportedVersion);
+    return order && *order <= 0;
+}
+
+bool SdkPresenter::isSdkSupported(const QVariant& sdk_id) const
+{
+    const QByteArray id = idOf(sdk_id);
+    if (registry_->contains(id))
+        return isSdkVersionSupported(latin1(registry_->find(id).package.version));
+    const Pk::Sdk sdk = catalogueSdk(id);
+    const int index = sdk.id.isEmpty() ? -1 : 0;
+    SOFT_ASSERT(index >= 0, return false);
+    return isSdkVersionSupported(latin1(sdk.version));
+}
+
+bool SdkPresenter::isRevoked(const QByteArray& sdk_id) const
+{
+    return revoked_.contains(sdk_id);
+}
+
+QVariant SdkPresenter::getRevokedReplacement(const QByteArray& sdk_id) const
+{
+    const QByteArray replacement = revoked_.value(sdk_id);
+    if (replacement.isEmpty())
+        return {};
+    const Pk::Sdk sdk = catalogueSdk(replacement);
+    return sdk.id.isEmpty() ? QVariant() : QVariant::fromValue(sdk);
+}
+
+QAbstractItemModel* SdkPresenter::createEditionModel() const
+{
+    std::vector<std::pair<QByteArray, QString>> pairs;
+    for (const auto& choice : Private::editionChoices(catalogue_))
+        pairs.emplace_back(choice.first, choice.second);
+    return new QtExtras::KeyValueModel<QByteArray, QString>(pairs);
+}
+
+QVector<Pk::Sdk> SdkPresenter::installableVersions(const QByteArray& edition_id) const
+{
+    QVector<Pk::Sdk> sdks;
+    for (const Pk::Sdk& sdk : catalogue_) {
+        if (sdk.editionId == edition_id && !registry_->contains(sdk.id)
+            && !service_->isQueued(sdk.id))
+            sdks.append(sdk);
+    }
+    Private::sortSdkVersions(sdks);
+    return sdks;
+}
+
+QAbstractItemModel* SdkPresenter::createSdkVersionModel(const QVariant& edition_id) const
+{
+    std::vector<std::pair<QByteArray, QString>> pairs;
+    for (const Pk::Sdk& sdk : installableVersions(idOf(edition_id)))
+        pairs.emplace_back(sdk.id, latin1(sdk.version));
+    return new QtExtras::KeyValueModel<QByteArray, QString>(pairs);
+}
+
+int SdkPresenter::getIndexEqualOrLastSdkVersion(const QVariant& version,
+                                                const QVariant& edition_id) const
+{
+    const QVector<Pk::Sdk> sdks = installableVersions(idOf(edition_id));
+    const QString wanted = version.toString();
+    for (int i = 0; i < sdks.size(); ++i) {
+        if (Utils::compareVersions(latin1(sdks[i].version), wanted) == 0)
+            return i;
+    }
+    return sdks.size() - 1;
+}
+
+qulonglong SdkPresenter::getDownloadSizeOfUninstalledSdk(const QByteArray& id) const
+{
+    return catalogueSdk(id).size;
+}
+
+qulonglong SdkPresenter::getDiskSizeOfUninstalledSdk(const QByteArray& id) const
+{
+    return catalogueSdk(id).uncompressed_size;
+}
+
+bool SdkPresenter::isSdkInstalled(const QVariant& id) const
+{
+    return registry_->contains(idOf(id));
+}
+
+QString SdkPresenter::toShortName(const QString& sdk_name) const
+{
+    return Pk::shortSdkName(sdk_name);
+}
+
+QVariant SdkPresenter::findLatestSdkByEdition(const QByteArray& edition_id) const
+{
+    const QByteArray id = Private::latestSdkIdsByEdition(catalogue_).value(edition_id);
+    return QVariant::fromValue(id.isEmpty() ? Pk::Sdk() : catalogueSdk(id));
+}
+
+bool SdkPresenter::isLastSdkOfVersion(const QByteArray& sdk_id) const
+{
+    if (!registry_->contains(sdk_id))
+        return false;
+    const QString version = latin1(registry_->find(sdk_id).package.version);
+    if (version.isEmpty())
+        return false;
+    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it) {
+        if (it.key() == sdk_id || Pk::isEditorSdk(it->package))
+            continue;
+        if (Utils::compareVersions(latin1(it->package.version), version, false) == 0)
+            return false;
+    }
+    return true;
+}
+
+bool SdkPresenter::isSdkBeingUsed(const QByteArray& sdk_id) const
+{
+    return model_->isBeingUsed(sdk_id);
+}
+
+bool SdkPresenter::isSdkBlocked(const QByteArray& sdk_id) const
+{
+    return model_->isBlocked(sdk_id);
+}
+
+void SdkPresenter::showSdkIsBeingUsedMessage()
+{
+    notifier_->showInfo(tr("SDK"),
+                        tr("The SDK is currently in use by one or more projects and cannot be "
+                           "upgraded or uninstalled."));
+}
+
+void SdkPresenter::showSdkIsBlockedMessage()
+{
+    notifier_->showInfo(tr("SDK"),
+                        tr("The SDK is currently being installed, upgraded or uninstalled. Please "
+                           "wait until the operation finishes."));
+}
+
+void SdkPresenter::openFolder(const QVariant& sdk_id)
+{
+    const auto it = registry_->entries().constFind(idOf(sdk_id));
+    SOFT_ASSERT(it != registry_->entries().end(), return );
+    Utils::openUrl(it->path);
+}
+
+void SdkPresenter::install(const QVariant& sdk_id, const QString& installation_path)
+{
+    const Pk::Sdk sdk = catalogueSdk(idOf(sdk_id));
+    const Pk::Result<void> result = service_->install(sdk, installation_path);
+    if (!result) {
+        notifier_->showWarning(
+            tr("SDK install error"),
+            Pk::installErrorText(result.error(),
+                                 Pk::requiredDiskSpace(sdk.uncompressed_size + sdk.size)));
+    }
+}
+
+void SdkPresenter::upgrade(const QVariant& sdk_id, const QVariant& target_sdk_id,
+                           Components components)
+{
+    const QByteArray source = idOf(sdk_id);
+    const Pk::Sdk target = catalogueSdk(idOf(target_sdk_id));
+    // The service announces the target's tasks inside the call: they must find the link.
+    upgradeSources_.insert(target.id, source);
+    const Pk::Result<void> result = service_->upgrade(source, target);
+    if (!result) {
+        upgradeSources_.remove(target.id);
+        notifier_->showWarning(
+            tr("SDK install error"),
+            Pk::installErrorText(result.error(),
+                                 Pk::requiredDiskSpace(target.uncompressed_size + target.size)));
+        return;
+    }
+    if (components)
+        pendingRemovals_.insert(source,
+                                { components, latin1(registry_->find(source).package.version) });
+}
+
+void SdkPresenter::upgrade(const QVariant& sdk_id, const QVariant& target_sdk_id)
+{
+    upgrade(sdk_id, target_sdk_id, {});
+}
+
+void SdkPresenter::uninstall(const QVariant& sdk_id, Components components)
+{
+    const QByteArray id = idOf(sdk_id);
+    if (!registry_->contains(id)) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    const Pk::SdkRegistry::Entry entry = registry_->find(id);
+    if (!service_->uninstall(entry.package, entry.path)) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    // With no components the entry of an upgrade stays for the uninstall that it triggers.
+    if (components)
+        pendingRemovals_.insert(id, { components, latin1(entry.package.version) });
+}
+
+void SdkPresenter::uninstall(const QVariant& sdk_id)
+{
+    uninstall(sdk_id, {});
+}
+
+void SdkPresenter::import(const QString& directory)
+{
+    const Pk::Result<QByteArray> result = registry_->add(directory);
+    if (!result)
+        notifier_->showError(tr("Import SDK"), Private::sdkImportErrorText(result.error()));
+}
+
+void SdkPresenter::cancelInstall(const QVariant& sdk_id)
+{
+    service_->cancel(idOf(sdk_id));
+}
+
+void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
+{
+    const QByteArray id = task->id();
+    if (catalogueSdk(id).id.isEmpty() && !registry_->contains(id))
+        return;
+    const auto source = upgradeSources_.constFind(id);
+    if (source != upgradeSources_.cend()) {
+        model_->setTask(*source, task);
+        return;
+    }
+    model_->block(id);
+    switch (task->type()) {
+    case Pk::Task::Download:
+        model_->addInstallItem(catalogueSdk(id), task);
+        break;
+    case Pk::Task::Unzip:
+        model_->setTask(id, task);
+        break;
+    case Pk::Task::Upgrade: {
+        const QByteArray target = static_cast<const Pk::Private::UpgradeTask*>(task)->targetId();
+        for (const Pk::Task* queued : service_->queue()) {
+            if (queued->id() != target)
+                continue;
+            upgradeSources_.insert(target, id);
+            model_->removeSdk(target);
+            model_->setTask(id, queued);
+            break;
+        }
+        break;
+    }
+    case Pk::Task::Uninstall:
+        break;
+    }
+}
+
+void SdkPresenter::onPackageDequeued(const Pk::Task* task)
+{
+    const QByteArray id = task->id();
+    model_->unblock(id);
+    if (task->state() == Pk::Task::Finished)
+        return;
+    switch (task->type()) {
+    case Pk::Task::Uninstall:
+        pendingRemovals_.remove(id);
+        break;
+    case Pk::Task::Download:
+    case Pk::Task::Unzip:
+        model_->removeSdk(id);
+        pendingRemovals_.remove(upgradeSources_.value(id));
+        upgradeSources_.remove(id);
+        break;
+    case Pk::Task::Upgrade:
+        break;
+    }
+}
+
+void SdkPresenter::onPackageInstalled(QByteArray id, QString path)
+{
+    model_->removeSdk(id);
+    const Pk::Result<QByteArray> result = registry_->add(path);
+    if (!result)
+        notifier_->showError(tr("Install SDK"), Private::sdkImportErrorText(result.error()));
+}
+
+void SdkPresenter::onPackageAdded(QByteArray id)
+{
+    const Pk::Sdk sdk = registry_->find(id).package;
+    rememberSeenVersion(sdk);
+    const QByteArray source = upgradeSources_.take(id);
+    if (!source.isEmpty())
+        model_->updateSdk(source, sdk);
+    else
+        model_->addSdk(sdk);
+    if (!registry_->contains(config_->value(defaultSdkKey).toByteArray()) && !Pk::isEditorSdk(sdk))
+        setDefaultSdk(id);
+    refreshUpgradableMarks();
+    updateNewSdkState();
+}
+
+void SdkPresenter::onPackageRemoved(QByteArray id)
+{
+    model_->removeSdk(id);
+    if (config_->contains(defaultSdkKey) && config_->value(defaultSdkKey).toByteArray() == id) {
+        if (!chooseDefaultSdk())
+            resetDefaultSdk();
+    }
+    refreshUpgradableMarks();
+}
+
+void SdkPresenter::onPackageUninstalled(QByteArray id, QString path)
+{
+    Q_UNUSED(id)
+    QByteArray sdkId;
+    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it) {
+        if (it->path == path) {
+            sdkId = it.key();
+            break;
+        }
+    }
+    if (sdkId.isEmpty())
+        return;
+    const auto removal = pendingRemovals_.constFind(sdkId);
+    if (removal != pendingRemovals_.cend()) {
+        const Removal taken = *removal;
+        pendingRemovals_.erase(removal);
+        if (taken.components.testFlag(Component::Demos))
+            emit requestDemosRemoval(taken.version);
+        if (taken.components.testFlag(Component::Docs))
+            emit requestDocsRemoval(taken.version);
+        if (taken.components.testFlag(Component::SamplesPacks))
+            emit requestSamplesRemoval(latin1(sdkId));
+    }
+    registry_->remove(sdkId);
+}
+
+void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
+{
+    if (!registry_->contains(target_id)) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    uninstall(id, {});
+}
+
+QString SdkPresenter::storedVersion(const QString& key) const
+{
+    const QString stored = config_->value(key).toString();
+    return Utils::isValidVersion(stored) ? stored : QString();
+}
+
+void SdkPresenter::rememberVersion(const QString& version, const QString& key)
+{
+    if (!Utils::isValidVersion(version))
+        return;
+    const QString stored = storedVersion(key);
+    const std::optional<int> order = Utils::compareVersions(version, stored);
+    if (stored.isEmpty() || (order && *order > 0))
+        config_->setValue(key, version);
+}
+
+void SdkPresenter::rememberSeenVersion(const Pk::Sdk& sdk)
+{
+    if (!Pk::isEditorSdk(sdk))
+        rememberVersion(latin1(sdk.version), lastSeenKey);
+}
+
+void SdkPresenter::updateNewSdkState()
+{
+    const QString latest = latin1(latestVersion_);
+    const QString seen = storedVersion(lastSeenKey);
+    QString fresh;
+    if (Utils::isValidVersion(latest)) {
+        const std::optional<int> order = Utils::compareVersions(latest, seen);
+        if (seen.isEmpty() || (order && *order > 0))
+            fresh = latest;
+    }
+    const QString announced = storedVersion(lastAnnouncedKey);
+    bool pending = false;
+    if (!fresh.isEmpty()) {
+        const std::optional<int> order = Utils::compareVersions(fresh, announced);
+        pending = announced.isEmpty() || (order && *order > 0);
+    }
+    if (fresh != newSdkVersion_ || pending != newSdkAnnouncementPending_) {
+        newSdkVersion_ = fresh;
+        newSdkAnnouncementPending_ = pending;
+        emit newSdkChanged();
+    }
+}
+
+void SdkPresenter::markLatestSdkAsSeen()
+{
+    if (!latestVersion_.isEmpty())
+        rememberVersion(latin1(latestVersion_), lastSeenKey);
+    updateNewSdkState();
+}
+
+void SdkPresenter::markNewSdkAsAnnounced()
+{
+    if (!newSdkVersion_.isEmpty())
+        rememberVersion(newSdkVersion_, lastAnnouncedKey);
+    updateNewSdkState();
+}
+
+void SdkPresenter::installLatestSdk()
+{
+    const Pk::Sdk* picked = nullptr;
+    for (const Pk::Sdk& sdk : qAsConst(catalogue_)) {
+        if (Pk::isEditorSdk(sdk) || registry_->contains(sdk.id) || service_->isQueued(sdk.id))
+            continue;
+        if (Utils::compareVersions(latin1(sdk.version), latin1(latestVersion_)) != 0)
+            continue;
+        if (!picked || Private::compareEditionIds(picked->editionId, sdk.editionId) < 0)
+            picked = &sdk;
+    }
+    emit showAddSdkPopup(picked ? QVariant::fromValue(*picked) : QVariant());
+}
+
+void SdkPresenter::openNewSdkWhatsNew()
+{
+    Utils::openUrl(Private::whatsNewAddress(devlogUrl_, defaultNewsUrl(config_)));
+}
+
+} // namespace App
