@@ -407,11 +407,12 @@ private slots:
 
         std::unique_ptr<QAbstractItemModel> editions(presenter->createEditionModel());
         QVERIFY(!editions->QObject::parent());
-        QCOMPARE(editions->rowCount(), 2);
-        QCOMPARE(editions->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toByteArray(),
-                 QByteArray("brenna-bin"));
-        QCOMPARE(editions->index(1, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toByteArray(),
-                 QByteArray("caldrin-bin"));
+        QStringList editionKeys;
+        for (int row = 0; row < editions->rowCount(); ++row)
+            editionKeys
+                << editions->index(row, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString();
+        // The editor-only edition is not in the edition order, so it comes first.
+        QCOMPARE(editionKeys, (QStringList { "caldrin-bin_editor", "brenna-bin", "caldrin-bin" }));
 
         std::unique_ptr<QAbstractItemModel> versions(
             presenter->createSdkVersionModel(QByteArray("brenna-bin")));
@@ -439,7 +440,8 @@ private slots:
         QVERIFY(presenter->isSdkSupported(caldrin));
         QVERIFY(!presenter->isSdkSupported(QByteArray("unknown-1.0")));
 
-        QCOMPARE(presenter->findLatestSdkByEdition("caldrin-bin").value<Pk::Sdk>().id, caldrin);
+        QCOMPARE(presenter->findLatestSdkByEdition("caldrin-bin").value<Pk::Sdk>().id,
+                 QByteArray("sdk_caldrin_bin_linux-2.22.0.2"));
         const QVariant none = presenter->findLatestSdkByEdition("tamsel-bin");
         QVERIFY(none.isValid());
         QVERIFY(none.canConvert<Pk::Sdk>());
@@ -497,8 +499,10 @@ private slots:
         QVERIFY(!upgradable());
         QVERIFY(ok(presenter->fetchSdks()));
         QVERIFY(upgradable());
-        // An installed SDK as new as the catalogue's clears the mark.
+        // An installed SDK as new as the catalogue's newest clears the mark.
         s->add({ "sdk_caldrin_bin_linux", "2.21.0", "caldrin", "bin" });
+        QVERIFY(upgradable());
+        s->add({ "sdk_caldrin_bin_linux", "2.22.0.2", "caldrin", "bin" });
         QVERIFY(!upgradable());
     }
 
@@ -510,23 +514,23 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("pending");
 
-        // The stand-in announces 2.21.0.
+        // The stand-in announces 2.22.0.2, a hotfix.
         QTest::newRow("nothing seen")
-            << QVector<LocalSdk>() << QString() << QString() << "2.21.0" << true;
+            << QVector<LocalSdk>() << QString() << QString() << "2.22.0.2" << true;
         QTest::newRow("installed newer")
-            << QVector<LocalSdk> { { "sdk_c", "2.22.0", "caldrin", "bin" } } << QString()
+            << QVector<LocalSdk> { { "sdk_c", "2.23.0", "caldrin", "bin" } } << QString()
             << QString() << QString() << false;
         QTest::newRow("installed editor-only SDK does not count")
-            << QVector<LocalSdk> { { "sdk_e", "2.22.0", "ostra", "bin_editor" } } << QString()
-            << QString() << "2.21.0" << true;
+            << QVector<LocalSdk> { { "sdk_e", "2.23.0", "ostra", "bin_editor" } } << QString()
+            << QString() << "2.22.0.2" << true;
         QTest::newRow("stored text not a version") << QVector<LocalSdk>() << "newest"
                                                    << "soon"
-                                                   << "2.21.0" << true;
+                                                   << "2.22.0.2" << true;
         QTest::newRow("already announced") << QVector<LocalSdk>() << "2.20.0"
-                                           << "2.21.0"
-                                           << "2.21.0" << false;
+                                           << "2.22.0.2"
+                                           << "2.22.0.2" << false;
         QTest::newRow("already seen")
-            << QVector<LocalSdk>() << "2.21.0" << QString() << QString() << false;
+            << QVector<LocalSdk>() << "2.22.0.2" << QString() << QString() << false;
     }
 
     void announcement()
@@ -549,7 +553,7 @@ private slots:
         QVERIFY(ok(presenter->fetchLatestSdk()));
         QCOMPARE(presenter->newSdkVersion(), version);
         QCOMPARE(presenter->newSdkAnnouncementPending(), pending);
-        QVERIFY(!presenter->newSdkHotfix());
+        QCOMPARE(presenter->newSdkHotfix(), !version.isEmpty());
         QCOMPARE(changes.count(), version.isEmpty() ? 0 : 1);
     }
 
@@ -559,27 +563,27 @@ private slots:
         s->config()->setValue(QStringLiteral("sdk/last_seen_version"), QStringLiteral("garbage"));
         SdkPresenter* presenter = s->start();
         QVERIFY(ok(presenter->fetchLatestSdk()));
-        QCOMPARE(presenter->newSdkVersion(), QStringLiteral("2.21.0"));
+        QCOMPARE(presenter->newSdkVersion(), QStringLiteral("2.22.0.2"));
         QVERIFY(presenter->newSdkAnnouncementPending());
 
         QSignalSpy changes(presenter, &SdkPresenter::newSdkChanged);
         presenter->markNewSdkAsAnnounced();
         QCOMPARE(changes.count(), 1);
         QVERIFY(!presenter->newSdkAnnouncementPending());
-        QCOMPARE(presenter->newSdkVersion(), QStringLiteral("2.21.0"));
+        QCOMPARE(presenter->newSdkVersion(), QStringLiteral("2.22.0.2"));
         QCOMPARE(s->config()->value(QStringLiteral("sdk/last_announced_version")).toString(),
-                 QStringLiteral("2.21.0"));
+                 QStringLiteral("2.22.0.2"));
 
         presenter->markLatestSdkAsSeen();
         QCOMPARE(changes.count(), 2);
         QCOMPARE(presenter->newSdkVersion(), QString());
         QCOMPARE(s->config()->value(QStringLiteral("sdk/last_seen_version")).toString(),
-                 QStringLiteral("2.21.0"));
+                 QStringLiteral("2.22.0.2"));
 
         // Stored values never go down.
         s->add({ "sdk_brenna", "2.20.0", "brenna", "bin" });
         QCOMPARE(s->config()->value(QStringLiteral("sdk/last_seen_version")).toString(),
-                 QStringLiteral("2.21.0"));
+                 QStringLiteral("2.22.0.2"));
         QCOMPARE(changes.count(), 2);
     }
 
@@ -597,10 +601,10 @@ private slots:
         QVERIFY(ok(presenter->fetchLatestSdk()));
         presenter->installLatestSdk();
         QCOMPARE(popups.last().first().value<Pk::Sdk>().id,
-                 QByteArray("sdk_caldrin_bin_linux-2.21.0"));
+                 QByteArray("sdk_caldrin_bin_linux-2.22.0.2"));
         QVERIFY(s->service->queue().isEmpty());
 
-        s->add({ "sdk_caldrin_bin_linux", "2.21.0", "caldrin", "bin" });
+        s->add({ "sdk_caldrin_bin_linux", "2.22.0.2", "caldrin", "bin" });
         presenter->installLatestSdk();
         QCOMPARE(popups.count(), 3);
         QVERIFY(!popups.last().first().isValid());
@@ -830,6 +834,8 @@ private slots:
     {
         auto s = session(true);
         const QByteArray source = s->add({ "sdk_caldrin_bin_linux", "2.20.0", "caldrin", "bin" });
+        // The newest of the edition, so that the new card has nothing left to upgrade to.
+        const QByteArray target("sdk_caldrin_bin_linux-2.22.0.2");
         const QString sourceFolder = s->registry->find(source).path;
         SdkPresenter* presenter = s->start();
         QVERIFY(ok(presenter->fetchSdks()));
@@ -841,18 +847,18 @@ private slots:
         bool targetRegisteredFirst = false;
         bool sourceFolderGoneFirst = false;
         connect(presenter, &SdkPresenter::requestDemosRemoval, this, [&] {
-            targetRegisteredFirst = s->registry->contains(caldrinId);
+            targetRegisteredFirst = s->registry->contains(target);
             sourceFolderGoneFirst = !QFileInfo::exists(sourceFolder);
         });
-        presenter->upgrade(source, caldrinId,
+        presenter->upgrade(source, target,
                            SdkPresenter::Component::Demos | SdkPresenter::Component::Docs);
         // The source's card follows the target: no card of its own.
         QCOMPARE(s->model()->rowCount(), 1);
-        QCOMPARE(s->model()->indexOf(caldrinId), -1);
+        QCOMPARE(s->model()->indexOf(target), -1);
         QVERIFY(presenter->isSdkBlocked(source));
 
         QTRY_VERIFY_WITH_TIMEOUT(!s->registry->contains(source), 20000);
-        QVERIFY(s->registry->contains(caldrinId));
+        QVERIFY(s->registry->contains(target));
         QVERIFY(targetRegisteredFirst);
         QVERIFY(sourceFolderGoneFirst);
         QCOMPARE(demos.count(), 1);
@@ -862,11 +868,11 @@ private slots:
         QCOMPARE(samples.count(), 0);
         // The card turned into the new SDK's card in place.
         QCOMPARE(s->model()->rowCount(), 1);
-        QCOMPARE(s->card(caldrinId).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
-        QVERIFY(!s->card(caldrinId).data(Roles::IsUpgradableRole).toBool());
-        QCOMPARE(presenter->getDefaultSdk().value<Pk::Sdk>().id, caldrinId);
+        QCOMPARE(s->card(target).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
+        QVERIFY(!s->card(target).data(Roles::IsUpgradableRole).toBool());
+        QCOMPARE(presenter->getDefaultSdk().value<Pk::Sdk>().id, target);
         QTRY_VERIFY_WITH_TIMEOUT(s->service->queue().isEmpty(), 20000);
-        QVERIFY(!presenter->isSdkBlocked(caldrinId));
+        QVERIFY(!presenter->isSdkBlocked(target));
     }
 
     void upgradeWithFailedTargetDownload()
