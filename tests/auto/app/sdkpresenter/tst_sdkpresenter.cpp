@@ -176,7 +176,8 @@ private slots:
     {
         QVERIFY(TestSupport::isolateHome(home_));
         TestSupport::keepLoopbackOffProxies();
-        client_ = std::make_unique<TestSupport::RestClient>();
+        // No bans: a restored download whose stalled request was cut goes on at once.
+        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
         QVERIFY(client_->start());
         App::registerQmlTypes();
     }
@@ -823,11 +824,11 @@ private slots:
         QVERIFY(ok(presenter->fetchSdks()));
         QCOMPARE(s->model()->rowCount(), 1);
         // The card follows the restored task to its end.
-        presenter->cancelInstall(caldrinId);
         client_->service().reset();
-        QCOMPARE(s->model()->rowCount(), 0);
-        QVERIFY(s->service->queue().isEmpty());
-        QVERIFY(!s->registry->contains(caldrinId));
+        QTRY_VERIFY_WITH_TIMEOUT(s->registry->contains(caldrinId), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(s->service->queue().isEmpty(), 20000);
+        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->card(caldrinId).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
     }
 
     void upgrade()
@@ -920,12 +921,14 @@ private slots:
         QCOMPARE(s->model()->indexOf(caldrinId), -1);
         QVERIFY(presenter->isSdkBlocked(source));
 
-        presenter->cancelInstall(caldrinId);
+        // The source's card follows the target's restored download and extraction.
         client_->service().reset();
-        QVERIFY(s->service->queue().isEmpty());
-        QVERIFY(!presenter->isSdkBlocked(source));
+        QTRY_VERIFY_WITH_TIMEOUT(!s->registry->contains(source), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(s->service->queue().isEmpty(), 20000);
+        QVERIFY(s->registry->contains(caldrinId));
         QCOMPARE(s->model()->rowCount(), 1);
-        QVERIFY(s->registry->contains(source));
+        QCOMPARE(s->card(caldrinId).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
+        QVERIFY(!presenter->isSdkBlocked(caldrinId));
     }
 
     void whatsNewAddress_data()
