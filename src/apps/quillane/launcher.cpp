@@ -5,6 +5,7 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
+#include "app/template/PipelineFactory.h"
 #include "application.h"
 #include "config/configfile.h"
 #include "config/settings.h"
@@ -442,6 +443,10 @@ void Launcher::createPackageRegistries()
 // when the mirror list gave nothing to reach (its error is logged): the start ends in order.
 bool Launcher::createPresenters(App::Application& app)
 {
+    pipelineFactory_ = std::make_unique<App::Private::PipelineFactory>(
+        templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
+        sdkProvider_.get(), sdkService_.get(), sdkRegistry_.get());
+
     settingsPresenter_
         = std::make_unique<App::SettingsPresenter>(fileSystem_.get(), appSettings_.get(), nullptr);
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Settings", settingsPresenter_.get());

@@ -79,6 +79,10 @@ namespace App::Dev {
 class Logger;
 }
 
+namespace App::Private {
+class PipelineFactory;
+}
+
 namespace App {
 class Application;
 class SettingsPresenter;
@@ -187,8 +191,9 @@ private:
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
     // Then the project package provider, manager, runner and task manager.
     std::unique_ptr<App::Dev::Logger> logger_;
-    // Then the session's statistics objects, the project model, the pipeline factory, the
-    // project creator and the presenters.
+    // Then the session's statistics objects and the project model.
+    std::unique_ptr<App::Private::PipelineFactory> pipelineFactory_;
+    // Then the project creator and the presenters.
     std::unique_ptr<App::SettingsPresenter> settingsPresenter_;
     std::unique_ptr<App::SessionPresenter> sessionPresenter_;
     std::unique_ptr<App::SessionDriver> sessionDriver_;
