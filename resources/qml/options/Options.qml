@@ -216,6 +216,7 @@ Ui.Popup {
                         id: welcome
                         objectName: "WelcomeScreen"
                         Accessible.name: "Options.WelcomeScreen"
+                        anchors.left: parent.left
                         text: qsTr("Show Welcome Screen")
                     }
 
@@ -223,6 +224,7 @@ Ui.Popup {
                         id: tray
                         objectName: "Tray"
                         Accessible.name: "Options.Tray"
+                        anchors.left: parent.left
                         text: qsTr("Close to tray")
                     }
 
@@ -232,6 +234,7 @@ Ui.Popup {
                         id: language
                         objectName: "Language"
                         Accessible.name: "Options.Language"
+                        anchors.left: parent.left
                         width: 312
                         titleText: qsTr("Interface Language")
                         textRole: "value"
@@ -263,6 +266,7 @@ Ui.Popup {
                 Ui.Subtitle1BoldText {
                     id: videoTitle
                     objectName: "VideoTitle"
+                    anchors.left: parent.left
                     text: qsTr("DEFAULT VIDEO OPTIONS")
                 }
 
@@ -276,6 +280,7 @@ Ui.Popup {
                         id: videoApp
                         objectName: "VideoApp"
                         Accessible.name: videoApp.displayText
+                        anchors.left: parent.left
                         width: 312
                         titleText: qsTr("API")
                         textRole: "value"
@@ -293,6 +298,7 @@ Ui.Popup {
 
                     Row {
                         objectName: "Resolution"
+                        anchors.left: parent.left
                         spacing: 8
 
                         ResolutionComboBox {
@@ -352,6 +358,7 @@ Ui.Popup {
                         id: fullscreen
                         objectName: "Fullscreen"
                         Accessible.name: "Options.Fullscreen"
+                        anchors.left: parent.left
                         text: qsTr("Fullscreen")
                     }
 
@@ -359,6 +366,7 @@ Ui.Popup {
                         id: videoDebug
                         objectName: "VideoDebug"
                         Accessible.name: "Options.VideoDebug"
+                        anchors.left: parent.left
                         text: qsTr("Video Debug")
                     }
 
@@ -366,6 +374,7 @@ Ui.Popup {
                         id: offscreen
                         objectName: "Offscreen"
                         Accessible.name: "Options.Offscreen"
+                        anchors.left: parent.left
                         text: qsTr("Offscreen")
                         visible: !root.hasDefaultSdk
                                  || root.sdkPresenter.versionCompare(root.defaultSdk.version,
@@ -378,6 +387,7 @@ Ui.Popup {
                         id: monitor
                         objectName: "MonitorMode"
                         Accessible.name: monitor.displayText
+                        anchors.left: parent.left
                         width: 312
                         titleText: qsTr("Monitors")
                         textRole: "value"
@@ -392,6 +402,7 @@ Ui.Popup {
                         id: stereo
                         objectName: "StereoMode"
                         Accessible.name: stereo.displayText
+                        anchors.left: parent.left
                         width: 312
                         titleText: qsTr("Stereo 3D")
                         textRole: "value"

@@ -126,6 +126,33 @@ WindowTestCase {
                + field.width)
     }
 
+    // Check boxes and the narrower boxes start at the leading edge of the full-width fields.
+    function test_fieldsStartAtLeadingEdge_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true }
+        ]
+    }
+
+    function test_fieldsStartAtLeadingEdge(data) {
+        if (data.rtl)
+            WindowTest.setLayoutDirection(Qt.RightToLeft)
+        mirrorOverlay()
+        const popup = openIn(1122, 800)
+        const full = item(popup, "StoragePath")
+        const f = full.mapToItem(popup.contentItem, 0, 0)
+        for (const name of ["WelcomeScreen", "Tray", "Language", "VideoApp", "Resolution",
+                            "Fullscreen", "VideoDebug", "Offscreen", "VideoTitle"]) {
+            const field = item(popup, name)
+            verify(field, name)
+            const p = field.mapToItem(popup.contentItem, 0, 0)
+            if (data.rtl)
+                fuzzyCompare(p.x + field.width, f.x + full.width, 1, name + " right edge")
+            else
+                fuzzyCompare(p.x, f.x, 1, name + " left edge")
+        }
+    }
+
     function test_closeButtonShown() {
         const popup = open()
         const close = findNamed(popup.contentItem.parent, "Close")
