@@ -574,17 +574,22 @@ QString GeometryCheck::settleChecked(QQuickWindow* window)
                           [this, before] { return warnings_->lines().size() > before + 20; });
 }
 
-QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
+QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString& state)
 {
     QStringList faults;
     const QString moving = settleChecked(window);
     if (!moving.isEmpty())
         faults << moving;
-
     const QImage picture = window->grabWindow();
     const QString file = QDir(folder_).filePath(pictureName(window, state));
     if (picture.isNull() || !picture.save(file))
         faults << QStringLiteral("could not write the picture %1").arg(file);
+    return faults;
+}
+
+QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
+{
+    QStringList faults = settleAndPicture(window, state);
 
     const QHash<const QQuickItem*, QObject*> popups = popupsByItem(window);
     Walker walker(popups);
@@ -613,16 +618,8 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
 QStringList GeometryCheck::checkItem(QQuickItem* root, const QString& state)
 {
     QStringList faults;
-    QQuickWindow* window = root->window();
-    if (window) {
-        const QString moving = settleChecked(window);
-        if (!moving.isEmpty())
-            faults << moving;
-        const QImage picture = window->grabWindow();
-        const QString file = QDir(folder_).filePath(pictureName(window, state));
-        if (picture.isNull() || !picture.save(file))
-            faults << QStringLiteral("could not write the picture %1").arg(file);
-    }
+    if (QQuickWindow* window = root->window())
+        faults = settleAndPicture(window, state);
     const QHash<const QQuickItem*, QObject*> popups;
     Walker walker(popups);
     walker.whole_ = wholeTexts_;

@@ -84,6 +84,8 @@ private:
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
                                   const std::function<bool()>& giveUp);
     QString settleChecked(QQuickWindow* window);
+    // Waits for the window to settle and writes its picture; the faults met on the way.
+    QStringList settleAndPicture(QQuickWindow* window, const QString& state);
 
     QString folder_;
     std::unique_ptr<LogCapture> warnings_;
