@@ -22,6 +22,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "platform.h"
+#include "project/projecttaskmanager.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
 #include "qtextras/timer.h"
@@ -234,6 +235,7 @@ int Launcher::run()
     reportUnreachableChannel(app);
     createPackageServices();
     createPackageRegistries();
+    createProjectServices();
     if (!createPresenters(app))
         return 1;
     createWindow(app);
@@ -437,6 +439,13 @@ void Launcher::createPackageRegistries()
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const PackageKind& kind : packageKinds())
         kind.createRegistry(programFolder);
+}
+
+// What the project side works with: the installed packages seen as project records, and the
+// operations on project folders.
+void Launcher::createProjectServices()
+{
+    projectTaskManager_ = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), nullptr);
 }
 
 // The presenters the views talk to, and the session driver behind the session's slots. False

@@ -75,6 +75,10 @@ namespace Nav {
 class NavigationService;
 }
 
+namespace Pr {
+class ProjectTaskManager;
+}
+
 namespace App::Dev {
 class Logger;
 }
@@ -129,6 +133,7 @@ private:
     void reportUnreachableChannel(App::Application& app);
     void createPackageServices();
     void createPackageRegistries();
+    void createProjectServices();
     bool createPresenters(App::Application& app);
     void createWindow(App::Application& app);
     int runEventLoop();
@@ -189,7 +194,8 @@ private:
     std::unique_ptr<Pk::SamplesPackRegistry> samplesPackRegistry_;
     std::unique_ptr<Pk::TemplateRegistry> templateRegistry_;
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
-    // Then the project package provider, manager, runner and task manager.
+    // Then the project package provider, manager and runner.
+    std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects and the project model.
     std::unique_ptr<App::Private::PipelineFactory> pipelineFactory_;

@@ -2,7 +2,9 @@
 
 #include "project/core/enums.h"
 #include "project/core/types.h"
+#include "project/projecttaskmanager.h"
 #include "project/samples.h"
+#include "project/tasks.h"
 
 #include <QQmlEngine>
 
@@ -19,6 +21,8 @@ void registerProjectQmlTypes()
     qRegisterMetaType<Pr::Sample>();
     qRegisterMetaType<Pr::SampleSection>();
     qRegisterMetaType<QVector<Pr::Sample>>();
+    qRegisterMetaType<Pr::ProjectTaskData>("Pr::ProjectTaskData");
+    qRegisterMetaType<Pr::MigrationReport>("Pr::MigrationReport");
     qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.corvane.project", 1, 0, "Enum",
                                      QStringLiteral("Project enums and constants."));
 }
