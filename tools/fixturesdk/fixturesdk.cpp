@@ -44,6 +44,47 @@ QStringList libraries(const QString& base, Utils::OsType os)
     return names;
 }
 
+// Text as an XML element's content.
+QByteArray xmlText(const QString& text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+QByteArray element(const char* name, const QString& text)
+{
+    return "  <" + QByteArray(name) + '>' + xmlText(text) + "</" + QByteArray(name) + ">\n";
+}
+
+// An element only when the text is not null, so a manifest can leave it out.
+QByteArray optionalElement(const char* name, const QString& text)
+{
+    return text.isNull() ? QByteArray() : element(name, text);
+}
+
+QByteArray listElement(const char* container, const char* name, const QStringList& items)
+{
+    QByteArray xml = "  <" + QByteArray(container) + ">\n";
+    for (const QString& item : items)
+        xml += "  " + element(name, item);
+    return xml + "  </" + QByteArray(container) + ">\n";
+}
+
+QByteArray manifestDocument(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<manifest>\n" + body + "</manifest>\n";
+}
+
+// The id the package readers make of name, version and OS text.
+QByteArray packageId(const QString& name, const QString& version, Utils::OsType os)
+{
+    return name.toUtf8() + version.toUtf8() + Utils::osTypeToString(os);
+}
+
+bool writeManifest(const QString& folder, const QByteArray& manifest)
+{
+    return writeFile(Fs::join(QDir(folder).absolutePath(), QStringLiteral("manifest")), manifest);
+}
+
 bool writePlugin(const QString& root, const QString& plugin, bool editor, const Options& options)
 {
     const quint16 v = options.internalVersion;
@@ -84,9 +125,11 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
 {
     const QString root = QDir(folder).absolutePath();
     bool ok = makeDir(root);
-    // The folders the SDK registry asks for.
-    for (const char* sub : { "bin", "data", "include", "source", "utils" })
-        ok = ok && makeDir(Fs::join(root, QLatin1String(sub)));
+    // The folders the SDK registry asks for; an editor-only SDK has none of them.
+    if (options.type != Pr::SdkType::BinEditor) {
+        for (const char* sub : { "bin", "data", "include", "source", "utils" })
+            ok = ok && makeDir(Fs::join(root, QLatin1String(sub)));
+    }
     ok = ok && writeFile(Fs::join(root, QStringLiteral("manifest")), manifest(options));
 
     Pr::Sdk sdk;
@@ -139,6 +182,73 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     if (!ok)
         return std::nullopt;
     return sdk;
+}
+
+QByteArray addonManifest(const AddonOptions& options)
+{
+    QByteArray body = element("name", options.name) + element("version", options.version)
+        + element("title", options.title) + element("description", options.description)
+        + element("dependency", options.dependencies.join(QLatin1Char(',')))
+        + element("extern_plugin", options.externPlugin)
+        + element("os", QString::fromLatin1(Utils::osTypeToString(options.os)));
+    if (!options.cardImage.isEmpty())
+        body += "  <images>\n  " + element("card_image", options.cardImage) + "  </images>\n";
+    return manifestDocument(body);
+}
+
+std::optional<QByteArray> buildAddon(const QString& folder, const AddonOptions& options)
+{
+    bool ok = writeManifest(folder, addonManifest(options));
+    if (ok && !options.cardImage.isEmpty()) {
+        const QString image = Fs::joinParts(
+            { QDir(folder).absolutePath(), QStringLiteral(".meta/images"), options.cardImage });
+        ok = writeFile(image, "image\n");
+    }
+    if (!ok)
+        return std::nullopt;
+    return packageId(options.name, options.version, options.os);
+}
+
+QByteArray demoManifest(const DemoOptions& options)
+{
+    return manifestDocument(
+        element("resource", QStringLiteral("demo")) + element("name", options.name)
+        + element("version", options.version) + element("title", options.title)
+        + element("command", options.command) + element("args", options.args)
+        + element("defines", options.defines) + element("starting_world", options.startingWorld)
+        + element("custom_app", options.customApp) + optionalElement("precision", options.precision)
+        + element("run_workflow", options.runWorkflow)
+        + element("project_template", options.projectTemplate)
+        + element("api", options.apis.join(QLatin1Char(',')))
+        + element("dependency", options.dependencies.join(QLatin1Char(',')))
+        + element("plugins", options.plugins.join(QLatin1Char(',')))
+        + listElement("products", "product", options.products)
+        + listElement("env_paths", "env_path", options.envPaths)
+        + element("os", QString::fromLatin1(Utils::osTypeToString(options.os))));
+}
+
+std::optional<QByteArray> buildDemo(const QString& folder, const DemoOptions& options)
+{
+    if (!writeManifest(folder, demoManifest(options)))
+        return std::nullopt;
+    return packageId(options.name, options.version, options.os);
+}
+
+QByteArray templateManifest(const TemplateOptions& options)
+{
+    return manifestDocument(
+        element("name", options.name) + element("version", options.version)
+        + element("custom_app", options.customApp)
+        + element("starting_world", options.startingWorld) + element("args", options.args)
+        + element("plugins", options.plugins.join(QLatin1Char(',')))
+        + element("os", QString::fromLatin1(Utils::osTypeToString(options.os))));
+}
+
+std::optional<QByteArray> buildTemplate(const QString& folder, const TemplateOptions& options)
+{
+    if (!writeManifest(folder, templateManifest(options)))
+        return std::nullopt;
+    return "template_" + packageId(options.name, options.version, options.os);
 }
 
 } // namespace FixtureSdk

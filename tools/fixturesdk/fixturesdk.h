@@ -2,6 +2,7 @@
 
 // A fixture SDK: the folders and files an installed SDK holds, as far as the program looks at
 // them, with a few bytes in each file. File names follow the host's form (or the OS asked for).
+// Also the add-on, asset, demo and template package folders that go with SDKs.
 
 #include "base/ostype.h"
 #include "project/core/enums.h"
@@ -57,5 +58,67 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options);
 
 // The manifest text the package readers take.
 QByteArray manifest(const Options& options);
+
+// An add-on or an asset package: both kinds share one manifest layout.
+struct AddonOptions
+{
+    QString name = QStringLiteral("fixture_addon");
+    QString version = QStringLiteral("1.0.0");
+    QString title = QStringLiteral("Fixture Add-on");
+    QString description;
+    QStringList dependencies;
+    QString externPlugin;
+    // The card image's file name below ".meta/images" (written there); empty: the manifest names
+    // none.
+    QString cardImage;
+    Utils::OsType os = Utils::Host::osType();
+};
+
+QByteArray addonManifest(const AddonOptions& options);
+// Writes the package into `folder` (made when missing) and returns the id the registries file it
+// under, or nothing when a file could not be written.
+std::optional<QByteArray> buildAddon(const QString& folder, const AddonOptions& options);
+
+// A demo package. The texts go into the manifest as they are, so values the program does not
+// know can be written too.
+struct DemoOptions
+{
+    QString name = QStringLiteral("fixture_demo");
+    QString version = QStringLiteral("1.0.0");
+    QString title = QStringLiteral("Fixture Demo");
+    QString command;
+    QString args;
+    QString defines;
+    QString startingWorld;
+    QString customApp;
+    // Null: no element in the manifest.
+    QString precision;
+    QString runWorkflow;
+    QString projectTemplate;
+    QStringList apis;
+    QStringList dependencies;
+    QStringList plugins;
+    QStringList products;
+    QStringList envPaths;
+    Utils::OsType os = Utils::Host::osType();
+};
+
+QByteArray demoManifest(const DemoOptions& options);
+std::optional<QByteArray> buildDemo(const QString& folder, const DemoOptions& options);
+
+// One template version package.
+struct TemplateOptions
+{
+    QString name = QStringLiteral("fixture_template");
+    QString version = QStringLiteral("1.0.0");
+    QString customApp;
+    QString startingWorld;
+    QString args;
+    QStringList plugins;
+    Utils::OsType os = Utils::Host::osType();
+};
+
+QByteArray templateManifest(const TemplateOptions& options);
+std::optional<QByteArray> buildTemplate(const QString& folder, const TemplateOptions& options);
 
 } // namespace FixtureSdk

@@ -22,6 +22,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "platform.h"
+#include "project/packageprovider.h"
 #include "project/projecttaskmanager.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
@@ -445,7 +446,11 @@ void Launcher::createPackageRegistries()
 // operations on project folders.
 void Launcher::createProjectServices()
 {
-    projectTaskManager_ = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), nullptr);
+    packageProvider_ = std::make_unique<Pr::PackageProvider>(
+        sdkRegistry_.get(), addonRegistry_.get(), demoRegistry_.get(), assetRegistry_.get(),
+        samplesPackRegistry_.get(), templateRegistry_.get());
+    projectTaskManager_
+        = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), packageProvider_.get());
 }
 
 // The presenters the views talk to, and the session driver behind the session's slots. False
@@ -456,8 +461,8 @@ bool Launcher::createPresenters(App::Application& app)
         templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
         sdkProvider_.get(), sdkService_.get(), sdkRegistry_.get());
 
-    settingsPresenter_
-        = std::make_unique<App::SettingsPresenter>(fileSystem_.get(), appSettings_.get(), nullptr);
+    settingsPresenter_ = std::make_unique<App::SettingsPresenter>(
+        fileSystem_.get(), appSettings_.get(), packageProvider_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Settings", settingsPresenter_.get());
     app.setSettingsPresenter(settingsPresenter_.get());
 

@@ -76,8 +76,9 @@ class NavigationService;
 }
 
 namespace Pr {
+class PackageProvider;
 class ProjectTaskManager;
-}
+} // namespace Pr
 
 namespace App::Dev {
 class Logger;
@@ -194,7 +195,8 @@ private:
     std::unique_ptr<Pk::SamplesPackRegistry> samplesPackRegistry_;
     std::unique_ptr<Pk::TemplateRegistry> templateRegistry_;
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
-    // Then the project package provider, manager and runner.
+    std::unique_ptr<Pr::PackageProvider> packageProvider_;
+    // Then the project manager and runner.
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects and the project model.

@@ -1,9 +1,13 @@
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
 #include "config/configfile.h"
+#include "fixturesdk.h"
 #include "fs/filesystem.h"
+#include "package/registry.h"
+#include "project/packageprovider.h"
 #include "testsupport/home.h"
 
+#include <QAbstractItemModelTester>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +27,8 @@ private slots:
     void storagePathGoesToFileSystem();
     void emptyStoragePathRefused();
     void unknownSdkGivesShortLists();
+    void installedSdkListsFollowMetadata_data();
+    void installedSdkListsFollowMetadata();
     void resolutionAndPreset();
     void videoSettingsBundle();
 
@@ -98,6 +104,102 @@ void tst_SettingsPresenter::unknownSdkGivesShortLists()
     QCOMPARE(stereo->rowCount(), 1);
     QCOMPARE(stereo->index(0, 0).data(257).value<Pr::StereoMode>(), Pr::StereoMode::Oculus);
     QCOMPARE(stereo->index(0, 0).data().toString(), QStringLiteral("Oculus"));
+}
+
+namespace {
+
+template<typename Mode> QVector<Mode> keys(const QAbstractItemModel& model)
+{
+    QVector<Mode> result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result << model.index(row, 0).data(257).value<Mode>();
+    return result;
+}
+
+} // namespace
+
+void tst_SettingsPresenter::installedSdkListsFollowMetadata_data()
+{
+    using M = Pr::MonitorMode;
+    using S = Pr::StereoMode;
+    QTest::addColumn<int>("internalVersion");
+    QTest::addColumn<QStringList>("plugins");
+    QTest::addColumn<QVector<Pr::MonitorMode>>("monitors");
+    QTest::addColumn<QVector<Pr::StereoMode>>("stereo");
+
+    QTest::newRow("2.20 without output plugins")
+        << 57 << QStringList {} << QVector<M> { M::Single }
+        << QVector<S> { S::Disabled, S::Separate, S::Horizontal, S::Vertical, S::QuadBuffer };
+    QTest::newRow("2.20 with Wall and OpenVR")
+        << 57 << QStringList { "Wall", "OpenVR" }
+        << QVector<M> { M::Single, M::Surround_3x1, M::WallAuto, M::Wall_2x2 }
+        << QVector<S> { S::Disabled,   S::Separate, S::Oculus,    S::Vive,
+                        S::Horizontal, S::Vertical, S::QuadBuffer };
+    QTest::newRow("2.20 with Projection, Panorama and OpenXR")
+        << 57 << QStringList { "Projection", "Panorama", "OpenXR" }
+        << QVector<M> { M::Single, M::Projection, M::PanoramaLinear_180, M::PanoramaCurved_180,
+                        M::PanoramaFisheye_180 }
+        << QVector<S> { S::Disabled,   S::Separate, S::OpenXR,
+                        S::Horizontal, S::Vertical, S::QuadBuffer };
+    // An older release offers more walls and other stereo modes; Varjo is for Windows only.
+    QTest::newRow("2.16 with Wall and Varjo")
+        << 53 << QStringList { "Wall", "Varjo" }
+        << QVector<M> { M::Single,   M::Surround_3x1, M::WallAuto, M::Wall_2x1, M::Wall_1x2,
+                        M::Wall_2x2, M::Wall_3x1,     M::Wall_3x2, M::Wall_4x1, M::Wall_5x1 }
+        << QVector<S> { S::Disabled,   S::Vision3d, S::Surround3D, S::Separate,
+                        S::Horizontal, S::Vertical, S::Anaglyph };
+}
+
+// The lists of an installed SDK come from its release's metadata and the plugins it holds; the
+// stored modes play no part.
+void tst_SettingsPresenter::installedSdkListsFollowMetadata()
+{
+    QFETCH(int, internalVersion);
+    QFETCH(QStringList, plugins);
+    QFETCH(QVector<Pr::MonitorMode>, monitors);
+    QFETCH(QVector<Pr::StereoMode>, stereo);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    FixtureSdk::Options options;
+    options.internalVersion = quint16(internalVersion);
+    options.plugins = plugins;
+    QVERIFY(FixtureSdk::build(temp.path() + "/sdk", options));
+
+    Pk::SdkRegistry sdks(fs_.get(), config_.get(), "sdk/installed");
+    Pk::AddonRegistry addons(fs_.get(), config_.get(), "addon/installed");
+    Pk::DemoRegistry demos(fs_.get(), config_.get(), "demo/installed");
+    Pk::AssetRegistry assets(fs_.get(), config_.get(), "asset/installed");
+    Pk::SamplesPackRegistry packs(fs_.get(), config_.get(), "samples_pack/installed");
+    Pk::TemplateRegistry templates(fs_.get(), config_.get(), "templates/installed");
+    Pr::PackageProvider provider(&sdks, &addons, &demos, &assets, &packs, &templates);
+    const Pk::Result<QByteArray> id = sdks.add(temp.path() + "/sdk");
+    QVERIFY2(id, "the registry refused the fixture SDK");
+
+    settings_->setMonitorMode(Pr::MonitorMode::Wall_5x1);
+    settings_->setStereoMode(Pr::StereoMode::Varjo);
+    App::SettingsPresenter presenter(fs_.get(), settings_.get(), &provider);
+
+    std::unique_ptr<QAbstractItemModel> monitorModel(presenter.createMonitorModeModel(*id));
+    QAbstractItemModelTester monitorTester(monitorModel.get());
+    QCOMPARE(keys<Pr::MonitorMode>(*monitorModel), monitors);
+    for (int row = 0; row < monitorModel->rowCount(); ++row)
+        QCOMPARE(monitorModel->index(row, 0).data().toString(),
+                 Pr::monitorModeDisplayName(monitors.at(row)));
+
+    std::unique_ptr<QAbstractItemModel> stereoModel(presenter.createStereoModeModel(*id));
+    QAbstractItemModelTester stereoTester(stereoModel.get());
+    QCOMPARE(keys<Pr::StereoMode>(*stereoModel), stereo);
+    for (int row = 0; row < stereoModel->rowCount(); ++row)
+        QCOMPARE(stereoModel->index(row, 0).data().toString(),
+                 Pr::stereoModeDisplayName(stereo.at(row)));
+
+    // The same presenter still gives the short lists for an SDK that is not installed.
+    std::unique_ptr<QAbstractItemModel> unknown(presenter.createStereoModeModel("sdk-0.0"));
+    QCOMPARE(keys<Pr::StereoMode>(*unknown), QVector<Pr::StereoMode> { Pr::StereoMode::Varjo });
+    std::unique_ptr<QAbstractItemModel> unknownMonitors(presenter.createMonitorModeModel({}));
+    QCOMPARE(keys<Pr::MonitorMode>(*unknownMonitors),
+             QVector<Pr::MonitorMode> { Pr::MonitorMode::Single });
 }
 
 void tst_SettingsPresenter::resolutionAndPreset()

@@ -4,10 +4,15 @@
 #include "appsettings.h"
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
+#include "project/packageprovider.h"
+#include "project/rules.h"
+#include "project/sdkmeta.h"
 #include "qtextras/modelview/KeyValueModel.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,20 +198,51 @@ QAbstractItemModel* SettingsPresenter::createLanguageModel() const
     return new QtExtras::KeyValueModel<QString, QString>(pairs);
 }
 
-// Which modes an installed SDK can run is read from its metadata through the package provider;
-// until one is given, every SDK is treated as not installed.
-QAbstractItemModel* SettingsPresenter::createMonitorModeModel(const QByteArray& /*sdk_id*/) const
+std::optional<Pr::Sdk> SettingsPresenter::installedSdk(const QByteArray& sdk_id) const
 {
-    const std::vector<std::pair<Pr::MonitorMode, QString>> pairs
+    if (!packageProvider_)
+        return std::nullopt;
+    const tl::expected<Pr::Sdk, Pr::Error> sdk
+        = packageProvider_->getSdk(QString::fromLatin1(sdk_id));
+    if (!sdk)
+        return std::nullopt;
+    return *sdk;
+}
+
+// Single is always offered; the others only when the SDK's metadata has an option for them and
+// the option's plugin is there.
+QAbstractItemModel* SettingsPresenter::createMonitorModeModel(const QByteArray& sdk_id) const
+{
+    std::vector<std::pair<Pr::MonitorMode, QString>> pairs
         = { { Pr::MonitorMode::Single, Pr::monitorModeDisplayName(Pr::MonitorMode::Single) } };
+    if (const std::optional<Pr::Sdk> sdk = installedSdk(sdk_id)) {
+        for (int value = int(Pr::MonitorMode::Surround_3x1);
+             value <= int(Pr::MonitorMode::PanoramaFisheye_360); ++value) {
+            const auto mode = Pr::MonitorMode(value);
+            if (Pr::isMonitorModeAvailable(mode, *sdk))
+                pairs.emplace_back(mode, Pr::monitorModeDisplayName(mode));
+        }
+    }
     return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(pairs);
 }
 
-QAbstractItemModel* SettingsPresenter::createStereoModeModel(const QByteArray& /*sdk_id*/) const
+// Without a known SDK the stored mode is the only choice, so the view still shows it.
+QAbstractItemModel* SettingsPresenter::createStereoModeModel(const QByteArray& sdk_id) const
 {
-    const Pr::StereoMode stored = settings_->stereoMode();
-    const std::vector<std::pair<Pr::StereoMode, QString>> pairs
-        = { { stored, Pr::stereoModeDisplayName(stored) } };
+    std::vector<Pr::StereoMode> modes;
+    if (const std::optional<Pr::Sdk> sdk = installedSdk(sdk_id)) {
+        for (int value : Pr::SdkMeta::stereoModes(*sdk)) {
+            const auto mode = Pr::StereoMode(value);
+            if (Pr::isStereoModeAvailable(mode, *sdk))
+                modes.push_back(mode);
+        }
+        std::stable_sort(modes.begin(), modes.end());
+    } else {
+        modes.push_back(settings_->stereoMode());
+    }
+    std::vector<std::pair<Pr::StereoMode, QString>> pairs;
+    for (Pr::StereoMode mode : modes)
+        pairs.emplace_back(mode, Pr::stereoModeDisplayName(mode));
     return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(pairs);
 }
 

@@ -4,9 +4,12 @@
 #include "project/core/types.h"
 
 #include <QAbstractItemModel>
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace Fs {
 class IFileSystem;
@@ -86,6 +89,9 @@ public:
     QString getDefaultProjectPath() const;
 
 private:
+    // The installed SDK of that id; none when it is unknown or there is no provider.
+    std::optional<Pr::Sdk> installedSdk(const QByteArray& sdk_id) const;
+
     Fs::IFileSystem* fileSystem_;
     Cf::AppSettings* settings_;
     Pr::PackageProvider* packageProvider_;
