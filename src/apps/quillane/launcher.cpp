@@ -1,6 +1,8 @@
 #include "launcher.h"
 
 #include "app/dev/logger.h"
+#include "app/queue/QueueAdapters.h"
+#include "app/queue/QueuePresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
@@ -86,6 +88,14 @@ void prefetchUrl(QQmlEngine& engine, const QUrl& url)
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
+void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
+                      Pr::ProjectTaskManager* projectTasks)
+{
+    for (Pk::PackageService* service : services)
+        queue.addAdapter(new PkServiceAdapter(service));
+    queue.addAdapter(new ProjectTaskQueueAdapter(projectTasks));
+}
+
 bool isAcceptedDeepLink(const QByteArray& message)
 {
     if (message.size() > maxDeepLinkBytes)
@@ -144,7 +154,12 @@ Launcher::Launcher(int argc, char** argv)
 {
 }
 
-Launcher::~Launcher() = default;
+Launcher::~Launcher()
+{
+    // The entries watch tasks of services that go with the members below.
+    if (queuePresenter_)
+        queuePresenter_->clear();
+}
 
 bool Launcher::forwardToPrimary(SingleApplication& application)
 {
@@ -473,6 +488,9 @@ bool Launcher::createPresenters(App::Application& app)
         return false;
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Session", sessionPresenter_.get());
 
+    queuePresenter_ = std::make_unique<App::QueuePresenter>();
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "TaskQueue", queuePresenter_.get());
+
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
         = [&app](App::Application::State state) { app.setState(state); };
@@ -483,6 +501,8 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.navigation = navigationService_.get();
     sessionServices.messages = messageNotifyService_.get();
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
+    sessionServices.addQueueAdapters = [this] { addQueueAdapters(); };
+    sessionServices.clearQueue = [this] { queuePresenter_->clear(); };
     sessionServices.setCatalogueRest = [this](Rest::IRestService* rest) {
         sdkProvider_->setRestService(rest);
         templateProvider_->setRestService(rest);
@@ -551,6 +571,16 @@ void Launcher::releaseSdkPresenter()
         return;
     sdkService_->saveQueue();
     sdkPresenter_.reset();
+}
+
+void Launcher::addQueueAdapters()
+{
+    App::Private::addQueueAdapters(*queuePresenter_,
+                                   { sdkService_.get(), addonService_.get(), demoService_.get(),
+                                     docService_.get(), quillaneService_.get(), assetService_.get(),
+                                     samplesPackService_.get(), templateService_.get(),
+                                     toolService_.get() },
+                                   projectTaskManager_.get());
 }
 
 void Launcher::prefetchThumbnails()

@@ -90,6 +90,7 @@ class PipelineFactory;
 
 namespace App {
 class Application;
+class QueuePresenter;
 class SettingsPresenter;
 class SdkPresenter;
 class SessionPresenter;
@@ -143,6 +144,9 @@ private:
     // The session's SDK presenter, registered for the views and its queue restored.
     App::SdkPresenter* createSdkPresenter();
     void releaseSdkPresenter();
+    // The session's queue adapters: one per package service in member order, then the project
+    // operations'.
+    void addQueueAdapters();
     void prefetchThumbnails();
 
     // One row per package kind, in member order: how its service and its registry are made.
@@ -207,6 +211,8 @@ private:
     std::unique_ptr<App::SessionDriver> sessionDriver_;
     // One per signed-in session.
     std::unique_ptr<App::SdkPresenter> sdkPresenter_;
+    // For the whole run; the adapters it holds, for one session.
+    std::unique_ptr<App::QueuePresenter> queuePresenter_;
 };
 
 namespace App::Private {
@@ -226,5 +232,10 @@ void checkRuntimeLibraries(const std::function<QString(const QString& module)>& 
 // Fetches an http or https address through the engine's network access manager, so that the
 // thumbnail cache holds it before a view asks; any other address is ignored.
 void prefetchUrl(QQmlEngine& engine, const QUrl& url);
+
+// Hands the queue one adapter per package service, in the given order, then one over the
+// project operations; the queue owns them from then on.
+void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
+                      Pr::ProjectTaskManager* projectTasks);
 
 } // namespace App::Private

@@ -10,6 +10,8 @@
 #include "app/models/SdkModel.h"
 #include "app/models/VersionFilterModel.h"
 #include "app/models/videooptionmodels.h"
+#include "app/queue/ITaskAdapter.h"
+#include "app/queue/TaskModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
@@ -111,6 +113,12 @@ void registerQmlTypes()
     qmlRegisterType<Private::SdkInstalledFilterModel>(uri, 1, 0, "SdkInstalledFilterModel");
     qRegisterMetaType<Pk::Sdk>("Pk::Sdk");
     qRegisterMetaType<App::SdkPresenter::Components>("App::SdkPresenter::Components");
+
+    // The task queue's enums: categories, errors and actions of an entry, and the list's roles.
+    qmlRegisterUncreatableType<ITaskAdapter>(uri, 1, 0, "TaskAdapter",
+                                             QStringLiteral("Exposes enums and constants."));
+    qmlRegisterUncreatableType<Private::TaskModel>(uri, 1, 0, "TaskModel",
+                                                   QStringLiteral("Exposes enums and constants."));
 
     // The options view creates the video option models.
     qmlRegisterType<Private::ResolutionPresetModel>(uri, 1, 0, "ResolutionPresetModel");

@@ -91,6 +91,9 @@ bool SessionDriver::runInit()
 
     if (services_.initProjectManager && !services_.initProjectManager())
         return false;
+    // Before the SDK presenter restores its service's queue.
+    if (services_.addQueueAdapters)
+        services_.addQueueAdapters();
 
     QVector<SdkPresenter::FetchFuture> sdkFetches;
     QPointer<SdkPresenter> sdk;
@@ -162,6 +165,8 @@ void SessionDriver::signOut()
     if (services_.healthCheckTimer)
         services_.healthCheckTimer->stop();
     sessionRest_ = nullptr;
+    if (services_.clearQueue)
+        services_.clearQueue();
     if (services_.deinitProjectManager)
         services_.deinitProjectManager();
     for (const QMetaObject::Connection& connection : qAsConst(catalogueConnections_))

@@ -51,6 +51,11 @@ public:
         // answer of the project manager's initialisation fails the start of the session.
         std::function<bool()> initProjectManager;
         std::function<void()> deinitProjectManager;
+        // Hands the task queue one adapter per package service and one for project operations.
+        // Runs before any package queue is restored, so that restored tasks show.
+        std::function<void()> addQueueAdapters;
+        // Empties the task queue and deletes the adapters of the session.
+        std::function<void()> clearQueue;
         // Points the catalogue providers that live for the whole run at the session's service.
         std::function<void(Rest::IRestService*)> setCatalogueRest;
         // The session's SDK presenter, its queue restored; it replaces one left from before.

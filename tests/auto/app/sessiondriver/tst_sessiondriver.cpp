@@ -1,13 +1,17 @@
+#include "app/queue/QueuePresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
+#include "launcher.h"
 #include "navigation/navigationservice.h"
 #include "network/networkservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/private/taskrecords.h"
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
+#include "project/projecttaskmanager.h"
 #include "qtextras/timer.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
@@ -19,6 +23,7 @@
 #include "testsupport/home.h"
 #include "testsupport/requestlog.h"
 
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,6 +76,8 @@ private slots:
     void sdkCataloguesFollowTheSession();
     void sdkPresenterPerSession();
     void sdkFetchFailuresKeepOnline();
+    void queueAdaptersPerSession();
+    void restoredDownloadShowsInTheQueue();
 
 private:
     QList<Application::State> states_;
@@ -80,6 +87,9 @@ private:
     SessionDriver::Services services();
     // Rebuilds the driver with the SDK presenter's steps, made as the launcher makes them.
     void withSdkPresenter();
+    // The same with the task queue's steps too, over the nine package services and the project
+    // task manager.
+    void withQueue();
     int requests(const char* path)
     {
         return TestSupport::requestsTo(service_.log(), QString::fromLatin1(path)).size();
@@ -114,6 +124,11 @@ private:
     std::unique_ptr<Pk::SdkProvider> sdkProvider_;
     std::unique_ptr<App::SdkPresenter> sdk_;
     int sdkPresentersMade_ = 0;
+    std::vector<std::unique_ptr<Pk::PackageService>> otherServices_;
+    std::unique_ptr<Pr::ProjectTaskManager> projectTasks_;
+    std::unique_ptr<App::QueuePresenter> queue_;
+    // The adapters in the queue when the SDK presenter was made.
+    int adaptersAtSdkPresenter_ = -1;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -211,9 +226,64 @@ void tst_SessionDriver::withSdkPresenter()
     driver_->setHealthCheckInterval(healthCheckMs);
 }
 
+void tst_SessionDriver::withQueue()
+{
+    withSdkPresenter();
+    otherServices_.clear();
+    otherServices_.push_back(
+        std::make_unique<Pk::AddonService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::DemoService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::DocService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::QuillaneService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::AssetService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::SamplesPackService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::TemplateService>(fs_.get(), config_.get(), online_.get()));
+    otherServices_.push_back(
+        std::make_unique<Pk::ToolService>(fs_.get(), config_.get(), online_.get()));
+    projectTasks_ = std::make_unique<Pr::ProjectTaskManager>(fs_.get(), nullptr);
+    queue_ = std::make_unique<App::QueuePresenter>();
+    adaptersAtSdkPresenter_ = -1;
+
+    SessionDriver::Services withQueue = services();
+    withQueue.setCatalogueRest
+        = [this](Rest::IRestService* rest) { sdkProvider_->setRestService(rest); };
+    withQueue.addQueueAdapters = [this] {
+        std::vector<Pk::PackageService*> services { sdkService_.get() };
+        for (const std::unique_ptr<Pk::PackageService>& service : otherServices_)
+            services.push_back(service.get());
+        App::Private::addQueueAdapters(*queue_, services, projectTasks_.get());
+    };
+    withQueue.clearQueue = [this] { queue_->clear(); };
+    withQueue.createSdkPresenter = [this] {
+        adaptersAtSdkPresenter_ = queue_->adapterCount();
+        sdk_.reset();
+        sdk_ = std::make_unique<App::SdkPresenter>(config_.get(), sdkProvider_.get(),
+                                                   sdkService_.get(), sdkRegistry_.get(),
+                                                   messages_.get());
+        sdkService_->restoreQueue();
+        return sdk_.get();
+    };
+    withQueue.releaseSdkPresenter = [this] {
+        sdkService_->saveQueue();
+        sdk_.reset();
+    };
+    driver_ = std::make_unique<SessionDriver>(std::move(withQueue));
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
+
 void tst_SessionDriver::cleanup()
 {
     driver_.reset();
+    // The adapters go before the services they watch.
+    queue_.reset();
+    projectTasks_.reset();
+    otherServices_.clear();
     sdk_.reset();
     sdkProvider_.reset();
     sdkService_.reset();
@@ -439,6 +509,67 @@ void tst_SessionDriver::sdkFetchFailuresKeepOnline()
     QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
     QVERIFY(sdk_);
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+}
+
+void tst_SessionDriver::queueAdaptersPerSession()
+{
+    withQueue();
+    driver_->startSession();
+    QCOMPARE(state_, Application::AuthRequiredState);
+    QCOMPARE(queue_->adapterCount(), 0);
+
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(queue_->adapterCount(), 10);
+    // Handed over before the SDK presenter restores its service's queue.
+    QCOMPARE(adaptersAtSdkPresenter_, 10);
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(queue_->adapterCount(), 0);
+
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(queue_->adapterCount(), 10);
+}
+
+void tst_SessionDriver::restoredDownloadShowsInTheQueue()
+{
+    withQueue();
+    // A download the user had paused in an earlier run: it waits for the user, without network.
+    Pk::Private::DownloadTaskRecord record;
+    record.name = QStringLiteral("Brenna 2.20.0");
+    record.arch_path = data_->filePath(QStringLiteral("data/.tmp/brenna_linux_2.20.0_bin.zip"));
+    record.arch_curr_bytes = 0;
+    record.arch_total_bytes = 1000;
+    record.dst_path = data_->filePath(QStringLiteral("data/sdks/brenna_linux_2.20.0_bin"));
+    record.state = Pk::Task::Paused;
+    record.disk_space_usage = 2000;
+    config_->setValue(QStringLiteral("sdk/download/sdk_brenna_bin_linux-2.20.0"),
+                      QJsonDocument(Pk::Private::toJson(record)).toJson(QJsonDocument::Compact));
+
+    signIn();
+    QAbstractItemModel* downloads = queue_->downloadTaskModel();
+    QCOMPARE(downloads->rowCount(), 1);
+    const QModelIndex row = downloads->index(0, 0);
+    QCOMPARE(downloads->data(row, downloads->roleNames().key("name")).toString(),
+             QStringLiteral("Brenna 2.20.0"));
+    QCOMPARE(downloads->data(row, downloads->roleNames().key("actions")).toInt(),
+             int(App::ITaskAdapter::Resume | App::ITaskAdapter::Stop));
+    QCOMPARE(downloads->data(row, downloads->roleNames().key("diskSpaceUsage")).toLongLong(),
+             qint64(2000));
+
+    // Signed out, the list empties; the download is saved and shows again at the next sign-in.
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(downloads->rowCount(), 0);
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(downloads->rowCount(), 1);
+    QCOMPARE(downloads->data(downloads->index(0, 0), downloads->roleNames().key("name")).toString(),
+             QStringLiteral("Brenna 2.20.0"));
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)
