@@ -13,18 +13,6 @@ Column {
     // The popup of one list, made on each click; the main view provides it.
     property Component popupComponent: null
 
-    readonly property var groups: [
-        { name: "Downloading", title: qsTr("Downloading"), list: "downloadTaskModel" },
-        { name: "Installing", title: qsTr("Installing"), list: "installTaskModel" },
-        { name: "Uninstalling", title: qsTr("Uninstalling"), list: "uninstallTaskModel" },
-        { name: "CreatingProject", title: qsTr("Creating Project"),
-          list: "createProjectTaskModel" },
-        { name: "ConfiguringProject", title: qsTr("Configuring Project"),
-          list: "configureProjectTaskModel" },
-        { name: "RemovingProject", title: qsTr("Removing Project"),
-          list: "removeProjectTaskModel" }
-    ]
-
     objectName: "QueueView"
     // As wide as its buttons, also while none is shown.
     width: 240
@@ -33,8 +21,8 @@ Column {
     function openPopup(button, model) {
         if (!root.popupComponent)
             return null
-        // On the window's overlay, so that the popup outlives no view and no view takes it along
-        // while it closes.
+        // On the window's overlay: a popup owned by the view would close, and so destroy itself,
+        // while the view itself is being destroyed. It closes once its list empties.
         const overlay = Overlay.overlay
         const popup = root.popupComponent.createObject(overlay, { "model": model })
         if (!popup)
@@ -49,29 +37,75 @@ Column {
         return popup
     }
 
-    Repeater {
-        model: root.groups
+    Group {
+        id: downloading
+        objectName: "Downloading"
+        Accessible.name: "QueueView.Downloading"
+        title: qsTr("Downloading")
+        taskModel: root.queue ? root.queue.downloadTaskModel : null
+        onClicked: root.openPopup(downloading, downloading.taskModel)
+    }
 
-        delegate: GroupButton {
-            id: button
+    Group {
+        id: installing
+        objectName: "Installing"
+        Accessible.name: "QueueView.Installing"
+        title: qsTr("Installing")
+        taskModel: root.queue ? root.queue.installTaskModel : null
+        onClicked: root.openPopup(installing, installing.taskModel)
+    }
 
-            required property var modelData
-            readonly property var taskModel: root.queue ? root.queue[button.modelData.list] : null
-            // The first row: the model's size (the notifier of `empty`) tells when to read again.
-            readonly property var activeItem: !button.taskModel || button.taskModel.empty
-                                              ? null
-                                              : button.taskModel.data(button.taskModel.index(0, 0),
-                                                                      Quil.TaskModel.ItemRole)
+    Group {
+        id: uninstalling
+        objectName: "Uninstalling"
+        Accessible.name: "QueueView.Uninstalling"
+        title: qsTr("Uninstalling")
+        taskModel: root.queue ? root.queue.uninstallTaskModel : null
+        onClicked: root.openPopup(uninstalling, uninstalling.taskModel)
+    }
 
-            objectName: button.modelData.name
-            Accessible.name: "QueueView." + button.modelData.name
-            title: button.modelData.title
-            count: button.taskModel ? button.taskModel.size : 0
-            hasError: button.taskModel ? button.taskModel.hasError : false
-            current: button.activeItem ? button.activeItem.current : -1
-            total: button.activeItem ? button.activeItem.total : -1
-            visible: button.count !== 0
-            onClicked: root.openPopup(button, button.taskModel)
-        }
+    Group {
+        id: creatingProject
+        objectName: "CreatingProject"
+        Accessible.name: "QueueView.CreatingProject"
+        title: qsTr("Creating Project")
+        taskModel: root.queue ? root.queue.createProjectTaskModel : null
+        onClicked: root.openPopup(creatingProject, creatingProject.taskModel)
+    }
+
+    Group {
+        id: configuringProject
+        objectName: "ConfiguringProject"
+        Accessible.name: "QueueView.ConfiguringProject"
+        title: qsTr("Configuring Project")
+        taskModel: root.queue ? root.queue.configureProjectTaskModel : null
+        onClicked: root.openPopup(configuringProject, configuringProject.taskModel)
+    }
+
+    Group {
+        id: removingProject
+        objectName: "RemovingProject"
+        Accessible.name: "QueueView.RemovingProject"
+        title: qsTr("Removing Project")
+        taskModel: root.queue ? root.queue.removeProjectTaskModel : null
+        onClicked: root.openPopup(removingProject, removingProject.taskModel)
+    }
+
+    // A group button bound to one list of the queue.
+    component Group: GroupButton {
+        id: group
+
+        property var taskModel: null
+        // The first row: the model's size (the notifier of `empty`) tells when to read again.
+        readonly property var activeItem: !group.taskModel || group.taskModel.empty
+                                          ? null
+                                          : group.taskModel.data(group.taskModel.index(0, 0),
+                                                                 Quil.TaskModel.ItemRole)
+
+        count: group.taskModel ? group.taskModel.size : 0
+        hasError: group.taskModel ? group.taskModel.hasError : false
+        current: group.activeItem ? group.activeItem.current : -1
+        total: group.activeItem ? group.activeItem.total : -1
+        visible: group.count !== 0
     }
 }
