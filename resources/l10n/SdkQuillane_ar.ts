@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>BundleItem</name>
+    <message>
+        <source>Installing</source>
+        <translation>جارٍ التثبيت</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>جارٍ إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>جارٍ الحذف</translation>
+    </message>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>يلزم %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>لا توجد مساحة كافية على القرص.</translation>
+    </message>
+</context>
+<context>
     <name>CannotQuitMessage</name>
     <message>
         <source>Quit</source>
@@ -511,6 +534,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>هذا %1 مخصص لنظام تشغيل آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>QueueView</name>
+    <message>
+        <source>Downloading</source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>جارٍ التثبيت</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>جارٍ إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Creating Project</source>
+        <translation>جارٍ إنشاء المشروع</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>جارٍ إعداد المشروع</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>جارٍ حذف المشروع</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>BundleItem</name>
+    <message>
+        <source>Installing</source>
+        <translation>Wird installiert</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Wird deinstalliert</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Wird entfernt</translation>
+    </message>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Mindestens %1 freier Speicherplatz erforderlich.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+</context>
+<context>
     <name>CannotQuitMessage</name>
     <message>
         <source>Quit</source>
@@ -511,6 +534,33 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Dieses Element (%1) ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>QueueView</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Wird installiert</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Wird deinstalliert</translation>
+    </message>
+    <message>
+        <source>Creating Project</source>
+        <translation>Projekt wird erstellt</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>Projekt wird konfiguriert</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>Projekt wird entfernt</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>BundleItem</name>
+    <message>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Uninstalling</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Removing</translation>
+    </message>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Required at least %1 of free space.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Not enough disk space.</translation>
+    </message>
+</context>
+<context>
     <name>CannotQuitMessage</name>
     <message>
         <source>Quit</source>
@@ -511,6 +534,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>This %1 is intended for other Operating System.</translation>
+    </message>
+</context>
+<context>
+    <name>QueueView</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Uninstalling</translation>
+    </message>
+    <message>
+        <source>Creating Project</source>
+        <translation>Creating Project</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>Configuring Project</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>Removing Project</translation>
     </message>
 </context>
 <context>

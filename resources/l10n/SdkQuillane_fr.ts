@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>BundleItem</name>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Au moins %1 d'espace libre requis.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+</context>
+<context>
     <name>CannotQuitMessage</name>
     <message>
         <source>Quit</source>
@@ -511,6 +534,33 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Cet élément (%1) est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+</context>
+<context>
+    <name>QueueView</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <source>Creating Project</source>
+        <translation>Création du projet</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>Configuration du projet</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>Suppression du projet</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>BundleItem</name>
+    <message>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Removing</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Required at least %1 of free space.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+</context>
+<context>
     <name>CannotQuitMessage</name>
     <message>
         <source>Quit</source>
@@ -511,6 +534,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Этот объект (%1) предназначен для другой операционной системы.</translation>
+    </message>
+</context>
+<context>
+    <name>QueueView</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Creating Project</source>
+        <translation>Создание проекта</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>Настройка проекта</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>Удаление проекта</translation>
     </message>
 </context>
 <context>

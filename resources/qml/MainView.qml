@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "navmenu" as NavMenu
+import "queue" as Queue
 import "social" as Social
 
 Rectangle {
@@ -62,8 +63,8 @@ Rectangle {
             // A mirrored scroll view puts its bar at the left: the menu moves past it.
             x: navigation.mirrored && navigation.barShown ? 8 : 0
             width: menu.width
-            height: Math.max(navigation.height, menu.height + spacerMin + social.height
-                                                + version.height + 40)
+            height: Math.max(navigation.height, menu.height + queueView.height + spacerMin
+                                                + social.height + version.height + 40)
             readonly property int spacerMin: 16
 
             NavMenu.NavigationMenu {
@@ -77,15 +78,23 @@ Rectangle {
                 }
             }
 
+            Queue.QueueView {
+                id: queueView
+                objectName: "QueueView"
+                popupComponent: queuePopupComponent
+            }
+
             Item {
                 width: 1
-                height: column.height - menu.height - social.height - version.height - 40
+                height: column.height - menu.height - queueView.height - social.height
+                        - version.height - 40
             }
 
             Social.SocialView {
                 id: social
                 anchors.horizontalCenter: parent.horizontalCenter
-                state: navigation.height - menu.height <= 350 ? "Small" : "Normal"
+                state: navigation.height - menu.height - queueView.height <= 350 ? "Small"
+                                                                                  : "Normal"
             }
 
             Item {
@@ -139,6 +148,12 @@ Rectangle {
             anchors.margins: 20
             visible: false
         }
+    }
+
+    // The entries of one list of the task queue, opened by the queue view beside itself.
+    Component {
+        id: queuePopupComponent
+        Queue.QueuePopup {}
     }
 
     Connections {

@@ -5,6 +5,7 @@
 // bring it into each of the view's states and check() each by name, then finish(); the function's
 // name goes into the list of tests in CMakeLists.txt.
 
+#include "app/queue/ITaskAdapter.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
@@ -161,6 +162,10 @@ private slots:
     void cannotQuit();
     void bannerAndHeader_data() { sizesAndDirections(); }
     void bannerAndHeader();
+    void queueView_data() { sizesAndDirections(); }
+    void queueView();
+    void queuePopup_data() { sizesAndDirections(); }
+    void queuePopup();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -174,6 +179,8 @@ private:
     // Closes the window (what it warns while going away counts too) and reports the faults.
     void finish(std::unique_ptr<Window>& window);
     void enterReady(Window& window, bool online = true);
+    // An entry in every list of the task queue, the first download failing for lack of space.
+    void fillQueue();
 
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
@@ -426,6 +433,71 @@ void tst_Geometry::bannerAndHeader()
     QTRY_VERIFY(banner->property("height").toReal() >= 47);
     check(*window, QStringLiteral("banner-header"));
     banners_->dismiss();
+    finish(window);
+}
+
+void tst_Geometry::fillQueue()
+{
+    QueueTest* queue = standIns_->queueTest();
+    queue->reset();
+    const int pauseStop = App::ITaskAdapter::Pause | App::ITaskAdapter::Stop;
+    const int resumeStop = App::ITaskAdapter::Resume | App::ITaskAdapter::Stop;
+    const double gigabyte = 1024.0 * 1024 * 1024;
+    queue->add(App::ITaskAdapter::Download, QStringLiteral("Corvane SDK 2.19.1 Ostra (Windows)"),
+               0.7 * gigabyte, 3.4 * gigabyte, resumeStop, App::ITaskAdapter::NoDiskSpace,
+               5.1 * gigabyte);
+    queue->add(App::ITaskAdapter::Download, QStringLiteral("Vehicle physics add-on"), 12e6, 48e6,
+               pauseStop, App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::Download, QStringLiteral("Documentation"), 0, 0, resumeStop,
+               App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::Install, QStringLiteral("Corvane SDK 2.18.0 Velmor (Linux)"), 3,
+               8, pauseStop, App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::Uninstall, QStringLiteral("Terrain samples pack"), 1, 2, 0,
+               App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::CreateProject,
+               QStringLiteral("A project with a rather long name "
+                              "for the queue's narrow rows"),
+               40, 100, App::ITaskAdapter::Stop, App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::ConfigureProject, QStringLiteral("racing_demo"), 2, 3, 0,
+               App::ITaskAdapter::None, 0);
+    queue->add(App::ITaskAdapter::RemoveProject, QStringLiteral("old_prototype"), 1, 4, 0,
+               App::ITaskAdapter::None, 0);
+}
+
+void tst_Geometry::queueView()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    fillQueue();
+    for (const char* name : { "Downloading", "Installing", "Uninstalling", "CreatingProject",
+                              "ConfiguringProject", "RemovingProject" }) {
+        QObject* button = window->find(QLatin1String(name), "QQuickAbstractButton");
+        QVERIFY2(button && button->property("visible").toBool(), name);
+    }
+    check(*window, QStringLiteral("queue"));
+    standIns_->queueTest()->reset();
+    finish(window);
+}
+
+void tst_Geometry::queuePopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    fillQueue();
+    for (const char* name : { "Downloading", "Installing", "Uninstalling", "CreatingProject",
+                              "ConfiguringProject", "RemovingProject" }) {
+        // As a person clicks: once the buttons stand in their places.
+        QVERIFY(TestSupport::GeometryCheck::settle(window->window()));
+        QVERIFY2(window->click(QLatin1String(name)), name);
+        QObject* popup = window->find(QStringLiteral("QueuePopup"), "QQuickPopup");
+        QVERIFY2(popup, name);
+        check(*window, QStringLiteral("queue-popup-%1").arg(QString::fromLatin1(name).toLower()));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("QueuePopup"), "QQuickPopup"));
+    }
+    standIns_->queueTest()->reset();
     finish(window);
 }
 

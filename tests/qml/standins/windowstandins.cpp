@@ -1,5 +1,6 @@
 #include "windowstandins.h"
 
+#include "app/queue/QueuePresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
 #include "config/configfile.h"
@@ -97,9 +98,105 @@ QStringList WindowTest::takeWarnings()
     return taken;
 }
 
+QVariantList WindowTest::childrenNamed(QObject* parent, const QString& objectName) const
+{
+    QVariantList found;
+    if (!parent)
+        return found;
+    for (QObject* child : parent->findChildren<QObject*>(objectName))
+        found << QVariant::fromValue(child);
+    return found;
+}
+
 void WindowTest::openUrl(const QUrl& url)
 {
     openedUrls_ << url.toString();
+    emit changed();
+}
+
+QueueTestEntry::QueueTestEntry(QueueTest* queue, const QString& name, int category, int actions,
+                               qint64 diskSpaceUsage)
+    : App::ITaskAdapter(queue)
+    , queue_(queue)
+    , name_(name)
+    , category_(Category(category))
+    , actions_(Actions(actions))
+{
+    setDiskSpaceUsage(diskSpaceUsage);
+}
+
+void QueueTestEntry::pause()
+{
+    queue_->record(QStringLiteral("pause ") + name_);
+}
+
+void QueueTestEntry::resume()
+{
+    queue_->record(QStringLiteral("resume ") + name_);
+}
+
+void QueueTestEntry::stop()
+{
+    queue_->record(QStringLiteral("stop ") + name_);
+    queue_->remove(this);
+}
+
+void QueueTestEntry::setProgress(double current, double total)
+{
+    App::ITaskAdapter::setProgress(qint64(current), qint64(total));
+}
+
+void QueueTestEntry::setError(int error)
+{
+    App::ITaskAdapter::setError(error);
+}
+
+void QueueTestEntry::setActions(int actions)
+{
+    actions_ = Actions(actions);
+    // The state only tells the views when to read the actions again.
+    setState(state() + 1);
+}
+
+QueueTest::QueueTest() = default;
+
+QObject* QueueTest::add(int category, const QString& name, double current, double total,
+                        int actions, int error, double diskSpaceUsage)
+{
+    auto* entry = new QueueTestEntry(this, name, category, actions, qint64(diskSpaceUsage));
+    entry->setProgress(current, total);
+    entry->setError(error);
+    entries_ << entry;
+    emit enqueued(entry);
+    return entry;
+}
+
+void QueueTest::remove(QObject* entry)
+{
+    auto* own = qobject_cast<QueueTestEntry*>(entry);
+    if (!own || !entries_.removeOne(own))
+        return;
+    // As the real adapters do: the receivers still see a live entry.
+    own->deleteLater();
+    emit dequeued(own);
+}
+
+void QueueTest::removeAll()
+{
+    while (!entries_.isEmpty())
+        remove(entries_.constLast());
+}
+
+void QueueTest::reset()
+{
+    removeAll();
+    calls_.clear();
+    emit changed();
+}
+
+void QueueTest::record(const QString& call)
+{
+    calls_ << call;
     emit changed();
 }
 
@@ -122,11 +219,15 @@ WindowStandIns::WindowStandIns()
     , settings_(std::make_unique<Cf::AppSettings>(config_.get()))
     , presenter_(std::make_unique<App::SettingsPresenter>(fs_.get(), settings_.get(), nullptr))
     , test_(std::make_unique<WindowTest>(settings_.get(), fs_.get()))
+    , queue_(std::make_unique<App::QueuePresenter>())
+    , queueTest_(new QueueTest)
 {
+    queue_->addAdapter(queueTest_);
 }
 
 WindowStandIns::~WindowStandIns()
 {
+    queue_.reset();
     test_.reset();
     presenter_.reset();
     settings_.reset();
@@ -155,7 +256,10 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     if (sdk == WithSdk)
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Sdk.qml")), uri, 1, 0,
                                  "Sdk");
+    // The real task queue, fed by the test's entries.
+    registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
+    registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
 }
 
 void WindowStandIns::prepareEngine(QQmlEngine& engine)

@@ -5,12 +5,14 @@
 // The stand-ins are QML singletons (qrc:/windowfakes/); they reach the C++ helper below as the
 // singleton "WindowTest" of "Quillane.WindowTest".
 
+#include "app/queue/ITaskAdapter.h"
 #include "testsupport/logcapture.h"
 
 #include <QObject>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 
 #include <memory>
 
@@ -26,8 +28,66 @@ class FileSystem;
 }
 
 namespace App {
+class QueuePresenter;
 class SettingsPresenter;
-}
+} // namespace App
+
+class QueueTest;
+
+// A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
+// cancelled task's adapter does once its source lets it go.
+class QueueTestEntry : public App::ITaskAdapter
+{
+    Q_OBJECT
+
+public:
+    QueueTestEntry(QueueTest* queue, const QString& name, int category, int actions,
+                   qint64 diskSpaceUsage);
+
+    QString name() const override { return name_; }
+    Category category() const override { return category_; }
+    Actions actions() const override { return actions_; }
+    void pause() override;
+    void resume() override;
+    void stop() override;
+
+    Q_INVOKABLE void setProgress(double current, double total);
+    Q_INVOKABLE void setError(int error);
+    Q_INVOKABLE void setActions(int actions);
+
+private:
+    QueueTest* queue_;
+    QString name_;
+    Category category_;
+    Actions actions_;
+};
+
+// The test's source of task-queue entries, fed to the real queue presenter ("TaskQueue"); the
+// singleton "QueueTest" of "Quillane.WindowTest". Records what the views asked of the entries.
+class QueueTest : public App::IQueueAdapter
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    QueueTest();
+
+    Q_INVOKABLE QObject* add(int category, const QString& name, double current, double total,
+                             int actions, int error, double diskSpaceUsage);
+    // Takes the entry out of the queue; it goes on the next pass of the event loop.
+    Q_INVOKABLE void remove(QObject* entry);
+    Q_INVOKABLE void removeAll();
+    Q_INVOKABLE void reset();
+
+    void record(const QString& call);
+
+signals:
+    void changed();
+
+private:
+    QList<QueueTestEntry*> entries_;
+    QStringList calls_;
+};
 
 // What the views opened with the system's handler, and a few helpers the tests need.
 class WindowTest : public QObject
@@ -54,6 +114,10 @@ public:
     Q_INVOKABLE void setLayoutDirection(int direction);
 
     Q_INVOKABLE QStringList takeWarnings();
+
+    // Objects made with `parent` as their QObject parent, such as popups, which are not visual
+    // children.
+    Q_INVOKABLE QVariantList childrenNamed(QObject* parent, const QString& objectName) const;
 
 public slots:
     void openUrl(const QUrl& url);
@@ -85,6 +149,8 @@ public:
 
     App::SettingsPresenter* settings() const { return presenter_.get(); }
     WindowTest* test() const { return test_.get(); }
+    App::QueuePresenter* queue() const { return queue_.get(); }
+    QueueTest* queueTest() const { return queueTest_; }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -92,4 +158,7 @@ private:
     std::unique_ptr<Cf::AppSettings> settings_;
     std::unique_ptr<App::SettingsPresenter> presenter_;
     std::unique_ptr<WindowTest> test_;
+    std::unique_ptr<App::QueuePresenter> queue_;
+    // Owned by the queue presenter.
+    QueueTest* queueTest_ = nullptr;
 };
