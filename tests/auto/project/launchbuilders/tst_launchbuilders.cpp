@@ -3,7 +3,6 @@
 #include "fs/paths.h"
 #include "project/core/types.h"
 #include "project/launchbuilders.h"
-#include "project/private/knownnames.h"
 #include "project/samples.h"
 #include "testsupport/logcapture.h"
 #include "utils/utils.h"
@@ -13,7 +12,10 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 using Pr::LaunchParameters;
 using AppKind = Pr::LaunchParameters::AppKind;
@@ -889,6 +891,17 @@ void tst_LaunchBuilders::systemPreset()
     QCOMPARE(spy.lines(), QStringList());
     QCOMPARE(read.videoMode, qint8(-1));
     QCOMPARE(QSize(read.width, read.height), screen->size());
+
+    // Screens may only be read on the GUI thread; elsewhere the size stays as it was.
+    LaunchParameters elsewhere;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { Pr::applyVideoSettings(elsewhere, sdk, video); }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QCOMPARE(spy.conditions(), QStringList { "app && QThread::currentThread() == app->thread()" });
+    QCOMPARE(elsewhere.videoMode, qint8(-1));
+    QCOMPARE(elsewhere.width, qint16(960));
+    QCOMPARE(elsewhere.height, qint16(540));
 }
 
 void tst_LaunchBuilders::fullscreenAndOutputModes_data()
