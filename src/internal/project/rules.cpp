@@ -176,9 +176,9 @@ bool isPluginAvailable(const QString& plugin, const Sdk& sdk, Precision precisio
 }
 
 bool isProjectPluginAvailable(const QString& plugin, const Project& project,
-                              const QString& projectFolder)
+                              const QString& projectFolder, Utils::OsType host)
 {
-    const Sdk sdk = project.hostSdk();
+    const Sdk sdk = project.hostSdk(host);
     const Precision precision = project.settings.precision;
     const QString name = pluginLibraryName(plugin, sdk.internalVersion, precision, false);
     const QString folder

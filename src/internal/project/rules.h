@@ -37,8 +37,10 @@ bool isAppTemplateAvailable(const Sdk& sdk, AppTemplate appTemplate);
 // Only release libraries count: the plugin folder first, then the SDK's "lib".
 bool isEditorPluginAvailable(const QString& plugin, const Sdk& sdk, Precision precision);
 bool isPluginAvailable(const QString& plugin, const Sdk& sdk, Precision precision);
+// With the SDK of the project's slot for `host`.
 bool isProjectPluginAvailable(const QString& plugin, const Project& project,
-                              const QString& projectFolder);
+                              const QString& projectFolder,
+                              Utils::OsType host = Utils::Host::osType());
 bool isMonitorModeAvailable(MonitorMode mode, const Sdk& sdk);
 bool isStereoModeAvailable(StereoMode mode, const Sdk& sdk);
 bool hasVsCodeFolder(const QString& projectFolder);

@@ -25,6 +25,7 @@ QT_END_NAMESPACE
 namespace Pr {
 
 struct Config;
+struct LaunchParameters;
 
 // An SDK as a project refers to it. An empty id means no SDK.
 struct Sdk
@@ -245,6 +246,12 @@ public:
     enum class AppType { Default = 0, Custom = 1 };
     Q_ENUM(AppType)
 
+    // Folds these settings into a start of the project's binary: the profiler switch only for
+    // Dev binaries, a custom program (which makes the debug flag moot), the user's arguments and
+    // the search folders below `projectFolder`. Defined with the launch builders (project
+    // library).
+    void applyTo(BinType binType, LaunchParameters& parameters, const QString& projectFolder) const;
+
     AppType app = AppType::Default;
     QString filename; // the program run when app is Custom
     QString args;
@@ -267,6 +274,9 @@ struct EditSettings
     Q_PROPERTY(bool debug MEMBER debug)
 
 public:
+    // The same for a start of the editor on the project. Defined with the launch builders.
+    void applyTo(BinType binType, LaunchParameters& parameters) const;
+
     QString args;
     bool microprofile = false;
     bool debug = false;

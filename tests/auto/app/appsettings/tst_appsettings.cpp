@@ -30,6 +30,7 @@ private slots:
     void templateFolderFollowsStorageUntilWritten();
     void templateFolderDefaultsToLocalData();
     void videoSettingsBundle();
+    void readsThroughProjectInterface();
     void nonNumericResolutionReadsZero();
 
 private:
@@ -249,6 +250,19 @@ void tst_AppSettings::videoSettingsBundle()
     QCOMPARE(video.offscreen, false);
 
     QCOMPARE(Cf::AppSettings(config_.get()).videoSettings(), video);
+}
+
+void tst_AppSettings::readsThroughProjectInterface()
+{
+    // The project runner sees the settings only through the project library's interface.
+    settings_->setQtPath(QStringLiteral("/opt/qt/5.15/bin"));
+    settings_->setVideoApp(Pr::VideoApp::Vulkan);
+    settings_->setResolutionPreset(Pr::ResolutionPreset::_1280x720);
+    const Cf::IAppSettings* reads = settings_.get();
+    QCOMPARE(reads->qtPath(), QStringLiteral("/opt/qt/5.15/bin"));
+    QCOMPARE(reads->videoSettings(), settings_->videoSettings());
+    QCOMPARE(reads->videoSettings().videoApp, Pr::VideoApp::Vulkan);
+    QCOMPARE(reads->videoSettings().resolutionPreset, Pr::ResolutionPreset::_1280x720);
 }
 
 void tst_AppSettings::nonNumericResolutionReadsZero()

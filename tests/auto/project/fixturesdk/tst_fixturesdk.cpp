@@ -1,4 +1,5 @@
 #include "config/configfile.h"
+#include "fixturefolders.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"
 #include "package/registry.h"
@@ -28,6 +29,7 @@ private slots:
     void librariesInHostForm_data();
     void librariesInHostForm();
     void requestedFolders();
+    void projectAndDemoFolders();
     void commandLine();
 
 private:
@@ -159,6 +161,50 @@ void tst_FixtureSdk::requestedFolders()
         QVERIFY(QFileInfo::exists(temp.path() + "/" + path));
     QVERIFY(Pr::isAppApiAvailable(*sdk, Pr::AppApi::Cpp_GnuMake));
     QVERIFY(Pr::isAppTemplateAvailable(*sdk, Pr::AppTemplate::VrDnc));
+}
+
+void tst_FixtureSdk::projectAndDemoFolders()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    FixtureSdk::ProjectFolderOptions project;
+    project.name = "Game";
+    project.precision = Pr::Precision::Double;
+    project.ownEngineConfig = true;
+    project.dataEngineConfig = true;
+    project.systemScript = true;
+    project.plugins = QStringList { "Geodetics" };
+    const QString projectFolder = temp.filePath("project");
+    QVERIFY(FixtureSdk::buildProjectFolder(projectFolder, project));
+    for (const char* file :
+         { "data/Game/corvane.cfg", "data/corvane.cfg", "data/Game/corvane.cpp" })
+        QVERIFY2(QFileInfo(projectFolder + "/" + file).isFile(), file);
+    QVERIFY(QFileInfo(projectFolder + "/bin").isDir());
+    // The rules find the plugin where a project keeps it, in the project's precision.
+    Pr::Project record;
+    record.settings.precision = Pr::Precision::Double;
+    Pr::Sdk sdk;
+    sdk.id = "sdk";
+    sdk.internalVersion = project.internalVersion;
+    record.setHostSdk(sdk);
+    QVERIFY(Pr::isProjectPluginAvailable("Geodetics", record, projectFolder));
+    QVERIFY(!Pr::isProjectPluginAvailable("CadImporter", record, projectFolder));
+
+    FixtureSdk::DemoFolderOptions demo;
+    demo.customApp = "Viewer";
+    demo.floatBin = true;
+    demo.engineConfig = true;
+    demo.files = QStringList { "data/level.world" };
+    demo.envPaths = QStringList { "lib" };
+    const std::optional<Pr::Demo> demoRecord
+        = FixtureSdk::buildDemoFolder(temp.filePath("demo"), demo);
+    QVERIFY(demoRecord);
+    QCOMPARE(demoRecord->path, QDir(temp.filePath("demo")).absolutePath());
+    QCOMPARE(demoRecord->customApp, QStringLiteral("Viewer"));
+    QCOMPARE(demoRecord->envPaths, QStringList { "lib" });
+    for (const char* file : { "corvane.cfg", "data/level.world" })
+        QVERIFY2(QFileInfo(demoRecord->path + "/" + file).isFile(), file);
+    QVERIFY(QFileInfo(demoRecord->path + "/bin/float").isDir());
 }
 
 void tst_FixtureSdk::commandLine()

@@ -2,6 +2,7 @@
 
 #include "project/core/enums.h"
 #include "project/core/types.h"
+#include "project/iappsettings.h"
 
 #include <QSize>
 #include <QString>
@@ -12,7 +13,7 @@ class IConfigFile;
 
 // Typed access to the program's own keys of the settings file. Holds nothing itself: every read
 // goes to the file and every write straight into it.
-class AppSettings
+class AppSettings : public IAppSettings
 {
 public:
     // `config` is not owned.
@@ -25,7 +26,7 @@ public:
     void setDefaultTemplateInstallationPath(const QString& path);
     QString language() const;
     void setLanguage(const QString& language);
-    QString qtPath() const;
+    QString qtPath() const override;
     // An empty path removes the key.
     void setQtPath(const QString& path);
 
@@ -54,7 +55,7 @@ public:
     // Also switches the preset to Custom.
     void setResolution(const QSize& size);
 
-    Pr::VideoSettings videoSettings() const;
+    Pr::VideoSettings videoSettings() const override;
 
 private:
     QString text(const QString& key) const;
