@@ -22,6 +22,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "platform.h"
+#include "project/projectmanager.h"
 #include "project/projecttaskmanager.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
@@ -441,10 +442,12 @@ void Launcher::createPackageRegistries()
         kind.createRegistry(programFolder);
 }
 
-// What the project side works with: the installed packages seen as project records, and the
-// operations on project folders.
+// What the project side works with: the installed packages seen as project records, the user's
+// projects, and the operations on project folders.
 void Launcher::createProjectServices()
 {
+    // Loads nothing until a session starts.
+    projectManager_ = Pr::createProjectManager(fileSystem_.get(), settings_.get());
     projectTaskManager_ = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), nullptr);
 }
 
@@ -478,6 +481,8 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.navigation = navigationService_.get();
     sessionServices.messages = messageNotifyService_.get();
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
+    sessionServices.initProjectManager = [this] { return projectManager_->init(); };
+    sessionServices.deinitProjectManager = [this] { projectManager_->deinit(); };
     sessionServices.setCatalogueRest = [this](Rest::IRestService* rest) {
         sdkProvider_->setRestService(rest);
         templateProvider_->setRestService(rest);

@@ -76,8 +76,9 @@ class NavigationService;
 }
 
 namespace Pr {
+class ProjectManager;
 class ProjectTaskManager;
-}
+} // namespace Pr
 
 namespace App::Dev {
 class Logger;
@@ -194,7 +195,9 @@ private:
     std::unique_ptr<Pk::SamplesPackRegistry> samplesPackRegistry_;
     std::unique_ptr<Pk::TemplateRegistry> templateRegistry_;
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
-    // Then the project package provider, manager and runner.
+    // Then the project package provider.
+    std::unique_ptr<Pr::ProjectManager> projectManager_;
+    // Then the project runner.
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects and the project model.

@@ -1,6 +1,7 @@
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
+#include "config/settings.h"
 #include "fs/filesystem.h"
 #include "navigation/navigationservice.h"
 #include "network/networkservice.h"
@@ -8,6 +9,8 @@
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
+#include "project/core/projectfile.h"
+#include "project/projectmanager.h"
 #include "qtextras/timer.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
@@ -17,8 +20,10 @@
 #include "sessiondriver.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
 
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,6 +76,7 @@ private slots:
     void sdkCataloguesFollowTheSession();
     void sdkPresenterPerSession();
     void sdkFetchFailuresKeepOnline();
+    void projectManagerFollowsTheSession();
 
 private:
     QList<Application::State> states_;
@@ -80,6 +86,8 @@ private:
     SessionDriver::Services services();
     // Rebuilds the driver with the SDK presenter's steps, made as the launcher makes them.
     void withSdkPresenter();
+    // Rebuilds the driver with a real project manager over one listed project.
+    void withProjectManager();
     int requests(const char* path)
     {
         return TestSupport::requestsTo(service_.log(), QString::fromLatin1(path)).size();
@@ -114,6 +122,8 @@ private:
     std::unique_ptr<Pk::SdkProvider> sdkProvider_;
     std::unique_ptr<App::SdkPresenter> sdk_;
     int sdkPresentersMade_ = 0;
+    std::unique_ptr<Cf::Settings> projectsList_;
+    std::unique_ptr<Pr::ProjectManager> projectManager_;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -211,9 +221,36 @@ void tst_SessionDriver::withSdkPresenter()
     driver_->setHealthCheckInterval(healthCheckMs);
 }
 
+void tst_SessionDriver::withProjectManager()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+    projectsList_ = std::make_unique<Cf::Settings>(config_.get());
+    Pr::Project project;
+    project.id = QStringLiteral("harbour-id");
+    project.settings.name = QStringLiteral("Harbour");
+    project.settings.osApis[Utils::Linux] = Pr::AppApi::Cpp_CMake;
+    const QString file = data_->filePath(QStringLiteral("Harbour/Harbour.project"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(Pr::toJson(project, {})).toJson());
+    out.close();
+    projectsList_->addProject(Cf::Project { project.id, file });
+    projectManager_ = Pr::createProjectManager(fs_.get(), projectsList_.get());
+
+    SessionDriver::Services withManager = services();
+    withManager.initProjectManager = [this] { return projectManager_->init(); };
+    withManager.deinitProjectManager = [this] { projectManager_->deinit(); };
+    driver_ = std::make_unique<SessionDriver>(std::move(withManager));
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
+
 void tst_SessionDriver::cleanup()
 {
     driver_.reset();
+    projectManager_.reset();
+    projectsList_.reset();
     sdk_.reset();
     sdkProvider_.reset();
     sdkService_.reset();
@@ -439,6 +476,33 @@ void tst_SessionDriver::sdkFetchFailuresKeepOnline()
     QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
     QVERIFY(sdk_);
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+}
+
+void tst_SessionDriver::projectManagerFollowsTheSession()
+{
+    withProjectManager();
+    TestSupport::SoftAssertSpy asserts;
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::NotReady);
+    signIn();
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::Ready);
+    QCOMPARE(projectManager_->get(QStringLiteral("harbour-id"))->settings.name,
+             QStringLiteral("Harbour"));
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::NotReady);
+
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::Ready);
+    const auto projects = projectManager_->getProjects();
+    QVERIFY(projects);
+    QCOMPARE(projects->size(), 1);
+    QCOMPARE(projects->first().first, QStringLiteral("harbour-id"));
+    QVERIFY2(asserts.lines().isEmpty(), qPrintable(asserts.lines().join(QLatin1Char('\n'))));
+    QVERIFY(errors_.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)
