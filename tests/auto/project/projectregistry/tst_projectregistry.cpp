@@ -300,23 +300,36 @@ private slots:
 
     void ideArgumentsBecomePlaceholders_data()
     {
+        QTest::addColumn<QString>("api");
         QTest::addColumn<QString>("args");
         QTest::addColumn<int>("configVersion");
         QTest::addColumn<QString>("expected");
 
         // <folder> is the project folder, written with "/".
         QTest::newRow("written with slashes")
+            << "cmakecpp"
             << "<folder>/source/CMakeLists.txt <folder>" << 0 << "$(File) $(Folder)";
         QTest::newRow("written with backslashes")
+            << "cmakecpp"
             << "<folder\\>\\source\\CMakeLists.txt <folder\\>" << 0 << "$(File) $(Folder)";
-        QTest::newRow("empty") << "" << 0 << "$(Folder)";
+        QTest::newRow("C# project file")
+            << "csdnc"
+            << "<folder>/Harbour.csproj <folder>" << 0 << "$(File) $(Folder)";
+        QTest::newRow("empty") << "cmakecpp"
+                               << "" << 0 << "$(Folder)";
         QTest::newRow("other case is another path")
+            << "cmakecpp"
             << "<FOLDER>/source/CMakeLists.txt" << 0 << "<FOLDER>/source/CMakeLists.txt";
-        QTest::newRow("already placeholders") << "<folder> --wait" << 1 << "<folder> --wait";
+        // No IDE project file to name: only the folder becomes a placeholder.
+        QTest::newRow("script project") << "corvane"
+                                        << "<folder> --wait" << 0 << "$(Folder) --wait";
+        QTest::newRow("already placeholders") << "cmakecpp"
+                                              << "<folder> --wait" << 1 << "<folder> --wait";
     }
 
     void ideArgumentsBecomePlaceholders()
     {
+        QFETCH(QString, api);
         QFETCH(QString, args);
         QFETCH(int, configVersion);
         QFETCH(QString, expected);
@@ -330,6 +343,10 @@ private slots:
                 .replace("<FOLDER>", folder.toUpper());
         };
         QJsonObject document = projectDocument("p1", "Harbour");
+        QJsonObject projectSettings = document.value("project_settings").toObject();
+        projectSettings.insert("per_os",
+                               QJsonObject { { "linux", QJsonObject { { "api", api } } } });
+        document.insert("project_settings", projectSettings);
         document.insert("ide_settings",
                         QJsonObject { { "tool", "custom" },
                                       { "app_name", "code" },
