@@ -25,6 +25,7 @@
 #include "package/services.h"
 #include "platform.h"
 #include "project/packageprovider.h"
+#include "project/projectmanager.h"
 #include "project/projecttaskmanager.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
@@ -457,13 +458,15 @@ void Launcher::createPackageRegistries()
         kind.createRegistry(programFolder);
 }
 
-// What the project side works with: the installed packages seen as project records, and the
-// operations on project folders.
+// What the project side works with: the installed packages seen as project records, the user's
+// projects, and the operations on project folders.
 void Launcher::createProjectServices()
 {
     packageProvider_ = std::make_unique<Pr::PackageProvider>(
         sdkRegistry_.get(), addonRegistry_.get(), demoRegistry_.get(), assetRegistry_.get(),
         samplesPackRegistry_.get(), templateRegistry_.get());
+    // Loads nothing until a session starts.
+    projectManager_ = Pr::createProjectManager(fileSystem_.get(), settings_.get());
     projectTaskManager_
         = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), packageProvider_.get());
 }
@@ -501,6 +504,8 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.navigation = navigationService_.get();
     sessionServices.messages = messageNotifyService_.get();
     sessionServices.healthCheckTimer = healthCheckTimer_.get();
+    sessionServices.initProjectManager = [this] { return projectManager_->init(); };
+    sessionServices.deinitProjectManager = [this] { projectManager_->deinit(); };
     sessionServices.addQueueAdapters = [this] { addQueueAdapters(); };
     sessionServices.clearQueue = [this] { queuePresenter_->clear(); };
     sessionServices.setCatalogueRest = [this](Rest::IRestService* rest) {

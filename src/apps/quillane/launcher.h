@@ -77,6 +77,7 @@ class NavigationService;
 
 namespace Pr {
 class PackageProvider;
+class ProjectManager;
 class ProjectTaskManager;
 } // namespace Pr
 
@@ -200,7 +201,8 @@ private:
     std::unique_ptr<Pk::TemplateRegistry> templateRegistry_;
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
     std::unique_ptr<Pr::PackageProvider> packageProvider_;
-    // Then the project manager and runner.
+    std::unique_ptr<Pr::ProjectManager> projectManager_;
+    // Then the project runner.
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects and the project model.

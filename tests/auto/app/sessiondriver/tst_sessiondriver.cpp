@@ -2,6 +2,7 @@
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
+#include "config/settings.h"
 #include "fs/filesystem.h"
 #include "launcher.h"
 #include "navigation/navigationservice.h"
@@ -11,6 +12,8 @@
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
+#include "project/core/projectfile.h"
+#include "project/projectmanager.h"
 #include "project/projecttaskmanager.h"
 #include "qtextras/timer.h"
 #include "rest/private/hostprovider.h"
@@ -21,6 +24,7 @@
 #include "sessiondriver.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
 
 #include <QJsonDocument>
@@ -78,6 +82,7 @@ private slots:
     void sdkFetchFailuresKeepOnline();
     void queueAdaptersPerSession();
     void restoredDownloadShowsInTheQueue();
+    void projectManagerFollowsTheSession();
 
 private:
     QList<Application::State> states_;
@@ -90,6 +95,8 @@ private:
     // The same with the task queue's steps too, over the nine package services and the project
     // task manager.
     void withQueue();
+    // Rebuilds the driver with a real project manager over one listed project.
+    void withProjectManager();
     int requests(const char* path)
     {
         return TestSupport::requestsTo(service_.log(), QString::fromLatin1(path)).size();
@@ -129,6 +136,8 @@ private:
     std::unique_ptr<App::QueuePresenter> queue_;
     // The adapters in the queue when the SDK presenter was made.
     int adaptersAtSdkPresenter_ = -1;
+    std::unique_ptr<Cf::Settings> projectsList_;
+    std::unique_ptr<Pr::ProjectManager> projectManager_;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -277,6 +286,31 @@ void tst_SessionDriver::withQueue()
     driver_->setHealthCheckInterval(healthCheckMs);
 }
 
+void tst_SessionDriver::withProjectManager()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+    projectsList_ = std::make_unique<Cf::Settings>(config_.get());
+    Pr::Project project;
+    project.id = QStringLiteral("harbour-id");
+    project.settings.name = QStringLiteral("Harbour");
+    project.settings.osApis[Utils::Linux] = Pr::AppApi::Cpp_CMake;
+    const QString file = data_->filePath(QStringLiteral("Harbour/Harbour.project"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(Pr::toJson(project, {})).toJson());
+    out.close();
+    projectsList_->addProject(Cf::Project { project.id, file });
+    projectManager_ = Pr::createProjectManager(fs_.get(), projectsList_.get());
+
+    SessionDriver::Services withManager = services();
+    withManager.initProjectManager = [this] { return projectManager_->init(); };
+    withManager.deinitProjectManager = [this] { projectManager_->deinit(); };
+    driver_ = std::make_unique<SessionDriver>(std::move(withManager));
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
+
 void tst_SessionDriver::cleanup()
 {
     driver_.reset();
@@ -284,6 +318,8 @@ void tst_SessionDriver::cleanup()
     queue_.reset();
     projectTasks_.reset();
     otherServices_.clear();
+    projectManager_.reset();
+    projectsList_.reset();
     sdk_.reset();
     sdkProvider_.reset();
     sdkService_.reset();
@@ -570,6 +606,33 @@ void tst_SessionDriver::restoredDownloadShowsInTheQueue()
     QCOMPARE(downloads->rowCount(), 1);
     QCOMPARE(downloads->data(downloads->index(0, 0), downloads->roleNames().key("name")).toString(),
              QStringLiteral("Brenna 2.20.0"));
+}
+
+void tst_SessionDriver::projectManagerFollowsTheSession()
+{
+    withProjectManager();
+    TestSupport::SoftAssertSpy asserts;
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::NotReady);
+    signIn();
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::Ready);
+    QCOMPARE(projectManager_->get(QStringLiteral("harbour-id"))->settings.name,
+             QStringLiteral("Harbour"));
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::NotReady);
+
+    driver_->startSession();
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    QCOMPARE(projectManager_->getState(), Pr::ProjectManager::State::Ready);
+    const auto projects = projectManager_->getProjects();
+    QVERIFY(projects);
+    QCOMPARE(projects->size(), 1);
+    QCOMPARE(projects->first().first, QStringLiteral("harbour-id"));
+    QVERIFY2(asserts.lines().isEmpty(), qPrintable(asserts.lines().join(QLatin1Char('\n'))));
+    QVERIFY(errors_.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)
