@@ -1,12 +1,15 @@
 // Runs the whole program against the developer-service stand-in, signs in through the sign-in
-// view and saves a picture of the sign-in view and of the main window. Exit code 0 when every
-// step was seen.
+// view and saves a picture of the sign-in view and of the main window, then starts an SDK
+// download and pictures the task queue's popup. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "testsupport/devservice.h"
+#include "testsupport/geometrycheck.h"
 #include "testsupport/program.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -18,6 +21,7 @@
 namespace {
 
 QString outputDir;
+QString homeDir;
 TestSupport::DevService* service = nullptr;
 int failures = 0;
 
@@ -69,6 +73,73 @@ void click(QQuickItem* item)
     QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+// The session's SDK presenter, as the views reach it.
+QObject* sdkPresenter()
+{
+    QQuickItem* view = named(QStringLiteral("MainView"));
+    QQmlEngine* engine = view ? qmlEngine(view) : nullptr;
+    const int type = qmlTypeId("com.corvane.quillane", 1, 0, "Sdk");
+    return engine && type >= 0 ? engine->singletonInstance<QObject*>(type) : nullptr;
+}
+
+// A slow SDK download started through the SDK service shows in the "Downloading" group; its
+// popup lists it.
+void showDownloadInQueue()
+{
+    const QString id = QStringLiteral("sdk_brenna_bin_linux-2.20.0");
+    // Long enough to be watched: 64 MiB at 64 KiB a second.
+    service->setArchiveSize(id, qint64(64) << 20);
+    service->fault(QJsonObject { { QStringLiteral("rate"), 65536 } });
+    QObject* sdk = sdkPresenter();
+    if (!sdk) {
+        fail("no SDK presenter");
+        return;
+    }
+    const QString folder = QDir(homeDir).filePath(QStringLiteral("sdks"));
+    QDir().mkpath(folder);
+    QMetaObject::invokeMethod(sdk, "install", Q_ARG(QVariant, QVariant(id.toLatin1())),
+                              Q_ARG(QString, folder));
+    if (!TestSupport::waitForNamedItems(
+            { QStringLiteral("QueueView"), QStringLiteral("Downloading") },
+            TestSupport::ItemVisibility::VisibleOnly)) {
+        fail("the download did not show in the task queue");
+        return;
+    }
+    // The caption shows a percentage once the first bytes came in.
+    QQuickItem* group = TestSupport::namedItem(QStringLiteral("Downloading"),
+                                               TestSupport::ItemVisibility::VisibleOnly);
+    if (!QTest::qWaitFor(
+            [group] {
+                QQuickItem* caption = TestSupport::findNamedItem(
+                    group, QStringLiteral("Percentage"), TestSupport::ItemVisibility::Any);
+                return caption && caption->property("text").toString().contains(QLatin1Char('%'));
+            },
+            30000))
+        fail("the download's progress did not show");
+
+    TestSupport::GeometryCheck check(outputDir);
+    click(group);
+    if (!TestSupport::waitForNamedItems({ QStringLiteral("Main.QueuePopup"), QStringLiteral("Name"),
+                                          QStringLiteral("Pause"), QStringLiteral("Stop"),
+                                          QStringLiteral("ProgressInfo") },
+                                        TestSupport::ItemVisibility::VisibleOnly)) {
+        fail("the queue popup did not show the download");
+        return;
+    }
+    QQuickItem* name
+        = TestSupport::namedItem(QStringLiteral("Name"), TestSupport::ItemVisibility::VisibleOnly);
+    if (!name || name->property("text").toString().isEmpty())
+        fail("the queue popup's entry has no name");
+    const QStringList faults = check.checkWindow(mainWindow(), QStringLiteral("queue-popup"));
+    for (const QString& fault : faults)
+        std::fprintf(stderr, "geometry: %s\n", qPrintable(fault));
+    if (!faults.isEmpty())
+        fail("the queue popup did not pass the geometry check");
+    std::fprintf(stdout, "%s\n",
+                 qPrintable(QDir(outputDir).filePath(TestSupport::GeometryCheck::pictureName(
+                     mainWindow(), QStringLiteral("queue-popup")))));
+}
+
 void runScript()
 {
     if (!waitForNamed({ QStringLiteral("LoginView"), QStringLiteral("Login"),
@@ -103,6 +174,7 @@ void runScript()
         fail("the main view lacks its menu or header");
     else if (!save(QStringLiteral("main-window.png")))
         fail("no picture of the main window");
+    showDownloadInQueue();
     QCoreApplication::exit(failures == 0 ? 0 : 1);
 }
 
@@ -127,6 +199,7 @@ int main(int argc, char** argv)
     if (!program.setUp(QStringLiteral("Local stand-in")))
         return 2;
     service = &program.service();
+    homeDir = program.homePath();
     const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
