@@ -190,6 +190,19 @@ bool WorkerDownloader::write(IOError& error)
     return true;
 }
 
+qint64 WorkerDownloader::expectedSize() const
+{
+    bool known = false;
+    const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    // An encoded body is counted before decoding; its length says nothing of the file.
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!known || length < 0 || !(encoding.isEmpty() || encoding == "identity"))
+        return -1;
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A range answer continues the part file; a whole answer started it again.
+    return (status == 206 ? offset_ : 0) + length;
+}
+
 void WorkerDownloader::onData()
 {
     if (cancelled_->load() || stopScheduled_)
@@ -252,6 +265,15 @@ void WorkerDownloader::onFinished()
     if (transportOk && !errorBody) {
         IOError error = Unknown;
         const bool ok = write(error);
+        // A connection closed before the announced end can reach here as a normal end: the
+        // part file then stays for a resume rather than pass for the whole archive.
+        const qint64 expected = expectedSize();
+        if (ok && expected >= 0 && file_->size() < expected) {
+            qCWarning(lcRest).noquote()
+                << "Download ended early:" << file_->size() << "of" << expected << "bytes";
+            failNetwork();
+            return;
+        }
         file_->close();
         if (ok)
             emit finishedOk(dstPath_);

@@ -55,6 +55,9 @@ private:
     void onRedirect();
     bool write(IOError& error);
     void failNetwork();
+    // The size the file reaches with the whole body of the current answer; -1 when the answer
+    // does not say.
+    qint64 expectedSize() const;
 
     Net::Request request_;
     QString dstPath_;

@@ -551,6 +551,39 @@ private slots:
         QVERIFY(hosts_->hosts().contains(a_.url()));
     }
 
+    // A body that ends before its announced length is a broken transfer whatever the transport
+    // says: what came stays for a resume, and nothing is reported as done.
+    void bodyShorterThanItsLength_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("sent");
+        const QByteArray head = "Content-Type: image/png\r\nContent-Length: 2000000\r\n\r\n";
+        QTest::newRow("HTTP/1.1") << "HTTP/1.1 200 OK\r\n" + head + QByteArray(10, 'q') << 10;
+        QTest::newRow("HTTP/1.0, closed")
+            << "HTTP/1.0 200 OK\r\nConnection: close\r\n" + head + QByteArray(10, 'q') << 10;
+        // More than the reader holds at once: the close comes while data still waits.
+        QTest::newRow("beyond the read buffer")
+            << "HTTP/1.1 200 OK\r\n" + head + QByteArray(1500000, 'q') << 1500000;
+    }
+
+    void bodyShorterThanItsLength()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, sent);
+        FixedServer server(answer);
+        const QString path = dir_->filePath(QStringLiteral("card.png"));
+        auto resource = rest_->download(server.url(), path);
+        Finals finals;
+        finals.watch(resource.get(), this);
+        QVERIFY(waitForFinal(finals));
+        QCOMPARE(finals.ok, 0);
+        QCOMPARE(finals.network, 1);
+        // What was written stays; the reader may not have taken the last of it.
+        const QByteArray kept = readFile(path);
+        QVERIFY(kept.size() <= sent);
+        QVERIFY(kept == QByteArray(kept.size(), 'q'));
+    }
+
     void secondFinalSignalIsRefused()
     {
         struct Probe : Rest::Resource
