@@ -1,28 +1,18 @@
 #include "fixturefolders.h"
 
+#include "fixturefiles.h"
 #include "fs/paths.h"
 #include "project/private/sdklayout.h"
 #include "utils/utils.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace FixtureSdk {
 
 namespace {
 
-bool makeDir(const QString& path)
-{
-    return QDir().mkpath(path);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!makeDir(Fs::parentPath(path)))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Private::makeDir;
+using Private::writeFile;
 
 bool writeStub(const QString& root, const QString& relativePath)
 {

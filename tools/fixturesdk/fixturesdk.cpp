@@ -1,29 +1,19 @@
 #include "fixturesdk.h"
 
+#include "fixturefiles.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
 #include "utils/utils.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace FixtureSdk {
 
 namespace {
 
-bool makeDir(const QString& path)
-{
-    return QDir().mkpath(path);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!makeDir(Fs::parentPath(path)))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Private::makeDir;
+using Private::writeFile;
 
 QString internalId(const Options& options)
 {

@@ -31,10 +31,21 @@ QByteArray registryId(const QString& id)
     return id.toLatin1();
 }
 
-// Add-ons and assets share one manifest layout and one record layout.
-template<typename Record, typename Package>
-Record addonLikeFromPackage(const QString& folder, const Package& package)
+// The entry filed under `key`, or `missing` when the registry has none.
+template<typename Registry>
+tl::expected<typename Registry::Entry, Error> findEntry(const Registry& registry,
+                                                        const QByteArray& key, Error missing)
 {
+    if (!registry.contains(key))
+        return tl::make_unexpected(missing);
+    return registry.find(key);
+}
+
+// Add-ons and assets share one manifest layout and one record layout.
+template<typename Record, typename Entry> Record addonLikeFromEntry(const Entry& entry)
+{
+    const QString& folder = entry.path;
+    const auto& package = entry.package;
     Record record;
     record.id = QString::fromLatin1(package.id);
     record.version = package.versionText();
@@ -50,6 +61,10 @@ Record addonLikeFromPackage(const QString& folder, const Package& package)
     record.precision = Precision::Float;
     return record;
 }
+
+// What the add-on and asset lookups hand out of an entry.
+constexpr auto dependenciesOf = [](const auto& entry) { return entry.package.dependencies; };
+constexpr auto pathOf = [](const auto& entry) { return entry.path; };
 
 Demo demoFromPackage(const Pk::DemoRegistry::Entry& entry)
 {
@@ -128,10 +143,7 @@ PackageProvider::PackageProvider(Pk::SdkRegistry* sdks, Pk::AddonRegistry* addon
 
 tl::expected<Sdk, Error> PackageProvider::getSdk(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!sdks_->contains(key))
-        return tl::make_unexpected(Error::SdkNotFound);
-    return Private::sdkFromPackage(sdks_->find(key));
+    return findEntry(*sdks_, registryId(id), Error::SdkNotFound).map(Private::sdkFromPackage);
 }
 
 QVector<Sdk> PackageProvider::getSdks() const
@@ -146,83 +158,60 @@ QVector<Sdk> PackageProvider::getSdks() const
 
 tl::expected<Addon, Error> PackageProvider::getAddon(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!addons_->contains(key))
-        return tl::make_unexpected(Error::AddonNotFound);
-    const Pk::AddonRegistry::Entry entry = addons_->find(key);
-    return addonLikeFromPackage<Addon>(entry.path, entry.package);
+    return findEntry(*addons_, registryId(id), Error::AddonNotFound)
+        .map(addonLikeFromEntry<Addon, Pk::AddonRegistry::Entry>);
 }
 
 QVector<Addon> PackageProvider::getAddons() const
 {
     QVector<Addon> result;
     for (const Pk::AddonRegistry::Entry& entry : addons_->entries())
-        result.append(addonLikeFromPackage<Addon>(entry.path, entry.package));
+        result.append(addonLikeFromEntry<Addon>(entry));
     return result;
 }
 
 tl::expected<QStringList, Error> PackageProvider::getAddonDependencies(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!addons_->contains(key))
-        return tl::make_unexpected(Error::AddonNotFound);
-    return addons_->find(key).package.dependencies;
+    return findEntry(*addons_, registryId(id), Error::AddonNotFound).map(dependenciesOf);
 }
 
 tl::expected<QString, Error> PackageProvider::getAddonPath(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!addons_->contains(key))
-        return tl::make_unexpected(Error::AddonNotFound);
-    return addons_->find(key).path;
+    return findEntry(*addons_, registryId(id), Error::AddonNotFound).map(pathOf);
 }
 
 tl::expected<Asset, Error> PackageProvider::getAsset(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!assets_->contains(key))
-        return tl::make_unexpected(Error::AssetNotFound);
-    const Pk::AssetRegistry::Entry entry = assets_->find(key);
-    return addonLikeFromPackage<Asset>(entry.path, entry.package);
+    return findEntry(*assets_, registryId(id), Error::AssetNotFound)
+        .map(addonLikeFromEntry<Asset, Pk::AssetRegistry::Entry>);
 }
 
 QVector<Asset> PackageProvider::getAssets() const
 {
     QVector<Asset> result;
     for (const Pk::AssetRegistry::Entry& entry : assets_->entries())
-        result.append(addonLikeFromPackage<Asset>(entry.path, entry.package));
+        result.append(addonLikeFromEntry<Asset>(entry));
     return result;
 }
 
 tl::expected<QStringList, Error> PackageProvider::getAssetDependencies(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!assets_->contains(key))
-        return tl::make_unexpected(Error::AssetNotFound);
-    return assets_->find(key).package.dependencies;
+    return findEntry(*assets_, registryId(id), Error::AssetNotFound).map(dependenciesOf);
 }
 
 tl::expected<QString, Error> PackageProvider::getAssetPath(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!assets_->contains(key))
-        return tl::make_unexpected(Error::AssetNotFound);
-    return assets_->find(key).path;
+    return findEntry(*assets_, registryId(id), Error::AssetNotFound).map(pathOf);
 }
 
 tl::expected<Demo, Error> PackageProvider::getDemo(const QString& id) const
 {
-    const QByteArray key = registryId(id);
-    if (!demos_->contains(key))
-        return tl::make_unexpected(Error::DemoNotFound);
-    return demoFromPackage(demos_->find(key));
+    return findEntry(*demos_, registryId(id), Error::DemoNotFound).map(demoFromPackage);
 }
 
 tl::expected<Template, Error> PackageProvider::getTemplate(const QByteArray& id) const
 {
-    if (!templates_->contains(id))
-        return tl::make_unexpected(Error::TemplateNotFound);
-    return templateFromPackage(templates_->find(id));
+    return findEntry(*templates_, id, Error::TemplateNotFound).map(templateFromPackage);
 }
 
 void PackageProvider::onSdkAdded(QString id)

@@ -41,6 +41,10 @@ struct Size
 // 1122x640.
 const Size kSizes[] = { { "default", QSize(1122, 800) }, { "minimum", QSize(1122, 640) } };
 
+// The queue's buttons, one a task category; fillQueue() gives every category a task.
+const char* const kQueueButtons[] = { "Downloading",     "Installing",         "Uninstalling",
+                                      "CreatingProject", "ConfiguringProject", "RemovingProject" };
+
 bool inherits(const QObject* object, const char* className)
 {
     for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
@@ -470,8 +474,7 @@ void tst_Geometry::queueView()
     QVERIFY(window);
     enterReady(*window);
     fillQueue();
-    for (const char* name : { "Downloading", "Installing", "Uninstalling", "CreatingProject",
-                              "ConfiguringProject", "RemovingProject" }) {
+    for (const char* name : kQueueButtons) {
         QObject* button = window->find(QLatin1String(name), "QQuickAbstractButton");
         QVERIFY2(button && button->property("visible").toBool(), name);
     }
@@ -486,8 +489,7 @@ void tst_Geometry::queuePopup()
     QVERIFY(window);
     enterReady(*window);
     fillQueue();
-    for (const char* name : { "Downloading", "Installing", "Uninstalling", "CreatingProject",
-                              "ConfiguringProject", "RemovingProject" }) {
+    for (const char* name : kQueueButtons) {
         // As a person clicks: once the buttons stand in their places.
         QVERIFY(TestSupport::GeometryCheck::settle(window->window()));
         QVERIFY2(window->click(QLatin1String(name)), name);

@@ -1,8 +1,18 @@
 #include "testsupport/files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace TestSupport {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QByteArray fileContents(const QString& path)
 {

@@ -1,12 +1,15 @@
 #pragma once
 
-// Reading back what the code under test wrote.
+// Writing what a test starts from, and reading back what the code under test wrote.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace TestSupport {
+
+// Writes the bytes, making the parent folders first; true when all of them were written.
+bool writeFile(const QString& path, const QByteArray& bytes);
 
 // The whole file, or nothing when it cannot be read.
 QByteArray fileContents(const QString& path);

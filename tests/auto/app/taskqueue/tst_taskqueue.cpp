@@ -88,6 +88,16 @@ std::vector<TaskModel*> modelsOf(const QueuePresenter& presenter)
     return models;
 }
 
+// A presenter fed by one source, which the presenter owns.
+struct OneSourceQueue
+{
+    QueuePresenter presenter;
+    Source* source = new Source;
+
+    OneSourceQueue() { presenter.addAdapter(source); }
+    TaskModel* model(int category) const { return modelsOf(presenter)[size_t(category)]; }
+};
+
 // The notifications of one model, in the order they came.
 class Recorder : public QObject
 {
@@ -195,10 +205,9 @@ void tst_TaskQueue::rowData()
 
 void tst_TaskQueue::firstAddSignalOrder()
 {
-    QueuePresenter presenter;
-    auto* source = new Source;
-    presenter.addAdapter(source);
-    auto* model = modelsOf(presenter)[ITaskAdapter::Download];
+    OneSourceQueue queue;
+    Source* source = queue.source;
+    TaskModel* model = queue.model(ITaskAdapter::Download);
     Recorder recorder(model);
 
     source->add(QStringLiteral("first"));
@@ -217,10 +226,9 @@ void tst_TaskQueue::firstAddSignalOrder()
 
 void tst_TaskQueue::removalSignalOrder()
 {
-    QueuePresenter presenter;
-    auto* source = new Source;
-    presenter.addAdapter(source);
-    auto* model = modelsOf(presenter)[ITaskAdapter::Download];
+    OneSourceQueue queue;
+    Source* source = queue.source;
+    TaskModel* model = queue.model(ITaskAdapter::Download);
     Entry* first = source->add(QStringLiteral("first"));
     Entry* second = source->add(QStringLiteral("second"));
     Recorder recorder(model);
@@ -270,10 +278,9 @@ void tst_TaskQueue::itemAnnouncesItsRoles()
     QFETCH(QString, change);
     QFETCH(QVector<int>, roles);
 
-    QueuePresenter presenter;
-    auto* source = new Source;
-    presenter.addAdapter(source);
-    auto* model = modelsOf(presenter)[ITaskAdapter::Uninstall];
+    OneSourceQueue queue;
+    Source* source = queue.source;
+    TaskModel* model = queue.model(ITaskAdapter::Uninstall);
     source->add(QStringLiteral("first"), ITaskAdapter::Uninstall);
     Entry* second = source->add(QStringLiteral("second"), ITaskAdapter::Uninstall);
     source->add(QStringLiteral("third"), ITaskAdapter::Uninstall);
@@ -295,10 +302,9 @@ void tst_TaskQueue::itemAnnouncesItsRoles()
 
 void tst_TaskQueue::hasError()
 {
-    QueuePresenter presenter;
-    auto* source = new Source;
-    presenter.addAdapter(source);
-    auto* model = modelsOf(presenter)[ITaskAdapter::Download];
+    OneSourceQueue queue;
+    Source* source = queue.source;
+    TaskModel* model = queue.model(ITaskAdapter::Download);
     Entry* first = source->add(QStringLiteral("first"));
     Entry* second = source->add(QStringLiteral("second"));
     QVERIFY(!model->hasError());

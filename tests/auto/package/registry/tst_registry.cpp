@@ -1,7 +1,9 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "package/registry.h"
+#include "testsupport/files.h"
 #include "testsupport/home.h"
+#include "testsupport/workspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,13 +39,7 @@ QByteArray docManifest(const QByteArray& version)
           "</manifest>";
 }
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using TestSupport::writeFile;
 
 // A package folder with a manifest (none when `manifest` is null) and the given subfolders.
 QString makePackage(const QString& folder, const QByteArray& manifest,
@@ -69,12 +65,9 @@ class tst_Registry : public QObject
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<QTemporaryDir> work_;
-    std::unique_ptr<Cf::ConfigFile> config_;
-    std::unique_ptr<Fs::FileSystem> fs_;
-    int counter_ = 0;
+    std::unique_ptr<TestSupport::Workspace> workspace_;
 
-    QString path(const QString& relative) const { return work_->filePath(relative); }
+    QString path(const QString& relative) const { return workspace_->path(relative); }
 
 private slots:
     void initTestCase() { QVERIFY(TestSupport::isolateHome(home_)); }
@@ -82,21 +75,12 @@ private slots:
     void init()
     {
         // A settings file of its own per case (QSettings caches files by name).
-        QCoreApplication::setOrganizationName(QStringLiteral("registry-%1").arg(++counter_));
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
-        work_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(work_->isValid());
-        config_ = std::make_unique<Cf::ConfigFile>();
-        fs_ = std::make_unique<Fs::FileSystem>(config_.get());
-        fs_->setDataPath(path(QStringLiteral("data")));
+        workspace_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("registry"));
+        QVERIFY(workspace_->work.isValid());
+        workspace_->fs->setDataPath(path(QStringLiteral("data")));
     }
 
-    void cleanup()
-    {
-        fs_.reset();
-        config_.reset();
-        work_.reset();
-    }
+    void cleanup() { workspace_.reset(); }
 
     void sdkAddChecksInOrder_data()
     {
@@ -138,8 +122,9 @@ private slots:
         QFETCH(QStringList, subfolders);
         QFETCH(int, error);
 
-        config_->setValue(QStringLiteral("session/authid"), QStringLiteral("token"));
-        Pk::SdkRegistry registry(fs_.get(), config_.get(), QStringLiteral("sdk/installed"));
+        workspace_->config->setValue(QStringLiteral("session/authid"), QStringLiteral("token"));
+        Pk::SdkRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                 QStringLiteral("sdk/installed"));
         QSignalSpy added(&registry, &Pk::SdkRegistry::added);
         const QString folder = makePackage(path(QStringLiteral("sdk")), manifest, subfolders);
 
@@ -148,37 +133,41 @@ private slots:
             QVERIFY2(result.has_value(), "a good SDK folder was refused");
             QCOMPARE(*result, QByteArray("sdk_a-2.20.0"));
             QCOMPARE(added.count(), 1);
-            QCOMPARE(config_->value(QStringLiteral("sdk/installed/sdk_a-2.20.0")).toString(),
-                     folder);
+            QCOMPARE(
+                workspace_->config->value(QStringLiteral("sdk/installed/sdk_a-2.20.0")).toString(),
+                folder);
             QCOMPARE(registry.find(*result).path, folder);
             return;
         }
         QVERIFY(!result);
         QCOMPARE(int(result.error()), error);
         QCOMPARE(added.count(), 0);
-        QVERIFY2(config_->allKeys(QStringLiteral("sdk")).isEmpty(), "a refused add wrote a key");
-        QCOMPARE(config_->value(QStringLiteral("session/authid")).toString(),
+        QVERIFY2(workspace_->config->allKeys(QStringLiteral("sdk")).isEmpty(),
+                 "a refused add wrote a key");
+        QCOMPARE(workspace_->config->value(QStringLiteral("session/authid")).toString(),
                  QStringLiteral("token"));
         QVERIFY(registry.entries().isEmpty());
     }
 
     void docIdCannotRewriteOtherKeys()
     {
-        config_->setValue(QStringLiteral("session/authid"), QStringLiteral("token"));
-        Pk::DocRegistry registry(fs_.get(), config_.get(), QStringLiteral("doc/installed"));
+        workspace_->config->setValue(QStringLiteral("session/authid"), QStringLiteral("token"));
+        Pk::DocRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                 QStringLiteral("doc/installed"));
         // A doc's id is "doc" + its version.
         const QString folder
             = makePackage(path(QStringLiteral("doc")), docManifest("/../../session/authid"));
         const Pk::Result<QByteArray> result = registry.add(folder);
         QVERIFY(!result);
         QCOMPARE(result.error(), Pk::Error::InvalidPackage);
-        QCOMPARE(config_->value(QStringLiteral("session/authid")).toString(),
+        QCOMPARE(workspace_->config->value(QStringLiteral("session/authid")).toString(),
                  QStringLiteral("token"));
     }
 
     void docAcceptedWhateverItsOs()
     {
-        Pk::DocRegistry registry(fs_.get(), config_.get(), QStringLiteral("doc/installed"));
+        Pk::DocRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                 QStringLiteral("doc/installed"));
         const QString folder
             = makePackage(path(QStringLiteral("doc")),
                           "<manifest><version>2.20.0</version><os>windows</os></manifest>");
@@ -187,7 +176,8 @@ private slots:
 
     void sameFolderOrSameIdTwice()
     {
-        Pk::AddonRegistry registry(fs_.get(), config_.get(), QStringLiteral("addon/installed"));
+        Pk::AddonRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                   QStringLiteral("addon/installed"));
         QSignalSpy added(&registry, &Pk::AddonRegistry::added);
         const QString first
             = makePackage(path(QStringLiteral("a1")), addonManifest("terrain", "linux"));
@@ -213,15 +203,17 @@ private slots:
             = makePackage(path(QStringLiteral("windows")), addonManifest("rocks", "windows"));
         const QString broken = makePackage(path(QStringLiteral("broken")), QByteArray("<manifest"));
         // The settings key does not decide the id: the manifest does.
-        config_->setValue(QStringLiteral("addon/installed/renamed-key"), good);
-        config_->setValue(QStringLiteral("addon/installed/gone"), path(QStringLiteral("gone")));
-        config_->setValue(QStringLiteral("addon/installed/win"), windows);
-        config_->setValue(QStringLiteral("addon/installed/broken"), broken);
+        workspace_->config->setValue(QStringLiteral("addon/installed/renamed-key"), good);
+        workspace_->config->setValue(QStringLiteral("addon/installed/gone"),
+                                     path(QStringLiteral("gone")));
+        workspace_->config->setValue(QStringLiteral("addon/installed/win"), windows);
+        workspace_->config->setValue(QStringLiteral("addon/installed/broken"), broken);
 
-        Pk::AddonRegistry registry(fs_.get(), config_.get(), QStringLiteral("addon/installed"));
+        Pk::AddonRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                   QStringLiteral("addon/installed"));
         QCOMPARE(registry.entries().keys(), QList<QByteArray> { "terrain1.0linux" });
         QCOMPARE(registry.find("terrain1.0linux").path, good);
-        QCOMPARE(config_->allKeys(QStringLiteral("addon/installed")),
+        QCOMPARE(workspace_->config->allKeys(QStringLiteral("addon/installed")),
                  QStringList { QStringLiteral("renamed-key") });
         QVERIFY2(QFileInfo::exists(windows), "loading removed a package folder");
     }
@@ -229,20 +221,21 @@ private slots:
     void loadDropsUnsafeIds()
     {
         const QString folder = makePackage(path(QStringLiteral("doc")), docManifest("/../x"));
-        config_->setValue(QStringLiteral("doc/installed/doc1"), folder);
-        Pk::DocRegistry registry(fs_.get(), config_.get(), QStringLiteral("doc/installed"));
+        workspace_->config->setValue(QStringLiteral("doc/installed/doc1"), folder);
+        Pk::DocRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                 QStringLiteral("doc/installed"));
         QVERIFY(registry.entries().isEmpty());
-        QVERIFY(config_->allKeys(QStringLiteral("doc")).isEmpty());
+        QVERIFY(workspace_->config->allKeys(QStringLiteral("doc")).isEmpty());
     }
 
     void readInstalledEntries()
     {
-        config_->setValue(QStringLiteral("tool/installed/b"), QStringLiteral("/p/b"));
-        config_->setValue(QStringLiteral("tool/installed/a"), QStringLiteral("/p/a"));
-        config_->setValue(QStringLiteral("tool/other"), QStringLiteral("x"));
+        workspace_->config->setValue(QStringLiteral("tool/installed/b"), QStringLiteral("/p/b"));
+        workspace_->config->setValue(QStringLiteral("tool/installed/a"), QStringLiteral("/p/a"));
+        workspace_->config->setValue(QStringLiteral("tool/other"), QStringLiteral("x"));
         QVector<QPair<QByteArray, QString>> entries { { "earlier", QStringLiteral("kept") } };
-        Pk::ToolRegistry::readInstalledEntries(config_.get(), QStringLiteral("tool/installed"),
-                                               entries);
+        Pk::ToolRegistry::readInstalledEntries(workspace_->config.get(),
+                                               QStringLiteral("tool/installed"), entries);
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries[0].first, QByteArray("earlier"));
         QStringList pairs;
@@ -270,8 +263,9 @@ private slots:
         QDir().mkpath(programParent + QStringLiteral("/quillane2"));
 
         // Already remembered: listed once, the scan answers AlreadyExists.
-        config_->setValue(QStringLiteral("sdk/installed/sdk_good-2.20.0"), good);
-        Pk::SdkRegistry registry(fs_.get(), config_.get(), QStringLiteral("sdk/installed"));
+        workspace_->config->setValue(QStringLiteral("sdk/installed/sdk_good-2.20.0"), good);
+        Pk::SdkRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                 QStringLiteral("sdk/installed"));
         QCOMPARE(registry.entries().size(), 1);
 
         const QVector<Pk::Result<QByteArray>> results = registry.scan(dataSdks);
@@ -281,7 +275,7 @@ private slots:
             alreadyKnown += !result && result.error() == Pk::Error::AlreadyExists;
         QCOMPARE(alreadyKnown, 1);
 
-        Pk::scanKindFolders(registry, fs_.get(), QStringLiteral("sdks"),
+        Pk::scanKindFolders(registry, workspace_->fs.get(), QStringLiteral("sdks"),
                             programParent + QStringLiteral("/quillane2"));
         QStringList ids;
         for (auto it = registry.entries().cbegin(); it != registry.entries().cend(); ++it)
@@ -293,13 +287,15 @@ private slots:
         QCOMPARE(registry.find("sdk_beside-2.20.0").path, beside);
 
         // A new start finds both from the settings file alone.
-        Pk::SdkRegistry restarted(fs_.get(), config_.get(), QStringLiteral("sdk/installed"));
+        Pk::SdkRegistry restarted(workspace_->fs.get(), workspace_->config.get(),
+                                  QStringLiteral("sdk/installed"));
         QCOMPARE(restarted.entries().size(), 2);
     }
 
     void removeKnownAndUnknown()
     {
-        Pk::ToolRegistry registry(fs_.get(), config_.get(), QStringLiteral("tool/installed"));
+        Pk::ToolRegistry registry(workspace_->fs.get(), workspace_->config.get(),
+                                  QStringLiteral("tool/installed"));
         const QString folder = makePackage(
             path(QStringLiteral("tool")),
             "<manifest><resource>tool</resource><tool_name>prof</tool_name><version>1.0</version>"
@@ -324,7 +320,7 @@ private slots:
 
         QVERIFY(registry.remove(*id));
         QCOMPARE(order, (QStringList { QStringLiteral("about:1"), QStringLiteral("removed:0") }));
-        QVERIFY(config_->allKeys(QStringLiteral("tool/installed")).isEmpty());
+        QVERIFY(workspace_->config->allKeys(QStringLiteral("tool/installed")).isEmpty());
         QVERIFY2(QFileInfo::exists(folder), "remove deleted the package folder");
     }
 
@@ -352,7 +348,7 @@ private slots:
         Pk::Sdk sdk;
         sdk.type = *Pr::parseSdkType(type);
         const QString folder = makePackage(path(QStringLiteral("sdk")), QByteArray(), subfolders);
-        QCOMPARE(Pk::Private::checkSdkFolder(sdk, folder, fs_.get()), passes);
+        QCOMPARE(Pk::Private::checkSdkFolder(sdk, folder, workspace_->fs.get()), passes);
     }
 
     void osTest_data()

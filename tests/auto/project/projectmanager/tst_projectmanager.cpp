@@ -3,8 +3,10 @@
 #include "fs/filesystem.h"
 #include "project/core/projectfile.h"
 #include "project/projectmanager.h"
+#include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/workspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +32,8 @@ bool writeProject(const QString& path, const QString& id, const QString& name)
     project.id = id;
     project.settings.name = name;
     project.settings.osApis[Utils::Linux] = Pr::AppApi::Cpp_CMake;
-    const QByteArray bytes = QJsonDocument(Pr::toJson(project, {}, Utils::Linux)).toJson();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return TestSupport::writeFile(path,
+                                  QJsonDocument(Pr::toJson(project, {}, Utils::Linux)).toJson());
 }
 
 template<typename T> Error errorOf(const tl::expected<T, Error>& result)
@@ -51,13 +50,10 @@ class tst_ProjectManager : public QObject
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<QTemporaryDir> work_;
-    std::unique_ptr<Cf::ConfigFile> config_;
-    std::unique_ptr<Fs::FileSystem> fs_;
-    std::unique_ptr<Cf::Settings> settings_;
+    std::unique_ptr<TestSupport::Workspace> workspace_;
     std::unique_ptr<ProjectManager> manager_;
 
-    QString path(const QString& relative) const { return work_->filePath(relative); }
+    QString path(const QString& relative) const { return workspace_->path(relative); }
 
     // Every request but init and deinit, each giving its error (Empty for a success).
     QVector<QPair<const char*, std::function<Error()>>> requests()
@@ -91,7 +87,7 @@ private:
             QVERIFY2(asserts.conditions() == QStringList { readyCondition }, request.first);
         }
         QCOMPARE(added.count() + updated.count() + removed.count(), 0);
-        QCOMPARE(settings_->projects().size(), 1);
+        QCOMPARE(workspace_->settings->projects().size(), 1);
     }
 
 private slots:
@@ -99,24 +95,18 @@ private slots:
 
     void init()
     {
-        work_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(work_->isValid());
-        config_ = TestSupport::freshConfigFile(QStringLiteral("projectmanager"));
-        fs_ = std::make_unique<Fs::FileSystem>(config_.get());
-        settings_ = std::make_unique<Cf::Settings>(config_.get());
+        workspace_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("projectmanager"));
+        QVERIFY(workspace_->work.isValid());
         QVERIFY(writeProject(path("One/One.project"), "p1", "One"));
         QVERIFY(writeProject(path("Two/Two.project"), "p2", "Two"));
-        settings_->addProject(Cf::Project { "p1", path("One/One.project") });
-        manager_ = Pr::createProjectManager(fs_.get(), settings_.get());
+        workspace_->settings->addProject(Cf::Project { "p1", path("One/One.project") });
+        manager_ = Pr::createProjectManager(workspace_->fs.get(), workspace_->settings.get());
     }
 
     void cleanup()
     {
         manager_.reset();
-        settings_.reset();
-        fs_.reset();
-        config_.reset();
-        work_.reset();
+        workspace_.reset();
     }
 
     void gateBeforeInit()

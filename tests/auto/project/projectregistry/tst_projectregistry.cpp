@@ -7,6 +7,7 @@
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tinyvolume.h"
+#include "testsupport/workspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,17 +40,9 @@ QJsonObject projectDocument(const QString& id, const QString& name, const Pr::Fi
     return Pr::toJson(project, files, Utils::Linux);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool writeDocument(const QString& path, const QJsonObject& document)
 {
-    return writeBytes(path, QJsonDocument(document).toJson());
+    return TestSupport::writeFile(path, QJsonDocument(document).toJson());
 }
 
 QJsonObject readDocument(const QString& path)
@@ -138,12 +131,9 @@ class tst_ProjectRegistry : public QObject
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<QTemporaryDir> work_;
-    std::unique_ptr<Cf::ConfigFile> config_;
-    std::unique_ptr<Fs::FileSystem> fs_;
-    std::unique_ptr<Cf::Settings> settings_;
+    std::unique_ptr<TestSupport::Workspace> workspace_;
 
-    QString path(const QString& relative) const { return work_->filePath(relative); }
+    QString path(const QString& relative) const { return workspace_->path(relative); }
     // Writes a project file and lists it under `entryId`.
     QString listProject(const QString& entryId, const QString& relative,
                         const QJsonObject& document)
@@ -151,12 +141,12 @@ private:
         const QString file = path(relative);
         if (!document.isEmpty() && !writeDocument(file, document))
             qFatal("cannot write %s", qPrintable(file));
-        settings_->addProject(Cf::Project { entryId, file });
+        workspace_->settings->addProject(Cf::Project { entryId, file });
         return file;
     }
     std::unique_ptr<Registry> registry(Utils::OsType os = Utils::Host::osType())
     {
-        return std::make_unique<Registry>(fs_.get(), settings_.get(), os);
+        return std::make_unique<Registry>(workspace_->fs.get(), workspace_->settings.get(), os);
     }
 
 private slots:
@@ -164,21 +154,12 @@ private slots:
 
     void init()
     {
-        work_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(work_->isValid());
         // A settings file of its own per case (QSettings caches files by name).
-        config_ = TestSupport::freshConfigFile(QStringLiteral("projectregistry"));
-        fs_ = std::make_unique<Fs::FileSystem>(config_.get());
-        settings_ = std::make_unique<Cf::Settings>(config_.get());
+        workspace_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("projectregistry"));
+        QVERIFY(workspace_->work.isValid());
     }
 
-    void cleanup()
-    {
-        settings_.reset();
-        fs_.reset();
-        config_.reset();
-        work_.reset();
-    }
+    void cleanup() { workspace_.reset(); }
 
     void seenPathKeyFollowsTheOs()
     {
@@ -222,7 +203,7 @@ private slots:
         auto reg = registry(os);
         reg->load();
 
-        QCOMPARE(listedIds(*settings_), listed);
+        QCOMPARE(listedIds(*workspace_->settings), listed);
         QCOMPARE(registeredIds(*reg), registered);
         QCOMPARE(reg->get("e1")->id, QStringLiteral("id-valid"));
         QCOMPARE(outcome(reg->get("e4")), errorText(Error::NotFound));
@@ -253,17 +234,17 @@ private slots:
         listProject("readable", "Harbour/Harbour.project", projectDocument("p1", "Harbour"));
         auto reg = registry(os);
         reg->load();
-        QCOMPARE(listedIds(*settings_), listed);
+        QCOMPARE(listedIds(*workspace_->settings), listed);
         QCOMPARE(registeredIds(*reg), listed);
     }
 
     void emptyPathStaysListed()
     {
-        settings_->addProject(Cf::Project { "blank", QString() });
+        workspace_->settings->addProject(Cf::Project { "blank", QString() });
         listProject("e1", "Harbour/Harbour.project", projectDocument("p1", "Harbour"));
         auto reg = registry();
         reg->load();
-        QCOMPARE(listedIds(*settings_), (QStringList { "blank", "e1" }));
+        QCOMPARE(listedIds(*workspace_->settings), (QStringList { "blank", "e1" }));
         QCOMPARE(registeredIds(*reg), QStringList { "e1" });
     }
 
@@ -290,7 +271,8 @@ private slots:
         QJsonObject document = projectDocument("p1", "Harbour");
         const QString file = listProject("p1", "Harbour/Harbour.project", document);
         // Written in another layout than the registry would write it.
-        QVERIFY(writeBytes(file, QJsonDocument(document).toJson(QJsonDocument::Compact)));
+        QVERIFY(
+            TestSupport::writeFile(file, QJsonDocument(document).toJson(QJsonDocument::Compact)));
         const QByteArray before = TestSupport::fileContents(file);
         auto reg = registry();
         reg->load();
@@ -399,9 +381,9 @@ private slots:
         for (const QString& sample : sampleFiles) {
             const QString name = sample.section('=', 0, 0);
             const QByteArray content = sample.section('=', 1).toUtf8();
-            QVERIFY(writeBytes(path("Harbour/" + name),
-                               content == "-" ? QByteArray("<manifest")
-                                              : samplesPackManifest(content)));
+            QVERIFY(TestSupport::writeFile(path("Harbour/" + name),
+                                           content == "-" ? QByteArray("<manifest")
+                                                          : samplesPackManifest(content)));
         }
         const QByteArray before = TestSupport::fileContents(file);
 
@@ -458,9 +440,9 @@ private slots:
         auto reg = registry();
         reg->load();
         if (!content.isNull())
-            QVERIFY(writeBytes(path(relative), content));
+            QVERIFY(TestSupport::writeFile(path(relative), content));
         QCOMPARE(outcome(reg->add(path(relative))), error);
-        QCOMPARE(listedIds(*settings_), QStringList { "p1" });
+        QCOMPARE(listedIds(*workspace_->settings), QStringList { "p1" });
         QCOMPARE(registeredIds(*reg), QStringList { "p1" });
     }
 
@@ -476,8 +458,8 @@ private slots:
         QVERIFY(id);
         QVERIFY2(isGeneratedId(*id), qPrintable(*id));
         QCOMPARE(registeredIds(*reg), (QStringList { "p1", *id }));
-        QCOMPARE(listedIds(*settings_), (QStringList { "p1", *id }));
-        QCOMPARE(settings_->projects().last().filepath, file);
+        QCOMPARE(listedIds(*workspace_->settings), (QStringList { "p1", *id }));
+        QCOMPARE(workspace_->settings->projects().last().filepath, file);
         QCOMPARE(readDocument(file).value("id").toString(), *id);
         QCOMPARE(*reg->folder(*id), path("Copy"));
         QCOMPARE(reg->findByPath(path("Copy"))->settings.name, QStringLiteral("Copy"));
@@ -535,12 +517,12 @@ private slots:
         if (content.isNull())
             QVERIFY(QFile::remove(file));
         else
-            QVERIFY(writeBytes(file, content));
+            QVERIFY(TestSupport::writeFile(file, content));
         QCOMPARE(outcome(reg->reload("p1")), error);
         // Out of memory until the next load, still in the projects list.
         QCOMPARE(registeredIds(*reg), QStringList { "p2" });
         QCOMPARE(outcome(reg->filePath("p1")), errorText(Error::NotFound));
-        QCOMPARE(listedIds(*settings_), (QStringList { "p1", "p2" }));
+        QCOMPARE(listedIds(*workspace_->settings), (QStringList { "p1", "p2" }));
     }
 
     void unknownIdReportsAndFails()
@@ -634,7 +616,7 @@ private slots:
         reg->load();
         QVERIFY(reg->remove("p1"));
         QCOMPARE(registeredIds(*reg), QStringList { "p2" });
-        QCOMPARE(listedIds(*settings_), QStringList { "p2" });
+        QCOMPARE(listedIds(*workspace_->settings), QStringList { "p2" });
         QCOMPARE(outcome(reg->filePath("p1")), errorText(Error::NotFound));
         QVERIFY(QFile::exists(file));
     }
@@ -670,7 +652,7 @@ private slots:
             files.addTag(file, "project_data");
         listProject("p1", "One/One.project", projectDocument("p1", "One", files));
         for (const QString& file : onDisk)
-            QVERIFY(writeBytes(path("One/" + file), "x"));
+            QVERIFY(TestSupport::writeFile(path("One/" + file), "x"));
         auto reg = registry();
         reg->load();
         const auto answer = reg->hasBinaries("p1");
@@ -688,7 +670,7 @@ private slots:
         files.addTag("bin/app", "binaries");
         QVERIFY(writeDocument(file, projectDocument("p1", "One", files)));
         QCOMPARE(reg->files("p1")->filesWithTag("binaries"), QStringList { "bin/app" });
-        QVERIFY(writeBytes(file, "[]"));
+        QVERIFY(TestSupport::writeFile(file, "[]"));
         QCOMPARE(outcome(reg->files("p1")), errorText(Error::InvalidFormat));
     }
 
@@ -700,7 +682,7 @@ private slots:
         reg->clear();
         QVERIFY(reg->list().isEmpty());
         QCOMPARE(outcome(reg->filePath("p1")), errorText(Error::NotFound));
-        QCOMPARE(listedIds(*settings_), QStringList { "p1" });
+        QCOMPARE(listedIds(*workspace_->settings), QStringList { "p1" });
         reg->load();
         QCOMPARE(registeredIds(*reg), QStringList { "p1" });
     }
