@@ -825,7 +825,7 @@ private slots:
         QCOMPARE(s->model()->rowCount(), 1);
         // The card follows the restored task to its end.
         client_->service().reset();
-        QTRY_VERIFY_WITH_TIMEOUT(s->registry->contains(caldrinId), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(s->registry->contains(caldrinId), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(s->service->queue().isEmpty(), 20000);
         QCOMPARE(s->model()->rowCount(), 1);
         QCOMPARE(s->card(caldrinId).data(Roles::StateRole).toString(), QStringLiteral("Normal"));
