@@ -2,6 +2,7 @@
 #include "config/settings.h"
 #include "fixturefolders.h"
 #include "fixtureprograms.h"
+#include "fixturesdk.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
 #include "package/registry.h"
@@ -102,6 +103,8 @@ private slots:
     void cleanup();
 
     void projectStartsInItsBinFolder();
+    void installedSdkBeforeStoredOne_data();
+    void installedSdkBeforeStoredOne();
     void startIsLoggedWhenInfoIsOn_data();
     void startIsLoggedWhenInfoIsOn();
     void qtFolderOnlyForQMake_data();
@@ -300,6 +303,41 @@ void tst_ProjectRunner::projectStartsInItsBinFolder()
              qPrintable(started->arguments.join(QLatin1Char('|'))));
     QVERIFY2(commands.filter(QStringLiteral("world_load")).size() == 1,
              "a second world command was added");
+}
+
+void tst_ProjectRunner::installedSdkBeforeStoredOne_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("videoApp");
+    // The stored record offers Vulkan; the installed SDK of the same id is too old for it.
+    QTest::newRow("installed") << true << Pr::videoAppKey(Pr::VideoApp::VideoAuto);
+    QTest::newRow("not installed") << false << Pr::videoAppKey(Pr::VideoApp::Vulkan);
+}
+
+void tst_ProjectRunner::installedSdkBeforeStoredOne()
+{
+    QFETCH(bool, installed);
+    QFETCH(QString, videoApp);
+    FixtureSdk::Options options;
+    options.internalVersion = 52;
+    QVERIFY(FixtureSdk::build(path(QStringLiteral("installed_sdk")), options));
+    const QByteArray id = sdks_->add(path(QStringLiteral("installed_sdk"))).value_or(QByteArray());
+    QVERIFY(!id.isEmpty());
+    sdk_.id = QString::fromLatin1(id);
+    if (!installed)
+        QVERIFY(sdks_->remove(id));
+    appSettings_.video.videoApp = Pr::VideoApp::Vulkan;
+    const Pr::Project project = addProject(Pr::AppApi::Cpp_CMake);
+    QVERIFY(FixtureSdk::writeStandInProgram(bin(QStringLiteral("Fixture_x64"))));
+    auto runner = makeRunner();
+
+    const QString record = nextRecord();
+    QVERIFY(runner->runProject(project.id, project, std::nullopt, {}));
+    const std::optional<StandInRecord> started = waitForRecord(record);
+    QVERIFY(started);
+    const int option = started->arguments.indexOf(QStringLiteral("-video_app"));
+    QVERIFY2(option >= 0 && option + 1 < started->arguments.size(), "no video option");
+    QCOMPARE(started->arguments.at(option + 1), videoApp);
 }
 
 void tst_ProjectRunner::startIsLoggedWhenInfoIsOn_data()
