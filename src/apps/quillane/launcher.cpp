@@ -26,6 +26,7 @@
 #include "platform.h"
 #include "project/packageprovider.h"
 #include "project/projectmanager.h"
+#include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
@@ -467,6 +468,8 @@ void Launcher::createProjectServices()
         samplesPackRegistry_.get(), templateRegistry_.get());
     // Loads nothing until a session starts.
     projectManager_ = Pr::createProjectManager(fileSystem_.get(), settings_.get());
+    projectRunner_ = std::make_unique<Pr::ProjectRunner>(
+        fileSystem_.get(), projectManager_.get(), packageProvider_.get(), appSettings_.get());
     projectTaskManager_
         = std::make_unique<Pr::ProjectTaskManager>(fileSystem_.get(), packageProvider_.get());
 }

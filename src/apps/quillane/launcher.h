@@ -78,6 +78,7 @@ class NavigationService;
 namespace Pr {
 class PackageProvider;
 class ProjectManager;
+class ProjectRunner;
 class ProjectTaskManager;
 } // namespace Pr
 
@@ -202,7 +203,7 @@ private:
     std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
     std::unique_ptr<Pr::PackageProvider> packageProvider_;
     std::unique_ptr<Pr::ProjectManager> projectManager_;
-    // Then the project runner.
+    std::unique_ptr<Pr::ProjectRunner> projectRunner_;
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
     // Then the session's statistics objects and the project model.
