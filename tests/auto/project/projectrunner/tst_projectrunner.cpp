@@ -16,6 +16,7 @@
 #include "project/rules.h"
 #include "project/samples.h"
 #include "project/startapplication.h"
+#include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 
@@ -64,10 +65,7 @@ public:
 
 bool writeFile(const QString& path, const QByteArray& bytes = "x")
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return TestSupport::writeFile(path, bytes);
 }
 
 template<typename Payload> const Payload* payloadAs(const Pr::RunResult& result)
