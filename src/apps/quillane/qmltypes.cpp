@@ -12,6 +12,7 @@
 #include "app/models/videooptionmodels.h"
 #include "app/queue/ITaskAdapter.h"
 #include "app/queue/TaskModel.h"
+#include "app/samplespack/SamplesPackSortModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
@@ -113,6 +114,9 @@ void registerQmlTypes()
     qmlRegisterType<Private::SdkInstalledFilterModel>(uri, 1, 0, "SdkInstalledFilterModel");
     qRegisterMetaType<Pk::Sdk>("Pk::Sdk");
     qRegisterMetaType<App::SdkPresenter::Components>("App::SdkPresenter::Components");
+
+    // The samples packs' list, sorted by name (the add-SDK popup offers one box per pack).
+    qmlRegisterType<SamplesPack::SamplesPackSortModel>(uri, 1, 0, "SamplesPackSortModel");
 
     // The task queue's enums: categories, errors and actions of an entry, and the list's roles.
     qmlRegisterUncreatableType<ITaskAdapter>(uri, 1, 0, "TaskAdapter",

@@ -5,6 +5,16 @@
 
 namespace QmlUtils {
 
+namespace {
+
+FileDialogWrapper::TestDialogHook& testDialogHook()
+{
+    static FileDialogWrapper::TestDialogHook hook;
+    return hook;
+}
+
+} // namespace
+
 FileDialogWrapper::FileDialogWrapper(QObject* parent)
     : QObject(parent)
 {
@@ -42,8 +52,19 @@ void FileDialogWrapper::setSelectDirectory(bool selectDirectory)
     emit selectDirectoryChanged();
 }
 
+void FileDialogWrapper::setTestDialogHook(TestDialogHook hook)
+{
+    testDialogHook() = std::move(hook);
+}
+
 void FileDialogWrapper::openFileDialog()
 {
+    // A copy: the hook may replace itself while it answers.
+    if (const TestDialogHook hook = testDialogHook()) {
+        if (const std::optional<QString> chosen = hook(*this))
+            emit fileSelected(*chosen);
+        return;
+    }
     QFileDialog dialog(QApplication::activeWindow(), title_, directory_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(selectDirectory_ ? QFileDialog::Directory : QFileDialog::ExistingFile);

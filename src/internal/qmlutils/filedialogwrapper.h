@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace QmlUtils {
 
 // Lets QML open the platform's file or folder chooser (a widget dialog: needs a QApplication).
@@ -30,6 +33,12 @@ public:
 
     // Returns when the dialog is closed; a cancelled dialog emits nothing.
     Q_INVOKABLE void openFileDialog();
+
+    // Test-only: a set hook is asked instead of showing the dialog (the views' tests cannot drive
+    // a native dialog). It gets the wrapper, to read the settings, and returns the chosen path, or
+    // nothing for a cancel. An empty hook restores the real dialog. Never set in the program.
+    using TestDialogHook = std::function<std::optional<QString>(const FileDialogWrapper&)>;
+    static void setTestDialogHook(TestDialogHook hook);
 
 signals:
     void fileSelected(const QString& filepath);

@@ -63,6 +63,8 @@ void tst_ModelTypes::creatable_data()
         << QByteArray("App::Models::InstalledSdkSeparatorModel");
     QTest::newRow("lazy SDK list")
         << QByteArray("LazySdkModel") << QByteArray("App::Models::LazySdkModel");
+    QTest::newRow("samples-pack sort") << QByteArray("SamplesPackSortModel")
+                                       << QByteArray("App::SamplesPack::SamplesPackSortModel");
 }
 
 void tst_ModelTypes::creatable()

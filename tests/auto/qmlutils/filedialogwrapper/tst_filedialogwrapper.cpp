@@ -42,6 +42,11 @@ class tst_FileDialogWrapper : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
+    // The hook cases come first: the real-dialog cases after them show that an empty hook
+    // brings the dialog back.
+    void testHookAnswers_data();
+    void testHookAnswers();
     void choose_data();
     void choose();
     void cancelEmitsNothing();
@@ -58,6 +63,65 @@ void tst_FileDialogWrapper::initTestCase()
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder")));
     QFile file(dir_.filePath(QStringLiteral("demo.project")));
     QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void tst_FileDialogWrapper::cleanup()
+{
+    FileDialogWrapper::setTestDialogHook({});
+}
+
+void tst_FileDialogWrapper::testHookAnswers_data()
+{
+    QTest::addColumn<bool>("selectDirectory");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a folder") << true << false << "/tmp/sdk";
+    QTest::newRow("a file") << false << false << "/tmp/a.project";
+    QTest::newRow("cancelled") << true << true << QString();
+}
+
+void tst_FileDialogWrapper::testHookAnswers()
+{
+    QFETCH(bool, selectDirectory);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, path);
+    const std::optional<QString> answer = cancelled ? std::nullopt : std::optional<QString>(path);
+
+    FileDialogWrapper wrapper;
+    wrapper.setTitle(QStringLiteral("Choose SDK folder"));
+    wrapper.setDirectory(dir_.path());
+    wrapper.setNameFilters({ QStringLiteral("Projects (*.project)") });
+    wrapper.setSelectDirectory(selectDirectory);
+    QSignalSpy selected(&wrapper, &FileDialogWrapper::fileSelected);
+
+    int asked = 0;
+    FileDialogWrapper::setTestDialogHook([&](const FileDialogWrapper& asking) {
+        ++asked;
+        // The settings the dialog would have been opened with.
+        [&] {
+            QCOMPARE(&asking, &wrapper);
+            QCOMPARE(asking.title(), QStringLiteral("Choose SDK folder"));
+            QCOMPARE(asking.directory(), dir_.path());
+            QCOMPARE(asking.nameFilters(), QStringList { QStringLiteral("Projects (*.project)") });
+            QCOMPARE(asking.selectDirectory(), selectDirectory);
+        }();
+        // No dialog may be up while the hook answers.
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                QVERIFY2(!qobject_cast<QFileDialog*>(widget) || !widget->isVisible(),
+                         "a file dialog showed despite the test hook");
+        }();
+        return answer;
+    });
+    wrapper.openFileDialog();
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(selected.count(), cancelled ? 0 : 1);
+    if (!cancelled)
+        QCOMPARE(selected.at(0).at(0).toString(), path);
 }
 
 void tst_FileDialogWrapper::choose_data()
