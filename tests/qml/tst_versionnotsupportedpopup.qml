@@ -67,11 +67,11 @@ QuillaneTestCase {
 
     function test_texts() {
         const popup = openPopup()
-        compare(popup.Accessible.name, "VersionNotSupportedPopup")
         verify(popup.modal)
         compare(popup.closePolicy, Popup.CloseOnEscape)
         verify(!popup.closeButton.visible, "only Escape and the two buttons close it")
         const content = popup.contentItem
+        compare(content.Accessible.name, "VersionNotSupportedPopup")
         compare(content.width, 640)
         verify(findNamed(content, "Row"))
         compare(findNamed(content, "Title").text, "Incompatible SDK Version")

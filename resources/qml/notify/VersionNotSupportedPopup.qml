@@ -42,7 +42,6 @@ Ui.Popup {
     }
 
     objectName: "VersionNotSupportedPopup"
-    Accessible.name: "VersionNotSupportedPopup"
     anchors.centerIn: Overlay.overlay
     modal: true
     focus: true
@@ -52,6 +51,8 @@ Ui.Popup {
     onClosed: root.destroy()
 
     contentItem: Item {
+        // A popup takes no attached Accessible: its content carries the name.
+        Accessible.name: "VersionNotSupportedPopup"
         LayoutMirroring.enabled: Ui.Layout.isRightToLeft
         LayoutMirroring.childrenInherit: true
         implicitWidth: 640
