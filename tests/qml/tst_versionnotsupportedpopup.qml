@@ -84,11 +84,11 @@ QuillaneTestCase {
         const install = findNamed(content, "Install")
         compare(install.text, "UPDATE SDK QUILLANE")
         compare(install.Accessible.name, "VersionNotSupportedPopup.InstallButton")
-        compare(install.width, install.contentImplicitWidth + 20)
+        compare(install.width, install.textImplicitWidth + 20)
         const later = findNamed(content, "Later")
         compare(later.text, "PROCEED ANYWAY (NOT RECOMMENDED)")
         compare(later.Accessible.name, "VersionNotSupportedPopup.LaterButton")
-        compare(later.width, later.contentImplicitWidth + 20)
+        compare(later.width, later.textImplicitWidth + 20)
         // Nothing is cut off: the popup is as high as its parts.
         compare(content.height, 16 + 24 + body.height + install.height + 16)
         compare(body.height, findNamed(content, "Message").height)

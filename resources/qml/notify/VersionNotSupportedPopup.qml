@@ -148,7 +148,7 @@ Ui.Popup {
                 Accessible.name: "VersionNotSupportedPopup.InstallButton"
                 leftPadding: 10
                 rightPadding: 10
-                implicitWidth: contentImplicitWidth + leftPadding + rightPadding
+                implicitWidth: textImplicitWidth + leftPadding + rightPadding
                 enabled: root.canUpdate
                 text: qsTr("UPDATE SDK QUILLANE")
                 onClicked: root._update()
@@ -160,7 +160,7 @@ Ui.Popup {
                 type: Ui.UHButton.Grey
                 leftPadding: 10
                 rightPadding: 10
-                implicitWidth: contentImplicitWidth + leftPadding + rightPadding
+                implicitWidth: textImplicitWidth + leftPadding + rightPadding
                 text: qsTr("PROCEED ANYWAY (NOT RECOMMENDED)")
                 onClicked: root._proceed()
             }
