@@ -86,6 +86,8 @@ Ui.Popup {
                 // Not from x: a mirrored row places the title by its width.
                 width: header.width - icon.width - header.spacing
                 text: qsTr("Incompatible SDK Version")
+                // Set, so that a mirrored layout mirrors it.
+                horizontalAlignment: Text.AlignLeft
                 font.family: "Roboto"
                 font.pixelSize: 20
                 font.bold: true
@@ -111,7 +113,7 @@ Ui.Popup {
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             ScrollBar.vertical: ScrollBar {
                 parent: body
-                x: body.mirrored ? 0 : body.width - width
+                x: Ui.Layout.isRightToLeft ? 0 : body.width - width
                 y: body.topPadding
                 width: 8
                 height: body.availableHeight
@@ -123,12 +125,13 @@ Ui.Popup {
                 id: message
                 objectName: "Message"
                 // 64 on the leading side, 24 on the trailing one.
-                x: body.mirrored ? 24 : 64
+                x: Ui.Layout.isRightToLeft ? 24 : 64
                 width: body.availableWidth - 64 - 24
                 topPadding: 32
                 bottomPadding: 32
                 text: qsTr("The SDK Quillane version does not match the SDK version in use. "
                            + "This may lead to unstable or unexpected behavior.")
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 font.family: "Roboto"
                 font.pixelSize: 14
