@@ -764,6 +764,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>إصدار SDK غير متوافق</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>إصدار SDK Quillane لا يتوافق مع إصدار SDK المستخدم. قد يؤدي ذلك إلى سلوك غير مستقر أو غير متوقع.</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>تحديث SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>المتابعة على أي حال (غير مستحسن)</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <source>Welcome to Corvane</source>

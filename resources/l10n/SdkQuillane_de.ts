@@ -764,6 +764,25 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>Inkompatible SDK-Version</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>Die Version von SDK Quillane passt nicht zur verwendeten SDK-Version. Dies kann zu instabilem oder unerwartetem Verhalten führen.</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>SDK QUILLANE AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>TROTZDEM FORTFAHREN (NICHT EMPFOHLEN)</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <source>Welcome to Corvane</source>

@@ -764,6 +764,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>Incompatible SDK Version</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>UPDATE SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>PROCEED ANYWAY (NOT RECOMMENDED)</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <source>Welcome to Corvane</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
-        <translation>Le SDK est en cours d'installation, de mise à niveau ou de désinstallation. Veuillez attendre la fin de l'opération.</translation>
+        <translation>Le SDK est en cours d&apos;installation, de mise à niveau ou de désinstallation. Veuillez attendre la fin de l&apos;opération.</translation>
     </message>
     <message>
         <source>SDK install error</source>
-        <translation>Erreur d'installation du SDK</translation>
+        <translation>Erreur d&apos;installation du SDK</translation>
     </message>
     <message>
         <source>Import SDK</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Required at least %1 of free space.</source>
-        <translation>Au moins %1 d'espace libre requis.</translation>
+        <translation>Au moins %1 d&apos;espace libre requis.</translation>
     </message>
     <message>
         <source>Not enough disk space.</source>
@@ -761,6 +761,25 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>Sign Out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>Version du SDK incompatible</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>La version de SDK Quillane ne correspond pas à la version du SDK utilisée. Cela peut entraîner un comportement instable ou inattendu.</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>METTRE À JOUR SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>CONTINUER QUAND MÊME (DÉCONSEILLÉ)</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>Несовместимая версия SDK</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>Версия SDK Quillane не соответствует используемой версии SDK. Это может привести к нестабильной или непредсказуемой работе.</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>ОБНОВИТЬ SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>ПРОДОЛЖИТЬ ВСЁ РАВНО (НЕ РЕКОМЕНДУЕТСЯ)</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <source>Welcome to Corvane</source>

@@ -764,6 +764,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>VersionNotSupportedPopup</name>
+    <message>
+        <source>Incompatible SDK Version</source>
+        <translation>SDK 版本不兼容</translation>
+    </message>
+    <message>
+        <source>The SDK Quillane version does not match the SDK version in use. This may lead to unstable or unexpected behavior.</source>
+        <translation>SDK Quillane 的版本与正在使用的 SDK 版本不匹配。这可能导致不稳定或意外的行为。</translation>
+    </message>
+    <message>
+        <source>UPDATE SDK QUILLANE</source>
+        <translation>更新 SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
+        <translation>仍然继续（不推荐）</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <source>Welcome to Corvane</source>

@@ -20,7 +20,7 @@ QuillaneTestCase {
     function init() {
         calls = []
         Quil.Sdk.reset()
-        Quil.Quillane.hasUpdate = false
+        Quil.Quillane.reset()
     }
 
     function cleanup() {

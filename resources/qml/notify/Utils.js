@@ -7,15 +7,20 @@
 
 var sdkNotSupportedComponent = null
 
+// Without the update presenter no update is on offer, so there is nothing to ask.
+function hasUpdate() {
+    return typeof Quil.Quillane !== "undefined" && Quil.Quillane.hasUpdate
+}
+
 function checkSdkSupported(sdkId, parent, onAcceptedFunction, onCanceledFunction = null) {
-    if (!Quil.Quillane.hasUpdate || Quil.Sdk.isSdkSupported(sdkId))
+    if (!hasUpdate() || Quil.Sdk.isSdkSupported(sdkId))
         onAcceptedFunction()
     else
         showSdkNotSupportedDialog(parent, onAcceptedFunction, onCanceledFunction)
 }
 
 function checkSdkVersionSupported(sdkVersion, parent, onAcceptedFunction, onCanceledFunction = null) {
-    if (!Quil.Quillane.hasUpdate || Quil.Sdk.isSdkVersionSupported(sdkVersion))
+    if (!hasUpdate() || Quil.Sdk.isSdkVersionSupported(sdkVersion))
         onAcceptedFunction()
     else
         showSdkNotSupportedDialog(parent, onAcceptedFunction, onCanceledFunction)

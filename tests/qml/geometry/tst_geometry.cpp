@@ -140,6 +140,19 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
+// The program's update presenter as far as the support popup reads it: an update on offer.
+class UpdateOffer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasUpdate READ hasUpdate CONSTANT)
+    Q_PROPERTY(bool isUpdateBlocked READ isUpdateBlocked CONSTANT)
+
+public:
+    bool hasUpdate() const { return true; }
+    bool isUpdateBlocked() const { return false; }
+    Q_INVOKABLE void installQuillane() { }
+};
+
 } // namespace
 
 class tst_Geometry : public QObject
@@ -170,6 +183,8 @@ private slots:
     void queueView();
     void queuePopup_data() { sizesAndDirections(); }
     void queuePopup();
+    void versionNotSupported_data() { sizesAndDirections(); }
+    void versionNotSupported();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -192,6 +207,7 @@ private:
     std::unique_ptr<Utils::MessageNotifyService> messages_;
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
+    UpdateOffer updateOffer_;
     QStringList faults_;
 };
 
@@ -202,6 +218,12 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
+    UpdateOffer* updateOffer = &updateOffer_;
+    qmlRegisterSingletonType<UpdateOffer>(
+        "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
+            e->setObjectOwnership(updateOffer, QQmlEngine::CppOwnership);
+            return updateOffer;
+        });
     messages_ = std::make_unique<Utils::MessageNotifyService>();
     banners_ = std::make_unique<Utils::BannerNotifyService>();
     headers_ = std::make_unique<Utils::HeaderNotifyService>();
@@ -500,6 +522,23 @@ void tst_Geometry::queuePopup()
         QTRY_VERIFY(!window->find(QStringLiteral("QueuePopup"), "QQuickPopup"));
     }
     standIns_->queueTest()->reset();
+    finish(window);
+}
+
+void tst_Geometry::versionNotSupported()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // As the SDK support gate opens it.
+    window->run(QStringLiteral("Qt.createComponent('qrc:/qml/notify/VersionNotSupportedPopup.qml')"
+                               ".createObject(root.contentItem).open()"));
+    QObject* popup = window->find(QStringLiteral("VersionNotSupportedPopup"), "QQuickPopup");
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject* install = window->find(QStringLiteral("Install"), "QQuickAbstractButton");
+    QVERIFY(install && install->property("enabled").toBool());
+    check(*window, QStringLiteral("version-not-supported"));
     finish(window);
 }
 
