@@ -430,6 +430,10 @@ public:
     // Projects that build sources or plugins, and every project from internal version 58 on,
     // get the SDK's development files.
     bool needsDevelopmentFiles(const Sdk& sdk) const;
+    // Brings the settings made for an SDK of internal version `from` up to `to`, one version at a
+    // time; nothing when `from` is not below `to`. Defined with the migration planning (project
+    // library).
+    void migrateSettings(quint16 from, quint16 to);
 
     QString id; // the key of the project's running task
     QString name;

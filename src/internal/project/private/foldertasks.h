@@ -1,0 +1,112 @@
+#pragma once
+
+// Operations on a whole project folder that need no step list: the backup before a configure, the
+// removal of a project and the removal of the files no tag holds any more. Each runs one job on the
+// process-wide queue and emits finished() when that job is done.
+
+#include "jobs/job.h"
+#include "project/core/private/filelist.h"
+#include "project/tasks.h"
+
+#include <QString>
+
+namespace Fs {
+class IFileSystem;
+}
+
+namespace Pr {
+namespace Private {
+
+class CopyDirAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    CopyDirAsyncTask(QString source, QString destination, Fs::IFileSystem* fs,
+                     QObject* parent = nullptr);
+
+    void run() override;
+    // Files below the source that are neither hidden nor links; measured once.
+    qlonglong discSpaceUsage() override;
+
+    // Whether the copy went through to the end; false until finished() and after a copy that
+    // stopped at a folder or file it could not make.
+    bool isComplete() const { return complete_; }
+
+private:
+    QString source_;
+    QString destination_;
+    qint64 size_ = -1;
+    Fs::IFileSystem* fs_;
+    bool complete_ = false;
+};
+
+class RmDirAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmDirAsyncTask(QString folder, Fs::IFileSystem* fs, QObject* parent = nullptr);
+
+    void run() override;
+
+private:
+    QString folder_;
+    Fs::IFileSystem* fs_;
+};
+
+class RmUntaggedAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmUntaggedAsyncTask(QString projectPath, FileList fileList, Fs::IFileSystem* fs,
+                        QObject* parent = nullptr);
+
+    void run() override;
+    // 0 to 99 while the job runs; the end is told by finished().
+    uint progress() override { return progress_; }
+    uint total() override { return 100; }
+
+private:
+    QString projectPath_;
+    FileList fileList_;
+    Fs::IFileSystem* fs_;
+    quint8 progress_ = 0;
+};
+
+class RmDirJob : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    RmDirJob(QString folder, Fs::IFileSystem* fs);
+
+    void run(const Tbb::JobPtr& self, Tbb::Thread* thread) override;
+
+private:
+    QString folder_;
+    Fs::IFileSystem* fs_;
+};
+
+class RmUntaggedJob : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    RmUntaggedJob(QString projectPath, FileList fileList, Fs::IFileSystem* fs);
+
+    void run(const Tbb::JobPtr& self, Tbb::Thread* thread) override;
+
+signals:
+    // Emitted on the worker thread after each entry: index × 100 / count.
+    void progressChanged(uint value);
+
+private:
+    QString projectPath_;
+    FileList fileList_;
+    Fs::IFileSystem* fs_;
+};
+
+} // namespace Private
+} // namespace Pr

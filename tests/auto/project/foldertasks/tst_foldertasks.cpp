@@ -1,0 +1,339 @@
+#include "project/core/private/filelist.h"
+#include "project/private/foldertasks.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/workspace.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::fileContents;
+using TestSupport::LogCapture;
+using TestSupport::writeFile;
+
+namespace {
+
+// Every entry below `folder`, hidden ones included, relative and sorted.
+QStringList tree(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+bool waitFor(QSignalSpy& spy)
+{
+    return spy.count() > 0 || spy.wait(10000);
+}
+
+} // namespace
+
+class tst_FolderTasks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupCopiesHiddenEntries();
+    void backupReplacesAndKeeps();
+    void backupIntoItsOwnFolder();
+    void backupStopsEarly_data();
+    void backupStopsEarly();
+    void backupDefaults();
+
+    void removeExceptDataReportsProgress();
+    void removeExceptDataKeepsFoldersInUse();
+    void removeExceptDataSkipsOutside();
+    void removeExceptDataWithNothingUntagged();
+
+    void removeProjectFolder();
+    void removeMissingFolder();
+
+private:
+    QString path(const QString& relative) const { return work_->path(relative); }
+    Fs::IFileSystem* fs() const { return work_->fs.get(); }
+
+    QTemporaryDir home_;
+    std::unique_ptr<TestSupport::Workspace> work_;
+};
+
+void tst_FolderTasks::initTestCase()
+{
+    QVERIFY(TestSupport::isolateHome(home_));
+}
+
+void tst_FolderTasks::init()
+{
+    work_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("foldertasks"));
+    QVERIFY(work_->work.isValid());
+}
+
+void tst_FolderTasks::cleanup()
+{
+    work_.reset();
+}
+
+void tst_FolderTasks::backupCopiesHiddenEntries()
+{
+    QVERIFY(writeFile(path("project/a.txt"), "aaaa"));
+    QVERIFY(writeFile(path("project/.hidden"), "hidden"));
+    QVERIFY(writeFile(path("project/sub/b.txt"), "bb"));
+    QVERIFY(writeFile(path("project/sub/.hid2"), "h2"));
+    QVERIFY(writeFile(path("project/.settings/conf"), "conf"));
+    QVERIFY(QDir().mkpath(path("project/empty")));
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6));
+    QVERIFY(fs()->setLastModified(path("project/a.txt"), old));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup/copy"), fs());
+    // Hidden files are copied but not counted in the estimate.
+    QCOMPARE(task.discSpaceUsage(), qlonglong(6));
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY(task.isComplete());
+    QCOMPARE(tree(path("backup/copy")), tree(path("project")));
+    QCOMPARE(fileContents(path("backup/copy/.hidden")), QByteArray("hidden"));
+    QCOMPARE(fileContents(path("backup/copy/sub/.hid2")), QByteArray("h2"));
+    QCOMPARE(fileContents(path("backup/copy/.settings/conf")), QByteArray("conf"));
+    QVERIFY2(QFileInfo(path("backup/copy/a.txt")).lastModified() >= started,
+             "the copy kept the source's modification time");
+    QCOMPARE(task.discSpaceUsage(), qlonglong(6));
+}
+
+void tst_FolderTasks::backupReplacesAndKeeps()
+{
+    QVERIFY(writeFile(path("project/a.txt"), "new"));
+    QVERIFY(writeFile(path("backup/a.txt"), "old content"));
+    QVERIFY(writeFile(path("backup/keep.txt"), "keep"));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY(task.isComplete());
+    QCOMPARE(fileContents(path("backup/a.txt")), QByteArray("new"));
+    QCOMPARE(fileContents(path("backup/keep.txt")), QByteArray("keep"));
+}
+
+void tst_FolderTasks::backupIntoItsOwnFolder()
+{
+    QVERIFY(writeFile(path("project/a.txt"), "a"));
+    QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
+    QVERIFY(writeFile(path("project/backup/earlier.txt"), "earlier"));
+
+    // The path is given unclean on purpose: the comparison is made on cleaned absolute paths.
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("project/sub/../backup/"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY(task.isComplete());
+    QCOMPARE(tree(path("project/backup")),
+             (QStringList { "a.txt", "earlier.txt", "sub", "sub/b.txt" }));
+}
+
+void tst_FolderTasks::backupStopsEarly_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("blocker");
+    // Empty: nothing is logged.
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+
+    // A regular file where a folder must go stops the copy, for root too.
+    QTest::newRow("destination below a regular file")
+        << "file/backup"
+        << "file"
+        << "Project"
+        << "Destination directory isn't available (%1/file/backup)"
+        << "";
+    QTest::newRow("subfolder blocked by a file") << "backup"
+                                                 << "backup/sub"
+                                                 << ""
+                                                 << ""
+                                                 << "";
+    QTest::newRow("file blocked by a folder") << "backup"
+                                              << "backup/a.txt/x"
+                                              << "default"
+                                              << "Copying failed: "
+                                              << " (%1/project/a.txt => %1/backup/a.txt)";
+}
+
+void tst_FolderTasks::backupStopsEarly()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, blocker);
+    QFETCH(QString, category);
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+
+    QVERIFY(writeFile(path("project/a.txt"), "a"));
+    QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
+    QVERIFY(writeFile(path(blocker), "in the way"));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path(destination), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY2(!task.isComplete(), "a copy that stopped early was recorded as complete");
+    if (category.isEmpty()) {
+        QCOMPARE(log.texts(), QStringList());
+        return;
+    }
+    const QString base = work_->work.path();
+    QCOMPARE(log.lines().size(), 1);
+    const LogCapture::Line line = log.lines().first();
+    QCOMPARE(line.category, category);
+    QCOMPARE(line.type, QtWarningMsg);
+    QVERIFY2(line.text.startsWith(QString(prefix).replace("%1", base)), qPrintable(line.text));
+    QVERIFY2(line.text.endsWith(QString(suffix).replace("%1", base)), qPrintable(line.text));
+}
+
+void tst_FolderTasks::backupDefaults()
+{
+    Pr::Private::CopyDirAsyncTask task(path("missing"), path("backup"), fs());
+    QVERIFY(!task.isCancellable());
+    QCOMPARE(task.progress(), 0u);
+    QCOMPARE(task.total(), 0u);
+    QVERIFY(!task.isComplete());
+
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    task.run();
+    QVERIFY(waitFor(finished));
+    QVERIFY(!task.isComplete());
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
+             QStringList { "Source directory isn't found (" + path("missing") + ")" });
+    QVERIFY2(!QFileInfo::exists(path("backup")), "a failed backup made its destination");
+}
+
+void tst_FolderTasks::removeExceptDataReportsProgress()
+{
+    QVERIFY(writeFile(path("project/d/sub/f.txt"), "f"));
+    QVERIFY(writeFile(path("project/g.txt"), "g"));
+    QVERIFY(writeFile(path("project/data/keep.txt"), "keep"));
+    Pr::FileList files;
+    for (const char* entry : { "d", "d/sub", "d/sub/f.txt", "g.txt" })
+        files.addTag(QString::fromLatin1(entry), QStringLiteral("binaries"));
+    files.removeTag(QStringLiteral("binaries"));
+    files.addTag(QStringLiteral("data/keep.txt"), QStringLiteral("project_data"));
+
+    Pr::Private::RmUntaggedAsyncTask task(path("project"), std::move(files), fs());
+    QCOMPARE(task.total(), 100u);
+    QCOMPARE(task.progress(), 0u);
+    QList<uint> reported;
+    connect(&task, &Pr::AsyncTask::progressChanged, this,
+            [&] { reported.append(task.progress()); });
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QCOMPARE(reported, (QList<uint> { 0, 25, 50, 75 }));
+    QCOMPARE(tree(path("project")), (QStringList { "data", "data/keep.txt" }));
+}
+
+void tst_FolderTasks::removeExceptDataKeepsFoldersInUse()
+{
+    QVERIFY(writeFile(path("project/d/sub/f.txt"), "f"));
+    QVERIFY(writeFile(path("project/d/tagged.txt"), "t"));
+    Pr::FileList files;
+    for (const char* entry : { "d", "d/sub", "d/sub/f.txt" })
+        files.addTag(QString::fromLatin1(entry), QStringLiteral("binaries"));
+    files.removeTag(QStringLiteral("binaries"));
+    files.addTag(QStringLiteral("d/tagged.txt"), QStringLiteral("project_sources"));
+
+    Pr::Private::RmUntaggedAsyncTask task(path("project"), std::move(files), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QCOMPARE(tree(path("project")), (QStringList { "d", "d/tagged.txt" }));
+}
+
+void tst_FolderTasks::removeExceptDataSkipsOutside()
+{
+    QVERIFY(writeFile(path("project/inside.txt"), "in"));
+    QVERIFY(writeFile(path("outside.txt"), "out"));
+    QVERIFY(writeFile(path("elsewhere/abs.txt"), "abs"));
+    QVERIFY(QDir().mkpath(path("elsewhere/empty")));
+    Pr::FileList files;
+    const QStringList entries { "inside.txt", "../outside.txt", path("elsewhere/abs.txt"),
+                                path("elsewhere/empty"), "sub/../../elsewhere" };
+    for (const QString& entry : entries)
+        files.addTag(entry, QStringLiteral("binaries"));
+    files.removeTag(QStringLiteral("binaries"));
+
+    Pr::Private::RmUntaggedAsyncTask task(path("project"), std::move(files), fs());
+    QList<uint> reported;
+    connect(&task, &Pr::AsyncTask::progressChanged, this,
+            [&] { reported.append(task.progress()); });
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY(!QFileInfo::exists(path("project/inside.txt")));
+    QVERIFY2(QFileInfo::exists(path("outside.txt")), "a climbing entry was deleted");
+    QVERIFY2(QFileInfo::exists(path("elsewhere/abs.txt")), "an absolute entry was deleted");
+    QVERIFY2(QFileInfo::exists(path("elsewhere/empty")), "an absolute folder was deleted");
+    // Entries outside still count for the progress.
+    QCOMPARE(reported, (QList<uint> { 0, 20, 40, 60, 80 }));
+}
+
+void tst_FolderTasks::removeExceptDataWithNothingUntagged()
+{
+    QVERIFY(writeFile(path("project/a.txt"), "a"));
+    Pr::FileList files;
+    files.addTag(QStringLiteral("a.txt"), QStringLiteral("project_data"));
+
+    Pr::Private::RmUntaggedAsyncTask task(path("project"), std::move(files), fs());
+    QSignalSpy progress(&task, &Pr::AsyncTask::progressChanged);
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+    QCOMPARE(progress.count(), 0);
+    QVERIFY(QFileInfo::exists(path("project/a.txt")));
+}
+
+void tst_FolderTasks::removeProjectFolder()
+{
+    QVERIFY(writeFile(path("project/.hidden"), "h"));
+    QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
+
+    Pr::Private::RmDirAsyncTask task(path("project"), fs());
+    QCOMPARE(task.total(), 0u);
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+    QVERIFY(!QFileInfo::exists(path("project")));
+}
+
+void tst_FolderTasks::removeMissingFolder()
+{
+    Pr::Private::RmDirAsyncTask task(path("missing"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    LogCapture log;
+    task.run();
+    QVERIFY(waitFor(finished));
+    QCOMPARE(finished.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_FolderTasks)
+#include "tst_foldertasks.moc"

@@ -1,0 +1,448 @@
+#include "fixturesdk.h"
+#include "package/registry.h"
+#include "project/core/types.h"
+#include "project/migration.h"
+#include "project/packageprovider.h"
+#include "project/private/iprojectprocessingtask.h"
+#include "project/private/sdklayout.h"
+#include "project/tasks.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/workspace.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::LogCapture;
+using TestSupport::SoftAssertSpy;
+
+namespace {
+
+// Writes down which operations a planner called, one line each, "|" between the arguments.
+class RecordingSteps final : public Pr::Private::IProjectProcessingTask
+{
+public:
+    QStringList calls;
+
+    QString projectPath() const override { return QStringLiteral("/project"); }
+    Fs::IFileSystem* fs() const override { return nullptr; }
+    Pr::FileList* fileList() const override { return nullptr; }
+    void addAction(std::function<void()>) override { record({ "addAction" }); }
+    void addTask(std::unique_ptr<Pr::Task>) override { record({ "addTask" }); }
+    void createDir(QString path, QString tag) override { record({ "createDir", path, tag }); }
+    void copyFile(QString source, QString destination, QString tag) override
+    {
+        record({ "copyFile", source, destination, tag });
+    }
+    void copyFileNoReplace(QString source, QString destination, QString tag) override
+    {
+        record({ "copyFileNoReplace", source, destination, tag });
+    }
+    void copyBinaryFile(QString source, QString destination, QString tag) override
+    {
+        record({ "copyBinaryFile", source, destination, tag });
+    }
+    void copyDir(QString source, QString destination, QString tag, EntryFilter,
+                 bool contentsOnly) override
+    {
+        record({ "copyDir", source, destination, tag, contentsOnly ? "true" : "false" });
+    }
+    void compressFile(QString program, QString source, QString output, QString tag,
+                      QString cache) override
+    {
+        record({ "compressFile", program, source, output, tag, cache });
+    }
+    void upgradeContent(QString program, QString folder) override
+    {
+        record({ "upgradeContent", program, folder });
+    }
+    void upgradeSource(QString program, QString folder, Pr::MigrationFlags) override
+    {
+        record({ "upgradeSource", program, folder });
+    }
+    void upgradeTemplate(QString program, QString script, QString folder, QString from) override
+    {
+        record({ "upgradeTemplate", program, script, folder, from });
+    }
+    void replaceInFile(QString path, Pr::Private::Replacements) override
+    {
+        record({ "replaceInFile", path });
+    }
+    void replaceInFile(QString path, QByteArray, QByteArray) override
+    {
+        record({ "replaceInFile", path });
+    }
+    void rmTag(QString tag) override { record({ "rmTag", tag }); }
+    void rmUntagged() override { record({ "rmUntagged" }); }
+    void rmDir(QString path) override { record({ "rmDir", path }); }
+    void computeHashes() override { record({ "computeHashes" }); }
+    void saveProject(Pr::Project, QString path) override { record({ "saveProject", path }); }
+    void setXmlAttribute(QString path, QString query, QString value) override
+    {
+        record({ "setXmlAttribute", path, query, value });
+    }
+
+private:
+    void record(const QStringList& parts) { calls.append(parts.join(QLatin1Char('|'))); }
+};
+
+QString upgradeScript()
+{
+    return QStringLiteral("utils/upgrade_template/upgrade.cvn");
+}
+
+} // namespace
+
+class tst_Migration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void templateVersionFromSdkVersion_data();
+    void templateVersionFromSdkVersion();
+
+    void migrateSettings_data();
+    void migrateSettings();
+    void migrateSettingsWithoutRunSettings();
+
+    void templateNotInstalled();
+    void sameTemplateOnlyRefreshes();
+    void missingScriptSkips();
+    void upgradeFromProjectTemplateVersion();
+    void upgradeFromDerivedVersion();
+    void underivableVersionSkips();
+
+private:
+    // A template package with the upgrade script unless told otherwise; returns its id.
+    QByteArray installTemplate(const QString& name, const QString& version, bool withScript);
+    Pr::Project projectWith(const QByteArray& templateId, const QString& templateVersion,
+                            const QString& sdkVersion) const;
+    Pr::Sdk targetSdk() const;
+
+    QTemporaryDir home_;
+    std::unique_ptr<TestSupport::Workspace> work_;
+    std::unique_ptr<Pk::SdkRegistry> sdks_;
+    std::unique_ptr<Pk::AddonRegistry> addons_;
+    std::unique_ptr<Pk::DemoRegistry> demos_;
+    std::unique_ptr<Pk::AssetRegistry> assets_;
+    std::unique_ptr<Pk::SamplesPackRegistry> samplesPacks_;
+    std::unique_ptr<Pk::TemplateRegistry> templates_;
+    std::unique_ptr<Pr::PackageProvider> provider_;
+};
+
+void tst_Migration::initTestCase()
+{
+    QVERIFY(TestSupport::isolateHome(home_));
+}
+
+void tst_Migration::init()
+{
+    work_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("migration"));
+    QVERIFY(work_->work.isValid());
+    Fs::IFileSystem* fs = work_->fs.get();
+    Cf::ConfigFile* config = work_->config.get();
+    sdks_ = std::make_unique<Pk::SdkRegistry>(fs, config, "sdk/installed");
+    addons_ = std::make_unique<Pk::AddonRegistry>(fs, config, "addon/installed");
+    demos_ = std::make_unique<Pk::DemoRegistry>(fs, config, "demo/installed");
+    assets_ = std::make_unique<Pk::AssetRegistry>(fs, config, "asset/installed");
+    samplesPacks_ = std::make_unique<Pk::SamplesPackRegistry>(fs, config, "samples_pack/installed");
+    templates_ = std::make_unique<Pk::TemplateRegistry>(fs, config, "templates/installed");
+    provider_ = std::make_unique<Pr::PackageProvider>(sdks_.get(), addons_.get(), demos_.get(),
+                                                      assets_.get(), samplesPacks_.get(),
+                                                      templates_.get());
+}
+
+void tst_Migration::cleanup()
+{
+    provider_.reset();
+    templates_.reset();
+    samplesPacks_.reset();
+    assets_.reset();
+    demos_.reset();
+    addons_.reset();
+    sdks_.reset();
+    work_.reset();
+}
+
+QByteArray tst_Migration::installTemplate(const QString& name, const QString& version,
+                                          bool withScript)
+{
+    const QString folder = work_->path(QStringLiteral("templates/") + name);
+    FixtureSdk::TemplateOptions options;
+    options.name = name;
+    options.version = version;
+    if (!FixtureSdk::buildTemplate(folder, options))
+        return {};
+    if (withScript
+        && !TestSupport::writeFile(folder + QLatin1Char('/') + upgradeScript(), "-- upgrade\n"))
+        return {};
+    return templates_->add(folder).value_or(QByteArray());
+}
+
+Pr::Project tst_Migration::projectWith(const QByteArray& templateId, const QString& templateVersion,
+                                       const QString& sdkVersion) const
+{
+    Pr::Project project;
+    project.id = QStringLiteral("p1");
+    project.settings.templateId = templateId;
+    project.settings.templateVersion = templateVersion;
+    Pr::Sdk sdk;
+    sdk.id = QStringLiteral("old_sdk");
+    sdk.version = sdkVersion;
+    sdk.path = work_->path(QStringLiteral("old_sdk"));
+    project.setHostSdk(sdk);
+    return project;
+}
+
+Pr::Sdk tst_Migration::targetSdk() const
+{
+    Pr::Sdk sdk;
+    sdk.id = QStringLiteral("new_sdk");
+    sdk.version = QStringLiteral("2.20.0");
+    sdk.internalVersion = 57;
+    sdk.path = work_->path(QStringLiteral("new_sdk"));
+    return sdk;
+}
+
+void tst_Migration::templateVersionFromSdkVersion_data()
+{
+    QTest::addColumn<QString>("sdkVersion");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("three numbers") << "2.16.1"
+                                   << "2.16.1_1";
+    QTest::newRow("two numbers") << "2.16"
+                                 << "2.16.0_1";
+    QTest::newRow("one number") << "3"
+                                << "3.0.0_1";
+    QTest::newRow("fourth number ignored") << "2.16.1.7"
+                                           << "2.16.1_1";
+    QTest::newRow("suffix after underscore") << "2.18.2_beta"
+                                             << "2.18.2_1";
+    QTest::newRow("suffix after dash") << "2.18-rc1"
+                                       << "2.18.0_1";
+    QTest::newRow("underscore before dash") << "2.17_x-y"
+                                            << "2.17.0_1";
+    QTest::newRow("dash before underscore") << "2.17-x_y"
+                                            << "2.17.0_1";
+    QTest::newRow("empty parts dropped") << "2..5."
+                                         << "2.5.0_1";
+    QTest::newRow("leading zeros") << "02.016.01"
+                                   << "2.16.1_1";
+    QTest::newRow("non-number in first three") << "2.x.1"
+                                               << "";
+    QTest::newRow("non-number after the third") << "2.16.1.x"
+                                                << "2.16.1_1";
+    QTest::newRow("not starting with numbers") << "beta"
+                                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only dots") << "..."
+                               << "";
+    QTest::newRow("only a suffix") << "_2.16"
+                                   << "";
+}
+
+void tst_Migration::templateVersionFromSdkVersion()
+{
+    QFETCH(QString, sdkVersion);
+    QFETCH(QString, expected);
+    QCOMPARE(Pr::Private::templateVersionFromSdkVersion(sdkVersion), expected);
+}
+
+void tst_Migration::migrateSettings_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QVector<Pr::AppTemplate>>("templates");
+    QTest::addColumn<QString>("expectedArgs");
+    QTest::addColumn<QVector<Pr::AppTemplate>>("expectedTemplates");
+
+    using T = Pr::AppTemplate;
+    const QVector<T> twoVr { T::Empty, T::Vr, T::Ig, T::Vr };
+
+    QTest::newRow("53 to 55") << 53 << 55 << "-extern_plugin  A,B  -x" << twoVr
+                              << "-extern_plugin CorvaneA,CorvaneB -x"
+                              << QVector<T> { T::Empty, T::Ig, T::Vr };
+    QTest::newRow("55 to 56 changes nothing")
+        << 55 << 56 << "-extern_plugin  A,B  -x" << twoVr << "-extern_plugin  A,B  -x" << twoVr;
+    QTest::newRow("53 to 54 folds blanks without the switch")
+        << 53 << 54 << "  -a   -b  " << twoVr << "-a -b" << twoVr;
+    QTest::newRow("54 to 55 only drops the first Vr")
+        << 54 << 55 << "-extern_plugin  A" << twoVr << "-extern_plugin  A"
+        << QVector<T> { T::Empty, T::Ig, T::Vr };
+    QTest::newRow("unknown plugins, empty names and prefixed ones stay")
+        << 50 << 54 << "-extern_plugin A,,C,CorvaneB -extern_plugin B" << twoVr
+        << "-extern_plugin CorvaneA,,C,CorvaneB -extern_plugin CorvaneB" << twoVr;
+    QTest::newRow("names are case-sensitive")
+        << 53 << 54 << "-extern_plugin a,B -EXTERN_PLUGIN A" << twoVr
+        << "-extern_plugin a,CorvaneB -EXTERN_PLUGIN A" << twoVr;
+    QTest::newRow("switch as last argument")
+        << 53 << 54 << "-x -extern_plugin" << twoVr << "-x -extern_plugin" << twoVr;
+    QTest::newRow("from equals to")
+        << 54 << 54 << "-extern_plugin  A" << twoVr << "-extern_plugin  A" << twoVr;
+    QTest::newRow("from above to")
+        << 56 << 50 << "-extern_plugin  A" << twoVr << "-extern_plugin  A" << twoVr;
+    QTest::newRow("no Vr to drop")
+        << 54 << 56 << "" << QVector<T> { T::Ig } << "" << QVector<T> { T::Ig };
+}
+
+void tst_Migration::migrateSettings()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, args);
+    QFETCH(QVector<Pr::AppTemplate>, templates);
+    QFETCH(QString, expectedArgs);
+    QFETCH(QVector<Pr::AppTemplate>, expectedTemplates);
+
+    Pr::Config config;
+    config.plugins = QStringList { "A", "B" };
+    config.appTemplates = templates;
+    config.runSettings = Pr::RunSettings();
+    config.runSettings->args = args;
+
+    config.migrateSettings(quint16(from), quint16(to));
+
+    QCOMPARE(config.runSettings->args, expectedArgs);
+    QCOMPARE(config.appTemplates, expectedTemplates);
+    QCOMPARE(config.plugins, (QStringList { "A", "B" }));
+}
+
+void tst_Migration::migrateSettingsWithoutRunSettings()
+{
+    Pr::Config config;
+    config.plugins = QStringList { "A" };
+    config.appTemplates = { Pr::AppTemplate::Vr };
+    config.migrateSettings(53, 55);
+    QVERIFY2(!config.runSettings, "the migration made run settings up");
+    QVERIFY(config.appTemplates.isEmpty());
+}
+
+void tst_Migration::templateNotInstalled()
+{
+    Pr::Config config;
+    config.templateId = "missing_template";
+    config.templateName = QStringLiteral("kept");
+    RecordingSteps steps;
+
+    SoftAssertSpy spy;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith("other", {}, "2.16"), targetSdk(),
+                                      provider_.get());
+
+    QCOMPARE(spy.conditions(), QStringList { "tmpl" });
+    QVERIFY(steps.calls.isEmpty());
+    QCOMPARE(config.templateName, QStringLiteral("kept"));
+}
+
+void tst_Migration::sameTemplateOnlyRefreshes()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), true);
+    QVERIFY(!id.isEmpty());
+    Pr::Config config;
+    config.templateId = id;
+    RecordingSteps steps;
+
+    LogCapture log;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith(id, "1.0.0_1", "2.16"),
+                                      targetSdk(), provider_.get());
+
+    QCOMPARE(config.templateName, QStringLiteral("tpl"));
+    QCOMPARE(config.templateVersion, QStringLiteral("1.4.0_1"));
+    QVERIFY2(steps.calls.isEmpty(), "the same template got an upgrade step");
+    QVERIFY(log.texts().isEmpty());
+}
+
+void tst_Migration::missingScriptSkips()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), false);
+    QVERIFY(!id.isEmpty());
+    Pr::Config config;
+    config.templateId = id;
+    RecordingSteps steps;
+
+    LogCapture log;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith("older", "1.0.0_1", "2.16"),
+                                      targetSdk(), provider_.get());
+
+    const QString folder = provider_->getTemplate(id)->path;
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtInfoMsg),
+             QStringList { "Template migration script not found, skipping: " + folder
+                           + QLatin1Char('/') + upgradeScript() });
+    QVERIFY(steps.calls.isEmpty());
+    QCOMPARE(config.templateVersion, QStringLiteral("1.4.0_1"));
+}
+
+void tst_Migration::upgradeFromProjectTemplateVersion()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), true);
+    QVERIFY(!id.isEmpty());
+    Pr::Config config;
+    config.templateId = id;
+    RecordingSteps steps;
+
+    LogCapture log;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith("older", "1.0.0_1", "beta"),
+                                      targetSdk(), provider_.get());
+
+    const QString folder = provider_->getTemplate(id)->path;
+    QCOMPARE(
+        steps.calls,
+        QStringList { QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
+                                    upgradeScript(), folder, "1.0.0_1" }
+                          .join(QLatin1Char('|')) });
+    QVERIFY2(log.texts().isEmpty(), "a stored template version needs no message");
+}
+
+void tst_Migration::upgradeFromDerivedVersion()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), true);
+    QVERIFY(!id.isEmpty());
+    Pr::Config config;
+    config.templateId = id;
+    RecordingSteps steps;
+
+    LogCapture log;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith("older", {}, "2.16"), targetSdk(),
+                                      provider_.get());
+
+    const QString folder = provider_->getTemplate(id)->path;
+    QCOMPARE(
+        steps.calls,
+        QStringList { QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
+                                    upgradeScript(), folder, "2.16.0_1" }
+                          .join(QLatin1Char('|')) });
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtInfoMsg),
+             QStringList {
+                 "Project has no template version, using 2.16.0_1 derived from SDK version 2.16" });
+}
+
+void tst_Migration::underivableVersionSkips()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), true);
+    QVERIFY(!id.isEmpty());
+    Pr::Config config;
+    config.templateId = id;
+    RecordingSteps steps;
+
+    LogCapture log;
+    Pr::Private::addTemplateMigration(&steps, config, projectWith("older", {}, "beta"), targetSdk(),
+                                      provider_.get());
+
+    QVERIFY(steps.calls.isEmpty());
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
+             QStringList {
+                 "Can't derive template version from SDK version, skipping template migration: "
+                 "beta" });
+    QCOMPARE(config.templateName, QStringLiteral("tpl"));
+}
+
+QTEST_GUILESS_MAIN(tst_Migration)
+#include "tst_migration.moc"
