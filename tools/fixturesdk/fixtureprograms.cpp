@@ -10,20 +10,70 @@ namespace {
 
 // Only shell built-ins: the PATH a test gives the stand-in may hold nothing else. The closing
 // line tells a reader that the record is whole.
-QByteArray script()
+QByteArray recordBlock()
 {
-    return QByteArrayLiteral("#!/bin/sh\n"
-                             "out=\"$")
-        + recordVariable()
+    return QByteArrayLiteral("out=\"$") + recordVariable()
         + QByteArrayLiteral("\"\n"
-                            "[ -n \"$out\" ] || exit 0\n"
+                            "if [ -n \"$out\" ]; then\n"
                             "{\n"
                             "  printf 'program=%s\\n' \"$0\"\n"
                             "  printf 'cwd=%s\\n' \"$(pwd -P)\"\n"
                             "  printf 'path=%s\\n' \"$PATH\"\n"
                             "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
                             "  printf 'end\\n'\n"
-                            "} > \"$out\"\n");
+                            "} > \"$out\"\n"
+                            "fi\n");
+}
+
+QByteArray script()
+{
+    return QByteArrayLiteral("#!/bin/sh\n") + recordBlock();
+}
+
+// A single-quoted shell word; a quote inside becomes '\''.
+QByteArray quoted(const QByteArray& text)
+{
+    QByteArray result = text;
+    result.replace('\'', QByteArrayLiteral("'\\''"));
+    return '\'' + result + '\'';
+}
+
+// A printf format that writes `bytes` exactly: every byte as an octal escape.
+QByteArray printfBytes(const QByteArray& bytes)
+{
+    QByteArray format;
+    for (const char c : bytes)
+        format += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+    return QByteArrayLiteral("printf '") + format + '\'';
+}
+
+QByteArray ending(StandInEnd end, int exitCode)
+{
+    switch (end) {
+    case StandInEnd::Crash:
+        return QByteArrayLiteral("kill -SEGV $$\n");
+    case StandInEnd::Hang:
+        // exec: the process a caller ends is the one that sleeps.
+        return QByteArrayLiteral("exec sleep 3600\n");
+    case StandInEnd::Exit:
+        break;
+    }
+    return QByteArrayLiteral("exit ") + QByteArray::number(exitCode) + '\n';
+}
+
+bool writeExecutable(const QString& path, const QByteArray& bytes, bool executable)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    QFile::Permissions permissions
+        = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (executable)
+        permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return QFile::setPermissions(path, permissions);
 }
 
 } // namespace
@@ -35,18 +85,7 @@ QByteArray recordVariable()
 
 bool writeStandInProgram(const QString& path, bool executable)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    const QByteArray bytes = script();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    QFile::Permissions permissions
-        = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    if (executable)
-        permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return QFile::setPermissions(path, permissions);
+    return writeExecutable(path, script(), executable);
 }
 
 std::optional<StandInRecord> readStandInRecord(const QString& file)
@@ -75,6 +114,52 @@ std::optional<StandInRecord> readStandInRecord(const QString& file)
             record.arguments.append(value);
     }
     return record;
+}
+
+bool writeScriptRunner(const QString& path, const ScriptRunnerScript& runner)
+{
+    QByteArray text = script();
+    for (const ScriptRunnerScript::Write& write : runner.writes) {
+        if (!write.waitForFile.isEmpty())
+            text += QByteArrayLiteral("while [ ! -e ")
+                + quoted(QFile::encodeName(write.waitForFile))
+                + QByteArrayLiteral(" ]; do sleep 0.05; done\n");
+        text += printfBytes(write.bytes);
+        text += write.channel == ScriptRunnerScript::Err ? QByteArrayLiteral(" >&2\n")
+                                                         : QByteArrayLiteral("\n");
+    }
+    text += ending(runner.end, runner.exitCode);
+    return writeExecutable(path, text, true);
+}
+
+bool writePacker(const QString& path, const PackerScript& packer)
+{
+    QByteArray text = script();
+    if (!packer.callCounter.isEmpty())
+        text += QByteArrayLiteral("counter=") + quoted(QFile::encodeName(packer.callCounter))
+            + QByteArrayLiteral("\n"
+                                "n=0\n"
+                                "[ -f \"$counter\" ] && read n < \"$counter\"\n"
+                                "echo $((n + 1)) > \"$counter\"\n");
+    text += QByteArrayLiteral(
+        "[ \"$1\" = -o ] && [ $# -eq 3 ] || { echo 'usage: -o OUT NAME' >&2; exit 2; }\n"
+        "[ -d \"$3\" ] || { echo \"no input folder $3\" >&2; exit 3; }\n"
+        "echo \"packing $3\"\n"
+        "{\n"
+        "  printf 'packed %s\\n' \"$3\"\n"
+        "  for f in \"$3\"/*; do [ -e \"$f\" ] && printf '%s\\n' \"${f##*/}\"; done\n"
+        "} > \"$2\" || exit 4\n"
+        "echo \"packed into $2\" >&2\n");
+    text += ending(packer.end, packer.exitCode);
+    return writeExecutable(path, text, true);
+}
+
+int packerCalls(const QString& callCounter)
+{
+    QFile in(callCounter);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    return in.readAll().trimmed().toInt();
 }
 
 } // namespace FixtureSdk

@@ -2,11 +2,13 @@
 
 // Stand-in programs for tests that start programs for real: small shell scripts that write down
 // how they were started (program, working folder, PATH, arguments) into the file named by the
-// environment variable recordVariable(). Starts are detached, so a test waits for the record.
+// environment variable recordVariable(). Detached starts make a test wait for the record.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <QVector>
 
 #include <optional>
 
@@ -30,5 +32,43 @@ struct StandInRecord
 
 // The record, once the stand-in has written all of it; nothing before that.
 std::optional<StandInRecord> readStandInRecord(const QString& file);
+
+// How a stand-in tool ends once it has written its output. Hanging and waiting for a file use
+// "sleep" from PATH.
+enum class StandInEnd { Exit, Crash, Hang };
+
+// A stand-in of the SDK's script runner: records how it was started, writes its output in the
+// given pieces (bytes as they are, so CR LF endings and a missing last newline stay), then exits
+// with the code, crashes on a signal or hangs until killed.
+struct ScriptRunnerScript
+{
+    enum Channel { Out, Err };
+    struct Write
+    {
+        Channel channel = Out;
+        QByteArray bytes;
+        // When set, the write waits until this file exists, so a test can see the pieces before
+        // it arrive on their own.
+        QString waitForFile;
+    };
+    QVector<Write> writes;
+    int exitCode = 0;
+    StandInEnd end = StandInEnd::Exit;
+};
+bool writeScriptRunner(const QString& path, const ScriptRunnerScript& script);
+
+// A stand-in of the SDK's packer, started as "<packer> -o OUT NAME" in the folder that holds
+// NAME: records how it was started, adds one to the number in `callCounter` (when set), writes
+// OUT ("packed NAME", then the file names directly in NAME) and a line on each channel, then
+// ends as told. A non-zero exit code still leaves OUT written.
+struct PackerScript
+{
+    QString callCounter;
+    int exitCode = 0;
+    StandInEnd end = StandInEnd::Exit;
+};
+bool writePacker(const QString& path, const PackerScript& script);
+// The calls a packer counted; 0 before the first.
+int packerCalls(const QString& callCounter);
 
 } // namespace FixtureSdk

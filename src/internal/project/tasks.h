@@ -1,8 +1,10 @@
 #pragma once
 
-// What a project operation hands back besides its end.
+// What every project operation and every step of one offers, and what an operation hands back
+// besides its end.
 
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,6 +28,55 @@ struct MigrationReport
     QVector<Log> logs;
     // A tool did not end normally with exit code 0.
     bool failed = false;
+};
+
+// One piece of work. A step's run() blocks on the thread of the job that runs its step list.
+class Task : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qlonglong discSpaceUsage READ discSpaceUsage CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE virtual void run() = 0;
+    // Bytes the task will write, for the disk-space estimate.
+    virtual qlonglong discSpaceUsage() { return 0; }
+};
+
+// A task whose run() only starts the work; it later emits finished() or cancelled() exactly once.
+class AsyncTask : public Task
+{
+    Q_OBJECT
+    Q_PROPERTY(uint total READ total NOTIFY progressChanged)
+    Q_PROPERTY(uint progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool cancelled READ isCancelled NOTIFY cancelled)
+
+public:
+    using Task::Task;
+
+    Q_INVOKABLE virtual void cancel() { }
+    Q_INVOKABLE virtual bool isCancellable() { return false; }
+    Q_INVOKABLE virtual bool isCancelled() { return false; }
+    virtual uint progress() { return 0; }
+    virtual uint total() { return 0; }
+
+signals:
+    void progressChanged();
+    void finished();
+    void cancelled();
+};
+
+// An asynchronous task that may run the upgrade tools and reports what they said.
+class MigrationTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    using AsyncTask::AsyncTask;
+
+    // Complete once finished() or cancelled() has been emitted.
+    virtual const MigrationReport& report() const = 0;
 };
 
 } // namespace Pr

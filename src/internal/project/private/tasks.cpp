@@ -1,0 +1,552 @@
+#include "project/private/tasks.h"
+
+#include "base/softassert.h"
+#include "fs/ifilesystem.h"
+#include "fs/paths.h"
+#include "fs/savefile.h"
+#include "project/core/logging.h"
+#include "project/core/private/filelist.h"
+#include "project/core/projectfile.h"
+#include "project/private/processoutputreader.h"
+#include "project/private/toolprocess.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator64>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace Pr::Private {
+
+namespace {
+
+Qt::CaseSensitivity pathCase()
+{
+    return Utils::Host::osType() == Utils::Win ? Qt::CaseInsensitive : Qt::CaseSensitive;
+}
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool isDriveRooted(const QString& path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
+}
+
+QString changeMark(const QFileInfo& info)
+{
+    return QString::number(info.lastModified().toMSecsSinceEpoch()) + QString::number(info.size());
+}
+
+// pugixml writes into memory so that the file is replaced in one go.
+struct ByteWriter : pugi::xml_writer
+{
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), int(size));
+    }
+    QByteArray bytes;
+};
+
+} // namespace
+
+bool isInsideFolder(const QString& folder, const QString& path)
+{
+    const QString base = cleanAbsolute(folder);
+    const QString target = cleanAbsolute(path);
+    if (target.compare(base, pathCase()) == 0)
+        return true;
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    return target.startsWith(prefix, pathCase());
+}
+
+bool isRelativeInside(const QString& relative)
+{
+    // The Windows form turns "\" into "/" and keeps drive roots, whatever the host.
+    const QString clean = Fs::cleanPath(relative, Utils::Win);
+    if (clean.startsWith(QLatin1Char('/')) || isDriveRooted(clean))
+        return false;
+    return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
+}
+
+void warnOutsideProject(const QString& path)
+{
+    qCWarning(lcProject).noquote()
+        << QStringLiteral("Path outside the project folder refused: %1").arg(path);
+}
+
+void setFileTime(const QString& path, const QDateTime& time, QFileDevice::FileTime which)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return;
+    file.setFileTime(time, which);
+    file.close();
+}
+
+qint64 folderSize(const QString& folder)
+{
+    qint64 size = 0;
+    // Without QDir::Hidden the iterator neither lists hidden files nor enters hidden folders.
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink())
+            size += info.size();
+    }
+    return size;
+}
+
+bool copyTaggedFile(const QString& source, const QString& projectFolder,
+                    const QString& relativeDestination, FileList* files, const QString& tag,
+                    Fs::IFileSystem* fs, Utils::OsType os)
+{
+    const QString destination = Fs::join(projectFolder, relativeDestination);
+    const auto copied = fs->copyFile(source, destination);
+    if (!copied) {
+        // Not in "Project": the copy routine's own line.
+        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                    .arg(Fs::errorMessage(copied.error()), source, destination);
+        return false;
+    }
+    // The service's copy keeps the source's time; a project file shows when it was copied.
+    setFileTime(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    files->addTag(relativeDestination, tag);
+    files->setOs(relativeDestination, os);
+    return true;
+}
+
+bool copyTaggedFileNoReplace(const QString& source, const QString& projectFolder,
+                             const QString& relativeDestination, FileList* files,
+                             const QString& tag, Fs::IFileSystem* fs, Utils::OsType os)
+{
+    const QString destination = Fs::join(projectFolder, relativeDestination);
+    if (!fs->isFile(destination)) {
+        if (fs->isFile(source))
+            return copyTaggedFile(source, projectFolder, relativeDestination, files, tag, fs, os);
+        setFileTime(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+    files->addTag(relativeDestination, tag);
+    files->setOs(relativeDestination, os);
+    return true;
+}
+
+bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
+                   const QString& relativeDestination, FileList* files, const QString& tag,
+                   Fs::IFileSystem* fs, const EntryFilter& filter, bool tagOnlyChildren,
+                   Utils::OsType os)
+{
+    if (!fs->isDir(sourceDir)) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Source directory isn't found (%1)").arg(sourceDir);
+        return false;
+    }
+    const QString destination = Fs::join(projectFolder, relativeDestination);
+    if (!fs->isDir(destination) && !fs->mkpath(destination)) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Destination directory isn't available (%1)")
+                   .arg(QFileInfo(destination).absoluteFilePath());
+        return false;
+    }
+    if (!tagOnlyChildren) {
+        files->addTagWithParents(relativeDestination, tag);
+        files->setOs(relativeDestination, os);
+    }
+    const QDir source(QFileInfo(sourceDir).absoluteFilePath());
+    const QFileInfoList entries = fs->entries(sourceDir, filter);
+    for (const QFileInfo& entry : entries) {
+        const QString relative = source.relativeFilePath(entry.absoluteFilePath());
+        const QString inProject = Fs::join(relativeDestination, relative);
+        if (entry.isDir()) {
+            if (!fs->mkpath(Fs::join(destination, relative)))
+                return false;
+            files->addTag(inProject, tag);
+            files->setOs(inProject, os);
+        } else {
+            copyTaggedFile(entry.absoluteFilePath(), projectFolder, inProject, files, tag, fs, os);
+        }
+    }
+    return true;
+}
+
+QByteArray randomHexSuffix()
+{
+    QByteArray result;
+    result.reserve(40);
+    for (int i = 0; i < 5; ++i)
+        result += QByteArray::number(QRandomGenerator64::global()->bounded(4096u, 4294967295u), 16);
+    return result;
+}
+
+void storeInCvpCache(Fs::IFileSystem* fs, const QString& packedFile, const QString& cacheFile)
+{
+    const QString folder = Fs::parentPath(cacheFile);
+    if (!fs->mkpath(folder)) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Failed to create the cvp cache dir (%1)").arg(folder);
+        return;
+    }
+    const QString name = Fs::fileName(cacheFile);
+    const int keyStart = name.lastIndexOf(QLatin1Char('_'));
+    if (keyStart > 0) {
+        const QString stem = name.left(keyStart);
+        const QStringList stale = fs->files(
+            folder, { stem + QLatin1String("_*.cvp"), stem + QLatin1String("_*.cvp.tmp*") },
+            Fs::SortByTime | Fs::SortBySize);
+        for (const QString& other : stale) {
+            if (other != name)
+                fs->removeFile(Fs::join(folder, other));
+        }
+    }
+    if (fs->isFile(cacheFile))
+        return;
+    const qint64 size = QFileInfo(packedFile).size();
+    if (fs->availableSpace(folder) < size) {
+        qCInfo(lcProject).noquote()
+            << QStringLiteral("Skip caching the cvp: not enough disk space (%1)").arg(cacheFile);
+        return;
+    }
+    // Stores running at the same time each write a file of their own; the entry appears only
+    // with the final rename.
+    const QString temporary
+        = QStringLiteral("%1.tmp%2").arg(cacheFile, QString::fromLatin1(randomHexSuffix()));
+    if (!fs->copyFile(packedFile, temporary)) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Failed to copy the cvp into the cache (%1 => %2)")
+                   .arg(packedFile, temporary);
+        return;
+    }
+    if (!fs->rename(temporary, cacheFile))
+        fs->removeFile(temporary);
+}
+
+// CreateDirTask
+
+CreateDirTask::CreateDirTask(QString projectFolder, QString relativePath, QString tag,
+                             FileList* files, Utils::OsType os, QObject* parent)
+    : Task(parent)
+    , projectFolder_(std::move(projectFolder))
+    , relativePath_(std::move(relativePath))
+    , tag_(std::move(tag))
+    , files_(files)
+    , os_(os)
+{
+}
+
+void CreateDirTask::run()
+{
+    if (!QDir().mkpath(Fs::join(projectFolder_, relativePath_)))
+        return;
+    files_->addTag(relativePath_, tag_);
+    files_->setOs(relativePath_, os_);
+}
+
+// CopyFileTask and its variants
+
+CopyFileTask::CopyFileTask(QString source, QString projectFolder, QString relativeDestination,
+                           FileList* files, QString tag, Fs::IFileSystem* fs, Utils::OsType os,
+                           QObject* parent)
+    : Task(parent)
+    , source_(std::move(source))
+    , projectFolder_(std::move(projectFolder))
+    , relativeDestination_(std::move(relativeDestination))
+    , files_(files)
+    , tag_(std::move(tag))
+    , fs_(fs)
+    , os_(os)
+{
+}
+
+void CopyFileTask::run()
+{
+    copyTaggedFile(source_, projectFolder_, relativeDestination_, files_, tag_, fs_, os_);
+}
+
+qlonglong CopyFileTask::discSpaceUsage()
+{
+    if (cachedSize_ < 0)
+        cachedSize_ = QFileInfo(source_).size();
+    return cachedSize_;
+}
+
+void CopyFileNoReplaceTask::run()
+{
+    copyTaggedFileNoReplace(source_, projectFolder_, relativeDestination_, files_, tag_, fs_, os_);
+}
+
+void CopyBinaryFileTask::run()
+{
+    if (!copyTaggedFile(source_, projectFolder_, relativeDestination_, files_, tag_, fs_, os_))
+        return;
+    const QString symbols = Fs::replaceExtension(source_, u"pdb");
+    if (fs_->isFile(symbols))
+        copyTaggedFile(symbols, projectFolder_, Fs::replaceExtension(relativeDestination_, u"pdb"),
+                       files_, tag_, fs_, os_);
+}
+
+qlonglong CopyBinaryFileTask::discSpaceUsage()
+{
+    if (cachedSize_ < 0) {
+        cachedSize_ = QFileInfo(source_).size();
+        const QFileInfo symbols(Fs::replaceExtension(source_, u"pdb"));
+        if (symbols.exists())
+            cachedSize_ += symbols.size();
+    }
+    return cachedSize_;
+}
+
+// CopyDirTask
+
+CopyDirTask::CopyDirTask(QString sourceDir, QString projectFolder, QString relativeDestination,
+                         FileList* files, QString tag, Fs::IFileSystem* fs, EntryFilter filter,
+                         bool tagOnlyChildren, Utils::OsType os, QObject* parent)
+    : Task(parent)
+    , sourceDir_(std::move(sourceDir))
+    , projectFolder_(std::move(projectFolder))
+    , relativeDestination_(std::move(relativeDestination))
+    , files_(files)
+    , tag_(std::move(tag))
+    , fs_(fs)
+    , filter_(std::move(filter))
+    , tagOnlyChildren_(tagOnlyChildren)
+    , os_(os)
+{
+}
+
+void CopyDirTask::run()
+{
+    copyTaggedDir(sourceDir_, projectFolder_, relativeDestination_, files_, tag_, fs_, filter_,
+                  tagOnlyChildren_, os_);
+}
+
+qlonglong CopyDirTask::discSpaceUsage()
+{
+    if (cachedSize_ < 0)
+        cachedSize_ = folderSize(sourceDir_);
+    return cachedSize_;
+}
+
+// CompressFileTask
+
+CompressFileTask::CompressFileTask(QString program, QString inputDir, QString projectFolder,
+                                   QString relativeOutput, FileList* files, QString tag,
+                                   Fs::IFileSystem* fs, Utils::OsType os, QString cacheFile,
+                                   CancelFlag cancel, QObject* parent)
+    : Task(parent)
+    , program_(std::move(program))
+    , inputDir_(std::move(inputDir))
+    , projectFolder_(std::move(projectFolder))
+    , relativeOutput_(std::move(relativeOutput))
+    , files_(files)
+    , tag_(std::move(tag))
+    , fs_(fs)
+    , cacheFile_(std::move(cacheFile))
+    , os_(os)
+    , cancel_(std::move(cancel))
+{
+}
+
+void CompressFileTask::run()
+{
+    const QString input = QDir::cleanPath(inputDir_);
+    const QString output = Fs::join(projectFolder_, relativeOutput_);
+    QProcess process;
+    process.setWorkingDirectory(Fs::parentPath(input));
+    const QStringList arguments { QStringLiteral("-o"), output, Fs::fileName(input) };
+
+    ProcessOutputReader reader(&process);
+    connect(&reader, &ProcessOutputReader::lineRead, &reader, &logToolLine);
+    logCommand(program_, arguments, process.workingDirectory());
+    process.start(program_, arguments, QIODevice::ReadOnly);
+    // A packer that cannot start has nothing to wait for and counts as a clean exit.
+    if (!process.waitForStarted(-1))
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Packer could not be started: %1").arg(process.errorString());
+    else
+        waitForTool(process, cancel_);
+    reader.flush();
+
+    // An ended (crashed or cancelled) packer may have left half a file: it is not the project's.
+    SOFT_ASSERT(process.exitStatus() == QProcess::NormalExit, return );
+    files_->addTagWithParents(relativeOutput_, tag_);
+    files_->setOs(relativeOutput_, os_);
+    if (!cacheFile_.isEmpty() && process.exitCode() == 0)
+        storeInCvpCache(fs_, output, cacheFile_);
+}
+
+qlonglong CompressFileTask::discSpaceUsage()
+{
+    if (cachedSize_ < 0)
+        cachedSize_ = folderSize(inputDir_);
+    return cachedSize_;
+}
+
+// ComputeHashesTask
+
+ComputeHashesTask::ComputeHashesTask(QString projectFolder, FileList* files, QObject* parent)
+    : Task(parent)
+    , projectFolder_(std::move(projectFolder))
+    , files_(files)
+{
+}
+
+void ComputeHashesTask::run()
+{
+    QStringList paths;
+    files_->forEach(
+        [&paths](const QString& path, FileList::Tags&, Utils::OsSet&) { paths.append(path); });
+    for (const QString& path : qAsConst(paths)) {
+        const QFileInfo info(Fs::join(projectFolder_, path));
+        if (info.isFile())
+            files_->setHash(path, changeMark(info));
+    }
+}
+
+// RmTagTask, RmUntaggedTask, RmDirTask
+
+RmTagTask::RmTagTask(QString tag, FileList* files, QObject* parent)
+    : AsyncTask(parent)
+    , tag_(std::move(tag))
+    , files_(files)
+{
+}
+
+void RmTagTask::run()
+{
+    files_->removeTag(tag_);
+}
+
+RmUntaggedTask::RmUntaggedTask(QString projectFolder, FileList* files, Fs::IFileSystem* fs,
+                               QObject* parent)
+    : AsyncTask(parent)
+    , projectFolder_(std::move(projectFolder))
+    , files_(files)
+    , fs_(fs)
+{
+}
+
+void RmUntaggedTask::run()
+{
+    QStringList paths = files_->untaggedFiles();
+    std::sort(paths.begin(), paths.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const QDir project(projectFolder_);
+    const QString projectPath = cleanAbsolute(projectFolder_);
+    for (const QString& path : qAsConst(paths)) {
+        const QString absolute = QDir::cleanPath(project.absoluteFilePath(path));
+        // Only what lies below the project folder is the program's to delete.
+        if (absolute.compare(projectPath, pathCase()) == 0
+            || !isInsideFolder(projectFolder_, absolute))
+            continue;
+        if (QFileInfo(absolute).isFile())
+            fs_->removeFile(absolute);
+        else
+            fs_->removeDir(absolute);
+    }
+}
+
+RmDirTask::RmDirTask(QString absoluteDir, Fs::IFileSystem* fs, QObject* parent)
+    : AsyncTask(parent)
+    , absoluteDir_(std::move(absoluteDir))
+    , fs_(fs)
+{
+}
+
+void RmDirTask::run()
+{
+    fs_->removeRecursively(absoluteDir_);
+}
+
+// SaveProjectTask
+
+SaveProjectTask::SaveProjectTask(Project project, QString filePath, FileList* files,
+                                 QObject* parent)
+    : Task(parent)
+    , project_(std::move(project))
+    , filePath_(std::move(filePath))
+    , files_(files)
+{
+}
+
+void SaveProjectTask::run()
+{
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCCritical(lcProject).noquote()
+            << QStringLiteral("Project file opening failed(%1)").arg(filePath_);
+        return;
+    }
+    const QByteArray bytes
+        = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size())
+        qCCritical(lcProject).noquote()
+            << QStringLiteral("Project file writing error (%1)").arg(filePath_);
+    if (!file.commit())
+        qCCritical(lcProject).noquote()
+            << QStringLiteral("Project file save error (%1)").arg(filePath_);
+}
+
+// SetXmlAttributeTask
+
+SetXmlAttributeTask::SetXmlAttributeTask(QString projectFolder, QString filePath, QString query,
+                                         QString value, QObject* parent)
+    : Task(parent)
+    , projectFolder_(std::move(projectFolder))
+    , filePath_(std::move(filePath))
+    , query_(std::move(query))
+    , value_(std::move(value))
+{
+}
+
+void SetXmlAttributeTask::run()
+{
+    if (!isInsideFolder(projectFolder_, filePath_)) {
+        warnOutsideProject(filePath_);
+        return;
+    }
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed;
+    QFile file(filePath_);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        parsed = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
+                                      pugi::encoding_auto);
+    } else {
+        parsed.status = file.exists() ? pugi::status_io_error : pugi::status_file_not_found;
+    }
+    if (!parsed) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
+                              "%3, description: %4")
+                   .arg(filePath_, query_, value_, QString::fromUtf8(parsed.description()));
+        return;
+    }
+    pugi::xpath_node selected;
+    try {
+        selected = document.select_node(query_.toUtf8().constData());
+    } catch (const pugi::xpath_exception&) {
+        // A query that does not compile selects nothing.
+        return;
+    }
+    pugi::xml_attribute attribute = selected.attribute();
+    if (!attribute)
+        return;
+    attribute.set_value(value_.toUtf8().constData());
+    ByteWriter writer;
+    document.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
+    // Replaced only when the whole document is written; a failed save keeps the old file.
+    Fs::saveFile(filePath_, writer.bytes);
+}
+
+} // namespace Pr::Private
