@@ -179,7 +179,8 @@ void RmUntaggedJob::run(const Tbb::JobPtr&, Tbb::Thread*)
     const int count = paths.size();
     for (int i = 0; i < count; ++i) {
         const QString absolute = Fs::cleanPath(QDir(projectPath_).absoluteFilePath(paths.at(i)));
-        if (isInsideFolder(projectPath_, absolute)) {
+        // Only what lies below the project folder is the program's to delete.
+        if (isInsideFolder(projectPath_, absolute) && !isInsideFolder(absolute, projectPath_)) {
             if (QFileInfo(absolute).isFile())
                 fs_->removeFile(absolute);
             else

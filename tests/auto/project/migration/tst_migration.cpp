@@ -393,11 +393,11 @@ void tst_Migration::upgradeFromProjectTemplateVersion()
                                       targetSdk(), provider_.get());
 
     const QString folder = provider_->getTemplate(id)->path;
-    QCOMPARE(
-        steps.calls,
-        QStringList { QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
-                                    upgradeScript(), folder, "1.0.0_1" }
-                          .join(QLatin1Char('|')) });
+    const QString expected
+        = QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
+                        upgradeScript(), folder, "1.0.0_1" }
+              .join(QLatin1Char('|'));
+    QCOMPARE(steps.calls, QStringList { expected });
     QVERIFY2(log.texts().isEmpty(), "a stored template version needs no message");
 }
 
@@ -414,11 +414,11 @@ void tst_Migration::upgradeFromDerivedVersion()
                                       provider_.get());
 
     const QString folder = provider_->getTemplate(id)->path;
-    QCOMPARE(
-        steps.calls,
-        QStringList { QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
-                                    upgradeScript(), folder, "2.16.0_1" }
-                          .join(QLatin1Char('|')) });
+    const QString expected
+        = QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
+                        upgradeScript(), folder, "2.16.0_1" }
+              .join(QLatin1Char('|'));
+    QCOMPARE(steps.calls, QStringList { expected });
     QCOMPARE(log.texts(QStringLiteral("Project"), QtInfoMsg),
              QStringList {
                  "Project has no template version, using 2.16.0_1 derived from SDK version 2.16" });

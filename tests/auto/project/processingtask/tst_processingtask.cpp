@@ -641,7 +641,7 @@ void tst_ProcessingTask::tagOsOnlyWithoutFileList()
     decorator.copyBinaryFile(path("source/x.dll"), QStringLiteral("x.dll"), QStringLiteral("t"));
     decorator.copyDir(path("source/tree"), QStringLiteral("t"), QStringLiteral("t"), {}, true);
     decorator.rmUntagged();
-    QCOMPARE(spy.conditions(), QStringList(4, QStringLiteral("registry")));
+    QCOMPARE(spy.conditions(), (QStringList { "registry", "registry", "registry", "registry" }));
 }
 
 QTEST_GUILESS_MAIN(tst_ProcessingTask)
