@@ -17,4 +17,7 @@ QByteArray fileContents(const QString& path);
 // The lines of a text file, without the empty one after the last line break.
 QStringList readLines(const QString& path);
 
+// Every entry below `folder` at any depth, hidden ones included, as paths relative to it, sorted.
+QStringList treeEntries(const QString& folder);
+
 } // namespace TestSupport

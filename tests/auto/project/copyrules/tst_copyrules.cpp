@@ -7,7 +7,6 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,18 +20,6 @@ using TestSupport::SoftAssertSpy;
 using TestSupport::writeFile;
 
 namespace {
-
-// Every entry below `folder`, hidden ones included, relative and sorted.
-QStringList tree(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
 
 // The tags of every entry, as "path: tag, tag" lines sorted by path.
 QStringList taggedEntries(Pr::FileList* files)
@@ -155,7 +142,7 @@ void tst_CopyRules::configurationPicksRules()
     QVERIFY(task);
 
     QCOMPARE(
-        tree(path("project")),
+        TestSupport::treeEntries(path("project")),
         (QStringList { "LICENSE.txt", "utils", "utils/natvis", "utils/natvis/a.natvis",
                        "utils/natvis/deep", "utils/natvis/deep/b.natvis", "utils/tagged.txt" }));
     QCOMPARE(fileContents(path("project/utils/tagged.txt")), QByteArray("tagged"));
@@ -241,7 +228,7 @@ void tst_CopyRules::failingGroupSkipsEverythingInside()
 
     const auto task = apply(configuration());
     QVERIFY(task);
-    QCOMPARE(tree(path("project")), QStringList { "c.txt" });
+    QCOMPARE(TestSupport::treeEntries(path("project")), QStringList { "c.txt" });
 }
 
 void tst_CopyRules::ruleTextIsNotTrimmed()
@@ -252,7 +239,7 @@ void tst_CopyRules::ruleTextIsNotTrimmed()
 
     const auto task = apply(configuration());
     QVERIFY(task);
-    QCOMPARE(tree(path("project")), QStringList { " a.txt" });
+    QCOMPARE(TestSupport::treeEntries(path("project")), QStringList { " a.txt" });
     QCOMPARE(fileContents(path("project/ a.txt")), QByteArray("spaced"));
 }
 
@@ -265,7 +252,7 @@ void tst_CopyRules::textNodeAmongRules()
     const auto task = apply(configuration());
     QVERIFY(task);
     QCOMPARE(spy.conditions(), QStringList { "type && type[0] != '\\0'" });
-    QCOMPARE(tree(path("project")), QStringList { "a.txt" });
+    QCOMPARE(TestSupport::treeEntries(path("project")), QStringList { "a.txt" });
 }
 
 void tst_CopyRules::nothingWithoutRules_data()
@@ -291,7 +278,7 @@ void tst_CopyRules::nothingWithoutRules()
     LogCapture log;
     const auto task = apply(configuration());
     QVERIFY(task);
-    QCOMPARE(tree(path("project")), QStringList());
+    QCOMPARE(TestSupport::treeEntries(path("project")), QStringList());
     QCOMPARE(log.texts(), QStringList());
 }
 
@@ -317,7 +304,7 @@ void tst_CopyRules::rulesLeavingTheFolderRefused()
     QVERIFY(writeFile(path("sdk/ok.txt"), "ok"));
     QVERIFY(writeFile(path("escape/inner.txt"), "escape folder"));
     QVERIFY(writeFile(path("sdk/sub/placeholder"), "p"));
-    QStringList before = tree(path("."));
+    QStringList before = TestSupport::treeEntries(path("."));
     before.removeAll(QStringLiteral("project"));
 
     LogCapture log(&LogCapture::isWarningOrCritical);
@@ -326,8 +313,8 @@ void tst_CopyRules::rulesLeavingTheFolderRefused()
 
     QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
              QStringList { "Path outside the project folder refused: " + text });
-    QCOMPARE(tree(path("project")), QStringList { "ok.txt" });
-    QStringList after = tree(path("."));
+    QCOMPARE(TestSupport::treeEntries(path("project")), QStringList { "ok.txt" });
+    QStringList after = TestSupport::treeEntries(path("."));
     after.removeAll(QStringLiteral("project"));
     after.removeAll(QStringLiteral("project/ok.txt"));
     QCOMPARE(after, before);

@@ -6,7 +6,6 @@
 #include "testsupport/workspace.h"
 
 #include <QDateTime>
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,18 +16,6 @@ using TestSupport::LogCapture;
 using TestSupport::writeFile;
 
 namespace {
-
-// Every entry below `folder`, hidden ones included, relative and sorted.
-QStringList tree(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
 
 bool waitFor(QSignalSpy& spy)
 {
@@ -105,7 +92,8 @@ void tst_FolderTasks::backupCopiesHiddenEntries()
     QVERIFY(waitFor(finished));
 
     QVERIFY(task.isComplete());
-    QCOMPARE(tree(path("backup/copy")), tree(path("project")));
+    QCOMPARE(TestSupport::treeEntries(path("backup/copy")),
+             TestSupport::treeEntries(path("project")));
     QCOMPARE(fileContents(path("backup/copy/.hidden")), QByteArray("hidden"));
     QCOMPARE(fileContents(path("backup/copy/sub/.hid2")), QByteArray("h2"));
     QCOMPARE(fileContents(path("backup/copy/.settings/conf")), QByteArray("conf"));
@@ -143,7 +131,7 @@ void tst_FolderTasks::backupIntoItsOwnFolder()
     QVERIFY(waitFor(finished));
 
     QVERIFY(task.isComplete());
-    QCOMPARE(tree(path("project/backup")),
+    QCOMPARE(TestSupport::treeEntries(path("project/backup")),
              (QStringList { "a.txt", "earlier.txt", "sub", "sub/b.txt" }));
 }
 
@@ -247,7 +235,7 @@ void tst_FolderTasks::removeExceptDataReportsProgress()
     QVERIFY(waitFor(finished));
 
     QCOMPARE(reported, (QList<uint> { 0, 25, 50, 75 }));
-    QCOMPARE(tree(path("project")), (QStringList { "data", "data/keep.txt" }));
+    QCOMPARE(TestSupport::treeEntries(path("project")), (QStringList { "data", "data/keep.txt" }));
 }
 
 void tst_FolderTasks::removeExceptDataKeepsFoldersInUse()
@@ -265,7 +253,7 @@ void tst_FolderTasks::removeExceptDataKeepsFoldersInUse()
     task.run();
     QVERIFY(waitFor(finished));
 
-    QCOMPARE(tree(path("project")), (QStringList { "d", "d/tagged.txt" }));
+    QCOMPARE(TestSupport::treeEntries(path("project")), (QStringList { "d", "d/tagged.txt" }));
 }
 
 void tst_FolderTasks::removeExceptDataSkipsOutside()

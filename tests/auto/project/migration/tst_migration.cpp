@@ -1,9 +1,12 @@
+#include "fixtureprograms.h"
+#include "fixtureregistries.h"
 #include "fixturesdk.h"
-#include "package/registry.h"
+#include "project/core/private/filelist.h"
 #include "project/core/types.h"
 #include "project/migration.h"
 #include "project/packageprovider.h"
 #include "project/private/iprojectprocessingtask.h"
+#include "project/private/projectprocessingtask.h"
 #include "project/private/sdklayout.h"
 #include "project/tasks.h"
 #include "testsupport/files.h"
@@ -11,6 +14,7 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -117,6 +121,7 @@ private slots:
     void upgradeFromProjectTemplateVersion();
     void upgradeFromDerivedVersion();
     void underivableVersionSkips();
+    void plannedUpgradeRunsTheScriptRunner();
 
 private:
     // A template package with the upgrade script unless told otherwise; returns its id.
@@ -127,13 +132,7 @@ private:
 
     QTemporaryDir home_;
     std::unique_ptr<TestSupport::Workspace> work_;
-    std::unique_ptr<Pk::SdkRegistry> sdks_;
-    std::unique_ptr<Pk::AddonRegistry> addons_;
-    std::unique_ptr<Pk::DemoRegistry> demos_;
-    std::unique_ptr<Pk::AssetRegistry> assets_;
-    std::unique_ptr<Pk::SamplesPackRegistry> samplesPacks_;
-    std::unique_ptr<Pk::TemplateRegistry> templates_;
-    std::unique_ptr<Pr::PackageProvider> provider_;
+    std::unique_ptr<FixtureSdk::PackageRegistries> packages_;
 };
 
 void tst_Migration::initTestCase()
@@ -145,28 +144,13 @@ void tst_Migration::init()
 {
     work_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("migration"));
     QVERIFY(work_->work.isValid());
-    Fs::IFileSystem* fs = work_->fs.get();
-    Cf::ConfigFile* config = work_->config.get();
-    sdks_ = std::make_unique<Pk::SdkRegistry>(fs, config, "sdk/installed");
-    addons_ = std::make_unique<Pk::AddonRegistry>(fs, config, "addon/installed");
-    demos_ = std::make_unique<Pk::DemoRegistry>(fs, config, "demo/installed");
-    assets_ = std::make_unique<Pk::AssetRegistry>(fs, config, "asset/installed");
-    samplesPacks_ = std::make_unique<Pk::SamplesPackRegistry>(fs, config, "samples_pack/installed");
-    templates_ = std::make_unique<Pk::TemplateRegistry>(fs, config, "templates/installed");
-    provider_ = std::make_unique<Pr::PackageProvider>(sdks_.get(), addons_.get(), demos_.get(),
-                                                      assets_.get(), samplesPacks_.get(),
-                                                      templates_.get());
+    packages_
+        = std::make_unique<FixtureSdk::PackageRegistries>(work_->fs.get(), work_->config.get());
 }
 
 void tst_Migration::cleanup()
 {
-    provider_.reset();
-    templates_.reset();
-    samplesPacks_.reset();
-    assets_.reset();
-    demos_.reset();
-    addons_.reset();
-    sdks_.reset();
+    packages_.reset();
     work_.reset();
 }
 
@@ -182,7 +166,7 @@ QByteArray tst_Migration::installTemplate(const QString& name, const QString& ve
     if (withScript
         && !TestSupport::writeFile(folder + QLatin1Char('/') + upgradeScript(), "-- upgrade\n"))
         return {};
-    return templates_->add(folder).value_or(QByteArray());
+    return packages_->templates->add(folder).value_or(QByteArray());
 }
 
 Pr::Project tst_Migration::projectWith(const QByteArray& templateId, const QString& templateVersion,
@@ -335,7 +319,7 @@ void tst_Migration::templateNotInstalled()
 
     SoftAssertSpy spy;
     Pr::Private::addTemplateMigration(&steps, config, projectWith("other", {}, "2.16"), targetSdk(),
-                                      provider_.get());
+                                      packages_->provider.get());
 
     QCOMPARE(spy.conditions(), QStringList { "tmpl" });
     QVERIFY(steps.calls.isEmpty());
@@ -352,7 +336,7 @@ void tst_Migration::sameTemplateOnlyRefreshes()
 
     LogCapture log;
     Pr::Private::addTemplateMigration(&steps, config, projectWith(id, "1.0.0_1", "2.16"),
-                                      targetSdk(), provider_.get());
+                                      targetSdk(), packages_->provider.get());
 
     QCOMPARE(config.templateName, QStringLiteral("tpl"));
     QCOMPARE(config.templateVersion, QStringLiteral("1.4.0_1"));
@@ -370,9 +354,9 @@ void tst_Migration::missingScriptSkips()
 
     LogCapture log;
     Pr::Private::addTemplateMigration(&steps, config, projectWith("older", "1.0.0_1", "2.16"),
-                                      targetSdk(), provider_.get());
+                                      targetSdk(), packages_->provider.get());
 
-    const QString folder = provider_->getTemplate(id)->path;
+    const QString folder = packages_->provider->getTemplate(id)->path;
     QCOMPARE(log.texts(QStringLiteral("Project"), QtInfoMsg),
              QStringList { "Template migration script not found, skipping: " + folder
                            + QLatin1Char('/') + upgradeScript() });
@@ -390,9 +374,9 @@ void tst_Migration::upgradeFromProjectTemplateVersion()
 
     LogCapture log;
     Pr::Private::addTemplateMigration(&steps, config, projectWith("older", "1.0.0_1", "beta"),
-                                      targetSdk(), provider_.get());
+                                      targetSdk(), packages_->provider.get());
 
-    const QString folder = provider_->getTemplate(id)->path;
+    const QString folder = packages_->provider->getTemplate(id)->path;
     const QString expected
         = QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
                         upgradeScript(), folder, "1.0.0_1" }
@@ -411,9 +395,9 @@ void tst_Migration::upgradeFromDerivedVersion()
 
     LogCapture log;
     Pr::Private::addTemplateMigration(&steps, config, projectWith("older", {}, "2.16"), targetSdk(),
-                                      provider_.get());
+                                      packages_->provider.get());
 
-    const QString folder = provider_->getTemplate(id)->path;
+    const QString folder = packages_->provider->getTemplate(id)->path;
     const QString expected
         = QStringList { "upgradeTemplate", Pr::Private::scriptToolPath(targetSdk()),
                         upgradeScript(), folder, "2.16.0_1" }
@@ -434,7 +418,7 @@ void tst_Migration::underivableVersionSkips()
 
     LogCapture log;
     Pr::Private::addTemplateMigration(&steps, config, projectWith("older", {}, "beta"), targetSdk(),
-                                      provider_.get());
+                                      packages_->provider.get());
 
     QVERIFY(steps.calls.isEmpty());
     QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
@@ -442,6 +426,40 @@ void tst_Migration::underivableVersionSkips()
                  "Can't derive template version from SDK version, skipping template migration: "
                  "beta" });
     QCOMPARE(config.templateName, QStringLiteral("tpl"));
+}
+
+void tst_Migration::plannedUpgradeRunsTheScriptRunner()
+{
+    const QByteArray id = installTemplate(QStringLiteral("tpl"), QStringLiteral("1.4.0_1"), true);
+    QVERIFY(!id.isEmpty());
+    const Pr::Sdk target = targetSdk();
+    QVERIFY(FixtureSdk::writeScriptRunner(Pr::Private::scriptToolPath(target), {}));
+    const QString record = work_->path(QStringLiteral("runner.record"));
+    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
+    const QString projectFolder = work_->path(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(projectFolder));
+
+    Pr::Private::ProjectProcessingTask task(projectFolder, std::make_unique<Pr::FileList>(),
+                                            work_->fs.get(), Utils::Host::osType(), false);
+    Pr::Config config;
+    config.templateId = id;
+    Pr::Private::addTemplateMigration(&task, config, projectWith("older", {}, "2.16"), target,
+                                      packages_->provider.get());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(finished.wait(30000));
+    qunsetenv(FixtureSdk::recordVariable().constData());
+
+    const auto started = FixtureSdk::readStandInRecord(record);
+    QVERIFY2(started, "the script runner was not started");
+    const QString folder = packages_->provider->getTemplate(id)->path;
+    QCOMPARE(started->arguments,
+             (QStringList { folder + QLatin1Char('/') + upgradeScript(), "--from", "2.16.0_1",
+                            "--template_dir", folder }));
+    QCOMPARE(started->workingDirectory, QFileInfo(projectFolder).canonicalFilePath());
+    QCOMPARE(task.report().logs.size(), 1);
+    QCOMPARE(task.report().logs.first().kind, int(Pr::MigrationReport::TemplateLog));
+    QVERIFY(!task.report().failed);
 }
 
 QTEST_GUILESS_MAIN(tst_Migration)

@@ -141,6 +141,7 @@ private slots:
     void outsidePathsRefused_data();
     void outsidePathsRefused();
     void projectFolderItselfAccepted();
+    void xmlFileOutsideRefused();
     void saveProjectWithoutPath();
     void actionWithoutFunction();
 
@@ -523,6 +524,21 @@ void tst_ProcessingTask::projectFolderItselfAccepted()
     QCOMPARE(fileContents(path("project/a.txt")), QByteArray("a"));
     QCOMPARE(fileContents(path("project/sub/b.txt")), QByteArray("b"));
     QCOMPARE(tagsOf(task->fileList(), "a.txt"), QSet<QString> { "addon_x" });
+}
+
+void tst_ProcessingTask::xmlFileOutsideRefused()
+{
+    const QByteArray xml = "<app version=\"1\"/>";
+    QVERIFY(writeFile(path("outside.xml"), xml));
+    auto task = makeTask();
+    task->setXmlAttribute(path("project/../outside.xml"), QStringLiteral("/app/@version"),
+                          QStringLiteral("2"));
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    QVERIFY(runToEnd(*task));
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
+             QStringList { "Path outside the project folder refused: "
+                           + path("project/../outside.xml") });
+    QCOMPARE(fileContents(path("outside.xml")), xml);
 }
 
 void tst_ProcessingTask::saveProjectWithoutPath()
