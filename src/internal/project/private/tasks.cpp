@@ -490,9 +490,13 @@ void SaveProjectTask::run()
     }
     const QByteArray bytes
         = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size()) {
         qCCritical(lcProject).noquote()
             << QStringLiteral("Project file writing error (%1)").arg(filePath_);
+        // A short write (a full disk) sets no error of its own: without this the commit would
+        // put the cut file in place of the old one.
+        file.cancelWriting();
+    }
     if (!file.commit())
         qCCritical(lcProject).noquote()
             << QStringLiteral("Project file save error (%1)").arg(filePath_);
