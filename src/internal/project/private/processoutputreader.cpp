@@ -5,14 +5,16 @@
 
 namespace Pr::Private {
 
-ProcessOutputReader::ProcessOutputReader(QProcess* process, QObject* parent)
+ProcessOutputReader::ProcessOutputReader(QProcess* watched, QObject* parent)
     : QObject(parent)
-    , process_(process)
+    , process_(watched)
 {
-    SOFT_ASSERT(process->processChannelMode() != QProcess::MergedChannels, );
-    connect(process, &QProcess::readyReadStandardOutput, this, [this]() { read(StandardOutput); });
-    connect(process, &QProcess::readyReadStandardError, this, [this]() { read(StandardError); });
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    const QProcess& process = *watched;
+    // Merged channels would file every error line as output; the reader attaches all the same.
+    SOFT_ASSERT(process.processChannelMode() != QProcess::MergedChannels, );
+    connect(watched, &QProcess::readyReadStandardOutput, this, [this]() { read(StandardOutput); });
+    connect(watched, &QProcess::readyReadStandardError, this, [this]() { read(StandardError); });
+    connect(watched, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &ProcessOutputReader::flush);
 }
 

@@ -368,8 +368,9 @@ void CompressFileTask::run()
     connect(&reader, &ProcessOutputReader::lineRead, &reader, &logToolLine);
     logCommand(program_, arguments, process.workingDirectory());
     process.start(program_, arguments, QIODevice::ReadOnly);
-    // A packer that cannot start has nothing to wait for and counts as a clean exit.
-    if (!process.waitForStarted(-1))
+    // A packer that cannot start has nothing to wait for and counts as a clean exit with code 0.
+    const bool started = process.waitForStarted(-1);
+    if (!started)
         qCWarning(lcProject).noquote()
             << QStringLiteral("Packer could not be started: %1").arg(process.errorString());
     else
@@ -380,7 +381,8 @@ void CompressFileTask::run()
     SOFT_ASSERT(process.exitStatus() == QProcess::NormalExit, return );
     files_->addTagWithParents(relativeOutput_, tag_);
     files_->setOs(relativeOutput_, os_);
-    if (!cacheFile_.isEmpty() && process.exitCode() == 0)
+    const int exitCode = started ? process.exitCode() : 0;
+    if (!cacheFile_.isEmpty() && exitCode == 0)
         storeInCvpCache(fs_, output, cacheFile_);
 }
 
@@ -488,9 +490,13 @@ void SaveProjectTask::run()
     }
     const QByteArray bytes
         = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size()) {
         qCCritical(lcProject).noquote()
             << QStringLiteral("Project file writing error (%1)").arg(filePath_);
+        // A short write (a full disk) sets no error of its own: without this the commit would
+        // put the cut file in place of the old one.
+        file.cancelWriting();
+    }
     if (!file.commit())
         qCCritical(lcProject).noquote()
             << QStringLiteral("Project file save error (%1)").arg(filePath_);

@@ -42,18 +42,19 @@ void runScriptTool(const ScriptRun& run, MigrationReport* report, const CancelFl
     QObject::connect(&reader, &ProcessOutputReader::lineRead, &reader, onLine);
 
     process.start(run.program, run.arguments, QIODevice::ReadOnly);
-    if (process.waitForStarted(-1))
+    const bool started = process.waitForStarted(-1);
+    if (started)
         waitForTool(process, cancel);
     reader.flush();
 
-    const bool succeeded = process.error() != QProcess::FailedToStart
-        && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (succeeded) {
+    // A runner that never started has no exit code of its own: it counts as 0.
+    const int exitCode = started ? process.exitCode() : 0;
+    if (started && process.exitStatus() == QProcess::NormalExit && exitCode == 0) {
         qCInfo(lcProject).noquote() << run.successText;
         return;
     }
     qCWarning(lcProject).noquote()
-        << run.failureText << process.exitStatus() << "Exit code:" << process.exitCode();
+        << run.failureText << process.exitStatus() << "Exit code:" << exitCode;
     report->failed = true;
 }
 
