@@ -32,11 +32,16 @@ FileList* TagOsOnlyTask::fileList() const
     return inner_->fileList();
 }
 
-void TagOsOnlyTask::mark(const QString& relativePath)
+bool TagOsOnlyTask::hasFileList() const
 {
     FileList* registry = inner_->fileList();
-    SOFT_ASSERT(registry, return );
-    registry->setOs(relativePath, os_);
+    SOFT_ASSERT(registry, return false);
+    return true;
+}
+
+void TagOsOnlyTask::mark(const QString& relativePath)
+{
+    inner_->fileList()->setOs(relativePath, os_);
 }
 
 // Actions and steps would change files: they are dropped unrun.
@@ -46,21 +51,26 @@ void TagOsOnlyTask::addTask(std::unique_ptr<Task>) { }
 
 void TagOsOnlyTask::createDir(QString relativePath, QString)
 {
-    mark(relativePath);
+    if (hasFileList())
+        mark(relativePath);
 }
 
 void TagOsOnlyTask::copyFile(QString, QString relativeDestination, QString)
 {
-    mark(relativeDestination);
+    if (hasFileList())
+        mark(relativeDestination);
 }
 
 void TagOsOnlyTask::copyFileNoReplace(QString, QString relativeDestination, QString)
 {
-    mark(relativeDestination);
+    if (hasFileList())
+        mark(relativeDestination);
 }
 
 void TagOsOnlyTask::copyBinaryFile(QString, QString relativeDestination, QString)
 {
+    if (!hasFileList())
+        return;
     mark(relativeDestination);
     mark(Fs::replaceExtension(relativeDestination, u"pdb"));
 }
@@ -68,6 +78,8 @@ void TagOsOnlyTask::copyBinaryFile(QString, QString relativeDestination, QString
 void TagOsOnlyTask::copyDir(QString source, QString relativeDestination, QString,
                             EntryFilter filter, bool contentsOnly)
 {
+    if (!hasFileList())
+        return;
     if (!contentsOnly)
         mark(relativeDestination);
     Fs::IFileSystem* files = inner_->fs();
@@ -77,7 +89,8 @@ void TagOsOnlyTask::copyDir(QString source, QString relativeDestination, QString
 
 void TagOsOnlyTask::compressFile(QString, QString, QString relativeOutput, QString, QString)
 {
-    mark(relativeOutput);
+    if (hasFileList())
+        mark(relativeOutput);
 }
 
 void TagOsOnlyTask::upgradeContent(QString, QString) { }

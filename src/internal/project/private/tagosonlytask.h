@@ -44,6 +44,8 @@ public:
     void setXmlAttribute(QString filePath, QString selector, QString value) override;
 
 private:
+    // Each marking operation asks once; without a file list it marks nothing.
+    bool hasFileList() const;
     void mark(const QString& relativePath);
 
     IProjectProcessingTask* inner_;

@@ -657,7 +657,8 @@ void tst_ProcessingTask::tagOsOnlyWithoutFileList()
     decorator.copyBinaryFile(path("source/x.dll"), QStringLiteral("x.dll"), QStringLiteral("t"));
     decorator.copyDir(path("source/tree"), QStringLiteral("t"), QStringLiteral("t"), {}, true);
     decorator.rmUntagged();
-    QCOMPARE(spy.conditions(), (QStringList { "registry", "registry", "registry", "registry" }));
+    // One report per marking operation, however many paths it would mark.
+    QCOMPARE(spy.conditions(), (QStringList { "registry", "registry", "registry" }));
 }
 
 QTEST_GUILESS_MAIN(tst_ProcessingTask)
