@@ -861,7 +861,7 @@ private slots:
         Pr::Private::CompressFileTask task(packer, path(QStringLiteral("sdk/data/input")),
                                            project(), QStringLiteral("input.cvp"), &files_, kTag,
                                            fs(), Utils::Linux, cacheFile, cancel);
-        TestSupport::SoftAssertSpy spy;
+        LogCapture log;
         auto running = std::async(std::launch::async, [&task] { task.run(); });
         QVERIFY(QTest::qWaitFor([&] { return FixtureSdk::readStandInRecord(record).has_value(); },
                                 60000));
@@ -871,8 +871,10 @@ private slots:
                  "the hung packer was not ended");
         QVERIFY2(taggedPaths(files_).isEmpty(), "the output of an ended packer was tagged");
         QVERIFY(!QFileInfo::exists(cacheFile));
-        QCOMPARE(spy.conditions(),
-                 QStringList { QStringLiteral("process.exitStatus() == QProcess::NormalExit") });
+        QCOMPARE(log.softAsserts().size(), 1);
+        QVERIFY(log.softAsserts().first().startsWith(
+            QStringLiteral("SOFT ASSERT: \"process.exitStatus() == QProcess::NormalExit\"")));
+        QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg), QStringList {});
     }
 
     // The packed-data cache.

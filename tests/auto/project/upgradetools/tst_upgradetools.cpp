@@ -518,6 +518,8 @@ private slots:
         QVERIFY2(running.wait_for(std::chrono::seconds(60)) == std::future_status::ready,
                  "the hung runner was not ended");
         QVERIFY(report.failed);
+        // The runner lives on a thread without an event loop: Qt has nothing to complain about.
+        QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg), QStringList {});
         QVERIFY(log.texts(QStringLiteral("Project"), QtWarningMsg)
                     .last()
                     .startsWith(QStringLiteral(
