@@ -1,34 +1,17 @@
 #pragma once
 
-// Drives the whole program from inside its own process: finds its window and the items of its
-// views by object name, and points it at the developer-service stand-in.
+// Runs the whole program from inside the test's process, pointed at the developer-service
+// stand-in; windowdriver.h drives its window.
 
 #include "testsupport/devservice.h"
+#include "testsupport/windowdriver.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-class QQuickItem;
-class QQuickWindow;
-
 namespace TestSupport {
-
-// The first visible Quick window, or null: the program's window once it shows.
-QQuickWindow* shownQuickWindow();
-
-// Whether a search passes over hidden items, so that a visible item of the same name further on
-// is found instead.
-enum class ItemVisibility { Any, VisibleOnly };
-
-// Searches the visual tree depth first: popups, loaders and views place items that are not
-// QObject children.
-QQuickItem* findNamedItem(QQuickItem* root, const QString& name, ItemVisibility visibility);
-// Below within, else in shownQuickWindow(); null while no window shows.
-QQuickItem* namedItem(const QString& name, ItemVisibility visibility, QQuickItem* within = nullptr);
-// Waits up to 30 s until namedItem() finds a visible item for every name.
-bool waitForNamedItems(const QStringList& names, ItemVisibility visibility);
 
 // The program as a user runs it, inside the test's process: a home of its own (no test mode) and
 // the stand-in as the one mirror of the list it reads with --config.
