@@ -12,19 +12,17 @@
 #include "testsupport/files.h"
 #include "testsupport/program.h"
 #include "testsupport/requestlog.h"
+#include "testsupport/windowdriver.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -51,9 +49,9 @@ QQuickWindow* mainWindow()
     return TestSupport::shownQuickWindow();
 }
 
-QQuickItem* visibleItem(const QString& name, QQuickItem* within = nullptr)
+QQuickItem* visibleItem(const QString& name)
 {
-    return TestSupport::namedItem(name, ItemVisibility::VisibleOnly, within);
+    return TestSupport::namedItem(name, ItemVisibility::VisibleOnly);
 }
 
 bool waitForVisible(const QStringList& names)
@@ -61,70 +59,25 @@ bool waitForVisible(const QStringList& names)
     return TestSupport::waitForNamedItems(names, ItemVisibility::VisibleOnly);
 }
 
-void click(QQuickItem* item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, centre.toPoint());
-}
-
 bool clickNamed(const QString& name)
 {
-    QQuickItem* item = visibleItem(name);
-    if (!item)
-        return false;
-    click(item);
-    return true;
-}
-
-// A popup of that name that is open: popups are objects beside the visual tree.
-QObject* openPopup(const QString& name)
-{
-    QQuickWindow* window = mainWindow();
-    if (!window)
-        return nullptr;
-    for (QObject* object : window->contentItem()->findChildren<QObject*>(name)) {
-        if (object->property("opened").toBool())
-            return object;
-    }
-    return nullptr;
-}
-
-QQuickItem* popupContent(QObject* popup)
-{
-    return popup ? qvariant_cast<QQuickItem*>(popup->property("contentItem")) : nullptr;
-}
-
-QObject* singleton(const char* name)
-{
-    QQuickItem* root = mainWindow() ? mainWindow()->contentItem() : nullptr;
-    QQmlEngine* engine = root ? qmlEngine(root->childItems().value(0)) : nullptr;
-    if (!engine && mainWindow())
-        engine = qmlEngine(mainWindow());
-    const int type = qmlTypeId("com.corvane.quillane", 1, 0, name);
-    return engine && type >= 0 ? engine->singletonInstance<QObject*>(type) : nullptr;
+    return TestSupport::clickItem(visibleItem(name));
 }
 
 bool save(const QString& fileName)
 {
-    QQuickWindow* window = mainWindow();
-    for (int i = 0; i < 10; ++i) {
-        window->update();
-        QTest::qWait(50);
-    }
-    const QImage image = window->grabWindow();
-    const QString path = QDir(outputDir).filePath(fileName);
-    std::fprintf(stdout, "%s %dx%d\n", qPrintable(path), image.width(), image.height());
-    return !image.isNull() && image.save(path);
+    return TestSupport::saveWindowPicture(mainWindow(), QDir(outputDir).filePath(fileName));
 }
 
 void closeWelcome()
 {
-    if (!waitForVisible({ QStringLiteral("WelcomePopup"), QStringLiteral("OkButton") })) {
+    if (!TestSupport::waitForView(QStringLiteral("WelcomePopup"), { QStringLiteral("OkButton") })) {
         fail(QStringLiteral("the welcome popup did not show"));
         return;
     }
-    clickNamed(QStringLiteral("OkButton"));
-    if (!QTest::qWaitFor([] { return !openPopup(QStringLiteral("WelcomePopup")); }, 30000))
+    TestSupport::clickItem(
+        TestSupport::viewItem(QStringLiteral("WelcomePopup"), QStringLiteral("OkButton")));
+    if (!TestSupport::waitForViewGone(QStringLiteral("WelcomePopup")))
         fail(QStringLiteral("the welcome popup did not close"));
 }
 
@@ -145,11 +98,12 @@ void signIn()
 void signOut()
 {
     if (!clickNamed(QStringLiteral("UserInfoButton"))
-        || !waitForVisible({ QStringLiteral("UserMenu"), QStringLiteral("SignOut") })) {
+        || !TestSupport::waitForView(QStringLiteral("UserMenu"), { QStringLiteral("SignOut") })) {
         fail(QStringLiteral("the user menu did not open"));
         return;
     }
-    clickNamed(QStringLiteral("SignOut"));
+    TestSupport::clickItem(
+        TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
     if (!waitForVisible({ QStringLiteral("LoginView") }))
         fail(QStringLiteral("signing out did not lead to the sign-in view"));
 }
@@ -175,7 +129,8 @@ void switchMirror(TestSupport::DevService& from, TestSupport::DevService& to, co
         fail(QStringLiteral("the sign-in could not be handed to mirror %1").arg(id));
         return;
     }
-    QObject* session = singleton("Session");
+    QObject* session
+        = TestSupport::qmlSingleton(mainWindow(), "com.corvane.quillane", 1, 0, "Session");
     if (!session || !QMetaObject::invokeMethod(session, "setMirrorId", Q_ARG(QString, id)))
         fail(QStringLiteral("the mirror could not be switched to %1").arg(id));
 }
@@ -183,32 +138,22 @@ void switchMirror(TestSupport::DevService& from, TestSupport::DevService& to, co
 // Waits for the new-SDK popup announcing `version`, pictures it and closes it.
 void expectAnnouncement(const QString& version, const QString& picture)
 {
-    QObject* popup = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                popup = openPopup(QStringLiteral("NewSdkPopup"));
-                return popup != nullptr;
-            },
-            30000)) {
+    const QString popup = QStringLiteral("NewSdkPopup");
+    if (!TestSupport::waitForView(
+            popup,
+            { QStringLiteral("NewSdkPopup.Version"), QStringLiteral("NewSdkPopup.CloseButton") })) {
         fail(QStringLiteral("no new-SDK popup announced %1").arg(version));
         return;
     }
-    QQuickItem* shown = TestSupport::findNamedItem(
-        popupContent(popup), QStringLiteral("NewSdkPopup.Version"), ItemVisibility::Any);
-    if (!shown || shown->property("text").toString() != version)
-        fail(QStringLiteral("the new-SDK popup shows %1 instead of %2")
-                 .arg(shown ? shown->property("text").toString() : QStringLiteral("nothing"),
-                      version));
+    const QString shown = TestSupport::viewItem(popup, QStringLiteral("NewSdkPopup.Version"))
+                              ->property("text")
+                              .toString();
+    if (shown != version)
+        fail(QStringLiteral("the new-SDK popup shows %1 instead of %2").arg(shown, version));
     if (!save(picture))
         fail(QStringLiteral("no picture %1").arg(picture));
-    QQuickItem* close = TestSupport::findNamedItem(
-        popupContent(popup), QStringLiteral("NewSdkPopup.CloseButton"), ItemVisibility::Any);
-    if (!close) {
-        fail(QStringLiteral("the new-SDK popup has no close button"));
-        return;
-    }
-    click(close);
-    if (!QTest::qWaitFor([] { return !openPopup(QStringLiteral("NewSdkPopup")); }, 30000))
+    TestSupport::clickItem(TestSupport::viewItem(popup, QStringLiteral("NewSdkPopup.CloseButton")));
+    if (!TestSupport::waitForViewGone(popup))
         fail(QStringLiteral("the new-SDK popup did not close"));
 }
 
@@ -225,7 +170,7 @@ void runNewSdkScript()
     // A new session registers a new SDK presenter; the window must follow it.
     signOut();
     signIn();
-    if (openPopup(QStringLiteral("WelcomePopup")))
+    if (TestSupport::namedView(QStringLiteral("WelcomePopup")))
         fail(QStringLiteral("the welcome popup came again in the same run"));
     switchMirror(*secondService, *thirdService, QStringLiteral("third"));
     expectAnnouncement(QStringLiteral("2.24.0"), QStringLiteral("newsdk-second-session.png"));
@@ -238,23 +183,10 @@ struct FolderAnswers
     QStringList titles;
 };
 
-QString sdkIdOfCard(QQuickItem* card)
+QList<QQuickItem*> cards()
 {
-    return card ? card->property("sdkId").toString() : QString();
-}
-
-QList<QQuickItem*> cards(const QString& name)
-{
-    QList<QQuickItem*> found;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-        if (item->objectName() == name && item->isVisible())
-            found << item;
-        for (QQuickItem* child : item->childItems())
-            visit(child);
-    };
-    if (QQuickItem* view = visibleItem(QStringLiteral("SdkView")))
-        visit(view);
-    return found;
+    return TestSupport::findNamedItems(TestSupport::namedView(QStringLiteral("SdkView")),
+                                       QStringLiteral("SdkDelegate"), ItemVisibility::VisibleOnly);
 }
 
 void runOfflineScript()
@@ -293,8 +225,9 @@ void runOfflineScript()
     closeWelcome();
 
     clickNamed(QStringLiteral("Sdks"));
-    if (!waitForVisible({ QStringLiteral("SdkView"), QStringLiteral("SdkView.AddSdkButton"),
-                          QStringLiteral("EmptyDelegate") })) {
+    if (!TestSupport::waitForView(
+            QStringLiteral("SdkView"),
+            { QStringLiteral("SdkView.AddSdkButton"), QStringLiteral("EmptyDelegate") })) {
         fail(QStringLiteral("the SDK page did not show its empty card"));
         return;
     }
@@ -303,13 +236,13 @@ void runOfflineScript()
     clickNamed(QStringLiteral("SdkView.AddSdkButton"));
     if (answers->titles != QStringList { QStringLiteral("Select SDK folder") })
         fail(QStringLiteral("ADD SDK asked: %1").arg(answers->titles.join(QLatin1String(", "))));
-    if (openPopup(QStringLiteral("AddSdkPopup")))
+    if (TestSupport::namedView(QStringLiteral("AddSdkPopup")))
         fail(QStringLiteral("the add-SDK popup opened offline"));
-    if (!QTest::qWaitFor([] { return cards(QStringLiteral("SdkDelegate")).size() == 1; }, 30000)) {
+    if (!QTest::qWaitFor([] { return cards().size() == 1; }, 30000)) {
         fail(QStringLiteral("the imported SDK got no card"));
         return;
     }
-    const QString cardId = sdkIdOfCard(cards(QStringLiteral("SdkDelegate")).constFirst());
+    const QString cardId = cards().constFirst()->property("sdkId").toString();
     if (cardId != built->id)
         fail(QStringLiteral("the card shows %1 instead of %2").arg(cardId, built->id));
     if (!save(QStringLiteral("offline-imported.png")))
@@ -319,33 +252,26 @@ void runOfflineScript()
     clickNamed(QStringLiteral("SdkView.AddSdkButton"));
     if (answers->titles.size() != 2)
         fail(QStringLiteral("the second ADD SDK asked no folder"));
-    QObject* message = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                message = openPopup(QStringLiteral("MessagePopup"));
-                return message != nullptr;
-            },
-            30000)) {
+    const QString message = QStringLiteral("MessagePopup");
+    if (!TestSupport::waitForView(message,
+                                  { QStringLiteral("Title"), QStringLiteral("Message") })) {
         fail(QStringLiteral("no message refused the folder for another OS"));
         return;
     }
-    QQuickItem* content = popupContent(message);
-    QQuickItem* title
-        = TestSupport::findNamedItem(content, QStringLiteral("Title"), ItemVisibility::Any);
-    QQuickItem* text
-        = TestSupport::findNamedItem(content, QStringLiteral("Message"), ItemVisibility::Any);
-    if (!title || title->property("text").toString() != QLatin1String("Import SDK"))
-        fail(QStringLiteral("the message's title is not \"Import SDK\""));
-    if (!text || text->property("text").toString()
-            != QLatin1String("This SDK is intended for another OS."))
-        fail(QStringLiteral("the message does not say the SDK is for another OS: %1")
-                 .arg(text ? text->property("text").toString() : QString()));
+    const QString title
+        = TestSupport::viewItem(message, QStringLiteral("Title"))->property("text").toString();
+    const QString text
+        = TestSupport::viewItem(message, QStringLiteral("Message"))->property("text").toString();
+    if (title != QLatin1String("Import SDK"))
+        fail(QStringLiteral("the message's title is %1, not \"Import SDK\"").arg(title));
+    if (text != QLatin1String("This SDK is intended for another OS."))
+        fail(QStringLiteral("the message does not say the SDK is for another OS: %1").arg(text));
     if (!save(QStringLiteral("offline-other-os.png")))
         fail(QStringLiteral("no picture of the refused folder"));
-    if (QQuickItem* ok
-        = TestSupport::findNamedItem(content, QStringLiteral("OkButton"), ItemVisibility::Any))
-        click(ok);
-    if (cards(QStringLiteral("SdkDelegate")).size() != 1)
+    TestSupport::clickItem(TestSupport::viewItem(message, QStringLiteral("OkButton")));
+    if (!TestSupport::waitForViewGone(message))
+        fail(QStringLiteral("the message did not close"));
+    if (cards().size() != 1)
         fail(QStringLiteral("the folder for another OS got a card"));
 }
 
@@ -372,7 +298,8 @@ void startScript()
 // The stand-in's own catalogue with the latest-SDK answer announcing `version`.
 bool writeFixture(const QString& path, const QString& version)
 {
-    const QString original = TestSupport::sourcePath(QStringLiteral("tools/devservice/fixture.json"));
+    const QString original
+        = TestSupport::sourcePath(QStringLiteral("tools/devservice/fixture.json"));
     QJsonObject fixture = QJsonDocument::fromJson(TestSupport::fileContents(original)).object();
     QJsonObject latest = fixture.value(QLatin1String("latestSdk")).toObject();
     latest.insert(QStringLiteral("version"), version);
