@@ -23,7 +23,7 @@ Rectangle {
 
     // The view of each menu entry, by its file; an entry whose view is not part of the program
     // yet shows nothing.
-    readonly property var entryViews: {
+    property var entryViews: {
         const views = {}
         views[NavMenu.NavigationMenu.Sdks] = "sdk/SdkView.qml"
         return views
