@@ -304,7 +304,8 @@ Ui.Popup {
                     height: 40
                     text: qsTr("INSTALL")
                     icon.source: "qrc:/icons/install-icon.svg"
-                    enabled: root.hasSelectedSdk && !Quil.Sdk.isSdkInstalled(versionBox.currentValue)
+                    enabled: root.hasSelectedSdk
+                             && !Quil.Sdk.isSdkInstalled(versionBox.currentValue)
                     onClicked: root.install()
                 }
 
@@ -350,7 +351,9 @@ Ui.Popup {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 linkColor: Theme.Palette.japaneseGreen
-                text: qsTr("<b>Alternatively</b>, you can <a href=' '>add the already installed</a> Corvane SDK from your local drive.")
+                text: qsTr("<b>Alternatively</b>, you can "
+                           + "<a href=' '>add the already installed</a> "
+                           + "Corvane SDK from your local drive.")
                 onLinkActivated: root.importClicked()
 
                 HoverHandler {

@@ -9,8 +9,9 @@ Item {
     id: root
 
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
-    readonly property string version: root.sdkPresenter ? String(root.sdkPresenter.newSdkVersion)
-                                                        : ""
+    // Empty while there is nothing to announce.
+    readonly property string version: root.sdkPresenter
+                                      ? String(root.sdkPresenter.newSdkVersion || "") : ""
     // Darker while the pointer is over the banner itself (not its link or close button).
     readonly property real darkening: !area.containsMouse || area.overLink ? 1
                                       : area.pressed ? 1.4 : 1.2
@@ -73,7 +74,8 @@ Item {
         color: "white"
         linkColor: "white"
         // The version only ever holds a valid version text; kept left-to-right in any layout.
-        text: qsTr("Corvane %1 is now available for download! See what's new in our <a href=\"devlog\">devlog</a>")
+        text: qsTr("Corvane %1 is now available for download! "
+                   + "See what's new in our <a href=\"devlog\">devlog</a>")
               .arg(Js.Str.isolateLtr(root.version))
     }
 

@@ -10,9 +10,11 @@ Ui.Popup {
     id: root
 
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
-    readonly property string version: root.sdkPresenter ? String(root.sdkPresenter.newSdkVersion)
-                                                        : ""
-    readonly property bool hotfix: root.sdkPresenter ? root.sdkPresenter.newSdkHotfix : false
+    // Empty while there is nothing to announce.
+    readonly property string version: root.sdkPresenter
+                                      ? String(root.sdkPresenter.newSdkVersion || "") : ""
+    readonly property bool hotfix: root.sdkPresenter ? root.sdkPresenter.newSdkHotfix === true
+                                                     : false
 
     function installNewVersion() {
         // Taken first: closing may destroy the popup.
