@@ -81,6 +81,44 @@ SdkStandInBase {
         record("openNewSdkWhatsNew", [])
     }
 
+    // The add-SDK popup: two editions, the second with two versions.
+    function createEditionModel() {
+        return WindowTest.keyValueModel(["velmor-bin", "ostra-bin"],
+                                        ["Corvane SDK Velmor", "Corvane SDK Ostra"])
+    }
+
+    function createSdkVersionModel(editionId) {
+        return String(editionId) === "ostra-bin"
+                ? WindowTest.keyValueModel(["ostra-2.19.0", "ostra-2.20.0"], ["2.19.0", "2.20.0"])
+                : WindowTest.keyValueModel(["velmor-2.20.0"], ["2.20.0"])
+    }
+
+    function getIndexEqualOrLastSdkVersion(version, editionId) {
+        const versions = String(editionId) === "ostra-bin" ? ["2.19.0", "2.20.0"] : ["2.20.0"]
+        const index = versions.indexOf(String(version))
+        return index >= 0 ? index : versions.length - 1
+    }
+
+    function isSdkInstalled(id) {
+        return false
+    }
+
+    function isSdkSupported(id) {
+        return true
+    }
+
+    function getDownloadSizeOfUninstalledSdk(id) {
+        return 3.4 * 1024 * 1024 * 1024
+    }
+
+    function getDiskSizeOfUninstalledSdk(id) {
+        return 9.8 * 1024 * 1024 * 1024
+    }
+
+    function install(id, folder) {
+        record("install", [String(id), folder])
+    }
+
     function reset() {
         defaultSdk = null
         assetView = 0
