@@ -112,8 +112,8 @@ void signOut()
 QByteArray lastAuthId(TestSupport::DevService& service)
 {
     const QJsonArray log = service.log();
-    for (auto it = log.crbegin(); it != log.crend(); ++it) {
-        const QString token = TestSupport::header(it->toObject(), "Auth-Id");
+    for (int i = log.size() - 1; i >= 0; --i) {
+        const QString token = TestSupport::header(log.at(i).toObject(), "Auth-Id");
         if (!token.isEmpty())
             return token.toLatin1();
     }
@@ -238,7 +238,7 @@ void runOfflineScript()
         fail(QStringLiteral("ADD SDK asked: %1").arg(answers->titles.join(QLatin1String(", "))));
     if (TestSupport::namedView(QStringLiteral("AddSdkPopup")))
         fail(QStringLiteral("the add-SDK popup opened offline"));
-    if (!QTest::qWaitFor([] { return cards().size() == 1; }, 30000)) {
+    if (!TestSupport::waitUntil([] { return cards().size() == 1; })) {
         fail(QStringLiteral("the imported SDK got no card"));
         return;
     }

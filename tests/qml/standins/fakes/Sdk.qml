@@ -19,7 +19,6 @@ SdkStandInBase {
 
     signal newSdkChanged()
     signal showAddSdkPopup(var sdk)
-    signal defaultSdkChanged(var id)
 
     function record(name, args) {
         calls = calls.concat([{ "name": name, "args": args }])
