@@ -91,8 +91,10 @@ void signIn()
     visibleItem(QStringLiteral("Login"))->setProperty("text", QStringLiteral("demo"));
     visibleItem(QStringLiteral("Password"))->setProperty("text", QStringLiteral("demo-password"));
     clickNamed(QStringLiteral("SignIn"));
-    if (!waitForVisible({ QStringLiteral("MainView"), QStringLiteral("MainViewHeader") }))
+    if (!waitForVisible({ QStringLiteral("MainView"), QStringLiteral("MainViewHeader") })) {
         fail(QStringLiteral("the main view did not show after signing in"));
+        save(QStringLiteral("signin-failed.png"));
+    }
 }
 
 void signOut()
@@ -104,6 +106,9 @@ void signOut()
     }
     TestSupport::clickItem(
         TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
+    // The menu is modal: until it is gone, its overlay takes the clicks.
+    if (!TestSupport::waitForViewGone(QStringLiteral("UserMenu")))
+        fail(QStringLiteral("the user menu did not close"));
     if (!waitForVisible({ QStringLiteral("LoginView") }))
         fail(QStringLiteral("signing out did not lead to the sign-in view"));
 }
