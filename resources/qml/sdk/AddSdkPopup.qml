@@ -239,7 +239,17 @@ Ui.Popup {
 
                     Repeater {
                         id: packs
-                        model: root.samplesPackPresenter ? packSortModel : null
+                        // The packs that fit the version shown, by name; none without the
+                        // samples-pack presenter.
+                        model: Quil.SamplesPackSortModel {
+                            sourceModel: Quil.VersionFilterModel {
+                                version: versionBox.currentText
+                                sourceModel: root.samplesPackPresenter
+                                             ? root.samplesPackPresenter
+                                                   .availableForDownloadSamplesPacks
+                                             : null
+                            }
+                        }
 
                         Ui.UCheckBox {
                             // Read back when the sizes are summed and the packs installed.

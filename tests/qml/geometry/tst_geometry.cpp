@@ -278,8 +278,7 @@ void tst_Geometry::initTestCase()
         });
     SamplesPackOffer* samplesPackOffer = &samplesPackOffer_;
     qmlRegisterSingletonType<SamplesPackOffer>(
-        "com.corvane.quillane", 1, 0, "SamplesPack",
-        [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
+        "com.corvane.quillane", 1, 0, "SamplesPack", [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
             e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
             return samplesPackOffer;
         });
@@ -610,13 +609,15 @@ void tst_Geometry::addSdkPopup()
     for (const bool withPack : { false, true }) {
         const QString state = withPack ? QStringLiteral("add-sdk-pack") : QStringLiteral("add-sdk");
         samplesPackOffer_.setOffering(withPack);
-        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
-            "const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
-            "    .createObject(root.contentItem);"
-            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
-        QObject* pack = window->find(QStringLiteral("AddSdkPopup.SamplesPackCheckBox"));
+        // A repeater's rows are no QObject children of the popup: asked of the popup's file.
+        QObject* pack = qvariant_cast<QObject*>(
+            window->run(QStringLiteral("packs.count > 0 ? packs.itemAt(0) : null"), popup));
         QCOMPARE(pack != nullptr, withPack);
         check(*window, state);
 
@@ -628,8 +629,8 @@ void tst_Geometry::addSdkPopup()
         if (withPack) {
             // Both folders empty with the pack ticked: both fields marked.
             QVERIFY(pack->setProperty("checked", true));
-            for (const char* field : { "AddSdkPopup.SdkFolderField",
-                                       "AddSdkPopup.SamplesFolderField" }) {
+            for (const char* field :
+                 { "AddSdkPopup.SdkFolderField", "AddSdkPopup.SamplesFolderField" }) {
                 QObject* text = window->find(QLatin1String(field), "QQuickTextInput");
                 QVERIFY2(text && text->setProperty("text", QString()), field);
             }
@@ -686,6 +687,10 @@ void tst_Geometry::newSdkPopup()
             " popup.closed.connect(popup.destroy); popup.open(); popup")));
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
+        // A hotfix's longer version text in smaller digits.
+        QObject* version = window->find(QStringLiteral("NewSdkPopup.Version"));
+        QVERIFY(version);
+        QCOMPARE(version->property("font").value<QFont>().pixelSize(), hotfix ? 84 : 144);
         check(*window,
               hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
