@@ -343,6 +343,17 @@ void SdkTest::reset()
     emit changed();
 }
 
+bool SdkTest::fetchLatestSdk()
+{
+    return online_ && TestSupport::waitFor(presenter_->fetchLatestSdk()).has_value();
+}
+
+void SdkTest::forgetSeenVersions()
+{
+    installation_->config->remove(QStringLiteral("sdk/last_seen_version"));
+    installation_->config->remove(QStringLiteral("sdk/last_announced_version"));
+}
+
 void SdkTest::openUrl(const QUrl& url)
 {
     openedUrls_ << url.toString();

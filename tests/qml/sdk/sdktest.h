@@ -110,6 +110,11 @@ public:
     // "Popup error:" and "Failed to create popup" and other log lines of the views.
     Q_INVOKABLE QStringList takeLogs();
 
+    // The stand-in's latest-SDK answer, as the session start asks for it; false when it failed.
+    Q_INVOKABLE bool fetchLatestSdk();
+    // Forgets the versions seen and announced: the next latest answer is announced again.
+    Q_INVOKABLE void forgetSeenVersions();
+
     // Every SDK and card out, messages and addresses forgotten.
     Q_INVOKABLE void reset();
 
