@@ -151,7 +151,9 @@ class UpdateOffer : public QObject
 public:
     bool hasUpdate() const { return true; }
     bool isUpdateBlocked() const { return false; }
-    Q_INVOKABLE void installQuillane() { }
+    Q_INVOKABLE void installQuillane() { ++installs; }
+
+    int installs = 0;
 };
 
 // The samples-pack presenter as far as the add-SDK popup reads it: one pack for SDK 2.20.0 on
@@ -647,6 +649,32 @@ void tst_Geometry::addSdkPopup()
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
     }
     samplesPackOffer_.setOffering(false);
+
+    // An SDK newer than the program supports while an update is on offer: the support gate asks
+    // over the popup. Going on anyway installs and closes; updating the program closes without.
+    window->run(QStringLiteral("Quil.Sdk.sdkSupported = false"));
+    for (const bool proceed : { true, false }) {
+        window->run(QStringLiteral("Quil.Sdk.calls = []"));
+        const int updates = updateOffer_.installs;
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(window->click(QStringLiteral("AddSdkPopup.InstallButton")));
+        QObject* gate = window->find(QStringLiteral("VersionNotSupportedPopup"), "QQuickPopup");
+        QVERIFY(gate);
+        QTRY_VERIFY(gate->property("opened").toBool());
+        QVERIFY(popup->property("opened").toBool());
+        if (proceed)
+            check(*window, QStringLiteral("add-sdk-gate"));
+        QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
+        QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
+        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.calls")).toStringList();
+        QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
+        QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
+    }
     finish(window);
 }
 

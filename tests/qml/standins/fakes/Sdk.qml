@@ -33,6 +33,8 @@ QtObject {
     property string newSdkVersion: ""
     property bool newSdkHotfix: false
     property var calls: []
+    // What the support gate reads of every SDK.
+    property bool sdkSupported: true
 
     function createEditionModel() {
         return WindowTest.keyValueModel(["velmor-bin", "ostra-bin"],
@@ -56,7 +58,7 @@ QtObject {
     }
 
     function isSdkSupported(id) {
-        return true
+        return sdkSupported
     }
 
     function getDownloadSizeOfUninstalledSdk(id) {
@@ -90,5 +92,6 @@ QtObject {
         newSdkVersion = ""
         newSdkHotfix = false
         calls = []
+        sdkSupported = true
     }
 }
