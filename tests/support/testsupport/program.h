@@ -29,17 +29,21 @@ public:
     // program's Launcher comes in as a type, so that this library does not depend on the program.
     template<typename Launcher> int run(char* argv0)
     {
+        const int result = runKeepingService<Launcher>(argv0);
+        service_.stop();
+        return result;
+    }
+
+    // The same, but the stand-in goes on serving: the program can be started again on the same
+    // home, as a user does after closing it.
+    template<typename Launcher> int runKeepingService(char* argv0)
+    {
         QByteArray config = "--config";
         QByteArray path = QFile::encodeName(mirrorListPath());
         char* arguments[] = { argv0, config.data(), path.data(), nullptr };
         int count = 3;
-        int result = 0;
-        {
-            Launcher launcher(count, arguments);
-            result = launcher.run();
-        }
-        service_.stop();
-        return result;
+        Launcher launcher(count, arguments);
+        return launcher.run();
     }
 
 private:
