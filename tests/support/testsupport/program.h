@@ -13,6 +13,12 @@
 
 namespace TestSupport {
 
+// Signs in through the program's sign-in view, as a user does, when it shows; true once the main
+// view shows (also when the program signed in by itself).
+bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs = 120000);
+// Closes the welcome popup of a start when it shows within waitMs; true when it showed and closed.
+bool closeWelcomePopup(int waitMs);
+
 // The program as a user runs it, inside the test's process: a home of its own (no test mode) and
 // the stand-in as the one mirror of the list it reads with --config.
 class StandInProgram

@@ -264,60 +264,37 @@ bool choose(const QString& view, const QString& element, const QString& text)
         5000);
 }
 
-// Whether the program shows the sign-in view or the main view; signs in when asked.
-bool signInIfAsked()
+bool signIn()
 {
-    if (!TestSupport::waitUntil(
-            [] {
-                return TestSupport::namedView(QStringLiteral("LoginView"))
-                    || TestSupport::namedView(QStringLiteral("MainView"));
-            },
-            longWaitMs)) {
-        fail(QStringLiteral("neither the sign-in view nor the main view showed"));
-        return false;
-    }
-    if (TestSupport::namedView(QStringLiteral("LoginView"))) {
-        if (!waitForView(
-                QStringLiteral("LoginView"),
-                { QStringLiteral("Login"), QStringLiteral("Password"), QStringLiteral("SignIn") }))
-            return false;
-        viewItem(QStringLiteral("LoginView"), QStringLiteral("Login"))
-            ->setProperty("text", QStringLiteral("demo"));
-        viewItem(QStringLiteral("LoginView"), QStringLiteral("Password"))
-            ->setProperty("text", QStringLiteral("demo-password"));
-        if (!click(QStringLiteral("LoginView"), QStringLiteral("SignIn")))
-            return false;
-    }
-    return waitForView(QStringLiteral("MainView"), { QStringLiteral("NavigationMenu") },
-                       longWaitMs);
+    if (TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
+                                         longWaitMs))
+        return true;
+    fail(QStringLiteral("signing in did not lead to the main view"));
+    return false;
 }
 
 // The welcome popup greets every start until it is told not to; the announcement waits for it.
 bool closeWelcome(bool expected)
 {
-    const bool shown = TestSupport::waitForNamedItems(
-        { QStringLiteral("OkButton") }, ItemVisibility::VisibleOnly, expected ? longWaitMs : 3000);
-    if (!shown) {
-        if (expected)
-            fail(QStringLiteral("the welcome popup did not show"));
-        return !expected;
+    if (expected
+        && !TestSupport::waitForNamedItems({ QStringLiteral("OkButton") },
+                                           ItemVisibility::VisibleOnly, longWaitMs)) {
+        fail(QStringLiteral("the welcome popup did not show"));
+        return false;
     }
-    if (TestSupport::findNamedItem(TestSupport::namedView(QStringLiteral("NewSdkPopup")),
-                                   QStringLiteral("NewSdkPopup.InstallButton"),
-                                   ItemVisibility::VisibleOnly))
+    if (TestSupport::namedView(QStringLiteral("NewSdkPopup")))
         fail(QStringLiteral("the new-SDK popup showed above the welcome popup"));
-    TestSupport::clickItem(
-        TestSupport::namedItem(QStringLiteral("OkButton"), ItemVisibility::VisibleOnly));
-    return waitUntil(QStringLiteral("the welcome popup did not close"), [] {
-        return !TestSupport::namedItem(QStringLiteral("OkButton"), ItemVisibility::VisibleOnly);
-    });
+    const bool closed = TestSupport::closeWelcomePopup(expected ? 1000 : 3000);
+    if (expected && !closed)
+        fail(QStringLiteral("the welcome popup did not close"));
+    return closed || !expected;
 }
 
 // Start 1: the popup and the banner announce the latest version; the popup is closed.
 void firstStart()
 {
     note(QStringLiteral("first start: sign in"));
-    if (!signInIfAsked() || !closeWelcome(true))
+    if (!signIn() || !closeWelcome(true))
         return;
     if (!waitForView(QStringLiteral("NewSdkPopup"),
                      { QStringLiteral("NewSdkPopup.Version"),
@@ -352,7 +329,7 @@ void firstStart()
 bool secondStart()
 {
     note(QStringLiteral("second start"));
-    if (!signInIfAsked())
+    if (!signIn())
         return false;
     closeWelcome(false);
     // Long enough for the announcement to come if it were going to.
