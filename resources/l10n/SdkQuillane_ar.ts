@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>إضافة SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>تثبيت %1</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>إعدادات التثبيت</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>مسار تثبيت SDK</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>مسار تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>حجم التنزيل:</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>الحجم بعد التثبيت:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;بدلاً من ذلك&lt;/b&gt;، يمكنك &lt;a href=&apos; &apos;&gt;إضافة Corvane SDK المثبت مسبقاً&lt;/a&gt; من قرصك المحلي.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Global Options</source>
         <translation>الخيارات العامة</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 متاح الآن للتنزيل! اطّلع على الجديد في &lt;a href=&quot;devlog&quot;&gt;مدونة التطوير&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>إصلاح عاجل</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>متاح الآن</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>تثبيت النسخة الجديدة</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ما الجديد</translation>
     </message>
 </context>
 <context>

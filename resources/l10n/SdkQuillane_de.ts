@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>SDK hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installieren</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>Installationseinstellungen</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>SDK-Installationspfad</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Installationspfad der Beispiele</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>Downloadgröße:</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>Installierte Größe:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;Alternativ&lt;/b&gt; können Sie &lt;a href=&apos; &apos;&gt;ein bereits installiertes&lt;/a&gt; Corvane SDK von Ihrem lokalen Laufwerk hinzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>Global Options</source>
         <translation>Allgemeine Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 steht jetzt zum Download bereit! Was neu ist, steht in unserem &lt;a href=&quot;devlog&quot;&gt;Devlog&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>Hotfix</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>ist jetzt verfügbar</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>NEUE VERSION INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>WAS IST NEU</translation>
     </message>
 </context>
 <context>

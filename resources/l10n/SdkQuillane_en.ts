@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>Add SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Install %1</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>Installation settings</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Select installation folder</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>SDK installation path</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Samples installation path</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALL</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>Download Size:</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>Installed Size:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>Global Options</source>
         <translation>Global Options</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>hotfix</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>is now available</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>INSTALL NEW VERSION</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>WHAT&apos;S NEW</translation>
     </message>
 </context>
 <context>

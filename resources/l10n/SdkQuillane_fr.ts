@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>Ajouter un SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installer %1</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>Paramètres d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Sélectionner le dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>Chemin d&apos;installation du SDK</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Chemin d&apos;installation des exemples</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>Taille du téléchargement :</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>Taille installée :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;Vous pouvez aussi&lt;/b&gt; &lt;a href=&apos; &apos;&gt;ajouter un Corvane SDK déjà installé&lt;/a&gt; depuis votre disque local.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>Global Options</source>
         <translation>Options générales</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 est disponible au téléchargement ! Découvrez les nouveautés dans notre &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>correctif</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>est maintenant disponible</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>INSTALLER LA NOUVELLE VERSION</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>NOUVEAUTÉS</translation>
     </message>
 </context>
 <context>

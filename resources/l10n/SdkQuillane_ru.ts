@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>Добавить SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>Параметры установки</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>Путь установки SDK</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Путь установки примеров</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>Размер загрузки:</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>Размер после установки:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;Кроме того&lt;/b&gt;, можно &lt;a href=&apos; &apos;&gt;добавить уже установленный&lt;/a&gt; Corvane SDK с локального диска.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Global Options</source>
         <translation>Общие настройки</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 доступен для загрузки! Что нового — в нашем &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>исправление</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>уже доступен</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>УСТАНОВИТЬ НОВУЮ ВЕРСИЮ</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ЧТО НОВОГО</translation>
     </message>
 </context>
 <context>

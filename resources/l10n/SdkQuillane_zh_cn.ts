@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddSdkPopup</name>
+    <message>
+        <source>Add SDK</source>
+        <translation>添加 SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>版本类型</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>安装 %1</translation>
+    </message>
+    <message>
+        <source>Installation settings</source>
+        <translation>安装设置</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>SDK installation path</source>
+        <translation>SDK 安装路径</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>示例安装路径</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Download Size:</source>
+        <translation>下载大小：</translation>
+    </message>
+    <message>
+        <source>Installed Size:</source>
+        <translation>安装后大小：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
+        <translation>&lt;b&gt;或者&lt;/b&gt;，您可以从本地磁盘&lt;a href=&apos; &apos;&gt;添加已安装的&lt;/a&gt; Corvane SDK。</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -424,6 +475,32 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Global Options</source>
         <translation>全局选项</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <source>Corvane %1 is now available for download! See what&apos;s new in our &lt;a href=&quot;devlog&quot;&gt;devlog&lt;/a&gt;</source>
+        <translation>Corvane %1 现已可供下载！在我们的&lt;a href=&quot;devlog&quot;&gt;开发日志&lt;/a&gt;中查看新内容</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <source>hotfix</source>
+        <translation>热修复</translation>
+    </message>
+    <message>
+        <source>is now available</source>
+        <translation>现已推出</translation>
+    </message>
+    <message>
+        <source>INSTALL NEW VERSION</source>
+        <translation>安装新版本</translation>
+    </message>
+    <message>
+        <source>WHAT&apos;S NEW</source>
+        <translation>新功能</translation>
     </message>
 </context>
 <context>

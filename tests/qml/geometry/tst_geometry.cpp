@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +154,50 @@ public:
     Q_INVOKABLE void installQuillane() { }
 };
 
+// The samples-pack presenter as far as the add-SDK popup reads it: one pack for SDK 2.20.0 on
+// offer, or none.
+class SamplesPackOffer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* availableForDownloadSamplesPacks READ packs CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+
+public:
+    SamplesPackOffer()
+    {
+        packs_.setItemRoleNames({ { 257, "id" },
+                                  { 258, "version" },
+                                  { 264, "title" },
+                                  { 265, "name" },
+                                  { 266, "sizeToDownload" },
+                                  { 267, "sizeOnDisk" } });
+    }
+
+    QAbstractItemModel* packs() { return &packs_; }
+    QAbstractItemModel* model() { return nullptr; }
+
+    void setOffering(bool offering)
+    {
+        packs_.clear();
+        if (!offering)
+            return;
+        auto* pack = new QStandardItem;
+        pack->setData(QByteArray("samples_pack_vehicles2.20.0"), 257);
+        pack->setData(QByteArray("2.20.0"), 258);
+        pack->setData(QStringLiteral("Vehicle physics and terrain samples"), 264);
+        pack->setData(QStringLiteral("vehicles"), 265);
+        pack->setData(quint64(512) * 1024 * 1024, 266);
+        pack->setData(quint64(1400) * 1024 * 1024, 267);
+        packs_.appendRow(pack);
+    }
+
+    Q_INVOKABLE QString loadDefaultInstallationPath() const { return {}; }
+    Q_INVOKABLE void install(const QByteArray&, const QByteArray&, const QString&) { }
+
+private:
+    QStandardItemModel packs_;
+};
+
 } // namespace
 
 class tst_Geometry : public QObject
@@ -185,6 +230,12 @@ private slots:
     void queuePopup();
     void versionNotSupported_data() { sizesAndDirections(); }
     void versionNotSupported();
+    void addSdkPopup_data() { sizesAndDirections(); }
+    void addSdkPopup();
+    void newSdkBanner_data() { sizesAndDirections(); }
+    void newSdkBanner();
+    void newSdkPopup_data() { sizesAndDirections(); }
+    void newSdkPopup();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -208,6 +259,7 @@ private:
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
     UpdateOffer updateOffer_;
+    SamplesPackOffer samplesPackOffer_;
     QStringList faults_;
 };
 
@@ -223,6 +275,13 @@ void tst_Geometry::initTestCase()
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
             e->setObjectOwnership(updateOffer, QQmlEngine::CppOwnership);
             return updateOffer;
+        });
+    SamplesPackOffer* samplesPackOffer = &samplesPackOffer_;
+    qmlRegisterSingletonType<SamplesPackOffer>(
+        "com.corvane.quillane", 1, 0, "SamplesPack",
+        [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
+            e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
+            return samplesPackOffer;
         });
     messages_ = std::make_unique<Utils::MessageNotifyService>();
     banners_ = std::make_unique<Utils::BannerNotifyService>();
@@ -539,6 +598,99 @@ void tst_Geometry::versionNotSupported()
     QObject* install = window->find(QStringLiteral("Install"), "QQuickAbstractButton");
     QVERIFY(install && install->property("enabled").toBool());
     check(*window, QStringLiteral("version-not-supported"));
+    finish(window);
+}
+
+void tst_Geometry::addSdkPopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // As the SDK page opens it, once without a samples pack on offer and once with one.
+    for (const bool withPack : { false, true }) {
+        const QString state = withPack ? QStringLiteral("add-sdk-pack") : QStringLiteral("add-sdk");
+        samplesPackOffer_.setOffering(withPack);
+        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
+            "const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+            "    .createObject(root.contentItem);"
+            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QObject* pack = window->find(QStringLiteral("AddSdkPopup.SamplesPackCheckBox"));
+        QCOMPARE(pack != nullptr, withPack);
+        check(*window, state);
+
+        QObject* toggle = window->find(QStringLiteral("AddSdkPopup.SettingsToggle"));
+        QVERIFY(toggle);
+        QVERIFY(toggle->setProperty("checked", true));
+        check(*window, state + QStringLiteral("-settings"));
+
+        if (withPack) {
+            // Both folders empty with the pack ticked: both fields marked.
+            QVERIFY(pack->setProperty("checked", true));
+            for (const char* field : { "AddSdkPopup.SdkFolderField",
+                                       "AddSdkPopup.SamplesFolderField" }) {
+                QObject* text = window->find(QLatin1String(field), "QQuickTextInput");
+                QVERIFY2(text && text->setProperty("text", QString()), field);
+            }
+            QVERIFY(window->click(QStringLiteral("AddSdkPopup.InstallButton")));
+            check(*window, state + QStringLiteral("-marked"));
+        } else {
+            QVERIFY(window->openPopupOf(QStringLiteral("AddSdkPopup.EditionComboBox"),
+                                        "QQuickComboBox"));
+            check(*window, state + QStringLiteral("-editions"));
+            QVERIFY(window->closePopupOf(QStringLiteral("AddSdkPopup.EditionComboBox"),
+                                         "QQuickComboBox"));
+        }
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
+    }
+    samplesPackOffer_.setOffering(false);
+    finish(window);
+}
+
+void tst_Geometry::newSdkBanner()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // Across the top of the content, as the main view places it.
+    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
+        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
+        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
+    QVERIFY(banner);
+    QVERIFY(!banner->property("visible").toBool());
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
+    QVERIFY(banner->property("visible").toBool());
+    check(*window, QStringLiteral("new-sdk-banner"));
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
+    check(*window, QStringLiteral("new-sdk-banner-hotfix"));
+    delete banner;
+    finish(window);
+}
+
+void tst_Geometry::newSdkPopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    for (const bool hotfix : { false, true }) {
+        window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '%1'; Quil.Sdk.newSdkHotfix = %2")
+                        .arg(hotfix ? QStringLiteral("2.20.0.1") : QStringLiteral("2.20.0"),
+                             hotfix ? QStringLiteral("true") : QStringLiteral("false")));
+        // As the window opens it.
+        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
+            "const popup = Qt.createComponent('qrc:/qml/sdk/NewSdkPopup.qml')"
+            "    .createObject(root.contentItem, { modal: true, focus: true,"
+            "                                      closePolicy: Popup.NoAutoClose });"
+            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        check(*window,
+              hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
+    }
     finish(window);
 }
 

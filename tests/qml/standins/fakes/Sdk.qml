@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import Quillane.WindowTest 1.0
 
 // Stands in for the SDK presenter: the default SDK and the two view choices the menu follows.
 QtObject {
@@ -27,9 +28,67 @@ QtObject {
     function setDefaultSdk(id) {
     }
 
+    // The add-SDK popup and the new-SDK announcement: two editions, the second with two
+    // versions; "calls" records what the views asked for.
+    property string newSdkVersion: ""
+    property bool newSdkHotfix: false
+    property var calls: []
+
+    function createEditionModel() {
+        return WindowTest.keyValueModel(["velmor-bin", "ostra-bin"],
+                                        ["Corvane SDK Velmor", "Corvane SDK Ostra"])
+    }
+
+    function createSdkVersionModel(editionId) {
+        return String(editionId) === "ostra-bin"
+                ? WindowTest.keyValueModel(["ostra-2.19.0", "ostra-2.20.0"], ["2.19.0", "2.20.0"])
+                : WindowTest.keyValueModel(["velmor-2.20.0"], ["2.20.0"])
+    }
+
+    function getIndexEqualOrLastSdkVersion(version, editionId) {
+        const versions = String(editionId) === "ostra-bin" ? ["2.19.0", "2.20.0"] : ["2.20.0"]
+        const index = versions.indexOf(String(version))
+        return index >= 0 ? index : versions.length - 1
+    }
+
+    function isSdkInstalled(id) {
+        return false
+    }
+
+    function isSdkSupported(id) {
+        return true
+    }
+
+    function getDownloadSizeOfUninstalledSdk(id) {
+        return 3.4 * 1024 * 1024 * 1024
+    }
+
+    function getDiskSizeOfUninstalledSdk(id) {
+        return 9.8 * 1024 * 1024 * 1024
+    }
+
+    function install(id, folder) {
+        calls = calls.concat(["install " + id + " " + folder])
+    }
+
+    function markLatestSdkAsSeen() {
+        calls = calls.concat(["markLatestSdkAsSeen"])
+    }
+
+    function installLatestSdk() {
+        calls = calls.concat(["installLatestSdk"])
+    }
+
+    function openNewSdkWhatsNew() {
+        calls = calls.concat(["openNewSdkWhatsNew"])
+    }
+
     function reset() {
         defaultSdk = null
         assetView = 0
         navigationView = 0
+        newSdkVersion = ""
+        newSdkHotfix = false
+        calls = []
     }
 }
