@@ -11,7 +11,7 @@ T.AbstractButton {
     property string sdkName
     readonly property real nameX: name.x
 
-    objectName: "DefaultSdkButton"
+    objectName: "HeaderItem.DefaultSdkButton"
     Accessible.name: "HeaderItem.DefaultSdkButton"
     hoverEnabled: true
     implicitHeight: 32

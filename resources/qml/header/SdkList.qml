@@ -11,6 +11,7 @@ ListView {
     signal selected(string sdkId)
 
     objectName: "SdkList"
+    Accessible.name: "SdkList"
     clip: true
     implicitHeight: contentHeight
     boundsBehavior: Flickable.StopAtBounds
@@ -22,7 +23,11 @@ ListView {
     delegate: Button {
         id: entry
         required property var model
-        objectName: "Sdk." + String(entry.model.sdkId)
+        // The id's text: the role is a byte string.
+        readonly property string sdkId: String(entry.model.sdkId)
+        readonly property bool isDefault: entry.sdkId === root.defaultSdkId
+        objectName: "SdkList.Item"
+        Accessible.name: "SdkList.Item"
         width: ListView.view.width
         height: 32
         leftPadding: 16
@@ -31,8 +36,7 @@ ListView {
         background: Rectangle {
             color: entry.pressed ? Theme.Palette.japaneseGreen
                                  : entry.hovered ? Theme.Palette.quillaneGreen
-                                 : String(entry.model.sdkId) === root.defaultSdkId
-                                   ? Theme.Palette.sageGreen : "white"
+                                 : entry.isDefault ? Theme.Palette.sageGreen : "white"
         }
         contentItem: Text {
             text: entry.model.name + " " + entry.model.version
@@ -44,6 +48,6 @@ ListView {
             font.capitalization: Font.Capitalize
             color: Theme.Palette.anthracite
         }
-        onClicked: root.selected(String(entry.model.sdkId))
+        onClicked: root.selected(entry.sdkId)
     }
 }

@@ -236,6 +236,8 @@ private slots:
     void newSdkBanner();
     void newSdkPopup_data() { sizesAndDirections(); }
     void newSdkPopup();
+    void headerSdkList_data() { sizesAndDirections(); }
+    void headerSdkList();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -358,12 +360,11 @@ void tst_Geometry::enterReady(Window& window, bool online)
                    "Quil.Session.state = %1;"
                    " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
                    "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
-                   " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1',"
-                   "   internalVersion: 21901 };"
-                   " Quil.Sdk.packageModel = Qt.createQmlObject('import QtQuick 2.15; ListModel {"
-                   "   ListElement { sdkId: 7; name: \"Corvane SDK\"; version: \"2.19.1\" }"
-                   "   ListElement { sdkId: 8; name: \"Corvane SDK\"; version: \"2.18.0\" }"
-                   " }', root);"
+                   " Quil.Sdk.useSdks(["
+                   "   { id: 'sdk_brenna-2.19.1', name: 'Corvane 2 Brenna', version: '2.19.1',"
+                   "     editionId: 'brenna-bin', internalVersion: 21901 },"
+                   "   { id: 'sdk_brenna-2.18.0', name: 'Corvane 2 Brenna', version: '2.18.0',"
+                   "     editionId: 'brenna-bin' }], 0);"
                    " Quil.App.state = Quil.Application.ReadyState")
                    .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
                                : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
@@ -436,7 +437,7 @@ void tst_Geometry::mainView()
     QTRY_VERIFY(lost->property("visible").toBool());
     check(*window, QStringLiteral("main"));
 
-    QVERIFY(window->click(QStringLiteral("DefaultSdkButton")));
+    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
     check(*window, QStringLiteral("main-sdklist"));
     QObject* sdkPopup = window->find(QStringLiteral("SdkPopup"));
     QVERIFY(sdkPopup);
@@ -691,6 +692,37 @@ void tst_Geometry::newSdkPopup()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
     }
+    finish(window);
+}
+
+// The header's list of installed SDKs: longer than the popup may grow, one name too long for its
+// row, the default SDK in the middle.
+void tst_Geometry::headerSdkList()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral(
+        "const rows = [];"
+        " for (let i = 0; i < 24; ++i)"
+        "   rows.push({ id: 'sdk_brenna-2.' + i + '.0', name: 'Corvane 2 Brenna',"
+        "               version: '2.' + i + '.0', editionId: 'brenna-bin' });"
+        " rows.push({ id: 'sdk_caldrin-2.21.0', editionId: 'caldrin-bin', version: '2.21.0',"
+        "             name: 'Corvane 2 Caldrin with a name far too long for the narrow list' });"
+        " Quil.Sdk.useSdks(rows, 12)"));
+    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
+    QObject* popup = window->find(QStringLiteral("SdkPopup"), "QQuickPopup");
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject* list = window->find(QStringLiteral("SdkList"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), 25);
+    // Held to three quarters of the window's height.
+    QVERIFY(popup->property("height").toReal() <= window->window()->height() * 3 / 4);
+    check(*window, QStringLiteral("header-sdklist"));
+    // Scrolled to the end: the long name, elided.
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    check(*window, QStringLiteral("header-sdklist-end"));
     finish(window);
 }
 

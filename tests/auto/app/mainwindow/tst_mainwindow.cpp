@@ -147,7 +147,7 @@ void runScript()
         fail("the welcome popup did not close");
     if (!waitForNamed({ QStringLiteral("NavigationMenu"), QStringLiteral("Template"),
                         QStringLiteral("GlobalOptions"), QStringLiteral("SocialView"),
-                        QStringLiteral("Version"), QStringLiteral("DefaultSdkButton") }))
+                        QStringLiteral("Version"), QStringLiteral("HeaderItem.DefaultSdkButton") }))
         fail("the main view lacks its menu or header");
     else if (!save(QStringLiteral("main-window.png")))
         fail("no picture of the main window");

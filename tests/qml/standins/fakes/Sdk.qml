@@ -2,16 +2,50 @@ pragma Singleton
 import QtQuick 2.15
 import Quillane.WindowTest 1.0
 
-// Stands in for the SDK presenter: the default SDK and the two view choices the menu follows.
-QtObject {
+// Stands in for the SDK presenter: the default SDK, the card model (the real one, filled by
+// useSdks()), the two view choices the menu follows, the new-SDK announcement; records the calls
+// the views make.
+SdkStandInBase {
+    id: root
+
     property var defaultSdk: null
     property int assetView: 0
     property int navigationView: 0
     property var packageModel: null
+    property string newSdkVersion: ""
+    property bool newSdkHotfix: false
     property bool newSdkAnnouncementPending: false
+    property var calls: []
+
+    signal newSdkChanged()
+    signal showAddSdkPopup(var sdk)
+    signal defaultSdkChanged(var id)
+
+    function record(name, args) {
+        calls = calls.concat([{ "name": name, "args": args }])
+    }
+
+    function callsNamed(name) {
+        return calls.filter(function(c) { return c.name === name })
+    }
+
+    // One row per map (see WindowTest.sdkModel); the row at defaultRow, when given, is the
+    // default SDK, handed out as the presenter does: a record with byte-string fields.
+    function useSdks(rows, defaultRow) {
+        const marked = rows.map(function(row, i) {
+            const copy = Object.assign({}, row)
+            copy.isDefault = i === defaultRow
+            return copy
+        })
+        packageModel = WindowTest.sdkModel(marked)
+        defaultSdk = defaultRow !== undefined && defaultRow >= 0
+                ? WindowTest.sdkRecord(rows[defaultRow]) : null
+    }
+
+    onImportCalled: function(folder) { root.record("import", [folder]) }
 
     function toShortName(name) {
-        return name
+        return String(name).replace(/^Corvane 2\s+/, "")
     }
 
     function versionCompare(a, b) {
@@ -26,14 +60,28 @@ QtObject {
     }
 
     function setDefaultSdk(id) {
+        record("setDefaultSdk", [String(id)])
     }
 
-    // The add-SDK popup and the new-SDK announcement: two editions, the second with two
-    // versions; "calls" records what the views asked for.
-    property string newSdkVersion: ""
-    property bool newSdkHotfix: false
-    property var calls: []
+    function markNewSdkAsAnnounced() {
+        record("markNewSdkAsAnnounced", [])
+        newSdkAnnouncementPending = false
+        newSdkChanged()
+    }
 
+    function markLatestSdkAsSeen() {
+        record("markLatestSdkAsSeen", [])
+    }
+
+    function installLatestSdk() {
+        record("installLatestSdk", [])
+    }
+
+    function openNewSdkWhatsNew() {
+        record("openNewSdkWhatsNew", [])
+    }
+
+    // The add-SDK popup: two editions, the second with two versions.
     function createEditionModel() {
         return WindowTest.keyValueModel(["velmor-bin", "ostra-bin"],
                                         ["Corvane SDK Velmor", "Corvane SDK Ostra"])
@@ -68,27 +116,17 @@ QtObject {
     }
 
     function install(id, folder) {
-        calls = calls.concat(["install " + id + " " + folder])
-    }
-
-    function markLatestSdkAsSeen() {
-        calls = calls.concat(["markLatestSdkAsSeen"])
-    }
-
-    function installLatestSdk() {
-        calls = calls.concat(["installLatestSdk"])
-    }
-
-    function openNewSdkWhatsNew() {
-        calls = calls.concat(["openNewSdkWhatsNew"])
+        record("install", [String(id), folder])
     }
 
     function reset() {
         defaultSdk = null
         assetView = 0
         navigationView = 0
+        packageModel = null
         newSdkVersion = ""
         newSdkHotfix = false
+        newSdkAnnouncementPending = false
         calls = []
     }
 }
