@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "../notify/Utils.js" as NotifyUtils
+import "../Shell.js" as Shell
 
 // Picks an edition and a version of the SDK catalogue, the samples packs to go with it and the
 // folders, and starts the install.
@@ -127,10 +128,10 @@ Ui.Popup {
     Component.onCompleted: {
         sdkFolderField.text = Quil.Settings.storagePath
         let samplesFolder = root.samplesPackPresenter
-                ? String(root.samplesPackPresenter.loadDefaultInstallationPath()) : ""
+                ? String(root.samplesPackPresenter.loadDefaultInstallationPath() || "") : ""
         if (samplesFolder.length === 0 && root.projectPresenter
                 && typeof root.projectPresenter.defaultProjectPath === "function")
-            samplesFolder = String(root.projectPresenter.defaultProjectPath())
+            samplesFolder = String(root.projectPresenter.defaultProjectPath() || "")
         samplesFolderField.text = samplesFolder
 
         if (root.initialSdk && String(root.initialSdk.id).length > 0) {
@@ -198,6 +199,10 @@ Ui.Popup {
                     // Edition names come from the service.
                     textFormat: Text.PlainText
                     model: Quil.Sdk.createEditionModel()
+                    delegate: ListItem {
+                        box: editionBox
+                        text: Shell.escapeHtml(model.value)
+                    }
                     onCountChanged: editionBox.currentIndex = editionBox.count - 1
                     onCurrentIndexChanged: root.selectEdition()
                 }
@@ -213,6 +218,10 @@ Ui.Popup {
                     valueRole: "key"
                     textFormat: Text.PlainText
                     enabled: !root.editorEdition
+                    delegate: ListItem {
+                        box: versionBox
+                        text: Shell.escapeHtml(model.value)
+                    }
                     model: root.editionId !== undefined
                            ? Quil.Sdk.createSdkVersionModel(root.editionId) : null
                     onModelChanged: versionBox.currentIndex = root.editionId !== undefined
@@ -362,6 +371,19 @@ Ui.Popup {
                 }
             }
         }
+    }
+
+    // A row of a box's open list. The kit's rows show rich text; these texts come from the
+    // service and are escaped, so that they show as written.
+    component ListItem: Ui.UMenuItem {
+        property var box
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        leftPadding: box.mirrored ? 24 : 16
+        rightPadding: box.mirrored ? 16 : 24
+        checked: index === box.currentIndex
+        highlighted: index === box.highlightedIndex
+        hoverEnabled: box.hoverEnabled
     }
 
     // A folder path with a button beside it that opens the folder dialog at that folder. The

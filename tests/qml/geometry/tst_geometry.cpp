@@ -230,14 +230,14 @@ private slots:
     void queuePopup();
     void versionNotSupported_data() { sizesAndDirections(); }
     void versionNotSupported();
+    void headerSdkList_data() { sizesAndDirections(); }
+    void headerSdkList();
     void addSdkPopup_data() { sizesAndDirections(); }
     void addSdkPopup();
     void newSdkBanner_data() { sizesAndDirections(); }
     void newSdkBanner();
     void newSdkPopup_data() { sizesAndDirections(); }
     void newSdkPopup();
-    void headerSdkList_data() { sizesAndDirections(); }
-    void headerSdkList();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -602,6 +602,37 @@ void tst_Geometry::versionNotSupported()
     finish(window);
 }
 
+// The header's list of installed SDKs: longer than the popup may grow, one name too long for its
+// row, the default SDK in the middle.
+void tst_Geometry::headerSdkList()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral(
+        "const rows = [];"
+        " for (let i = 0; i < 24; ++i)"
+        "   rows.push({ id: 'sdk_brenna-2.' + i + '.0', name: 'Corvane 2 Brenna',"
+        "               version: '2.' + i + '.0', editionId: 'brenna-bin' });"
+        " rows.push({ id: 'sdk_caldrin-2.21.0', editionId: 'caldrin-bin', version: '2.21.0',"
+        "             name: 'Corvane 2 Caldrin with a name far too long for the narrow list' });"
+        " Quil.Sdk.useSdks(rows, 12)"));
+    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
+    QObject* popup = window->find(QStringLiteral("SdkPopup"), "QQuickPopup");
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject* list = window->find(QStringLiteral("SdkList"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), 25);
+    // Held to three quarters of the window's height.
+    QVERIFY(popup->property("height").toReal() <= window->window()->height() * 3 / 4);
+    check(*window, QStringLiteral("header-sdklist"));
+    // Scrolled to the end: the long name, elided.
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    check(*window, QStringLiteral("header-sdklist-end"));
+    finish(window);
+}
+
 void tst_Geometry::addSdkPopup()
 {
     auto window = open();
@@ -692,37 +723,6 @@ void tst_Geometry::newSdkPopup()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
     }
-    finish(window);
-}
-
-// The header's list of installed SDKs: longer than the popup may grow, one name too long for its
-// row, the default SDK in the middle.
-void tst_Geometry::headerSdkList()
-{
-    auto window = open();
-    QVERIFY(window);
-    enterReady(*window);
-    window->run(QStringLiteral(
-        "const rows = [];"
-        " for (let i = 0; i < 24; ++i)"
-        "   rows.push({ id: 'sdk_brenna-2.' + i + '.0', name: 'Corvane 2 Brenna',"
-        "               version: '2.' + i + '.0', editionId: 'brenna-bin' });"
-        " rows.push({ id: 'sdk_caldrin-2.21.0', editionId: 'caldrin-bin', version: '2.21.0',"
-        "             name: 'Corvane 2 Caldrin with a name far too long for the narrow list' });"
-        " Quil.Sdk.useSdks(rows, 12)"));
-    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
-    QObject* popup = window->find(QStringLiteral("SdkPopup"), "QQuickPopup");
-    QVERIFY(popup);
-    QTRY_VERIFY(popup->property("opened").toBool());
-    QObject* list = window->find(QStringLiteral("SdkList"));
-    QVERIFY(list);
-    QCOMPARE(list->property("count").toInt(), 25);
-    // Held to three quarters of the window's height.
-    QVERIFY(popup->property("height").toReal() <= window->window()->height() * 3 / 4);
-    check(*window, QStringLiteral("header-sdklist"));
-    // Scrolled to the end: the long name, elided.
-    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-    check(*window, QStringLiteral("header-sdklist-end"));
     finish(window);
 }
 
