@@ -50,6 +50,7 @@ QTextStream out(stdout);
 TestSupport::DevService* service = nullptr;
 QString homeDir;
 bool passiveFrames = false;
+qint64 archiveSize = 0;
 int exitCode = 1;
 
 void fail(const QString& what)
@@ -214,6 +215,7 @@ void runBenchmark()
     TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
 
     // The bare download: once to have the stand-in build its archive, then timed.
+    service->setArchiveSize(QString::fromLatin1(sdkId), archiveSize);
     BareDownload bare;
     if (!bare.signIn())
         return fail(QStringLiteral("bare sign-in"));
@@ -403,7 +405,7 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
-    service->setArchiveSize(QString::fromLatin1(sdkId), size);
+    archiveSize = size;
     const int result = program.run<Launcher>(argv[0]);
     return result;
 }
