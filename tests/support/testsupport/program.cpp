@@ -1,8 +1,10 @@
 #include "testsupport/program.h"
 
 #include "testsupport/home.h"
+#include "testsupport/windowdriver.h"
 
 #include <QFile>
+#include <QQuickItem>
 
 namespace TestSupport {
 
@@ -22,6 +24,35 @@ bool writeStandInMirrorList(const QString& path, const QString& mirrorName, int 
 }
 
 } // namespace
+
+bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs)
+{
+    const QString loginView = QStringLiteral("LoginView");
+    const QString mainView = QStringLiteral("MainView");
+    if (!waitUntil([&] { return namedView(loginView) || namedView(mainView); }, timeoutMs))
+        return false;
+    if (namedView(loginView)) {
+        if (!waitForView(
+                loginView,
+                { QStringLiteral("Login"), QStringLiteral("Password"), QStringLiteral("SignIn") },
+                timeoutMs))
+            return false;
+        viewItem(loginView, QStringLiteral("Login"))->setProperty("text", login);
+        viewItem(loginView, QStringLiteral("Password"))->setProperty("text", password);
+        if (!clickItem(viewItem(loginView, QStringLiteral("SignIn"))))
+            return false;
+    }
+    return waitForView(mainView, { QStringLiteral("NavigationMenu") }, timeoutMs);
+}
+
+bool closeWelcomePopup(int waitMs)
+{
+    const QString ok = QStringLiteral("OkButton");
+    if (!waitForNamedItems({ ok }, ItemVisibility::VisibleOnly, waitMs))
+        return false;
+    clickItem(namedItem(ok, ItemVisibility::VisibleOnly));
+    return waitUntil([&] { return !namedItem(ok, ItemVisibility::VisibleOnly); });
+}
 
 bool StandInProgram::setUp(const QString& mirrorName)
 {

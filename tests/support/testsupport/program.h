@@ -13,6 +13,12 @@
 
 namespace TestSupport {
 
+// Signs in through the program's sign-in view, as a user does, when it shows; true once the main
+// view shows (also when the program signed in by itself).
+bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs = 120000);
+// Closes the welcome popup of a start when it shows within waitMs; true when it showed and closed.
+bool closeWelcomePopup(int waitMs);
+
 // The program as a user runs it, inside the test's process: a home of its own (no test mode) and
 // the stand-in as the one mirror of the list it reads with --config.
 class StandInProgram
@@ -29,17 +35,21 @@ public:
     // program's Launcher comes in as a type, so that this library does not depend on the program.
     template<typename Launcher> int run(char* argv0)
     {
+        const int result = runKeepingService<Launcher>(argv0);
+        service_.stop();
+        return result;
+    }
+
+    // The same, but the stand-in goes on serving: the program can be started again on the same
+    // home, as a user does after closing it.
+    template<typename Launcher> int runKeepingService(char* argv0)
+    {
         QByteArray config = "--config";
         QByteArray path = QFile::encodeName(mirrorListPath());
         char* arguments[] = { argv0, config.data(), path.data(), nullptr };
         int count = 3;
-        int result = 0;
-        {
-            Launcher launcher(count, arguments);
-            result = launcher.run();
-        }
-        service_.stop();
-        return result;
+        Launcher launcher(count, arguments);
+        return launcher.run();
     }
 
 private:

@@ -145,6 +145,14 @@ void runScript()
         click(ok);
     if (!QTest::qWaitFor([] { return !named(QStringLiteral("OkButton")); }, 30000))
         fail("the welcome popup did not close");
+    // Then the stand-in's latest SDK is announced; the SDK road test looks at that popup.
+    if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
+                                 { QStringLiteral("NewSdkPopup.CloseButton") }, 10000)) {
+        click(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                    QStringLiteral("NewSdkPopup.CloseButton")));
+        if (!TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup")))
+            fail("the new-SDK popup did not close");
+    }
     if (!waitForNamed({ QStringLiteral("NavigationMenu"), QStringLiteral("Template"),
                         QStringLiteral("GlobalOptions"), QStringLiteral("SocialView"),
                         QStringLiteral("Version"), QStringLiteral("HeaderItem.DefaultSdkButton") }))
