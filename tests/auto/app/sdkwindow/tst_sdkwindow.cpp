@@ -203,7 +203,12 @@ void runOfflineScript()
     FixtureSdk::Options windowsSdk;
     windowsSdk.os = Utils::Win;
     windowsSdk.internalId = QStringLiteral("sdk_brenna_bin_windows");
-    if (!built || !FixtureSdk::build(windowsFolder, windowsSdk)) {
+    // The fixture's manifest names Linux: this one names the other OS.
+    const QString windowsManifest = QDir(windowsFolder).filePath(QStringLiteral("manifest"));
+    if (!built || !FixtureSdk::build(windowsFolder, windowsSdk)
+        || !TestSupport::writeFile(windowsManifest,
+                                   TestSupport::fileContents(windowsManifest)
+                                       .replace("<os>linux</os>", "<os>windows</os>"))) {
         fail(QStringLiteral("the fixture SDK folders could not be written"));
         return;
     }
@@ -260,7 +265,9 @@ void runOfflineScript()
     const QString message = QStringLiteral("MessagePopup");
     if (!TestSupport::waitForView(message,
                                   { QStringLiteral("Title"), QStringLiteral("Message") })) {
-        fail(QStringLiteral("no message refused the folder for another OS"));
+        fail(QStringLiteral("no message refused the folder for another OS (cards: %1)")
+                 .arg(cards().size()));
+        save(QStringLiteral("offline-other-os-failed.png"));
         return;
     }
     const QString title
