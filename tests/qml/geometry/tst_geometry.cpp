@@ -357,18 +357,18 @@ void tst_Geometry::finish(std::unique_ptr<Window>& window)
 
 void tst_Geometry::enterReady(Window& window, bool online)
 {
-    window.run(QStringLiteral(
-                   "Quil.Session.state = %1;"
-                   " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
-                   "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
-                   " Quil.Sdk.useSdks(["
-                   "   { id: 'sdk_brenna-2.19.1', name: 'Corvane 2 Brenna', version: '2.19.1',"
-                   "     editionId: 'brenna-bin', internalVersion: 21901 },"
-                   "   { id: 'sdk_brenna-2.18.0', name: 'Corvane 2 Brenna', version: '2.18.0',"
-                   "     editionId: 'brenna-bin' }], 0);"
-                   " Quil.App.state = Quil.Application.ReadyState")
-                   .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
-                               : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
+    window.run(
+        QStringLiteral("Quil.Session.state = %1;"
+                       " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
+                       "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
+                       " Quil.Sdk.useSdks(["
+                       "   { id: 'sdk_brenna-2.19.1', name: 'Corvane 2 Brenna', version: '2.19.1',"
+                       "     editionId: 'brenna-bin', internalVersion: 21901 },"
+                       "   { id: 'sdk_brenna-2.18.0', name: 'Corvane 2 Brenna', version: '2.18.0',"
+                       "     editionId: 'brenna-bin' }], 0);"
+                       " Quil.App.state = Quil.Application.ReadyState")
+            .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
+                        : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
 }
 
 void tst_Geometry::loading()
@@ -703,7 +703,8 @@ void tst_Geometry::addSdkPopup()
             check(*window, QStringLiteral("add-sdk-gate"));
         QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
-        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.callTexts()")).toStringList();
+        const QStringList calls
+            = window->run(QStringLiteral("Quil.Sdk.callTexts()")).toStringList();
         QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
         QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
     }
