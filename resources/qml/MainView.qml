@@ -6,6 +6,7 @@ import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "navmenu" as NavMenu
 import "queue" as Queue
+import "sdk" as Sdk
 import "social" as Social
 
 Rectangle {
@@ -20,17 +21,50 @@ Rectangle {
     objectName: "MainView"
     color: Theme.Palette.quillaneBlack
 
-    // Each view of a menu entry comes with the presenter it shows; an entry whose view is not
-    // part of the program yet shows nothing.
-    property var entryViews: ({})
+    // The view of each menu entry, by its file; an entry whose view is not part of the program
+    // yet shows nothing.
+    property var entryViews: {
+        const views = {}
+        views[NavMenu.NavigationMenu.Sdks] = "sdk/SdkView.qml"
+        return views
+    }
+    property var _components: ({})
 
     function presenter(name) {
         return typeof Quil[name] !== "undefined" ? Quil[name] : null
     }
 
+    // Loaded once; a view that does not load says why and shows nothing.
+    function entryComponent(entry) {
+        const file = root.entryViews[entry]
+        if (file === undefined)
+            return null
+        if (root._components[file] === undefined) {
+            const component = Qt.createComponent(file)
+            if (component.status !== Component.Ready) {
+                console.warn("View error:", file, component.errorString())
+                root._components[file] = null
+            } else {
+                root._components[file] = component
+            }
+        }
+        return root._components[file]
+    }
+
     function rebuildContent() {
-        const view = root.entryViews[menu.index]
-        contentView.sourceComponent = view !== undefined ? view : null
+        contentView.sourceComponent = root.entryComponent(menu.index)
+    }
+
+    // The view of the SDK page, once that page is shown.
+    function showAddSdkPopup(sdk) {
+        menu.activateElement(NavMenu.NavigationMenu.Sdks)
+        if (menu.index !== NavMenu.NavigationMenu.Sdks)
+            return
+        if (!contentView.item)
+            root.rebuildContent()
+        const view = contentView.item
+        if (view && typeof view.showAddSdkPopup === "function")
+            view.showAddSdkPopup(sdk)
     }
 
     onDefaultSdkIdChanged: {
@@ -42,11 +76,18 @@ Rectangle {
         root.rebuildContent()
     }
 
+    Sdk.NewSdkBanner {
+        id: newSdkBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+    }
+
     ScrollView {
         id: navigation
         objectName: "Navigation"
         anchors.left: parent.left
-        anchors.top: parent.top
+        anchors.top: newSdkBanner.bottom
         anchors.bottom: parent.bottom
         // The scroll bar gets a lane of its own beside the menu instead of covering its buttons.
         readonly property bool barShown: column.height > navigation.height
@@ -130,7 +171,7 @@ Rectangle {
         objectName: "ContentArea"
         anchors.left: navigation.right
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.top: newSdkBanner.bottom
         anchors.bottom: parent.bottom
         color: Theme.Palette.platinum
         clip: true
@@ -154,6 +195,13 @@ Rectangle {
     Component {
         id: queuePopupComponent
         Queue.QueuePopup {}
+    }
+
+    Connections {
+        target: root.sdkPresenter
+        function onShowAddSdkPopup(sdk) {
+            root.showAddSdkPopup(sdk)
+        }
     }
 
     Connections {

@@ -27,9 +27,13 @@ ApplicationWindow {
     property bool welcomeOpen: false
     property bool _geometryReady: false
 
-    // Presenters that come with later parts of the program may be missing: read them through
-    // these, which give null then.
-    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    // The SDK presenter of the running session, null outside the ready state. This file is
+    // loaded before the first session registers "Sdk", and every session registers its own:
+    // whatever reads it here goes through the application state, so that it is read anew in
+    // each ready state.
+    readonly property var sdkPresenter: root.appState === Quil.Application.ReadyState
+                                        ? root.currentSdkPresenter() : null
+    property var newSdkPopup: null
 
     objectName: "Main"
     visible: false
@@ -67,6 +71,14 @@ ApplicationWindow {
             geometry.windowWidth = root.width
             geometry.windowHeight = root.height
         }
+    }
+
+    // Read at the time of the call: the handlers of a state change may run before the bindings
+    // on the state are updated.
+    function currentSdkPresenter() {
+        if (root.appState !== Quil.Application.ReadyState || typeof Quil.Sdk === "undefined")
+            return null
+        return Quil.Sdk
     }
 
     function screenAt(x, y) {
@@ -155,9 +167,10 @@ ApplicationWindow {
     function runStartupPopups() {
         if (Quil.Settings.showWelcomeScreen && !root.welcomeShown) {
             const component = Qt.createComponent("welcome/WelcomePopup.qml")
-            const popup = component.createObject(root.contentItem, {})
+            const popup = component.status === Component.Ready
+                    ? component.createObject(root.contentItem, {}) : null
             if (!popup) {
-                console.warn(component.errorString())
+                console.warn("Popup error:", component.errorString())
                 root.tryNewSdkAnnouncement()
                 return
             }
@@ -167,6 +180,8 @@ ApplicationWindow {
                 // Closing also happens while the window itself goes away.
                 if (popup)
                     popup.destroy()
+                if (!root)
+                    return
                 root.welcomeOpen = false
                 root.tryNewSdkAnnouncement()
             })
@@ -177,21 +192,45 @@ ApplicationWindow {
         }
     }
 
-    // The announcement popup belongs to the SDK presenter's views; without them nothing shows.
+    // Shown once per new SDK version, never over the welcome popup.
     function tryNewSdkAnnouncement() {
-        if (root.appState !== Quil.Application.ReadyState || root.welcomeOpen || !root.sdkPresenter
-                || !root.sdkPresenter.newSdkAnnouncementPending)
+        const sdk = root.currentSdkPresenter()
+        if (!sdk || root.welcomeOpen || !sdk.newSdkAnnouncementPending)
             return
+        // One open announcement shows the newest version: a newer one is announced by it.
+        if (root.newSdkPopup) {
+            sdk.markNewSdkAsAnnounced()
+            return
+        }
         const component = Qt.createComponent("sdk/NewSdkPopup.qml")
-        if (component.status !== Component.Ready)
+        if (component.status !== Component.Ready) {
+            console.warn("Popup error:", component.errorString())
             return
+        }
         const popup = component.createObject(root.contentItem, { "modal": true, "focus": true,
                                                  "closePolicy": Popup.NoAutoClose })
-        if (!popup)
+        if (!popup) {
+            console.warn("Failed to create popup")
             return
-        popup.closed.connect(function() { popup.destroy() })
+        }
+        popup.anchors.centerIn = root.contentItem
+        root.newSdkPopup = popup
+        popup.closed.connect(function() {
+            // Closing also happens while the window itself goes away.
+            if (root && root.newSdkPopup === popup)
+                root.newSdkPopup = null
+            if (popup)
+                popup.destroy()
+        })
         popup.open()
-        root.sdkPresenter.markNewSdkAsAnnounced()
+        sdk.markNewSdkAsAnnounced()
+    }
+
+    Connections {
+        target: root.sdkPresenter
+        function onNewSdkChanged() {
+            root.tryNewSdkAnnouncement()
+        }
     }
 
     Header.HeaderItem {

@@ -353,6 +353,19 @@ class Handler(BaseHTTPRequestHandler):
             except (ValueError, KeyError):
                 return self.send_plain(400, b"bad archive request\n")
             return self.send_json({"ok": True})
+        if path == "/__control/token" and method == "POST":
+            # Mirrors of one service share their sign-ins: a token issued by another stand-in
+            # is taken as this one's.
+            try:
+                wanted = json.loads(body or b"{}")
+                token, login = str(wanted["authId"]), str(wanted["login"])
+            except (ValueError, KeyError):
+                return self.send_plain(400, b"bad token request\n")
+            if login not in st.users:
+                return self.send_plain(400, b"no such user\n")
+            with st.lock:
+                st.tokens[token] = login
+            return self.send_json({"ok": True})
         if path == "/__control/file" and method == "GET":
             # A plain file of the given type and text (card pictures and other plain downloads).
             q = dict(parse_qsl(urlsplit(self.path).query, keep_blank_values=True))

@@ -12,43 +12,80 @@ Item {
 
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
     readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
+    // Ids are byte strings, which QML never finds equal (===) to a text and which are truthy
+    // even when empty: the header compares and tests their text.
+    readonly property string defaultSdkId: root.defaultSdk && root.defaultSdk.id !== undefined
+                                           && root.defaultSdk.id !== null
+                                           ? String(root.defaultSdk.id) : ""
     readonly property bool online: Quil.Session.state === Quil.SessionPresenter.AuthorizedOnline
     readonly property var user: Quil.Session.user
 
     objectName: "MainViewHeader"
 
     function sdkName() {
-        if (!root.defaultSdk || !root.defaultSdk.id)
+        if (root.defaultSdkId.length === 0)
             return qsTr("No SDKs. Add")
         return root.sdkPresenter.toShortName(root.defaultSdk.name) + " " + root.defaultSdk.version
     }
 
-    function installedSdkCount() {
-        const model = root.sdkPresenter ? root.sdkPresenter.packageModel : null
-        return model ? model.rowCount() : 0
-    }
-
     function openSdkChoice() {
-        if (root.installedSdkCount() > 0) {
+        if (sdkCount.rowCount() > 0) {
+            // Below the SDK name, from its leading edge (the right one in right-to-left
+            // layouts), kept inside the header.
+            const name = sdkButton.nameItem
+            const at = name.mapToItem(root, 0, 0)
+            const x = sdkButton.mirrored ? at.x + name.width - sdkPopup.width : at.x
+            sdkPopup.x = Math.max(0, Math.min(x, root.width - sdkPopup.width))
             sdkPopup.open()
             return
         }
         if (!root.sdkPresenter)
             return
-        if (root.online) {
-            const component = Qt.createComponent("../sdk/AddSdkPopup.qml")
-            if (component.status !== Component.Ready) {
-                importDialog.open()
-                return
-            }
-            const popup = component.createObject(Overlay.overlay, {})
-            popup.closed.connect(function() { popup.destroy() })
-            if (popup.importRequested)
-                popup.importRequested.connect(function() { importDialog.open() })
-            popup.open()
-        } else {
+        if (root.online)
+            root.openAddSdkPopup()
+        else
             importDialog.open()
+    }
+
+    function openAddSdkPopup() {
+        const component = Qt.createComponent("../sdk/AddSdkPopup.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("Popup error:", component.errorString())
+            return
         }
+        const popup = component.createObject(Overlay.overlay, {
+            "modal": true, "closePolicy": Popup.CloseOnEscape
+        })
+        if (!popup) {
+            console.warn("Failed to create popup")
+            return
+        }
+        popup.anchors.centerIn = Overlay.overlay
+        popup.closed.connect(function() { popup.destroy() })
+        popup.importClicked.connect(function() { importDialog.open() })
+        popup.open()
+    }
+
+    // The SDKs the header offers: the list model without editor-only SDKs decides between the
+    // list and the add-SDK flow; the list itself shows the installed ones, sorted, by short name.
+    Quil.SdkVirtualFilterModel {
+        id: sdkCount
+        sourceModel: root.sdkPresenter ? root.sdkPresenter.packageModel : null
+    }
+
+    Quil.SdkInstalledFilterModel {
+        id: installedSdks
+        sourceModel: sdkCount
+    }
+
+    Quil.PkSdkSortModel {
+        id: sortedSdks
+        sourceModel: installedSdks
+    }
+
+    Quil.SdkShortNameIdentityModel {
+        id: listedSdks
+        sourceModel: sortedSdks
     }
 
     Quil.FileDialogWrapper {
@@ -136,7 +173,6 @@ Item {
     Popup {
         id: sdkPopup
         objectName: "SdkPopup"
-        x: sdkButton.x + row.anchors.leftMargin + sdkButton.nameX
         y: (sdkButton.height + root.height) / 2
         width: 320
         height: Math.min(list.contentHeight, (root.Window.window ? root.Window.window.height
@@ -147,8 +183,8 @@ Item {
         SdkList {
             id: list
             anchors.fill: parent
-            model: root.sdkPresenter ? root.sdkPresenter.packageModel : null
-            defaultSdkId: root.defaultSdk && root.defaultSdk.id ? String(root.defaultSdk.id) : ""
+            model: listedSdks
+            defaultSdkId: root.defaultSdkId
             onSelected: function(sdkId) {
                 root.sdkPresenter.setDefaultSdk(sdkId)
                 sdkPopup.close()

@@ -10,8 +10,10 @@ T.AbstractButton {
 
     property string sdkName
     readonly property real nameX: name.x
+    // Where the list of SDKs hangs from.
+    readonly property Item nameItem: name
 
-    objectName: "DefaultSdkButton"
+    objectName: "HeaderItem.DefaultSdkButton"
     Accessible.name: "HeaderItem.DefaultSdkButton"
     hoverEnabled: true
     implicitHeight: 32

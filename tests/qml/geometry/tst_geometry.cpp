@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,7 +151,53 @@ class UpdateOffer : public QObject
 public:
     bool hasUpdate() const { return true; }
     bool isUpdateBlocked() const { return false; }
-    Q_INVOKABLE void installQuillane() { }
+    Q_INVOKABLE void installQuillane() { ++installs; }
+
+    int installs = 0;
+};
+
+// The samples-pack presenter as far as the add-SDK popup reads it: one pack for SDK 2.20.0 on
+// offer, or none.
+class SamplesPackOffer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* availableForDownloadSamplesPacks READ packs CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+
+public:
+    SamplesPackOffer()
+    {
+        packs_.setItemRoleNames({ { 257, "id" },
+                                  { 258, "version" },
+                                  { 264, "title" },
+                                  { 265, "name" },
+                                  { 266, "sizeToDownload" },
+                                  { 267, "sizeOnDisk" } });
+    }
+
+    QAbstractItemModel* packs() { return &packs_; }
+    QAbstractItemModel* model() { return nullptr; }
+
+    void setOffering(bool offering)
+    {
+        packs_.clear();
+        if (!offering)
+            return;
+        auto* pack = new QStandardItem;
+        pack->setData(QByteArray("samples_pack_vehicles2.20.0"), 257);
+        pack->setData(QByteArray("2.20.0"), 258);
+        pack->setData(QStringLiteral("Vehicle physics and terrain samples"), 264);
+        pack->setData(QStringLiteral("vehicles"), 265);
+        pack->setData(quint64(512) * 1024 * 1024, 266);
+        pack->setData(quint64(1400) * 1024 * 1024, 267);
+        packs_.appendRow(pack);
+    }
+
+    Q_INVOKABLE QString loadDefaultInstallationPath() const { return {}; }
+    Q_INVOKABLE void install(const QByteArray&, const QByteArray&, const QString&) { }
+
+private:
+    QStandardItemModel packs_;
 };
 
 } // namespace
@@ -185,6 +232,14 @@ private slots:
     void queuePopup();
     void versionNotSupported_data() { sizesAndDirections(); }
     void versionNotSupported();
+    void headerSdkList_data() { sizesAndDirections(); }
+    void headerSdkList();
+    void addSdkPopup_data() { sizesAndDirections(); }
+    void addSdkPopup();
+    void newSdkBanner_data() { sizesAndDirections(); }
+    void newSdkBanner();
+    void newSdkPopup_data() { sizesAndDirections(); }
+    void newSdkPopup();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -208,6 +263,7 @@ private:
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
     UpdateOffer updateOffer_;
+    SamplesPackOffer samplesPackOffer_;
     QStringList faults_;
 };
 
@@ -223,6 +279,12 @@ void tst_Geometry::initTestCase()
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
             e->setObjectOwnership(updateOffer, QQmlEngine::CppOwnership);
             return updateOffer;
+        });
+    SamplesPackOffer* samplesPackOffer = &samplesPackOffer_;
+    qmlRegisterSingletonType<SamplesPackOffer>(
+        "com.corvane.quillane", 1, 0, "SamplesPack", [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
+            e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
+            return samplesPackOffer;
         });
     messages_ = std::make_unique<Utils::MessageNotifyService>();
     banners_ = std::make_unique<Utils::BannerNotifyService>();
@@ -295,19 +357,18 @@ void tst_Geometry::finish(std::unique_ptr<Window>& window)
 
 void tst_Geometry::enterReady(Window& window, bool online)
 {
-    window.run(QStringLiteral(
-                   "Quil.Session.state = %1;"
-                   " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
-                   "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
-                   " Quil.Sdk.defaultSdk = { id: 7, name: 'Corvane SDK', version: '2.19.1',"
-                   "   internalVersion: 21901 };"
-                   " Quil.Sdk.packageModel = Qt.createQmlObject('import QtQuick 2.15; ListModel {"
-                   "   ListElement { sdkId: 7; name: \"Corvane SDK\"; version: \"2.19.1\" }"
-                   "   ListElement { sdkId: 8; name: \"Corvane SDK\"; version: \"2.18.0\" }"
-                   " }', root);"
-                   " Quil.App.state = Quil.Application.ReadyState")
-                   .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
-                               : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
+    window.run(
+        QStringLiteral("Quil.Session.state = %1;"
+                       " Quil.Session.user = { firstName: 'Ada', lastName: 'Lovelace',"
+                       "   email: 'ada.lovelace@example.com', avatarUrl: '' };"
+                       " Quil.Sdk.useSdks(["
+                       "   { id: 'sdk_brenna-2.19.1', name: 'Corvane 2 Brenna', version: '2.19.1',"
+                       "     editionId: 'brenna-bin', internalVersion: 21901 },"
+                       "   { id: 'sdk_brenna-2.18.0', name: 'Corvane 2 Brenna', version: '2.18.0',"
+                       "     editionId: 'brenna-bin' }], 0);"
+                       " Quil.App.state = Quil.Application.ReadyState")
+            .arg(online ? QStringLiteral("Quil.SessionPresenter.AuthorizedOnline")
+                        : QStringLiteral("Quil.SessionPresenter.AuthorizedOffline")));
 }
 
 void tst_Geometry::loading()
@@ -377,7 +438,7 @@ void tst_Geometry::mainView()
     QTRY_VERIFY(lost->property("visible").toBool());
     check(*window, QStringLiteral("main"));
 
-    QVERIFY(window->click(QStringLiteral("DefaultSdkButton")));
+    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
     check(*window, QStringLiteral("main-sdklist"));
     QObject* sdkPopup = window->find(QStringLiteral("SdkPopup"));
     QVERIFY(sdkPopup);
@@ -539,6 +600,163 @@ void tst_Geometry::versionNotSupported()
     QObject* install = window->find(QStringLiteral("Install"), "QQuickAbstractButton");
     QVERIFY(install && install->property("enabled").toBool());
     check(*window, QStringLiteral("version-not-supported"));
+    finish(window);
+}
+
+// The header's list of installed SDKs: longer than the popup may grow, one name too long for its
+// row, the default SDK in the middle.
+void tst_Geometry::headerSdkList()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral(
+        "const rows = [];"
+        " for (let i = 0; i < 24; ++i)"
+        "   rows.push({ id: 'sdk_brenna-2.' + i + '.0', name: 'Corvane 2 Brenna',"
+        "               version: '2.' + i + '.0', editionId: 'brenna-bin' });"
+        " rows.push({ id: 'sdk_caldrin-2.21.0', editionId: 'caldrin-bin', version: '2.21.0',"
+        "             name: 'Corvane 2 Caldrin with a name far too long for the narrow list' });"
+        " Quil.Sdk.useSdks(rows, 12)"));
+    QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
+    QObject* popup = window->find(QStringLiteral("SdkPopup"), "QQuickPopup");
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject* list = window->find(QStringLiteral("SdkList"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), 25);
+    // Held to three quarters of the window's height.
+    QVERIFY(popup->property("height").toReal() <= window->window()->height() * 3 / 4);
+    check(*window, QStringLiteral("header-sdklist"));
+    // Scrolled to the end: the long name, elided.
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    check(*window, QStringLiteral("header-sdklist-end"));
+    finish(window);
+}
+
+void tst_Geometry::addSdkPopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // As the SDK page opens it, once without a samples pack on offer and once with one.
+    for (const bool withPack : { false, true }) {
+        const QString state = withPack ? QStringLiteral("add-sdk-pack") : QStringLiteral("add-sdk");
+        samplesPackOffer_.setOffering(withPack);
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        // A repeater's rows are no QObject children of the popup: asked of the popup's file.
+        QObject* pack = qvariant_cast<QObject*>(
+            window->run(QStringLiteral("packs.count > 0 ? packs.itemAt(0) : null"), popup));
+        QCOMPARE(pack != nullptr, withPack);
+        check(*window, state);
+
+        QObject* toggle = window->find(QStringLiteral("AddSdkPopup.SettingsToggle"));
+        QVERIFY(toggle);
+        QVERIFY(toggle->setProperty("checked", true));
+        check(*window, state + QStringLiteral("-settings"));
+
+        if (withPack) {
+            // Both folders empty with the pack ticked: both fields marked.
+            QVERIFY(pack->setProperty("checked", true));
+            for (const char* field :
+                 { "AddSdkPopup.SdkFolderField", "AddSdkPopup.SamplesFolderField" }) {
+                QObject* text = window->find(QLatin1String(field), "QQuickTextInput");
+                QVERIFY2(text && text->setProperty("text", QString()), field);
+            }
+            QVERIFY(window->click(QStringLiteral("AddSdkPopup.InstallButton")));
+            check(*window, state + QStringLiteral("-marked"));
+        } else {
+            QVERIFY(window->openPopupOf(QStringLiteral("AddSdkPopup.EditionComboBox"),
+                                        "QQuickComboBox"));
+            check(*window, state + QStringLiteral("-editions"));
+            QVERIFY(window->closePopupOf(QStringLiteral("AddSdkPopup.EditionComboBox"),
+                                         "QQuickComboBox"));
+        }
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
+    }
+    samplesPackOffer_.setOffering(false);
+
+    // An SDK newer than the program supports while an update is on offer: the support gate asks
+    // over the popup. Going on anyway installs and closes; updating the program closes without.
+    window->run(QStringLiteral("Quil.Sdk.sdkSupported = false"));
+    for (const bool proceed : { true, false }) {
+        window->run(QStringLiteral("Quil.Sdk.calls = []"));
+        const int updates = updateOffer_.installs;
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(window->click(QStringLiteral("AddSdkPopup.InstallButton")));
+        QObject* gate = window->find(QStringLiteral("VersionNotSupportedPopup"), "QQuickPopup");
+        QVERIFY(gate);
+        QTRY_VERIFY(gate->property("opened").toBool());
+        QVERIFY(popup->property("opened").toBool());
+        if (proceed)
+            check(*window, QStringLiteral("add-sdk-gate"));
+        QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
+        QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
+        const QStringList calls
+            = window->run(QStringLiteral("Quil.Sdk.callTexts()")).toStringList();
+        QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
+        QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
+    }
+    finish(window);
+}
+
+void tst_Geometry::newSdkBanner()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // Across the top of the content, as the main view places it.
+    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
+        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
+        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
+    QVERIFY(banner);
+    QVERIFY(!banner->property("visible").toBool());
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
+    QVERIFY(banner->property("visible").toBool());
+    check(*window, QStringLiteral("new-sdk-banner"));
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
+    check(*window, QStringLiteral("new-sdk-banner-hotfix"));
+    delete banner;
+    finish(window);
+}
+
+void tst_Geometry::newSdkPopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    for (const bool hotfix : { false, true }) {
+        window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '%1'; Quil.Sdk.newSdkHotfix = %2")
+                        .arg(hotfix ? QStringLiteral("2.20.0.1") : QStringLiteral("2.20.0"),
+                             hotfix ? QStringLiteral("true") : QStringLiteral("false")));
+        // As the window opens it.
+        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
+            "const popup = Qt.createComponent('qrc:/qml/sdk/NewSdkPopup.qml')"
+            "    .createObject(root.contentItem, { modal: true, focus: true,"
+            "                                      closePolicy: Popup.NoAutoClose });"
+            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        // A hotfix's longer version text in smaller digits.
+        QObject* version = window->find(QStringLiteral("NewSdkPopup.Version"));
+        QVERIFY(version);
+        QCOMPARE(version->property("font").value<QFont>().pixelSize(), hotfix ? 84 : 144);
+        check(*window,
+              hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
+    }
     finish(window);
 }
 

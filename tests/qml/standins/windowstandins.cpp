@@ -1,12 +1,14 @@
 #include "windowstandins.h"
 
 #include "app/queue/QueuePresenter.h"
+#include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
+#include "qmlutils/filedialogwrapper.h"
 #include "qtextras/modelview/KeyValueModel.h"
 
 #include <QDesktopServices>
@@ -38,6 +40,7 @@ WindowTest::WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs)
 
 WindowTest::~WindowTest()
 {
+    QmlUtils::FileDialogWrapper::setTestDialogHook({});
     for (const char* scheme : { "http", "https" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
@@ -45,6 +48,10 @@ WindowTest::~WindowTest()
 void WindowTest::reset()
 {
     openedUrls_.clear();
+    dialogs_.clear();
+    QmlUtils::FileDialogWrapper::setTestDialogHook({});
+    qDeleteAll(sdkModels_);
+    sdkModels_.clear();
     emit changed();
 }
 
@@ -54,6 +61,52 @@ QObject* WindowTest::keyValueModel(const QStringList& keys, const QStringList& v
     for (int i = 0; i < keys.size(); ++i)
         pairs.emplace_back(keys.at(i), values.value(i));
     return new QtExtras::KeyValueModel<QString, QString>(pairs, this);
+}
+
+QObject* WindowTest::sdkModel(const QVariantList& rows)
+{
+    auto* model = new App::Private::PkSdkModel(this);
+    sdkModels_ << model;
+    for (const QVariant& row : rows) {
+        const QVariantMap values = row.toMap();
+        const Pk::Sdk sdk = sdkRecord(values).value<Pk::Sdk>();
+        if (values.value(QStringLiteral("installing")).toBool()) {
+            model->addInstallItem(sdk, nullptr);
+            continue;
+        }
+        model->addSdk(sdk);
+        if (values.value(QStringLiteral("isDefault")).toBool())
+            model->setDefault(sdk.id);
+    }
+    return model;
+}
+
+QVariant WindowTest::sdkRecord(const QVariantMap& row) const
+{
+    Pk::Sdk sdk;
+    sdk.id = row.value(QStringLiteral("id")).toString().toUtf8();
+    sdk.name = row.value(QStringLiteral("name")).toString();
+    sdk.version = row.value(QStringLiteral("version")).toString().toUtf8();
+    sdk.editionId = row.value(QStringLiteral("editionId")).toString().toUtf8();
+    sdk.internalVersion = quint16(row.value(QStringLiteral("internalVersion")).toUInt());
+    sdk.type
+        = row.value(QStringLiteral("editor")).toBool() ? Pr::SdkType::BinEditor : Pr::SdkType::Bin;
+    return QVariant::fromValue(sdk);
+}
+
+void WindowTest::answerFolderDialogs(const QString& path)
+{
+    QmlUtils::FileDialogWrapper::setTestDialogHook(
+        [this, path](const QmlUtils::FileDialogWrapper& asking) -> std::optional<QString> {
+            dialogs_ << QVariantMap { { QStringLiteral("title"), asking.title() },
+                                      { QStringLiteral("directory"), asking.directory() },
+                                      { QStringLiteral("selectDirectory"),
+                                        asking.selectDirectory() } };
+            emit changed();
+            if (path.isEmpty())
+                return std::nullopt;
+            return path;
+        });
 }
 
 QString WindowTest::storedLanguage() const
@@ -259,6 +312,7 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
+    qmlRegisterType<SdkStandInBase>("Quillane.WindowTest", 1, 0, "SdkStandInBase");
     registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
 }
 

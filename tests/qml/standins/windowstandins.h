@@ -94,6 +94,8 @@ class WindowTest : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList openedUrls MEMBER openedUrls_ NOTIFY changed)
+    // What the folder dialogs were opened with: one map (title, directory, selectDirectory) each.
+    Q_PROPERTY(QVariantList dialogs MEMBER dialogs_ NOTIFY changed)
 
 public:
     WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs);
@@ -115,6 +117,17 @@ public:
 
     Q_INVOKABLE QStringList takeWarnings();
 
+    // The real SDK card model, filled with one row per map: "id", "name", "version", "editionId",
+    // "internalVersion", "editor" (an editor-only SDK), "installing" (a download card) and
+    // "isDefault". Kept by this object, like the presenter keeps its model.
+    Q_INVOKABLE QObject* sdkModel(const QVariantList& rows);
+    // The SDK record of such a map, as the presenter hands it out (byte-string id and version).
+    Q_INVOKABLE QVariant sdkRecord(const QVariantMap& row) const;
+
+    // The next folder dialogs answer `path` without showing; an empty path cancels them. The
+    // dialogs asked are kept in `dialogs`; reset() shows the real dialog again.
+    Q_INVOKABLE void answerFolderDialogs(const QString& path);
+
     // Objects made with `parent` as their QObject parent, such as popups, which are not visual
     // children.
     Q_INVOKABLE QVariantList childrenNamed(QObject* parent, const QString& objectName) const;
@@ -130,6 +143,23 @@ private:
     Fs::FileSystem* fs_;
     TestSupport::LogCapture warnings_;
     QStringList openedUrls_;
+    QVariantList dialogs_;
+    QList<QObject*> sdkModels_;
+};
+
+// The base of the SDK presenter's stand-in (fakes/Sdk.qml): "import" is a reserved word in QML,
+// so the stand-in cannot declare that method itself; this one hands the call to the QML side.
+class SdkStandInBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void import(const QString& folder) { emit importCalled(folder); }
+
+signals:
+    void importCalled(const QString& folder);
 };
 
 // Owns the objects behind the singletons. Made once the application object exists and the home

@@ -1,3 +1,6 @@
+#include "notify/bannernotifyservice.h"
+#include "notify/headernotifyservice.h"
+#include "notify/messagenotifyservice.h"
 #include "testsupport/home.h"
 #include "windowstandins.h"
 
@@ -29,15 +32,28 @@ public slots:
             standIns_->registerTypes(qEnvironmentVariableIsSet("QUILLANE_TEST_NO_SDK")
                                          ? WindowStandIns::WithoutSdk
                                          : WindowStandIns::WithSdk);
+            // The window's notifiers listen to these, as in the program.
+            messages_ = std::make_unique<Utils::MessageNotifyService>();
+            banners_ = std::make_unique<Utils::BannerNotifyService>();
+            headers_ = std::make_unique<Utils::HeaderNotifyService>();
         }
         WindowStandIns::prepareEngine(*engine);
     }
 
-    void cleanupTestCase() { standIns_.reset(); }
+    void cleanupTestCase()
+    {
+        headers_.reset();
+        banners_.reset();
+        messages_.reset();
+        standIns_.reset();
+    }
 
 private:
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
+    std::unique_ptr<Utils::MessageNotifyService> messages_;
+    std::unique_ptr<Utils::BannerNotifyService> banners_;
+    std::unique_ptr<Utils::HeaderNotifyService> headers_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillane_window, Setup)

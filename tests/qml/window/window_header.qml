@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.controls 1.0 as Ui
+import com.corvane.theme 1.0 as Theme
 import Quillane.WindowTest 1.0
 import "qrc:/qml/header" as Header
 
@@ -39,16 +41,198 @@ WindowTestCase {
         }
     }
 
+    readonly property int offline: 2
+
+    // Installed SDKs of two editions, an editor-only one and a download under way, in no order.
+    readonly property var sdkRows: [
+        { id: "sdk_caldrin-2.21.0", name: "Corvane 2 Caldrin", version: "2.21.0",
+          editionId: "caldrin-bin" },
+        { id: "sdk_brenna-2.20.0", name: "Corvane 2 Brenna", version: "2.20.0",
+          editionId: "brenna-bin" },
+        { id: "sdk_caldrin_editor-2.21.0", name: "Corvane 2 Caldrin Editor", version: "2.21.0",
+          editionId: "caldrin-bin_editor", editor: true },
+        { id: "sdk_brenna-2.22.0", name: "Corvane 2 Brenna", version: "2.22.0",
+          editionId: "brenna-bin", installing: true },
+        { id: "sdk_brenna-2.19.0", name: "Corvane 2 Brenna", version: "2.19.0",
+          editionId: "brenna-bin" }
+    ]
+
     function init() {
         Quil.Session.reset()
         Quil.App.reset()
+        Quil.Sdk.reset()
         WindowTest.reset()
         notifications.clear()
     }
 
     function cleanup() {
         WindowTest.setLayoutDirection(Qt.LeftToRight)
+        Quil.Sdk.reset()
+        WindowTest.reset()
         checkNoWarnings()
+    }
+
+    function sdkPopupOf(holder) {
+        const header = findNamed(holder.bar, "MainViewHeader")
+        return WindowTest.childrenNamed(header, "SdkPopup")[0]
+    }
+
+    function listRows(list) {
+        const rows = []
+        for (let i = 0; i < list.count; ++i)
+            rows.push(list.itemAtIndex(i))
+        return rows
+    }
+
+    function openSdkList(holder) {
+        mouseClick(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"))
+        const popup = sdkPopupOf(holder)
+        verify(popup, "no SDK list popup")
+        tryCompare(popup, "opened", true)
+        const list = findNamed(popup.contentItem, "SdkList")
+        verify(list)
+        waitForRendering(list)
+        return list
+    }
+
+    function test_headerShowsDefaultSdkAsText() {
+        Quil.Sdk.useSdks([{ id: "sdk_x-1.0", name: "Corvane 2 <b>Bold</b>", version: "1.0" }],
+                         0)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        const name = findNamed(holder.bar, "SdkName")
+        compare(name.textFormat, Text.PlainText)
+        compare(name.text, "<b>Bold</b> 1.0 ▾")
+        // Without a default SDK the button invites to add one.
+        Quil.Sdk.defaultSdk = null
+        compare(name.text, "No SDKs. Add ▾")
+    }
+
+    function test_sdkListShowsInstalledSdksSorted() {
+        signedIn("")
+        Quil.Sdk.useSdks(testCase.sdkRows, 1)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        const list = openSdkList(holder)
+        const rows = listRows(list)
+        // Neither the editor-only SDK nor the download: the installed ones, by edition, then by
+        // version, under their short names.
+        compare(rows.map(function(r) { return r.sdkId }),
+                ["sdk_brenna-2.19.0", "sdk_brenna-2.20.0", "sdk_caldrin-2.21.0"])
+        compare(rows.map(function(r) { return r.contentItem.text }),
+                ["Brenna 2.19.0", "Brenna 2.20.0", "Caldrin 2.21.0"])
+        rows.forEach(function(r) {
+            compare(r.objectName, "SdkList.Item")
+            compare(r.contentItem.textFormat, Text.PlainText)
+        })
+    }
+
+    function test_sdkListMarksDefault_data() {
+        return [
+            { tag: "first", row: 4, marked: 0 },
+            { tag: "middle", row: 1, marked: 1 },
+            { tag: "last", row: 0, marked: 2 }
+        ]
+    }
+
+    // The ids are byte strings on both sides: compared as such they never match.
+    function test_sdkListMarksDefault(data) {
+        Quil.Sdk.useSdks(testCase.sdkRows, data.row)
+        verify(Quil.Sdk.defaultSdk.id !== String(Quil.Sdk.defaultSdk.id),
+               "the default SDK's id is no byte string")
+        const holder = createTemporaryObject(headerComponent, testCase)
+        const rows = listRows(openSdkList(holder))
+        rows.forEach(function(r, i) {
+            compare(r.isDefault, i === data.marked, r.sdkId)
+            compare(Qt.colorEqual(r.background.color, Theme.Palette.sageGreen), i === data.marked,
+                    r.sdkId + " " + r.background.color)
+        })
+    }
+
+    function test_choosingSdkMakesItDefault() {
+        Quil.Sdk.useSdks(testCase.sdkRows, 1)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        const list = openSdkList(holder)
+        mouseClick(listRows(list)[2])
+        compare(Quil.Sdk.callsNamed("setDefaultSdk").map(function(c) { return c.args[0] }),
+                ["sdk_caldrin-2.21.0"])
+        tryCompare(sdkPopupOf(holder), "opened", false)
+    }
+
+    // The list is only offered when the SDKs without the editor-only ones leave a row; a download
+    // under way counts.
+    function test_offlineWithoutSdkOpensFolderDialog_data() {
+        return [
+            { tag: "no SDK", rows: [], dialog: true },
+            { tag: "editor-only SDK", rows: [2], dialog: true },
+            { tag: "download under way", rows: [3], dialog: false }
+        ]
+    }
+
+    function test_offlineWithoutSdkOpensFolderDialog(data) {
+        Quil.Session.state = testCase.offline
+        Quil.Sdk.useSdks(data.rows.map(function(i) { return testCase.sdkRows[i] }))
+        const folder = WindowTest.dataPath() + "/imported sdk"
+        WindowTest.answerFolderDialogs(folder)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        compare(findNamed(holder.bar, "SdkName").text, "No SDKs. Add ▾")
+        mouseClick(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"))
+        if (!data.dialog) {
+            tryCompare(sdkPopupOf(holder), "opened", true)
+            compare(WindowTest.dialogs.length, 0)
+            return
+        }
+        compare(WindowTest.dialogs.length, 1)
+        compare(WindowTest.dialogs[0].title, "Select SDK folder")
+        compare(WindowTest.dialogs[0].directory, Quil.Settings.storagePath)
+        compare(WindowTest.dialogs[0].selectDirectory, true)
+        compare(Quil.Sdk.callsNamed("import").map(function(c) { return c.args[0] }), [folder])
+        verify(!sdkPopupOf(holder).opened)
+    }
+
+    function addSdkPopups() {
+        return WindowTest.childrenNamed(Overlay.overlay, "AddSdkPopup")
+    }
+
+    // Online, the add-SDK popup comes instead: centred, modal, closed by Escape only, gone once
+    // closed; its own request to add a folder opens the folder dialog.
+    function test_onlineWithoutSdkOpensAddSdkPopup() {
+        signedIn("")
+        Quil.Sdk.useSdks([testCase.sdkRows[2]])
+        const folder = WindowTest.dataPath() + "/installed sdk"
+        WindowTest.answerFolderDialogs(folder)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        mouseClick(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"))
+        compare(WindowTest.dialogs.length, 0, "the folder dialog came at once")
+        compare(addSdkPopups().length, 1)
+        const popup = addSdkPopups()[0]
+        tryCompare(popup, "opened", true)
+        compare(popup.modal, true)
+        compare(popup.closePolicy, Popup.CloseOnEscape)
+        fuzzyCompare(popup.x + popup.width / 2, Overlay.overlay.width / 2, 1)
+        fuzzyCompare(popup.y + popup.height / 2, Overlay.overlay.height / 2, 1)
+
+        // A press outside leaves it open.
+        mousePress(testCase, 2, 2)
+        mouseRelease(testCase, 2, 2)
+        verify(popup.opened, "closed by a press outside")
+
+        popup.importClicked()
+        compare(WindowTest.dialogs.length, 1)
+        compare(WindowTest.dialogs[0].title, "Select SDK folder")
+        compare(Quil.Sdk.callsNamed("import").map(function(c) { return c.args[0] }), [folder])
+
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return addSdkPopups().length === 0 }, 5000,
+                  "the popup was not destroyed")
+    }
+
+    function test_cancelledFolderDialogImportsNothing() {
+        Quil.Session.state = testCase.offline
+        Quil.Sdk.useSdks([])
+        WindowTest.answerFolderDialogs("")
+        const holder = createTemporaryObject(headerComponent, testCase)
+        mouseClick(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"))
+        compare(WindowTest.dialogs.length, 1)
+        compare(Quil.Sdk.callsNamed("import").length, 0)
     }
 
     function rectIn(item, target) {
@@ -83,7 +267,7 @@ WindowTestCase {
         waitForRendering(holder)
         const logo = rectIn(findNamed(holder.bar, "Logo"), holder)
         compare(logo.x, data.rtl ? holder.width - 64 - logo.width : 64)
-        const names = ["DefaultSdkButton", "UserInfoButton"]
+        const names = ["HeaderItem.DefaultSdkButton", "UserInfoButton"]
         names.forEach(function(name) {
             const button = findNamed(holder.bar, name)
             verify(button, name)
@@ -93,7 +277,7 @@ WindowTestCase {
                    name + " leaves the window: " + r.x + "+" + r.width)
             verify(!overlaps(r, logo), name + " lies over the logo")
         })
-        const sdk = rectIn(findNamed(holder.bar, "DefaultSdkButton"), holder)
+        const sdk = rectIn(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"), holder)
         const user = rectIn(findNamed(holder.bar, "UserInfoButton"), holder)
         // The user button sits 48 pixels from the trailing edge.
         if (data.rtl)

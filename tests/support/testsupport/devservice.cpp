@@ -49,9 +49,11 @@ DevService::~DevService()
 bool DevService::start(QProcess::ProcessChannelMode errors)
 {
     process_.setProcessChannelMode(errors);
-    process_.start(QStringLiteral("python3"),
-                   { devServiceScript(), QStringLiteral("--port"), QStringLiteral("0"),
-                     QStringLiteral("--exit-on-stdin-close") });
+    QStringList arguments { devServiceScript(), QStringLiteral("--port"), QStringLiteral("0"),
+                            QStringLiteral("--exit-on-stdin-close") };
+    if (!fixture_.isEmpty())
+        arguments << QStringLiteral("--fixture") << fixture_;
+    process_.start(QStringLiteral("python3"), arguments);
     // Generous: on a loaded two-core machine Python alone can take seconds to start.
     if (!process_.waitForStarted(30000))
         return false;
@@ -141,6 +143,18 @@ QByteArray DevService::signIn()
         .value(QLatin1String("authId"))
         .toString()
         .toUtf8();
+}
+
+bool DevService::adoptSignIn(const QByteArray& authId, const QString& login)
+{
+    const QByteArray body
+        = QJsonDocument(QJsonObject { { QStringLiteral("authId"), QString::fromLatin1(authId) },
+                                      { QStringLiteral("login"), login } })
+              .toJson(QJsonDocument::Compact);
+    return QJsonDocument::fromJson(control("POST", "token", body))
+        .object()
+        .value(QLatin1String("ok"))
+        .toBool();
 }
 
 QByteArray DevService::control(const QByteArray& method, const char* what, const QByteArray& body)

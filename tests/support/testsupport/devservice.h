@@ -35,6 +35,9 @@ public:
     DevService& operator=(const DevService&) = delete;
     ~DevService();
 
+    // The catalogue file the stand-in serves instead of its own fixture; set before start().
+    void setFixture(const QString& path) { fixture_ = path; }
+
     // Starts the stand-in on a free loopback port and waits until it listens. Its error output
     // stays with the process unless `errors` forwards it.
     bool start(QProcess::ProcessChannelMode errors = QProcess::SeparateChannels);
@@ -56,6 +59,9 @@ public:
 
     // Signs the fixture's user in and gives the token.
     QByteArray signIn();
+    // Takes a token that another stand-in issued to `login` as this one's, as the mirrors of one
+    // service share their sign-ins. False when the stand-in refused it.
+    bool adoptSignIn(const QByteArray& authId, const QString& login = QStringLiteral("demo"));
 
 private:
     QByteArray control(const QByteArray& method, const char* what, const QByteArray& body = {});
@@ -64,6 +70,7 @@ private:
     // Made on first use: the stand-in may be started before the application object exists.
     std::unique_ptr<QNetworkAccessManager> manager_;
     int port_ = 0;
+    QString fixture_;
 };
 
 } // namespace TestSupport

@@ -1,12 +1,10 @@
 #include "testsupport/program.h"
 
 #include "testsupport/home.h"
+#include "testsupport/windowdriver.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 
 namespace TestSupport {
 
@@ -27,49 +25,33 @@ bool writeStandInMirrorList(const QString& path, const QString& mirrorName, int 
 
 } // namespace
 
-QQuickWindow* shownQuickWindow()
+bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs)
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
-            return quick;
+    const QString loginView = QStringLiteral("LoginView");
+    const QString mainView = QStringLiteral("MainView");
+    if (!waitUntil([&] { return namedView(loginView) || namedView(mainView); }, timeoutMs))
+        return false;
+    if (namedView(loginView)) {
+        if (!waitForView(
+                loginView,
+                { QStringLiteral("Login"), QStringLiteral("Password"), QStringLiteral("SignIn") },
+                timeoutMs))
+            return false;
+        viewItem(loginView, QStringLiteral("Login"))->setProperty("text", login);
+        viewItem(loginView, QStringLiteral("Password"))->setProperty("text", password);
+        if (!clickItem(viewItem(loginView, QStringLiteral("SignIn"))))
+            return false;
     }
-    return nullptr;
+    return waitForView(mainView, { QStringLiteral("NavigationMenu") }, timeoutMs);
 }
 
-QQuickItem* findNamedItem(QQuickItem* root, const QString& name, ItemVisibility visibility)
+bool closeWelcomePopup(int waitMs)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && (visibility == ItemVisibility::Any || root->isVisible()))
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findNamedItem(child, name, visibility))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem* namedItem(const QString& name, ItemVisibility visibility, QQuickItem* within)
-{
-    QQuickWindow* window = shownQuickWindow();
-    return findNamedItem(within       ? within
-                             : window ? window->contentItem()
-                                      : nullptr,
-                         name, visibility);
-}
-
-bool waitForNamedItems(const QStringList& names, ItemVisibility visibility)
-{
-    return QTest::qWaitFor(
-        [&] {
-            for (const QString& name : names) {
-                QQuickItem* item = namedItem(name, visibility);
-                if (!item || !item->isVisible())
-                    return false;
-            }
-            return true;
-        },
-        30000);
+    const QString ok = QStringLiteral("OkButton");
+    if (!waitForNamedItems({ ok }, ItemVisibility::VisibleOnly, waitMs))
+        return false;
+    clickItem(namedItem(ok, ItemVisibility::VisibleOnly));
+    return waitUntil([&] { return !namedItem(ok, ItemVisibility::VisibleOnly); });
 }
 
 bool StandInProgram::setUp(const QString& mirrorName)

@@ -1,34 +1,23 @@
 #pragma once
 
-// Drives the whole program from inside its own process: finds its window and the items of its
-// views by object name, and points it at the developer-service stand-in.
+// Runs the whole program from inside the test's process, pointed at the developer-service
+// stand-in; windowdriver.h drives its window.
 
 #include "testsupport/devservice.h"
+#include "testsupport/windowdriver.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-class QQuickItem;
-class QQuickWindow;
-
 namespace TestSupport {
 
-// The first visible Quick window, or null: the program's window once it shows.
-QQuickWindow* shownQuickWindow();
-
-// Whether a search passes over hidden items, so that a visible item of the same name further on
-// is found instead.
-enum class ItemVisibility { Any, VisibleOnly };
-
-// Searches the visual tree depth first: popups, loaders and views place items that are not
-// QObject children.
-QQuickItem* findNamedItem(QQuickItem* root, const QString& name, ItemVisibility visibility);
-// Below within, else in shownQuickWindow(); null while no window shows.
-QQuickItem* namedItem(const QString& name, ItemVisibility visibility, QQuickItem* within = nullptr);
-// Waits up to 30 s until namedItem() finds a visible item for every name.
-bool waitForNamedItems(const QStringList& names, ItemVisibility visibility);
+// Signs in through the program's sign-in view, as a user does, when it shows; true once the main
+// view shows (also when the program signed in by itself).
+bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs = 120000);
+// Closes the welcome popup of a start when it shows within waitMs; true when it showed and closed.
+bool closeWelcomePopup(int waitMs);
 
 // The program as a user runs it, inside the test's process: a home of its own (no test mode) and
 // the stand-in as the one mirror of the list it reads with --config.
@@ -46,17 +35,21 @@ public:
     // program's Launcher comes in as a type, so that this library does not depend on the program.
     template<typename Launcher> int run(char* argv0)
     {
+        const int result = runKeepingService<Launcher>(argv0);
+        service_.stop();
+        return result;
+    }
+
+    // The same, but the stand-in goes on serving: the program can be started again on the same
+    // home, as a user does after closing it.
+    template<typename Launcher> int runKeepingService(char* argv0)
+    {
         QByteArray config = "--config";
         QByteArray path = QFile::encodeName(mirrorListPath());
         char* arguments[] = { argv0, config.data(), path.data(), nullptr };
         int count = 3;
-        int result = 0;
-        {
-            Launcher launcher(count, arguments);
-            result = launcher.run();
-        }
-        service_.stop();
-        return result;
+        Launcher launcher(count, arguments);
+        return launcher.run();
     }
 
 private:

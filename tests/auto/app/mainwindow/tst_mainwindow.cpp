@@ -5,11 +5,11 @@
 #include "testsupport/devservice.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/program.h"
+#include "testsupport/windowdriver.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -53,33 +53,12 @@ bool waitForNamed(const QStringList& names)
 
 bool save(const QString& fileName)
 {
-    QQuickWindow* window = mainWindow();
-    // A few frames so that fades and the first layout are over.
-    for (int i = 0; i < 20; ++i) {
-        window->update();
-        if (!QTest::qWaitForWindowExposed(window))
-            break;
-        QTest::qWait(50);
-    }
-    const QImage image = window->grabWindow();
-    const QString path = QDir(outputDir).filePath(fileName);
-    std::fprintf(stdout, "%s %dx%d\n", qPrintable(path), image.width(), image.height());
-    return !image.isNull() && image.save(path);
+    return TestSupport::saveWindowPicture(mainWindow(), QDir(outputDir).filePath(fileName));
 }
 
 void click(QQuickItem* item)
 {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, centre.toPoint());
-}
-
-// The session's SDK presenter, as the views reach it.
-QObject* sdkPresenter()
-{
-    QQuickItem* view = named(QStringLiteral("MainView"));
-    QQmlEngine* engine = view ? qmlEngine(view) : nullptr;
-    const int type = qmlTypeId("com.corvane.quillane", 1, 0, "Sdk");
-    return engine && type >= 0 ? engine->singletonInstance<QObject*>(type) : nullptr;
+    TestSupport::clickItem(item);
 }
 
 // A slow SDK download started through the SDK service shows in the "Downloading" group; its
@@ -90,7 +69,7 @@ void showDownloadInQueue()
     // Long enough to be watched: 64 MiB at 64 KiB a second.
     service->setArchiveSize(id, qint64(64) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 65536 } });
-    QObject* sdk = sdkPresenter();
+    QObject* sdk = TestSupport::sdkPresenter(mainWindow());
     if (!sdk) {
         fail("no SDK presenter");
         return;
@@ -130,14 +109,12 @@ void showDownloadInQueue()
         = TestSupport::namedItem(QStringLiteral("Name"), TestSupport::ItemVisibility::VisibleOnly);
     if (!name || name->property("text").toString().isEmpty())
         fail("the queue popup's entry has no name");
-    const QStringList faults = check.checkWindow(mainWindow(), QStringLiteral("queue-popup"));
+    const QStringList faults
+        = TestSupport::checkWindowState(check, mainWindow(), QStringLiteral("queue-popup"));
     for (const QString& fault : faults)
         std::fprintf(stderr, "geometry: %s\n", qPrintable(fault));
     if (!faults.isEmpty())
         fail("the queue popup did not pass the geometry check");
-    std::fprintf(stdout, "%s\n",
-                 qPrintable(QDir(outputDir).filePath(TestSupport::GeometryCheck::pictureName(
-                     mainWindow(), QStringLiteral("queue-popup")))));
 }
 
 void runScript()
@@ -168,9 +145,17 @@ void runScript()
         click(ok);
     if (!QTest::qWaitFor([] { return !named(QStringLiteral("OkButton")); }, 30000))
         fail("the welcome popup did not close");
+    // Then the stand-in's latest SDK is announced; the SDK road test looks at that popup.
+    if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
+                                 { QStringLiteral("NewSdkPopup.CloseButton") }, 10000)) {
+        click(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                    QStringLiteral("NewSdkPopup.CloseButton")));
+        if (!TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup")))
+            fail("the new-SDK popup did not close");
+    }
     if (!waitForNamed({ QStringLiteral("NavigationMenu"), QStringLiteral("Template"),
                         QStringLiteral("GlobalOptions"), QStringLiteral("SocialView"),
-                        QStringLiteral("Version"), QStringLiteral("DefaultSdkButton") }))
+                        QStringLiteral("Version"), QStringLiteral("HeaderItem.DefaultSdkButton") }))
         fail("the main view lacks its menu or header");
     else if (!save(QStringLiteral("main-window.png")))
         fail("no picture of the main window");

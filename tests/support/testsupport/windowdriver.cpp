@@ -1,0 +1,262 @@
+#include "testsupport/windowdriver.h"
+
+#include "testsupport/geometrycheck.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+
+namespace TestSupport {
+
+namespace {
+
+void collectNamed(QQuickItem* root, const QString& name, ItemVisibility visibility,
+                  QList<QQuickItem*>& found)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name && (visibility == ItemVisibility::Any || root->isVisible()))
+        found << root;
+    for (QQuickItem* child : root->childItems())
+        collectNamed(child, name, visibility, found);
+}
+
+// The popup's box in the overlay: the parent of its content item (or background).
+QQuickItem* popupBox(QObject* popup)
+{
+    for (const char* property : { "contentItem", "background" }) {
+        if (auto* item = popup->property(property).value<QQuickItem*>(); item && item->parentItem())
+            return item->parentItem();
+    }
+    return nullptr;
+}
+
+QList<QObject*> popupsOf(QQuickWindow* window)
+{
+    QList<QObject*> popups;
+    if (!window)
+        return popups;
+    for (QObject* root :
+         { static_cast<QObject*>(window), static_cast<QObject*>(window->contentItem()) }) {
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (object->inherits("QQuickPopup") && !popups.contains(object))
+                popups << object;
+        }
+    }
+    // Popups made with a visual parent but no object parent hang below their items only.
+    QList<QQuickItem*> items { window->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickPopup") && !popups.contains(child))
+                popups << child;
+        }
+        items << item->childItems();
+    }
+    return popups;
+}
+
+bool isInside(const QPointF& point, const QQuickWindow* window)
+{
+    return point.x() >= 0 && point.y() >= 0 && point.x() < window->width()
+        && point.y() < window->height();
+}
+
+} // namespace
+
+QQuickWindow* shownQuickWindow()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            return quick;
+    }
+    return nullptr;
+}
+
+QQuickItem* findNamedItem(QQuickItem* root, const QString& name, ItemVisibility visibility)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && (visibility == ItemVisibility::Any || root->isVisible()))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findNamedItem(child, name, visibility))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem*> findNamedItems(QQuickItem* root, const QString& name, ItemVisibility visibility)
+{
+    QList<QQuickItem*> found;
+    collectNamed(root, name, visibility, found);
+    return found;
+}
+
+QQuickItem* namedItem(const QString& name, ItemVisibility visibility, QQuickItem* within)
+{
+    QQuickWindow* window = shownQuickWindow();
+    return findNamedItem(within       ? within
+                             : window ? window->contentItem()
+                                      : nullptr,
+                         name, visibility);
+}
+
+bool waitForNamedItems(const QStringList& names, ItemVisibility visibility, int timeoutMs,
+                       QQuickItem* within)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString& name : names) {
+                QQuickItem* item = namedItem(name, visibility, within);
+                if (!item || !item->isVisible())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
+QObject* namedPopup(const QString& name)
+{
+    for (QObject* popup : popupsOf(shownQuickWindow())) {
+        if (popup->objectName() == name)
+            return popup;
+    }
+    return nullptr;
+}
+
+QQuickItem* namedView(const QString& name)
+{
+    if (QQuickItem* item = namedItem(name, ItemVisibility::VisibleOnly))
+        return item;
+    for (QObject* popup : popupsOf(shownQuickWindow())) {
+        if (popup->objectName() == name && popup->property("visible").toBool()) {
+            if (QQuickItem* box = popupBox(popup); box && box->isVisible())
+                return box;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* viewItem(const QString& view, const QString& element, ItemVisibility visibility)
+{
+    QQuickItem* root = namedView(view);
+    return root ? findNamedItem(root, element, visibility) : nullptr;
+}
+
+bool waitForView(const QString& view, const QStringList& elements, int timeoutMs)
+{
+    return waitUntil(
+        [&] {
+            QQuickItem* root = namedView(view);
+            if (!root)
+                return false;
+            for (const QString& element : elements) {
+                if (!findNamedItem(root, element, ItemVisibility::VisibleOnly))
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
+bool waitForViewGone(const QString& view, int timeoutMs)
+{
+    return waitUntil([&] { return !namedView(view); }, timeoutMs);
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+bool clickItem(QQuickItem* item)
+{
+    if (!item || !item->window())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!isInside(centre, item->window()))
+        return false;
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+bool pressItem(QQuickItem* item)
+{
+    return item && QMetaObject::invokeMethod(item, "clicked");
+}
+
+bool saveWindowPicture(QQuickWindow* window, const QString& path)
+{
+    if (!window)
+        return false;
+    // A few frames so that fades and the first layout are over.
+    for (int i = 0; i < 20; ++i) {
+        window->update();
+        if (!QTest::qWaitForWindowExposed(window))
+            break;
+        QTest::qWait(50);
+    }
+    const QImage image = window->grabWindow();
+    std::fprintf(stdout, "%s %dx%d\n", qPrintable(path), image.width(), image.height());
+    return !image.isNull() && QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path);
+}
+
+QQmlEngine* windowEngine(QQuickWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (QQmlEngine* engine = qmlEngine(window))
+        return engine;
+    // A window made in C++ holds QML items only.
+    QList<QQuickItem*> items { window->contentItem() };
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeFirst();
+        if (QQmlEngine* engine = qmlEngine(item))
+            return engine;
+        items << item->childItems();
+    }
+    return nullptr;
+}
+
+QObject* qmlSingleton(QQuickWindow* window, const char* uri, int major, int minor, const char* name)
+{
+    QQmlEngine* engine = windowEngine(window ? window : shownQuickWindow());
+    const int type = qmlTypeId(uri, major, minor, name);
+    return engine && type >= 0 ? engine->singletonInstance<QObject*>(type) : nullptr;
+}
+
+QObject* sdkPresenter(QQuickWindow* window)
+{
+    return qmlSingleton(window, "com.corvane.quillane", 1, 0, "Sdk");
+}
+
+QStringList checkWindowState(GeometryCheck& check, QQuickWindow* window, const QString& state,
+                             const QStringList& names)
+{
+    QStringList faults;
+    if (!window)
+        return { QStringLiteral("%1: no window shows").arg(state) };
+    GeometryCheck::settle(window);
+    for (const QString& name : names) {
+        const int slash = name.indexOf(QLatin1Char('/'));
+        const bool shown = slash < 0 ? namedView(name) != nullptr
+                                     : viewItem(name.left(slash), name.mid(slash + 1)) != nullptr;
+        if (!shown)
+            faults << QStringLiteral("%1: %2 does not show").arg(state, name);
+    }
+    faults << check.checkWindow(window, state);
+    std::fprintf(
+        stdout, "%s\n",
+        qPrintable(QDir(check.folder()).filePath(GeometryCheck::pictureName(window, state))));
+    return faults;
+}
+
+} // namespace TestSupport
