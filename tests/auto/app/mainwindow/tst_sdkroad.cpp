@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -140,18 +141,29 @@ QAbstractItemModel* queueModel(const char* name)
     return queue ? queue->property(name).value<QAbstractItemModel*>() : nullptr;
 }
 
-// The value the program keeps for `key` in a file of its home, or an empty text.
+// A value below `object`, by its key "group/name" (flat or nested), or an invalid value.
+QJsonValue findValue(const QJsonObject& object, const QString& key)
+{
+    if (object.contains(key))
+        return object.value(key);
+    const int slash = key.indexOf(QLatin1Char('/'));
+    if (slash > 0 && object.value(key.left(slash)).isObject())
+        return findValue(object.value(key.left(slash)).toObject(), key.mid(slash + 1));
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// The value the program keeps for `key` ("group/name") in its configuration files.
 QString storedValue(const QString& key)
 {
-    QDirIterator files(homeDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(homeDir, { QStringLiteral("*.json") }, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        if (file.size() > 1 << 20 || !file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        const int at = text.indexOf(key);
-        if (at >= 0)
-            return text.mid(at + key.size(), 64).section(QLatin1Char('\n'), 0, 0);
+        const QJsonValue value = findValue(QJsonDocument::fromJson(file.readAll()).object(), key);
+        if (!value.isUndefined())
+            return value.toVariant().toString();
     }
     return QString();
 }
@@ -321,7 +333,7 @@ void firstStart()
             { QStringLiteral("NewSdkBanner"), QStringLiteral("NewSdkBanner/NewSdkBanner.Text"),
               QStringLiteral("NewSdkBanner/NewSdkBanner.CloseButton"),
               QStringLiteral("MainView") });
-    if (!storedValue(QStringLiteral("last_announced_version")).contains(latestVersion))
+    if (storedValue(QStringLiteral("sdk/last_announced_version")) != latestVersion)
         fail(QStringLiteral("the announcement of %1 was not kept").arg(latestVersion));
 }
 
@@ -463,7 +475,7 @@ bool installFirst()
         return false;
     if (TestSupport::namedView(QStringLiteral("NewSdkBanner")))
         fail(QStringLiteral("the banner stayed while the add-SDK popup is open"));
-    if (!storedValue(QStringLiteral("last_seen_version")).contains(latestVersion))
+    if (storedValue(QStringLiteral("sdk/last_seen_version")) != latestVersion)
         fail(QStringLiteral("the latest version does not count as seen"));
     InstallWatch installs;
     installs.watch();
@@ -505,14 +517,14 @@ bool installFirst()
     if (!click(QStringLiteral("QueuePopup"), QStringLiteral("Pause"))
         || !waitForView(QStringLiteral("QueuePopup"), { QStringLiteral("Resume") }))
         return false;
-    const double paused = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
-                                      QStringLiteral("InstallSdkDelegate.ProgressBar"))
-                              ->property("value")
-                              .toDouble();
+    const auto progress = [] {
+        QQuickItem* bar = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
+                                      QStringLiteral("InstallSdkDelegate.ProgressBar"));
+        return bar ? bar->property("value").toDouble() : -1.0;
+    };
+    const double paused = progress();
     QTest::qWait(1500);
-    QQuickItem* bar = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
-                                  QStringLiteral("InstallSdkDelegate.ProgressBar"));
-    if (!bar || bar->property("value").toDouble() > paused + 1024 * 1024)
+    if (paused < 0 || progress() > paused + 0.5)
         fail(QStringLiteral("the paused download went on"));
     service->fault(QJsonObject { { QStringLiteral("rate"), 0 } });
     if (!click(QStringLiteral("QueuePopup"), QStringLiteral("Resume")))
