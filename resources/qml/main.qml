@@ -180,6 +180,8 @@ ApplicationWindow {
                 // Closing also happens while the window itself goes away.
                 if (popup)
                     popup.destroy()
+                if (!root)
+                    return
                 root.welcomeOpen = false
                 root.tryNewSdkAnnouncement()
             })
@@ -214,9 +216,11 @@ ApplicationWindow {
         popup.anchors.centerIn = root.contentItem
         root.newSdkPopup = popup
         popup.closed.connect(function() {
-            if (root.newSdkPopup === popup)
+            // Closing also happens while the window itself goes away.
+            if (root && root.newSdkPopup === popup)
                 root.newSdkPopup = null
-            popup.destroy()
+            if (popup)
+                popup.destroy()
         })
         popup.open()
         sdk.markNewSdkAsAnnounced()

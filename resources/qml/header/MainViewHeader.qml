@@ -30,6 +30,12 @@ Item {
 
     function openSdkChoice() {
         if (sdkCount.rowCount() > 0) {
+            // Below the SDK name, from its leading edge (the right one in right-to-left
+            // layouts), kept inside the header.
+            const name = sdkButton.nameItem
+            const at = name.mapToItem(root, 0, 0)
+            const x = sdkButton.mirrored ? at.x + name.width - sdkPopup.width : at.x
+            sdkPopup.x = Math.max(0, Math.min(x, root.width - sdkPopup.width))
             sdkPopup.open()
             return
         }
@@ -167,7 +173,6 @@ Item {
     Popup {
         id: sdkPopup
         objectName: "SdkPopup"
-        x: sdkButton.x + row.anchors.leftMargin + sdkButton.nameX
         y: (sdkButton.height + root.height) / 2
         width: 320
         height: Math.min(list.contentHeight, (root.Window.window ? root.Window.window.height

@@ -10,6 +10,8 @@ T.AbstractButton {
 
     property string sdkName
     readonly property real nameX: name.x
+    // Where the list of SDKs hangs from.
+    readonly property Item nameItem: name
 
     objectName: "HeaderItem.DefaultSdkButton"
     Accessible.name: "HeaderItem.DefaultSdkButton"

@@ -7,6 +7,7 @@ ListView {
     id: root
 
     property string defaultSdkId
+    readonly property bool barShown: root.contentHeight > root.height
 
     signal selected(string sdkId)
 
@@ -17,7 +18,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {
         width: 8
-        policy: root.contentHeight > root.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        policy: root.barShown ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 
     delegate: Button {
@@ -28,10 +29,17 @@ ListView {
         readonly property bool isDefault: entry.sdkId === root.defaultSdkId
         objectName: "SdkList.Item"
         Accessible.name: "SdkList.Item"
-        width: ListView.view.width
+        // The rows leave the scroll bar its own lane, at the left in right-to-left layouts.
+        x: root.barShown && root.effectiveLayoutDirection === Qt.RightToLeft ? 8 : 0
+        width: root.width - (root.barShown ? 8 : 0)
         height: 32
         leftPadding: 16
         rightPadding: 16
+        // The rows touch: the background fills the whole row.
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
         hoverEnabled: true
         background: Rectangle {
             color: entry.pressed ? Theme.Palette.japaneseGreen
@@ -42,6 +50,8 @@ ListView {
             text: entry.model.name + " " + entry.model.version
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // Set, so that right-to-left layouts mirror it.
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             font.family: "Roboto"
             font.pixelSize: 14

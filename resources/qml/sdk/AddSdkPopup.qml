@@ -70,6 +70,13 @@ Ui.Popup {
                                                       : undefined
     }
 
+    // Opens the folder dialog at the field's folder; a chosen folder replaces the field's text.
+    function chooseFolder(field) {
+        folderDialog.field = field
+        folderDialog.directory = field.text
+        folderDialog.openFileDialog()
+    }
+
     function install() {
         const sdkFolder = sdkFolderField.text.trim()
         const samplesFolder = samplesFolderField.text.trim()
@@ -143,6 +150,19 @@ Ui.Popup {
             }
         }
         root.updateSizes()
+    }
+
+    Quil.FileDialogWrapper {
+        id: folderDialog
+
+        property var field: null
+
+        title: qsTr("Select installation folder")
+        selectDirectory: true
+        onFileSelected: function(filepath) {
+            folderDialog.field.text = filepath
+            folderDialog.field.type = Ui.UTextField.Normal
+        }
     }
 
     contentItem: Column {
@@ -239,7 +259,17 @@ Ui.Popup {
 
                     Repeater {
                         id: packs
-                        model: root.samplesPackPresenter ? packSortModel : null
+                        // The packs that fit the version shown, by name; none without the
+                        // samples-pack presenter.
+                        model: Quil.SamplesPackSortModel {
+                            sourceModel: Quil.VersionFilterModel {
+                                version: versionBox.currentText
+                                sourceModel: root.samplesPackPresenter
+                                             ? root.samplesPackPresenter
+                                                   .availableForDownloadSamplesPacks
+                                             : null
+                            }
+                        }
 
                         Ui.UCheckBox {
                             // Read back when the sizes are summed and the packs installed.
@@ -272,22 +302,56 @@ Ui.Popup {
                         text: qsTr("Installation settings")
                     }
 
-                    FolderRow {
-                        id: sdkFolderField
-                        fieldName: "AddSdkPopup.SdkFolderField"
-                        buttonName: "AddSdkPopup.SdkFolderButton"
-                        dialogTitle: qsTr("Select installation folder")
+                    // The button stands beside the field, where the field's own warning sign
+                    // cannot cover it.
+                    Row {
+                        anchors.left: parent.left
+                        width: 448
+                        spacing: 8
                         visible: settingsToggle.checked
-                        placeholderText: qsTr("SDK installation path")
+
+                        Ui.UTextField {
+                            id: sdkFolderField
+                            objectName: "AddSdkPopup.SdkFolderField"
+                            Accessible.name: "AddSdkPopup.SdkFolderField"
+                            width: parent.width - parent.spacing - 24
+                            placeholderText: qsTr("SDK installation path")
+                            // Editing clears the mark INSTALL put on it.
+                            onTextEdited: sdkFolderField.type = Ui.UTextField.Normal
+                        }
+
+                        Ui.MeatballButton {
+                            objectName: "AddSdkPopup.SdkFolderButton"
+                            Accessible.name: "AddSdkPopup.SdkFolderButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            onClicked: root.chooseFolder(sdkFolderField)
+                        }
                     }
 
-                    FolderRow {
-                        id: samplesFolderField
-                        fieldName: "AddSdkPopup.SamplesFolderField"
-                        buttonName: "AddSdkPopup.SamplesFolderButton"
-                        dialogTitle: qsTr("Select installation folder")
+                    // The button stands beside the field, where the field's own warning sign
+                    // cannot cover it.
+                    Row {
+                        anchors.left: parent.left
+                        width: 448
+                        spacing: 8
                         visible: settingsToggle.checked && root.packsOffered
-                        placeholderText: qsTr("Samples installation path")
+
+                        Ui.UTextField {
+                            id: samplesFolderField
+                            objectName: "AddSdkPopup.SamplesFolderField"
+                            Accessible.name: "AddSdkPopup.SamplesFolderField"
+                            width: parent.width - parent.spacing - 24
+                            placeholderText: qsTr("Samples installation path")
+                            // Editing clears the mark INSTALL put on it.
+                            onTextEdited: samplesFolderField.type = Ui.UTextField.Normal
+                        }
+
+                        Ui.MeatballButton {
+                            objectName: "AddSdkPopup.SamplesFolderButton"
+                            Accessible.name: "AddSdkPopup.SamplesFolderButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            onClicked: root.chooseFolder(samplesFolderField)
+                        }
                     }
                 }
             }
@@ -384,51 +448,5 @@ Ui.Popup {
         checked: index === box.currentIndex
         highlighted: index === box.highlightedIndex
         hoverEnabled: box.hoverEnabled
-    }
-
-    // A folder path with a button beside it that opens the folder dialog at that folder. The
-    // button stands outside the field, where the field's own warning sign cannot cover it.
-    component FolderRow: Row {
-        id: row
-
-        property alias field: field
-        property alias text: field.text
-        property alias type: field.type
-        property alias placeholderText: field.placeholderText
-        property string fieldName
-        property string buttonName
-        property string dialogTitle
-
-        anchors.left: parent ? parent.left : undefined
-        width: 448
-        spacing: 8
-
-        Ui.UTextField {
-            id: field
-            objectName: row.fieldName
-            Accessible.name: row.fieldName
-            width: row.width - browse.width - row.spacing
-            // Editing clears the mark INSTALL put on it.
-            onTextEdited: field.type = Ui.UTextField.Normal
-        }
-
-        Ui.MeatballButton {
-            id: browse
-            objectName: row.buttonName
-            Accessible.name: row.buttonName
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: dialog.openFileDialog()
-        }
-
-        Quil.FileDialogWrapper {
-            id: dialog
-            title: row.dialogTitle
-            selectDirectory: true
-            directory: field.text
-            onFileSelected: function(filepath) {
-                field.text = filepath
-                field.type = Ui.UTextField.Normal
-            }
-        }
     }
 }

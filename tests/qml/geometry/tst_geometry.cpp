@@ -151,7 +151,9 @@ class UpdateOffer : public QObject
 public:
     bool hasUpdate() const { return true; }
     bool isUpdateBlocked() const { return false; }
-    Q_INVOKABLE void installQuillane() { }
+    Q_INVOKABLE void installQuillane() { ++installs; }
+
+    int installs = 0;
 };
 
 // The samples-pack presenter as far as the add-SDK popup reads it: one pack for SDK 2.20.0 on
@@ -280,8 +282,7 @@ void tst_Geometry::initTestCase()
         });
     SamplesPackOffer* samplesPackOffer = &samplesPackOffer_;
     qmlRegisterSingletonType<SamplesPackOffer>(
-        "com.corvane.quillane", 1, 0, "SamplesPack",
-        [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
+        "com.corvane.quillane", 1, 0, "SamplesPack", [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
             e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
             return samplesPackOffer;
         });
@@ -642,13 +643,15 @@ void tst_Geometry::addSdkPopup()
     for (const bool withPack : { false, true }) {
         const QString state = withPack ? QStringLiteral("add-sdk-pack") : QStringLiteral("add-sdk");
         samplesPackOffer_.setOffering(withPack);
-        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
-            "const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
-            "    .createObject(root.contentItem);"
-            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
-        QObject* pack = window->find(QStringLiteral("AddSdkPopup.SamplesPackCheckBox"));
+        // A repeater's rows are no QObject children of the popup: asked of the popup's file.
+        QObject* pack = qvariant_cast<QObject*>(
+            window->run(QStringLiteral("packs.count > 0 ? packs.itemAt(0) : null"), popup));
         QCOMPARE(pack != nullptr, withPack);
         check(*window, state);
 
@@ -660,8 +663,8 @@ void tst_Geometry::addSdkPopup()
         if (withPack) {
             // Both folders empty with the pack ticked: both fields marked.
             QVERIFY(pack->setProperty("checked", true));
-            for (const char* field : { "AddSdkPopup.SdkFolderField",
-                                       "AddSdkPopup.SamplesFolderField" }) {
+            for (const char* field :
+                 { "AddSdkPopup.SdkFolderField", "AddSdkPopup.SamplesFolderField" }) {
                 QObject* text = window->find(QLatin1String(field), "QQuickTextInput");
                 QVERIFY2(text && text->setProperty("text", QString()), field);
             }
@@ -678,6 +681,32 @@ void tst_Geometry::addSdkPopup()
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
     }
     samplesPackOffer_.setOffering(false);
+
+    // An SDK newer than the program supports while an update is on offer: the support gate asks
+    // over the popup. Going on anyway installs and closes; updating the program closes without.
+    window->run(QStringLiteral("Quil.Sdk.sdkSupported = false"));
+    for (const bool proceed : { true, false }) {
+        window->run(QStringLiteral("Quil.Sdk.calls = []"));
+        const int updates = updateOffer_.installs;
+        QObject* popup = qvariant_cast<QObject*>(window->run(
+            QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
+                           "    .createObject(root.contentItem);"
+                           " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(window->click(QStringLiteral("AddSdkPopup.InstallButton")));
+        QObject* gate = window->find(QStringLiteral("VersionNotSupportedPopup"), "QQuickPopup");
+        QVERIFY(gate);
+        QTRY_VERIFY(gate->property("opened").toBool());
+        QVERIFY(popup->property("opened").toBool());
+        if (proceed)
+            check(*window, QStringLiteral("add-sdk-gate"));
+        QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
+        QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
+        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.calls")).toStringList();
+        QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
+        QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
+    }
     finish(window);
 }
 
@@ -718,6 +747,10 @@ void tst_Geometry::newSdkPopup()
             " popup.closed.connect(popup.destroy); popup.open(); popup")));
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
+        // A hotfix's longer version text in smaller digits.
+        QObject* version = window->find(QStringLiteral("NewSdkPopup.Version"));
+        QVERIFY(version);
+        QCOMPARE(version->property("font").value<QFont>().pixelSize(), hotfix ? 84 : 144);
         check(*window,
               hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));

@@ -27,21 +27,16 @@ SdkTestCase {
         Sdk.AddSdkPopup {}
     }
 
-    property var started: []
-
     function init() {
         resetAll()
         verify(SdkTest.online, "the stand-in's catalogue was not fetched")
         SdkTest.forgetSeenVersions()
         verify(SdkTest.fetchLatestSdk(), "the stand-in's latest answer did not come")
-        started = []
+        // An install started here stays queued (and shows its card) until the reset cancels it.
+        SdkTest.holdDownloads(true)
     }
 
     function cleanup() {
-        // Installs started by a test go before the next one.
-        for (let i = 0; i < started.length; ++i)
-            Quil.Sdk.cancelInstall(started[i])
-        tryVerify(function() { return !hasInstallCard() }, 10000, "an install is still queued")
         resetAll()
         checkNoWarnings()
     }
@@ -67,6 +62,13 @@ SdkTestCase {
         const found = findNamed(popup.contentItem, name)
         verify(found, name)
         return found
+    }
+
+    // As a person clicks: once the popup's layout has followed the last change.
+    function clickNamed(popup, name) {
+        const item = named(popup, name)
+        waitForRendering(popup.contentItem)
+        mouseClick(item)
     }
 
     function selectEdition(popup, editionId) {
@@ -207,7 +209,7 @@ SdkTestCase {
         // Blanks only: trimmed away.
         sdkFolder.text = "  "
         samplesFolder.text = " "
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         compare(sdkFolder.type, Ui.UTextField.Warning)
         compare(samplesFolder.type, Ui.UTextField.Warning)
         compare(sdkFolder.text, "")
@@ -229,7 +231,7 @@ SdkTestCase {
         const samplesFolder = named(popup, "AddSdkPopup.SamplesFolderField")
         sdkFolder.text = ""
         samplesFolder.text = ""
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         compare(sdkFolder.type, Ui.UTextField.Warning)
         compare(samplesFolder.type, Ui.UTextField.Normal)
         verify(!hasInstallCard())
@@ -241,7 +243,7 @@ SdkTestCase {
         toggle.checked = true
         named(popup, "AddSdkPopup.SdkFolderField").text = ""
         toggle.checked = false
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         verify(toggle.checked)
         verify(named(popup, "AddSdkPopup.SdkFolderField").visible)
     }
@@ -253,10 +255,10 @@ SdkTestCase {
         const sdkFolder = named(popup, "AddSdkPopup.SdkFolderField")
         const chosen = SdkTest.makeSdkFolder("brenna", "2.20.0")
         sdkFolder.text = ""
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         compare(sdkFolder.type, Ui.UTextField.Warning)
         SdkTest.answerDialogs(chosen)
-        mouseClick(named(popup, "AddSdkPopup.SdkFolderButton"))
+        clickNamed(popup, "AddSdkPopup.SdkFolderButton")
         compare(SdkTest.dialogs, ["Select installation folder||true"])
         compare(sdkFolder.text, chosen)
         compare(sdkFolder.type, Ui.UTextField.Normal)
@@ -264,7 +266,7 @@ SdkTestCase {
         const samplesFolder = named(popup, "AddSdkPopup.SamplesFolderField")
         samplesFolder.text = chosen
         SdkTest.answerDialogs("")
-        mouseClick(named(popup, "AddSdkPopup.SamplesFolderButton"))
+        clickNamed(popup, "AddSdkPopup.SamplesFolderButton")
         compare(SdkTest.dialogs[1], "Select installation folder|" + chosen + "|true")
         compare(samplesFolder.text, chosen)
     }
@@ -285,8 +287,7 @@ SdkTestCase {
         model.rowsInserted.connect(onRows)
         const onPacks = function() { order = order.concat(["pack"]) }
         Quil.SamplesPack.installsChanged.connect(onPacks)
-        testCase.started = ["sdk_brenna_bin_linux-2.20.0"]
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         model.rowsInserted.disconnect(onRows)
         Quil.SamplesPack.installsChanged.disconnect(onPacks)
         compare(order, ["sdk", "pack"])
@@ -305,8 +306,7 @@ SdkTestCase {
         if (withUpdater)
             Quil.Quillane.hasUpdate = false
         const popup = openPopup()
-        testCase.started = ["sdk_caldrin_bin_linux-2.22.0.2"]
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         verify(hasInstallCard())
         tryCompare(popup, "opened", false)
         compare(WindowTest.childrenNamed(host, "VersionNotSupportedPopup").length, 0)
@@ -319,8 +319,7 @@ SdkTestCase {
         Quil.Quillane.hasUpdate = true
         const popup = openPopup()
         verify(Quil.Sdk.isSdkSupported("sdk_caldrin_bin_linux-2.22.0.2"))
-        testCase.started = ["sdk_caldrin_bin_linux-2.22.0.2"]
-        mouseClick(named(popup, "AddSdkPopup.InstallButton"))
+        clickNamed(popup, "AddSdkPopup.InstallButton")
         verify(hasInstallCard())
         tryCompare(popup, "opened", false)
         compare(Quil.Quillane.installs, 0)

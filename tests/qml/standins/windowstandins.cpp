@@ -89,8 +89,8 @@ QVariant WindowTest::sdkRecord(const QVariantMap& row) const
     sdk.version = row.value(QStringLiteral("version")).toString().toUtf8();
     sdk.editionId = row.value(QStringLiteral("editionId")).toString().toUtf8();
     sdk.internalVersion = quint16(row.value(QStringLiteral("internalVersion")).toUInt());
-    sdk.type = row.value(QStringLiteral("editor")).toBool() ? Pr::SdkType::BinEditor
-                                                            : Pr::SdkType::Bin;
+    sdk.type
+        = row.value(QStringLiteral("editor")).toBool() ? Pr::SdkType::BinEditor : Pr::SdkType::Bin;
     return QVariant::fromValue(sdk);
 }
 

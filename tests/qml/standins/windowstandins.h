@@ -118,8 +118,8 @@ public:
     Q_INVOKABLE QStringList takeWarnings();
 
     // The real SDK card model, filled with one row per map: "id", "name", "version", "editionId",
-    // "internalVersion", "editor" (an editor-only SDK), "installing" (a download card) and "isDefault". Kept by
-    // this object, like the presenter keeps its model.
+    // "internalVersion", "editor" (an editor-only SDK), "installing" (a download card) and
+    // "isDefault". Kept by this object, like the presenter keeps its model.
     Q_INVOKABLE QObject* sdkModel(const QVariantList& rows);
     // The SDK record of such a map, as the presenter hands it out (byte-string id and version).
     Q_INVOKABLE QVariant sdkRecord(const QVariantMap& row) const;

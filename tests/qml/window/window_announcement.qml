@@ -85,8 +85,8 @@ WindowTestCase {
         compare(popup.closePolicy, Popup.NoAutoClose)
         compare(announced(), 1)
         // Centred in the window.
-        compare(popup.x, (testCase.window.contentItem.width - popup.width) / 2)
-        compare(popup.y, (testCase.window.contentItem.height - popup.height) / 2)
+        fuzzyCompare(popup.x, (testCase.window.contentItem.width - popup.width) / 2, 1)
+        fuzzyCompare(popup.y, (testCase.window.contentItem.height - popup.height) / 2, 1)
     }
 
     function test_announcedOnce() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.controls 1.0 as Ui
@@ -185,6 +186,43 @@ WindowTestCase {
         compare(WindowTest.dialogs[0].selectDirectory, true)
         compare(Quil.Sdk.callsNamed("import").map(function(c) { return c.args[0] }), [folder])
         verify(!sdkPopupOf(holder).opened)
+    }
+
+    function addSdkPopups() {
+        return WindowTest.childrenNamed(Overlay.overlay, "AddSdkPopup")
+    }
+
+    // Online, the add-SDK popup comes instead: centred, modal, closed by Escape only, gone once
+    // closed; its own request to add a folder opens the folder dialog.
+    function test_onlineWithoutSdkOpensAddSdkPopup() {
+        signedIn("")
+        Quil.Sdk.useSdks([testCase.sdkRows[2]])
+        const folder = WindowTest.dataPath() + "/installed sdk"
+        WindowTest.answerFolderDialogs(folder)
+        const holder = createTemporaryObject(headerComponent, testCase)
+        mouseClick(findNamed(holder.bar, "HeaderItem.DefaultSdkButton"))
+        compare(WindowTest.dialogs.length, 0, "the folder dialog came at once")
+        compare(addSdkPopups().length, 1)
+        const popup = addSdkPopups()[0]
+        tryCompare(popup, "opened", true)
+        compare(popup.modal, true)
+        compare(popup.closePolicy, Popup.CloseOnEscape)
+        fuzzyCompare(popup.x + popup.width / 2, Overlay.overlay.width / 2, 1)
+        fuzzyCompare(popup.y + popup.height / 2, Overlay.overlay.height / 2, 1)
+
+        // A press outside leaves it open.
+        mousePress(testCase, 2, 2)
+        mouseRelease(testCase, 2, 2)
+        verify(popup.opened, "closed by a press outside")
+
+        popup.importClicked()
+        compare(WindowTest.dialogs.length, 1)
+        compare(WindowTest.dialogs[0].title, "Select SDK folder")
+        compare(Quil.Sdk.callsNamed("import").map(function(c) { return c.args[0] }), [folder])
+
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return addSdkPopups().length === 0 }, 5000,
+                  "the popup was not destroyed")
     }
 
     function test_cancelledFolderDialogImportsNothing() {

@@ -96,11 +96,9 @@ WindowTestCase {
         const views = {}
         views[NavMenu.NavigationMenu.Sdks] = "sdk/NoSuchView.qml"
         view.entryViews = views
+        // The test fails when the view stays silent.
+        ignoreWarning(/View error: sdk\/NoSuchView\.qml .*No such file/)
         mouseClick(findNamed(view, "Sdks"))
         compare(findNamed(view, "ContentView").item, null)
-        const warned = WindowTest.takeWarnings()
-        verify(warned.length > 0, "nothing said")
-        verify(warned.every(function(w) { return w.indexOf("NoSuchView.qml") >= 0 }),
-               warned.join(" | "))
     }
 }

@@ -91,8 +91,10 @@ void signIn()
     visibleItem(QStringLiteral("Login"))->setProperty("text", QStringLiteral("demo"));
     visibleItem(QStringLiteral("Password"))->setProperty("text", QStringLiteral("demo-password"));
     clickNamed(QStringLiteral("SignIn"));
-    if (!waitForVisible({ QStringLiteral("MainView"), QStringLiteral("MainViewHeader") }))
+    if (!waitForVisible({ QStringLiteral("MainView"), QStringLiteral("MainViewHeader") })) {
         fail(QStringLiteral("the main view did not show after signing in"));
+        save(QStringLiteral("signin-failed.png"));
+    }
 }
 
 void signOut()
@@ -104,6 +106,9 @@ void signOut()
     }
     TestSupport::clickItem(
         TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
+    // The menu is modal: until it is gone, its overlay takes the clicks.
+    if (!TestSupport::waitForViewGone(QStringLiteral("UserMenu")))
+        fail(QStringLiteral("the user menu did not close"));
     if (!waitForVisible({ QStringLiteral("LoginView") }))
         fail(QStringLiteral("signing out did not lead to the sign-in view"));
 }
@@ -112,8 +117,8 @@ void signOut()
 QByteArray lastAuthId(TestSupport::DevService& service)
 {
     const QJsonArray log = service.log();
-    for (auto it = log.crbegin(); it != log.crend(); ++it) {
-        const QString token = TestSupport::header(it->toObject(), "Auth-Id");
+    for (int i = log.size() - 1; i >= 0; --i) {
+        const QString token = TestSupport::header(log.at(i).toObject(), "Auth-Id");
         if (!token.isEmpty())
             return token.toLatin1();
     }
@@ -238,7 +243,7 @@ void runOfflineScript()
         fail(QStringLiteral("ADD SDK asked: %1").arg(answers->titles.join(QLatin1String(", "))));
     if (TestSupport::namedView(QStringLiteral("AddSdkPopup")))
         fail(QStringLiteral("the add-SDK popup opened offline"));
-    if (!QTest::qWaitFor([] { return cards().size() == 1; }, 30000)) {
+    if (!TestSupport::waitUntil([] { return cards().size() == 1; })) {
         fail(QStringLiteral("the imported SDK got no card"));
         return;
     }

@@ -19,7 +19,6 @@ SdkStandInBase {
 
     signal newSdkChanged()
     signal showAddSdkPopup(var sdk)
-    signal defaultSdkChanged(var id)
 
     function record(name, args) {
         calls = calls.concat([{ "name": name, "args": args }])
@@ -63,11 +62,21 @@ SdkStandInBase {
         record("setDefaultSdk", [String(id)])
     }
 
+<<<<<<< HEAD
     function markNewSdkAsAnnounced() {
         record("markNewSdkAsAnnounced", [])
         newSdkAnnouncementPending = false
         newSdkChanged()
     }
+=======
+    // The add-SDK popup and the new-SDK announcement: two editions, the second with two
+    // versions; "calls" records what the views asked for.
+    property string newSdkVersion: ""
+    property bool newSdkHotfix: false
+    property var calls: []
+    // What the support gate reads of every SDK.
+    property bool sdkSupported: true
+>>>>>>> sdkadd
 
     function markLatestSdkAsSeen() {
         record("markLatestSdkAsSeen", [])
@@ -104,7 +113,7 @@ SdkStandInBase {
     }
 
     function isSdkSupported(id) {
-        return true
+        return sdkSupported
     }
 
     function getDownloadSizeOfUninstalledSdk(id) {
@@ -128,5 +137,6 @@ SdkStandInBase {
         newSdkHotfix = false
         newSdkAnnouncementPending = false
         calls = []
+        sdkSupported = true
     }
 }
