@@ -42,7 +42,7 @@ namespace {
 using TestSupport::ItemVisibility;
 
 const QByteArray sdkId = "sdk_brenna_bin_linux-2.20.0";
-const QString edition = QStringLiteral("Brenna");
+const QString edition = QStringLiteral("Corvane 2 Brenna");
 const QString version = QStringLiteral("2.20.0");
 constexpr int hourMs = 3600 * 1000;
 

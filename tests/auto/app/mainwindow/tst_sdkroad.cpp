@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,16 +169,23 @@ QString storedValue(const QString& key)
     return QString();
 }
 
-// The folders below the SDK installation folder.
+// The SDK installation folder the road picks.
 QString sdkFolder()
 {
     return QDir(homeDir).filePath(QStringLiteral("sdks"));
 }
 
+// The installed SDKs' folders in the home (relative paths): the folders holding a manifest. An
+// upgrade installs into the program's storage folder, not beside the SDK it replaces.
 QSet<QString> sdkFolders()
 {
-    const QStringList names = QDir(sdkFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return QSet<QString>(names.begin(), names.end());
+    QSet<QString> folders;
+    const QDir root(homeDir);
+    QDirIterator manifests(homeDir, { QStringLiteral("manifest") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (manifests.hasNext())
+        folders.insert(root.relativeFilePath(QFileInfo(manifests.next()).path()));
+    return folders;
 }
 
 // ---- cards and the header -------------------------------------------------------------------
@@ -262,7 +270,14 @@ bool choose(const QString& view, const QString& element, const QString& text)
         QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index),
                                   Q_ARG(QVariant, QVariant(text.toLower())));
     if (index < 0) {
-        fail(QStringLiteral("%1 offers no %2").arg(element, text));
+        QStringList offered;
+        for (int i = 0; i < box->property("count").toInt(); ++i) {
+            QString entry;
+            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, i));
+            offered << entry;
+        }
+        fail(QStringLiteral("%1 offers no %2 (it offers: %3)")
+                 .arg(element, text, offered.join(QStringLiteral(", "))));
         return false;
     }
     box->setProperty("currentIndex", index);
@@ -470,7 +485,7 @@ bool installFirst()
     // Slow enough to be watched and paused; lifted before the download resumes.
     service->setArchiveSize(olderId, qint64(8) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 512 * 1024 } });
-    const QString edition = QStringLiteral("Caldrin");
+    const QString edition = QStringLiteral("Corvane 2 Caldrin");
     if (!fillAddSdkPopup(edition, olderVersion, true))
         return false;
     if (TestSupport::namedView(QStringLiteral("NewSdkBanner")))
@@ -567,7 +582,8 @@ bool installSecond()
         return false;
     }
     firstFolder = *before.begin();
-    if (!fillAddSdkPopup(QStringLiteral("Brenna"), secondVersion, false) || !startInstall())
+    if (!fillAddSdkPopup(QStringLiteral("Corvane 2 Brenna"), secondVersion, false)
+        || !startInstall())
         return false;
     if (!waitUntil(
             QStringLiteral("the second SDK's card did not show"),
@@ -575,7 +591,10 @@ bool installSecond()
         return false;
     QSet<QString> added = sdkFolders() - before;
     if (added.size() != 1) {
-        fail(QStringLiteral("the second install made %1 folders").arg(added.size()));
+        fail(QStringLiteral("the second install made %1 folders (before: %2; now: %3)")
+                 .arg(added.size())
+                 .arg(QStringList(before.values()).join(QStringLiteral(", ")),
+                      QStringList(sdkFolders().values()).join(QStringLiteral(", "))));
         return false;
     }
     secondFolder = *added.begin();
