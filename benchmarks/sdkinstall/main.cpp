@@ -113,7 +113,8 @@ struct Frames
     void start()
     {
         clock.start();
-        last = -1;
+        // The first interval runs from the start: whatever holds the loop right after it counts.
+        last = 0;
         intervals.clear();
         recording = true;
     }
@@ -323,11 +324,13 @@ void runBenchmark()
             installOut = clock.elapsed();
     });
 
+    Frames idleFrames;
     Frames frames;
     Frames extractionFrames;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &counting,
         [&] {
+            idleFrames.frameSwapped();
             frames.frameSwapped();
             extractionFrames.frameSwapped();
         },
@@ -336,9 +339,13 @@ void runBenchmark()
     driver.setInterval(16);
     QObject::connect(&driver, &QTimer::timeout, window, [window] { window->update(); });
 
-    frames.start();
+    // The same window doing nothing first: what the machine itself allows.
     if (!passiveFrames)
         driver.start();
+    idleFrames.start();
+    QTest::qWait(3000);
+    idleFrames.recording = false;
+    frames.start();
     clock.start();
     TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("AddSdkPopup"),
                                                  QStringLiteral("AddSdkPopup.InstallButton")));
@@ -405,6 +412,7 @@ void runBenchmark()
         sortedAnnouncements.print();
     installAnnouncements.print();
     out << "frame driver:                " << (passiveFrames ? "off" : "every 16 ms") << "\n";
+    idleFrames.print("while idle before INSTALL (3 s)");
     frames.print("during the download (from INSTALL)");
     extractionFrames.print("during the extraction");
     out.flush();
