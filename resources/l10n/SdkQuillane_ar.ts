@@ -250,6 +250,44 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>EmptyDelegate</name>
+    <message>
+        <source>NO SDKs</source>
+        <translation>لا توجد حزم SDK</translation>
+    </message>
+    <message>
+        <source>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</source>
+        <translation>لبدء العمل، &lt;b&gt;عليك تثبيت Corvane SDK&lt;/b&gt; (حزمة تطوير البرمجيات):&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1. Sign in with your Corvane developer account.&lt;br&gt;</source>
+        <translation>1. سجّل الدخول بحساب مطوّر Corvane الخاص بك.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2. Choose the edition and version in the form on the left.&lt;br&gt;</source>
+        <translation>2. اختر الإصدار والنسخة في النموذج على اليسار.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</source>
+        <translation>3. انقر على &apos;تثبيت&apos;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</source>
+        <translation>بدلاً من ذلك، يمكنك إضافة Corvane SDK المثبّت مسبقًا من القرص المحلي.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;ملاحظة: تُعرض للتنزيل حزم SDK المتوافقة مع نظام التشغيل لديك فقط.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkDelegate</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>LanguageComboBox</name>
     <message>
         <source>Language</source>
@@ -648,10 +686,47 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <source>UPGRADE SDK</source>
+        <translation>ترقية SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>تعيين كافتراضي</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
     <name>SdkInfoItem</name>
     <message>
         <source>Default SDK:</source>
         <translation>SDK الافتراضي:</translation>
+    </message>
+</context>
+<context>
+    <name>SdkView</name>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>اختر مجلد SDK</translation>
+    </message>
+    <message>
+        <source>ADD SDK</source>
+        <translation>إضافة SDK</translation>
     </message>
 </context>
 <context>
@@ -827,6 +902,77 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>إنهاء SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallDialog</name>
+    <message>
+        <source>SDK Upgrade</source>
+        <translation>ترقية SDK</translation>
+    </message>
+    <message>
+        <source>SDK Uninstall</source>
+        <translation>إلغاء تثبيت SDK</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;ستتم ترقية &lt;b&gt;%1&lt;/b&gt; إلى &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</source>
+        <translation>&lt;p&gt;ستتم إزالة &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </source>
+        <translation>&lt;p&gt;&lt;b&gt;تحذير:&lt;/b&gt; ستتم إزالة نسخة SDK الحالية بالكامل أثناء الترقية. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </source>
+        <translation>&lt;p&gt;&lt;b&gt;تحذير:&lt;/b&gt; ستتم إزالة نسخة SDK الحالية بالكامل. </translation>
+    </message>
+    <message>
+        <source>Any modifications to its files and structure will be lost.&lt;/p&gt;</source>
+        <translation>ستُفقد أي تعديلات على ملفاتها وبنيتها.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</source>
+        <translation>&lt;p&gt;هل أنت متأكد من أنك تريد المتابعة؟&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </source>
+        <translation>&lt;p&gt;ربما ثبّتت هذه النسخة أيضًا مشاريع عرض ووثائق ومشاريع أمثلة غير </translation>
+    </message>
+    <message>
+        <source>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>متوافقة مع SDK الجديد وقد تبقى على القرص إن لم تُحذف.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>متوافقة مع أي SDK آخر وقد تبقى على القرص إن لم تُحذف.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;اختر كيفية التعامل معها باستخدام الخيارات أدناه:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Remove demo projects and documentation</source>
+        <translation>إزالة مشاريع العرض والوثائق</translation>
+    </message>
+    <message>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>إزالة مشاريع الأمثلة (قد تحتوي على تعديلاتك)</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,44 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>EmptyDelegate</name>
+    <message>
+        <source>NO SDKs</source>
+        <translation>KEINE SDKs</translation>
+    </message>
+    <message>
+        <source>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</source>
+        <translation>Um loszulegen, &lt;b&gt;sollten Sie das Corvane SDK installieren&lt;/b&gt; (Software Development Kit):&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1. Sign in with your Corvane developer account.&lt;br&gt;</source>
+        <translation>1. Melden Sie sich mit Ihrem Corvane-Entwicklerkonto an.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2. Choose the edition and version in the form on the left.&lt;br&gt;</source>
+        <translation>2. Wählen Sie Edition und Version im Formular links.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</source>
+        <translation>3. Klicken Sie auf „Installieren“&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Alternativ können Sie ein bereits installiertes Corvane SDK von Ihrem lokalen Laufwerk hinzufügen.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Hinweis: Zum Herunterladen werden nur die SDKs angeboten, die mit Ihrem Betriebssystem kompatibel sind.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkDelegate</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
     <name>LanguageComboBox</name>
     <message>
         <source>Language</source>
@@ -648,10 +686,47 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <source>UPGRADE SDK</source>
+        <translation>SDK AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>SdkDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Als Standard</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+</context>
+<context>
     <name>SdkInfoItem</name>
     <message>
         <source>Default SDK:</source>
         <translation>Standard-SDK:</translation>
+    </message>
+</context>
+<context>
+    <name>SdkView</name>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>SDK-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>ADD SDK</source>
+        <translation>SDK HINZUFÜGEN</translation>
     </message>
 </context>
 <context>
@@ -827,6 +902,77 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>SDK Quillane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallDialog</name>
+    <message>
+        <source>SDK Upgrade</source>
+        <translation>SDK-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>SDK Uninstall</source>
+        <translation>SDK-Deinstallation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; wird auf &lt;b&gt;%2&lt;/b&gt; aktualisiert&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; wird entfernt&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Warnung:&lt;/b&gt; Die aktuelle SDK-Version wird bei der Aktualisierung vollständig entfernt. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Warnung:&lt;/b&gt; Die aktuelle SDK-Version wird vollständig entfernt. </translation>
+    </message>
+    <message>
+        <source>Any modifications to its files and structure will be lost.&lt;/p&gt;</source>
+        <translation>Alle Änderungen an ihren Dateien und ihrer Struktur gehen verloren.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</source>
+        <translation>&lt;p&gt;Möchten Sie wirklich fortfahren?&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </source>
+        <translation>&lt;p&gt;Diese Version hat möglicherweise auch Demo-, Dokumentations- und Beispielprojekte installiert, die nicht </translation>
+    </message>
+    <message>
+        <source>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>mit dem neuen SDK kompatibel sind und auf dem Datenträger bleiben, wenn sie nicht entfernt werden.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>mit einem anderen SDK kompatibel sind und auf dem Datenträger bleiben, wenn sie nicht entfernt werden.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Wählen Sie mit den folgenden Optionen, was damit geschehen soll:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Remove demo projects and documentation</source>
+        <translation>Demo-Projekte und Dokumentation entfernen</translation>
+    </message>
+    <message>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Beispielprojekte entfernen (können Ihre Änderungen enthalten)</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,44 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>EmptyDelegate</name>
+    <message>
+        <source>NO SDKs</source>
+        <translation>NO SDKs</translation>
+    </message>
+    <message>
+        <source>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</source>
+        <translation>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1. Sign in with your Corvane developer account.&lt;br&gt;</source>
+        <translation>1. Sign in with your Corvane developer account.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2. Choose the edition and version in the form on the left.&lt;br&gt;</source>
+        <translation>2. Choose the edition and version in the form on the left.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</source>
+        <translation>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkDelegate</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
     <name>LanguageComboBox</name>
     <message>
         <source>Language</source>
@@ -648,10 +686,47 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <source>UPGRADE SDK</source>
+        <translation>UPGRADE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Make Default</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+</context>
+<context>
     <name>SdkInfoItem</name>
     <message>
         <source>Default SDK:</source>
         <translation>Default SDK:</translation>
+    </message>
+</context>
+<context>
+    <name>SdkView</name>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Select SDK folder</translation>
+    </message>
+    <message>
+        <source>ADD SDK</source>
+        <translation>ADD SDK</translation>
     </message>
 </context>
 <context>
@@ -827,6 +902,77 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quit SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallDialog</name>
+    <message>
+        <source>SDK Upgrade</source>
+        <translation>SDK Upgrade</translation>
+    </message>
+    <message>
+        <source>SDK Uninstall</source>
+        <translation>SDK Uninstall</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </translation>
+    </message>
+    <message>
+        <source>Any modifications to its files and structure will be lost.&lt;/p&gt;</source>
+        <translation>Any modifications to its files and structure will be lost.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</source>
+        <translation>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </source>
+        <translation>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </translation>
+    </message>
+    <message>
+        <source>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Remove demo projects and documentation</source>
+        <translation>Remove demo projects and documentation</translation>
+    </message>
+    <message>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Remove sample projects (may contain your modifications)</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>UPGRADE</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
     </message>
 </context>
 <context>

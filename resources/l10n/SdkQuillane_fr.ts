@@ -250,6 +250,44 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>EmptyDelegate</name>
+    <message>
+        <source>NO SDKs</source>
+        <translation>AUCUN SDK</translation>
+    </message>
+    <message>
+        <source>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</source>
+        <translation>Pour commencer, &lt;b&gt;vous devez installer le Corvane SDK&lt;/b&gt; (kit de développement logiciel) :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1. Sign in with your Corvane developer account.&lt;br&gt;</source>
+        <translation>1. Connectez-vous avec votre compte développeur Corvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2. Choose the edition and version in the form on the left.&lt;br&gt;</source>
+        <translation>2. Choisissez l&apos;édition et la version dans le formulaire de gauche.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</source>
+        <translation>3. Cliquez sur « Installer »&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Vous pouvez aussi ajouter un Corvane SDK déjà installé depuis votre disque local.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Remarque : seuls les SDK compatibles avec votre système d&apos;exploitation sont proposés au téléchargement.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkDelegate</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
     <name>LanguageComboBox</name>
     <message>
         <source>Language</source>
@@ -648,10 +686,47 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <source>UPGRADE SDK</source>
+        <translation>METTRE À NIVEAU LE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+</context>
+<context>
     <name>SdkInfoItem</name>
     <message>
         <source>Default SDK:</source>
         <translation>SDK par défaut :</translation>
+    </message>
+</context>
+<context>
+    <name>SdkView</name>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Sélectionner le dossier du SDK</translation>
+    </message>
+    <message>
+        <source>ADD SDK</source>
+        <translation>AJOUTER UN SDK</translation>
     </message>
 </context>
 <context>
@@ -827,6 +902,77 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quitter SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallDialog</name>
+    <message>
+        <source>SDK Upgrade</source>
+        <translation>Mise à niveau du SDK</translation>
+    </message>
+    <message>
+        <source>SDK Uninstall</source>
+        <translation>Désinstallation du SDK</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; sera mis à niveau vers &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; sera supprimé&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Attention :&lt;/b&gt; la version actuelle du SDK sera entièrement supprimée pendant la mise à niveau. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Attention :&lt;/b&gt; la version actuelle du SDK sera entièrement supprimée. </translation>
+    </message>
+    <message>
+        <source>Any modifications to its files and structure will be lost.&lt;/p&gt;</source>
+        <translation>Toute modification de ses fichiers et de sa structure sera perdue.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</source>
+        <translation>&lt;p&gt;Voulez-vous vraiment continuer ?&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </source>
+        <translation>&lt;p&gt;Cette version a peut-être aussi installé des projets de démonstration, de la documentation et des projets d&apos;exemple qui ne sont pas </translation>
+    </message>
+    <message>
+        <source>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>compatibles avec le nouveau SDK et qui resteront sur le disque s&apos;ils ne sont pas supprimés.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>compatibles avec un autre SDK et qui resteront sur le disque s&apos;ils ne sont pas supprimés.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Choisissez comment les traiter avec les options ci-dessous :&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Remove demo projects and documentation</source>
+        <translation>Supprimer les projets de démonstration et la documentation</translation>
+    </message>
+    <message>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Supprimer les projets d&apos;exemple (ils peuvent contenir vos modifications)</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
     </message>
 </context>
 <context>

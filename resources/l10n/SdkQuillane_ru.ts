@@ -250,6 +250,44 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>EmptyDelegate</name>
+    <message>
+        <source>NO SDKs</source>
+        <translation>НЕТ SDK</translation>
+    </message>
+    <message>
+        <source>To start working, &lt;b&gt;you should install Corvane SDK&lt;/b&gt; (Software Development Kit):&lt;br&gt;</source>
+        <translation>Чтобы начать работу, &lt;b&gt;установите Corvane SDK&lt;/b&gt; (комплект средств разработки):&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1. Sign in with your Corvane developer account.&lt;br&gt;</source>
+        <translation>1. Войдите в свою учётную запись разработчика Corvane.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2. Choose the edition and version in the form on the left.&lt;br&gt;</source>
+        <translation>2. Выберите редакцию и версию в форме слева.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3. Click &apos;Install&apos;&lt;br&gt;&lt;br&gt;</source>
+        <translation>3. Нажмите «Установить»&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Alternatively, you can add the already installed Corvane SDK from your local drive.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Также можно добавить уже установленный Corvane SDK с локального диска.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Примечание: для загрузки предлагаются только SDK, совместимые с вашей операционной системой.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkDelegate</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
     <name>LanguageComboBox</name>
     <message>
         <source>Language</source>
@@ -648,10 +686,47 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <source>UPGRADE SDK</source>
+        <translation>ОБНОВИТЬ SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>SdkInfoItem</name>
     <message>
         <source>Default SDK:</source>
         <translation>SDK по умолчанию:</translation>
+    </message>
+</context>
+<context>
+    <name>SdkView</name>
+    <message>
+        <source>Select SDK folder</source>
+        <translation>Выберите папку SDK</translation>
+    </message>
+    <message>
+        <source>ADD SDK</source>
+        <translation>ДОБАВИТЬ SDK</translation>
     </message>
 </context>
 <context>
@@ -827,6 +902,77 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Выйти из SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallDialog</name>
+    <message>
+        <source>SDK Upgrade</source>
+        <translation>Обновление SDK</translation>
+    </message>
+    <message>
+        <source>SDK Uninstall</source>
+        <translation>Удаление SDK</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be upgraded to &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; будет обновлён до &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; will be removed&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; будет удалён&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed during the upgrade. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Внимание:&lt;/b&gt; текущая версия SDK будет полностью удалена во время обновления. </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; The current SDK version will be completely removed. </source>
+        <translation>&lt;p&gt;&lt;b&gt;Внимание:&lt;/b&gt; текущая версия SDK будет полностью удалена. </translation>
+    </message>
+    <message>
+        <source>Any modifications to its files and structure will be lost.&lt;/p&gt;</source>
+        <translation>Все изменения её файлов и структуры будут потеряны.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you sure you want to continue?&lt;/p&gt;&lt;br&gt;</source>
+        <translation>&lt;p&gt;Вы уверены, что хотите продолжить?&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This version may also have installed demo, documentation, and sample projects that are not </source>
+        <translation>&lt;p&gt;Эта версия также могла установить демо-проекты, документацию и проекты примеров, которые не </translation>
+    </message>
+    <message>
+        <source>compatible with the new SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>совместимы с новым SDK и останутся на диске, если их не удалить.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>compatible with any other SDK and may remain on disk if not removed.&lt;/p&gt;&lt;br&gt;</source>
+        <translation>совместимы ни с одним другим SDK и останутся на диске, если их не удалить.&lt;/p&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Choose how to handle them using the options below:&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Выберите, что с ними сделать, с помощью параметров ниже:&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Remove demo projects and documentation</source>
+        <translation>Удалить демо-проекты и документацию</translation>
+    </message>
+    <message>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Удалить проекты примеров (могут содержать ваши изменения)</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
     </message>
 </context>
 <context>

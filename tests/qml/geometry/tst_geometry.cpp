@@ -703,7 +703,7 @@ void tst_Geometry::addSdkPopup()
             check(*window, QStringLiteral("add-sdk-gate"));
         QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
-        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.calls")).toStringList();
+        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.callTexts()")).toStringList();
         QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
         QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
     }

@@ -13,17 +13,19 @@ TestCase {
 
     // Each test file's own init() and cleanup() call these.
     function resetAll() {
+        SdkTest.startCapture()
         SdkTest.reset()
         Quil.SamplesPack.reset()
         if (typeof Quil.Quillane !== "undefined")
             Quil.Quillane.reset()
         Quil.Session.reset()
         WindowTest.reset()
-        WindowTest.takeWarnings()
     }
 
+    // Last in each cleanup(): the capture of the test's log ends here.
     function checkNoWarnings() {
-        const found = WindowTest.takeWarnings()
+        const found = SdkTest.takeWarnings()
+        SdkTest.stopCapture()
         compare(found, [], "views warned: " + found.join(" | "))
     }
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QTest>
@@ -68,11 +69,6 @@ void RecordingNotifier::showError(const QString& title, const QString& message)
 }
 
 SdkTest::SdkTest()
-    : logs_(
-        [](const TestSupport::LogCapture::Line& line) {
-            return line.type == QtDebugMsg || line.type == QtInfoMsg;
-        },
-        TestSupport::LogCapture::PassEverything)
 {
     notifier_.onMessage = [this](const QString& message) {
         messages_ << message;
@@ -115,6 +111,7 @@ SdkTest::SdkTest()
 
 SdkTest::~SdkTest()
 {
+    stopCapture();
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
     for (const char* scheme : schemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -166,8 +163,20 @@ QString SdkTest::makeSdkFolder(const QString& edition, const QString& version, c
     options.os = os == QLatin1String("windows") ? Utils::Win : Utils::Linux;
     const QString folder = folders_.filePath(
         QStringLiteral("sdk-%1-%2-%3").arg(++folderCount_).arg(edition, version));
-    const std::optional<Pr::Sdk> sdk = FixtureSdk::build(folder, options);
-    return sdk ? folder : QString();
+    if (!FixtureSdk::build(folder, options))
+        return {};
+    if (options.os == Utils::Win) {
+        // The fixture's manifest names Linux whatever the files are: a Windows SDK's names
+        // Windows.
+        QFile manifest(folder + QStringLiteral("/manifest"));
+        if (!manifest.open(QIODevice::ReadWrite))
+            return {};
+        QByteArray text = manifest.readAll();
+        text.replace("<os>linux</os>", "<os>windows</os>").replace("_linux<", "_windows<");
+        manifest.resize(0);
+        manifest.write(text);
+    }
+    return folder;
 }
 
 QString SdkTest::addSdk(const QString& edition, const QString& version, const QString& type)
@@ -298,17 +307,54 @@ void SdkTest::answerDialogs(const QString& path)
     dialogAnswer_ = path;
 }
 
+void SdkTest::startCapture()
+{
+    if (capture_)
+        return;
+    capture_ = std::make_unique<TestSupport::LogCapture>(
+        [](const TestSupport::LogCapture::Line&) { return true; },
+        TestSupport::LogCapture::PassEverything);
+}
+
+void SdkTest::stopCapture()
+{
+    capture_.reset();
+    warningsTaken_ = 0;
+    logsTaken_ = 0;
+}
+
+QStringList SdkTest::takeWarnings()
+{
+    if (!capture_)
+        return {};
+    QStringList taken;
+    for (const TestSupport::LogCapture::Line& line : capture_->lines()) {
+        if (TestSupport::LogCapture::isWarningOrCritical(line))
+            taken << line.text;
+    }
+    const QStringList fresh = taken.mid(warningsTaken_);
+    warningsTaken_ = taken.size();
+    return fresh;
+}
+
 QStringList SdkTest::takeLogs()
 {
-    const QStringList taken = logs_.texts();
-    logs_.clear();
-    return taken;
+    if (!capture_)
+        return {};
+    QStringList taken;
+    for (const TestSupport::LogCapture::Line& line : capture_->lines()) {
+        if (line.type == QtDebugMsg || line.type == QtInfoMsg)
+            taken << line.text;
+    }
+    const QStringList fresh = taken.mid(logsTaken_);
+    logsTaken_ = taken.size();
+    return fresh;
 }
 
 void SdkTest::reset()
 {
-    // What a test left queued is cancelled, and gone before the next test starts.
-    holdDownloads(false);
+    // What a test left queued is cancelled, and gone before the next test starts; a held
+    // download is let go only then, so that it cannot finish after all.
     QByteArrayList queued;
     for (const Pk::Task* task : service_->queue())
         queued << task->id();
@@ -316,6 +362,7 @@ void SdkTest::reset()
         service_->cancel(id);
     if (!QTest::qWaitFor([this] { return service_->queue().isEmpty(); }, 10000))
         qWarning("Package tasks outlived the test: %d", int(service_->queue().size()));
+    holdDownloads(false);
     for (const QString& id : tasks_.keys()) {
         model()->setTask(id.toUtf8(), nullptr);
         model()->unblock(id.toUtf8());
@@ -333,13 +380,17 @@ void SdkTest::reset()
             presenter_->releaseSdkUse(it.key().toUtf8());
     }
     uses_.clear();
-    for (const QString& id : installedSdkIds())
+    // The folders go too: an install of the same SDK in a later test would find its folder
+    // taken.
+    for (const QString& id : installedSdkIds()) {
+        const QString path = sdkPath(id);
         registry_->remove(id.toUtf8());
+        QDir(path).removeRecursively();
+    }
     messages_.clear();
     openedUrls_.clear();
     dialogs_.clear();
     dialogAnswer_.clear();
-    logs_.clear();
     emit changed();
 }
 

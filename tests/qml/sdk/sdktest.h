@@ -107,7 +107,13 @@ public:
     // The next folder dialogs choose `path`; an empty path cancels them (the default).
     Q_INVOKABLE void answerDialogs(const QString& path);
 
-    // "Popup error:" and "Failed to create popup" and other log lines of the views.
+    // Collects the log from now on. Made while a test runs: the test library installs its own
+    // message handler when it starts, and a capture made before it would see nothing.
+    Q_INVOKABLE void startCapture();
+    Q_INVOKABLE void stopCapture();
+    // The warnings and errors collected since the last call.
+    Q_INVOKABLE QStringList takeWarnings();
+    // The other lines ("Popup error:", "Failed to create popup", ...) since the last call.
     Q_INVOKABLE QStringList takeLogs();
 
     // The stand-in's latest-SDK answer, as the session start asks for it; false when it failed.
@@ -141,7 +147,9 @@ private:
     QHash<QString, Pk::Task*> tasks_;
     QHash<QString, int> uses_;
     QStandardItemModel samplesPacks_;
-    TestSupport::LogCapture logs_;
+    std::unique_ptr<TestSupport::LogCapture> capture_;
+    int warningsTaken_ = 0;
+    int logsTaken_ = 0;
     QStringList messages_;
     QStringList openedUrls_;
     QStringList dialogs_;

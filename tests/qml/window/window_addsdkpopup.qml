@@ -39,7 +39,7 @@ WindowTestCase {
         const popup = createTemporaryObject(popupComponent, host)
         popup.open()
         tryCompare(popup, "opened", true)
-        compare(Quil.Sdk.calls, ["markLatestSdkAsSeen"])
+        compare(Quil.Sdk.callTexts(), ["markLatestSdkAsSeen"])
         const versions = findNamed(popup.contentItem, "AddSdkPopup.VersionComboBox")
         // The fake's pack version, had there been a presenter to offer one.
         compare(versions.currentText, "2.20.0")
@@ -51,7 +51,7 @@ WindowTestCase {
         compare(samplesFolder.text, "")
         waitForRendering(popup.contentItem)
         mouseClick(findNamed(popup.contentItem, "AddSdkPopup.InstallButton"))
-        compare(Quil.Sdk.calls,
+        compare(Quil.Sdk.callTexts(),
                 ["markLatestSdkAsSeen", "install ostra-2.20.0 " + Quil.Settings.storagePath])
         tryCompare(popup, "opened", false)
     }

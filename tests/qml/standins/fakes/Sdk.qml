@@ -16,12 +16,19 @@ SdkStandInBase {
     property bool newSdkHotfix: false
     property bool newSdkAnnouncementPending: false
     property var calls: []
+    // What the support gate reads of every SDK.
+    property bool sdkSupported: true
 
     signal newSdkChanged()
     signal showAddSdkPopup(var sdk)
 
     function record(name, args) {
         calls = calls.concat([{ "name": name, "args": args }])
+    }
+
+    // Each call as one line: its name and its arguments, blank-separated.
+    function callTexts() {
+        return calls.map(function(c) { return [c.name].concat(c.args).join(" ") })
     }
 
     function callsNamed(name) {
@@ -62,21 +69,11 @@ SdkStandInBase {
         record("setDefaultSdk", [String(id)])
     }
 
-<<<<<<< HEAD
     function markNewSdkAsAnnounced() {
         record("markNewSdkAsAnnounced", [])
         newSdkAnnouncementPending = false
         newSdkChanged()
     }
-=======
-    // The add-SDK popup and the new-SDK announcement: two editions, the second with two
-    // versions; "calls" records what the views asked for.
-    property string newSdkVersion: ""
-    property bool newSdkHotfix: false
-    property var calls: []
-    // What the support gate reads of every SDK.
-    property bool sdkSupported: true
->>>>>>> sdkadd
 
     function markLatestSdkAsSeen() {
         record("markLatestSdkAsSeen", [])

@@ -1,5 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as Controls
+// The Material plugin registers the impl module: without this import the impl import fails
+// whenever no file that imports Material was loaded first.
+import QtQuick.Controls.Material 2.15
 import QtQuick.Controls.Material.impl 2.15
 import QtQuick.Templates 2.15 as T
 import QtQuick.Window 2.15
