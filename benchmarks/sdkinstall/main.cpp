@@ -42,7 +42,7 @@ namespace {
 using TestSupport::ItemVisibility;
 
 const QByteArray sdkId = "sdk_brenna_bin_linux-2.20.0";
-const QString edition = QStringLiteral("Brenna");
+const QString edition = QStringLiteral("Corvane 2 Brenna");
 const QString version = QStringLiteral("2.20.0");
 constexpr int hourMs = 3600 * 1000;
 
@@ -93,13 +93,13 @@ struct Announcements
     }
 };
 
-// Intervals between presented frames while recording.
+// Intervals between presented frames while recording, each with the time it ended (from start).
 struct Frames
 {
     QElapsedTimer clock;
     qint64 last = -1;
     bool recording = false;
-    std::vector<qint64> intervals;
+    std::vector<std::pair<qint64, qint64>> intervals;
 
     void frameSwapped()
     {
@@ -107,29 +107,48 @@ struct Frames
             return;
         const qint64 now = clock.nsecsElapsed();
         if (last >= 0)
-            intervals.push_back(now - last);
+            intervals.emplace_back(now, now - last);
         last = now;
     }
     void start()
     {
         clock.start();
-        last = -1;
+        // The first interval runs from the start: whatever holds the loop right after it counts.
+        last = 0;
         intervals.clear();
         recording = true;
     }
-    void print() const
+    // Goes on recording into the next phase, whose times count from the same start.
+    void takeOver(const Frames& before)
     {
-        std::vector<qint64> sorted = intervals;
+        clock = before.clock;
+        last = before.last;
+        intervals.clear();
+        recording = true;
+    }
+    void print(const char* phase) const
+    {
+        std::vector<qint64> sorted;
+        for (const auto& interval : intervals)
+            sorted.push_back(interval.second);
         std::sort(sorted.begin(), sorted.end());
         auto ms = [](qint64 ns) { return QString::number(ns / 1e6, 'f', 1); };
         const qint64 longest = sorted.empty() ? 0 : sorted.back();
         const qint64 p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
         const qint64 median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-        const auto over = std::count_if(sorted.begin(), sorted.end(),
-                                        [](qint64 ns) { return ns > 100 * 1000000LL; });
-        out << "frames during the download:  " << (sorted.size() + 1) << " (median " << ms(median)
+        QStringList over;
+        for (const auto& interval : intervals) {
+            if (interval.second > 100 * 1000000LL)
+                over << QStringLiteral("%1 ms ending at %2 ms")
+                            .arg(ms(interval.second), ms(interval.first));
+        }
+        out << "frames " << phase << ": " << intervals.size() << " intervals (median " << ms(median)
             << " ms, 99th percentile " << ms(p99) << " ms, longest " << ms(longest)
-            << " ms, over 100 ms: " << over << ")\n";
+            << " ms); over 100 ms: " << over.size()
+            << (over.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" (") + over.join(QStringLiteral(", ")) + QLatin1Char(')'))
+            << "\n";
     }
 };
 
@@ -227,7 +246,13 @@ void runBenchmark()
         return fail(QStringLiteral("warm-up download"));
     out << "warm-up (archive built):     " << warmTimer.elapsed() << " ms\n";
     out.flush();
-    const qint64 bareBefore = bare.download(barePath);
+    // Three timed runs before (their median is the reference), one after the window's install.
+    std::vector<qint64> bareRuns;
+    for (int i = 0; i < 3; ++i)
+        bareRuns.push_back(bare.download(barePath));
+    std::vector<qint64> sortedRuns = bareRuns;
+    std::sort(sortedRuns.begin(), sortedRuns.end());
+    const qint64 bareMedian = sortedRuns[1];
 
     // The window: SDK page, add-SDK popup, INSTALL.
     if (!TestSupport::clickItem(
@@ -299,17 +324,28 @@ void runBenchmark()
             installOut = clock.elapsed();
     });
 
+    Frames idleFrames;
     Frames frames;
+    Frames extractionFrames;
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, &counting, [&frames] { frames.frameSwapped(); },
+        window, &QQuickWindow::frameSwapped, &counting,
+        [&] {
+            idleFrames.frameSwapped();
+            frames.frameSwapped();
+            extractionFrames.frameSwapped();
+        },
         Qt::DirectConnection);
     QTimer driver;
     driver.setInterval(16);
     QObject::connect(&driver, &QTimer::timeout, window, [window] { window->update(); });
 
-    frames.start();
+    // The same window doing nothing first: what the machine itself allows.
     if (!passiveFrames)
         driver.start();
+    idleFrames.start();
+    QTest::qWait(3000);
+    idleFrames.recording = false;
+    frames.start();
     clock.start();
     TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("AddSdkPopup"),
                                                  QStringLiteral("AddSdkPopup.InstallButton")));
@@ -318,11 +354,13 @@ void runBenchmark()
                                        ItemVisibility::VisibleOnly, 60000))
         TestSupport::clickItem(
             TestSupport::namedItem(QStringLiteral("Downloading"), ItemVisibility::VisibleOnly));
+    const qint64 groupShown = clock.elapsed();
     const bool queuePopupShown = TestSupport::waitForView(QStringLiteral("QueuePopup"), {}, 10000);
+    const qint64 popupShown = clock.elapsed();
     if (!TestSupport::waitUntil([&] { return dequeued >= 0; }, hourMs))
         return fail(QStringLiteral("the download did not leave the queue"));
     frames.recording = false;
-    driver.stop();
+    extractionFrames.takeOver(frames);
     const Announcements cardsAtDequeue = cardAnnouncements;
     const Announcements sortedAtDequeue = sortedAnnouncements;
     const Announcements downloadsAtDequeue = downloadAnnouncements;
@@ -340,24 +378,28 @@ void runBenchmark()
     if (!TestSupport::waitUntil([&] { return installOut >= 0 && installed(); }, hourMs))
         return fail(QStringLiteral("the install did not end with the SDK's card"));
     const qint64 cardShown = clock.elapsed();
+    extractionFrames.recording = false;
+    driver.stop();
 
     const qint64 bareAfter = bare.download(barePath);
     const qint64 bytes = bare.bytes;
     const qint64 downloadPhase = dequeued;
-    const double bareMean = (bareBefore + bareAfter) / 2.0;
     out << "archive bytes:               " << bytes << "\n";
-    out << "bare download (RestService): " << bareBefore << " ms before, " << bareAfter
-        << " ms after (" << rate(bytes, qint64(bareMean)) << " MiB/s on average)\n";
+    out << "bare download (RestService): " << bareRuns[0] << ", " << bareRuns[1] << ", "
+        << bareRuns[2] << " ms before (median " << bareMedian << " ms, " << rate(bytes, bareMedian)
+        << " MiB/s); " << bareAfter
+        << " ms after the install (disk still writing back the install)\n";
     out << "download phase (window):     " << downloadPhase
         << " ms from INSTALL until the task left"
         << " the queue (" << rate(bytes, downloadPhase) << " MiB/s); in the queue from " << enqueued
         << " ms\n";
     out << "ratio download phase / bare: "
-        << QString::number(bareMean > 0 ? downloadPhase / bareMean : 0, 'f', 2) << "\n";
+        << QString::number(bareMedian > 0 ? double(downloadPhase) / bareMedian : 0, 'f', 2) << "\n";
     out << "extraction:                  " << (installOut - installIn)
         << " ms in the install list (" << installIn << " .. " << installOut
         << " ms); installed card at " << cardShown << " ms\n";
-    out << "queue popup open:            " << (queuePopupShown ? "yes" : "NO") << "\n";
+    out << "queue popup open:            " << (queuePopupShown ? "yes" : "NO")
+        << " (group shown at " << groupShown << " ms, popup at " << popupShown << " ms)\n";
     out << "announcements until the download left the queue:\n";
     cardsAtDequeue.print();
     if (sortedCards)
@@ -370,7 +412,9 @@ void runBenchmark()
         sortedAnnouncements.print();
     installAnnouncements.print();
     out << "frame driver:                " << (passiveFrames ? "off" : "every 16 ms") << "\n";
-    frames.print();
+    idleFrames.print("while idle before INSTALL (3 s)");
+    frames.print("during the download (from INSTALL)");
+    extractionFrames.print("during the extraction");
     out.flush();
     exitCode = 0;
 }

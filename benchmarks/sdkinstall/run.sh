@@ -5,6 +5,7 @@ set -eu
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 BUILD="${QUILLANE_BUILD_DIR:-$ROOT/build}"
 cmake --build "$BUILD" --target bench_sdkinstall >/dev/null
-unset QT_QUICK_BACKEND
+# The default scene graph backend unless told otherwise (QUILLANE_BENCH_QUICK_BACKEND=software).
+if [ -n "${QUILLANE_BENCH_QUICK_BACKEND:-}" ]; then export QT_QUICK_BACKEND="$QUILLANE_BENCH_QUICK_BACKEND"; else unset QT_QUICK_BACKEND; fi
 export QT_QPA_PLATFORM=xcb no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
 exec xvfb-run -a -s "-screen 0 1400x900x24" "$BUILD/benchmarks/sdkinstall/bench_sdkinstall" "$@"

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -140,32 +142,50 @@ QAbstractItemModel* queueModel(const char* name)
     return queue ? queue->property(name).value<QAbstractItemModel*>() : nullptr;
 }
 
-// The value the program keeps for `key` in a file of its home, or an empty text.
+// A value below `object`, by its key "group/name" (flat or nested), or an invalid value.
+QJsonValue findValue(const QJsonObject& object, const QString& key)
+{
+    if (object.contains(key))
+        return object.value(key);
+    const int slash = key.indexOf(QLatin1Char('/'));
+    if (slash > 0 && object.value(key.left(slash)).isObject())
+        return findValue(object.value(key.left(slash)).toObject(), key.mid(slash + 1));
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// The value the program keeps for `key` ("group/name") in its configuration files.
 QString storedValue(const QString& key)
 {
-    QDirIterator files(homeDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(homeDir, { QStringLiteral("*.json") }, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        if (file.size() > 1 << 20 || !file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        const int at = text.indexOf(key);
-        if (at >= 0)
-            return text.mid(at + key.size(), 64).section(QLatin1Char('\n'), 0, 0);
+        const QJsonValue value = findValue(QJsonDocument::fromJson(file.readAll()).object(), key);
+        if (!value.isUndefined())
+            return value.toVariant().toString();
     }
     return QString();
 }
 
-// The folders below the SDK installation folder.
+// The SDK installation folder the road picks.
 QString sdkFolder()
 {
     return QDir(homeDir).filePath(QStringLiteral("sdks"));
 }
 
+// The installed SDKs' folders in the home (relative paths): the folders holding a manifest. An
+// upgrade installs into the program's storage folder, not beside the SDK it replaces.
 QSet<QString> sdkFolders()
 {
-    const QStringList names = QDir(sdkFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return QSet<QString>(names.begin(), names.end());
+    QSet<QString> folders;
+    const QDir root(homeDir);
+    QDirIterator manifests(homeDir, { QStringLiteral("manifest") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (manifests.hasNext())
+        folders.insert(root.relativeFilePath(QFileInfo(manifests.next()).path()));
+    return folders;
 }
 
 // ---- cards and the header -------------------------------------------------------------------
@@ -250,7 +270,14 @@ bool choose(const QString& view, const QString& element, const QString& text)
         QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index),
                                   Q_ARG(QVariant, QVariant(text.toLower())));
     if (index < 0) {
-        fail(QStringLiteral("%1 offers no %2").arg(element, text));
+        QStringList offered;
+        for (int i = 0; i < box->property("count").toInt(); ++i) {
+            QString entry;
+            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, i));
+            offered << entry;
+        }
+        fail(QStringLiteral("%1 offers no %2 (it offers: %3)")
+                 .arg(element, text, offered.join(QStringLiteral(", "))));
         return false;
     }
     box->setProperty("currentIndex", index);
@@ -321,7 +348,7 @@ void firstStart()
             { QStringLiteral("NewSdkBanner"), QStringLiteral("NewSdkBanner/NewSdkBanner.Text"),
               QStringLiteral("NewSdkBanner/NewSdkBanner.CloseButton"),
               QStringLiteral("MainView") });
-    if (!storedValue(QStringLiteral("last_announced_version")).contains(latestVersion))
+    if (storedValue(QStringLiteral("sdk/last_announced_version")) != latestVersion)
         fail(QStringLiteral("the announcement of %1 was not kept").arg(latestVersion));
 }
 
@@ -458,12 +485,12 @@ bool installFirst()
     // Slow enough to be watched and paused; lifted before the download resumes.
     service->setArchiveSize(olderId, qint64(8) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 512 * 1024 } });
-    const QString edition = QStringLiteral("Caldrin");
+    const QString edition = QStringLiteral("Corvane 2 Caldrin");
     if (!fillAddSdkPopup(edition, olderVersion, true))
         return false;
     if (TestSupport::namedView(QStringLiteral("NewSdkBanner")))
         fail(QStringLiteral("the banner stayed while the add-SDK popup is open"));
-    if (!storedValue(QStringLiteral("last_seen_version")).contains(latestVersion))
+    if (storedValue(QStringLiteral("sdk/last_seen_version")) != latestVersion)
         fail(QStringLiteral("the latest version does not count as seen"));
     InstallWatch installs;
     installs.watch();
@@ -505,14 +532,14 @@ bool installFirst()
     if (!click(QStringLiteral("QueuePopup"), QStringLiteral("Pause"))
         || !waitForView(QStringLiteral("QueuePopup"), { QStringLiteral("Resume") }))
         return false;
-    const double paused = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
-                                      QStringLiteral("InstallSdkDelegate.ProgressBar"))
-                              ->property("value")
-                              .toDouble();
+    const auto progress = [] {
+        QQuickItem* bar = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
+                                      QStringLiteral("InstallSdkDelegate.ProgressBar"));
+        return bar ? bar->property("value").toDouble() : -1.0;
+    };
+    const double paused = progress();
     QTest::qWait(1500);
-    QQuickItem* bar = cardElement(QStringLiteral("InstallSdkDelegate"), olderId,
-                                  QStringLiteral("InstallSdkDelegate.ProgressBar"));
-    if (!bar || bar->property("value").toDouble() > paused + 1024 * 1024)
+    if (paused < 0 || progress() > paused + 0.5)
         fail(QStringLiteral("the paused download went on"));
     service->fault(QJsonObject { { QStringLiteral("rate"), 0 } });
     if (!click(QStringLiteral("QueuePopup"), QStringLiteral("Resume")))
@@ -555,7 +582,8 @@ bool installSecond()
         return false;
     }
     firstFolder = *before.begin();
-    if (!fillAddSdkPopup(QStringLiteral("Brenna"), secondVersion, false) || !startInstall())
+    if (!fillAddSdkPopup(QStringLiteral("Corvane 2 Brenna"), secondVersion, false)
+        || !startInstall())
         return false;
     if (!waitUntil(
             QStringLiteral("the second SDK's card did not show"),
@@ -563,7 +591,10 @@ bool installSecond()
         return false;
     QSet<QString> added = sdkFolders() - before;
     if (added.size() != 1) {
-        fail(QStringLiteral("the second install made %1 folders").arg(added.size()));
+        fail(QStringLiteral("the second install made %1 folders (before: %2; now: %3)")
+                 .arg(added.size())
+                 .arg(QStringList(before.values()).join(QStringLiteral(", ")),
+                      QStringList(sdkFolders().values()).join(QStringLiteral(", "))));
         return false;
     }
     secondFolder = *added.begin();
