@@ -54,6 +54,8 @@ Item {
         Ui.UHButton {
             objectName: "RevokedSdkNotice.UpgradeButton"
             Accessible.name: "RevokedSdkNotice.UpgradeButton"
+            // On the leading side: a column places its items from the left, mirrored or not.
+            anchors.left: parent.left
             width: Math.min(parent.width, Math.max(232, contentImplicitWidth + 48))
             height: 64
             fontSize: 24

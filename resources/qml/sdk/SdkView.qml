@@ -107,6 +107,7 @@ Item {
     GridView {
         id: grid
         objectName: "SdkView.Grid"
+        Accessible.name: "SdkView.Grid"
         anchors.top: addButton.bottom
         anchors.topMargin: 32
         anchors.left: parent.left
@@ -163,6 +164,7 @@ Item {
     ScrollView {
         id: emptyScroll
         objectName: "SdkView.EmptyScroll"
+        Accessible.name: "SdkView.EmptyScroll"
         anchors.top: addButton.bottom
         anchors.topMargin: 32
         anchors.left: parent.left

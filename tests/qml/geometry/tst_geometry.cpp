@@ -6,10 +6,13 @@
 // name goes into the list of tests in CMakeLists.txt.
 
 #include "app/queue/ITaskAdapter.h"
+#include "app/sdk/PkSdkModel.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/records.h"
+#include "package/task.h"
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
@@ -200,6 +203,32 @@ private:
     QStandardItemModel packs_;
 };
 
+// A package task at a fixed point of its download, for the pictures of a busy SDK card.
+class PictureTask : public Pk::Task
+{
+public:
+    using Pk::Task::Task;
+
+    Type type() const override { return Download; }
+    // A download fills the first half of a card.
+    void show(int percent) { setProgress(percent, 50); }
+};
+
+Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
+                   const QString& name)
+{
+    Pk::Sdk sdk;
+    sdk.edition = Pr::parseEdition(edition).value_or(Pr::Edition::Brenna);
+    sdk.type = Pr::parseSdkType(type).value_or(Pr::SdkType::Bin);
+    sdk.internalId = "sdk_" + edition + '_' + type + "_linux";
+    sdk.version = version;
+    sdk.id = sdk.internalId + '-' + version;
+    sdk.editionId = edition + '-' + type;
+    sdk.name = name;
+    sdk.resource = "sdk";
+    return sdk;
+}
+
 } // namespace
 
 class tst_Geometry : public QObject
@@ -241,6 +270,15 @@ private slots:
     void newSdkPopup_data() { sizesAndDirections(); }
     void newSdkPopup();
 
+    void sdkPage_data() { sizesAndDirections(); }
+    void sdkPage();
+    void sdkPageEmpty_data() { sizesAndDirections(); }
+    void sdkPageEmpty();
+    void sdkDialogs_data() { sizesAndDirections(); }
+    void sdkDialogs();
+    void revokedSdkNotice_data() { sizesAndDirections(); }
+    void revokedSdkNotice();
+
     void opensAtDefaultSizeHeldToMinimum();
 
 private:
@@ -255,6 +293,8 @@ private:
     void enterReady(Window& window, bool online = true);
     // An entry in every list of the task queue, the first download failing for lack of space.
     void fillQueue();
+    // The SDK page in the content area over `model`.
+    QObject* showSdkPage(Window& window, App::Private::PkSdkModel* model);
 
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
@@ -635,6 +675,23 @@ void tst_Geometry::headerSdkList()
 }
 
 void tst_Geometry::addSdkPopup()
+
+QObject* tst_Geometry::showSdkPage(Window& window, App::Private::PkSdkModel* model)
+{
+    QObject* sdk = qvariant_cast<QObject*>(window.run(QStringLiteral("Quil.Sdk")));
+    if (!sdk)
+        return nullptr;
+    sdk->setProperty("packageModel", QVariant::fromValue<QObject*>(model));
+    // As the window shows the SDK page.
+    QObject* content = window.find(QStringLiteral("ContentView"));
+    if (!content)
+        return nullptr;
+    content->setProperty("source", QUrl(QStringLiteral("qrc:/qml/sdk/SdkView.qml")));
+    QObject* page = window.find(QStringLiteral("SdkView"));
+    return page;
+}
+
+void tst_Geometry::sdkPage()
 {
     auto window = open();
     QVERIFY(window);
@@ -712,6 +769,69 @@ void tst_Geometry::addSdkPopup()
 }
 
 void tst_Geometry::newSdkBanner()
+
+    App::Private::PkSdkModel model;
+    // Every kind of card: the default SDK, a long name, an editor-only SDK, one under a task
+    // and one being installed.
+    const Pk::Sdk caldrin
+        = pictureSdk("caldrin", "bin", "2.21.0", QStringLiteral("Corvane 2 Caldrin"));
+    model.addSdk(pictureSdk("brenna", "bin", "2.20.0", QStringLiteral("Corvane 2 Brenna")));
+    model.addSdk(caldrin);
+    model.addSdk(pictureSdk("velmor", "bin_editor", "2.19.1",
+                            QStringLiteral("Corvane 2 Velmor Editor with a rather long name")));
+    model.addSdk(pictureSdk("ostra", "bin", "2.18.0.1", QStringLiteral("Corvane 2 Ostra")));
+    model.setDefault(caldrin.id);
+    model.markUpgradable("caldrin-bin");
+    PictureTask busy("sdk_ostra_bin_linux-2.18.0.1", QStringLiteral("Ostra"));
+    model.block("sdk_ostra_bin_linux-2.18.0.1");
+    model.setTask("sdk_ostra_bin_linux-2.18.0.1", &busy);
+    busy.show(35);
+    PictureTask download("sdk_tamsel_bin_linux-2.22.0.2", QStringLiteral("Tamsel"));
+    model.addInstallItem(
+        pictureSdk("tamsel", "bin", "2.22.0.2", QStringLiteral("Corvane 2 Tamsel")), &download);
+    download.show(20);
+    QObject* page = showSdkPage(*window, &model);
+    QVERIFY(page);
+    QObject* grid = window->find(QStringLiteral("SdkView.Grid"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->property("count").toInt(), 5);
+    check(*window, QStringLiteral("sdk-page"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    check(*window, QStringLiteral("sdk-page-end"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtBeginning"));
+    // The card's menu. The cards are the grid's delegates, which no QObject holds: they are
+    // found by the items.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> findItem
+        = [&findItem](QQuickItem* item, const QString& name) -> QQuickItem* {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* kebab
+        = findItem(window->window()->contentItem(), QStringLiteral("SdkDelegate.KebabButton"));
+    QVERIFY(kebab);
+    QVERIFY(QMetaObject::invokeMethod(kebab, "clicked"));
+    QObject* item
+        = findItem(window->window()->contentItem(), QStringLiteral("SdkDelegate.OpenFolderItem"));
+    if (!item) {
+        // The menu's items stand in its popup, on the window's overlay.
+        for (QQuickItem* child : window->window()->contentItem()->parentItem()->childItems()) {
+            if ((item = findItem(child, QStringLiteral("SdkDelegate.OpenFolderItem"))))
+                break;
+        }
+    }
+    QVERIFY(item);
+    QTRY_VERIFY(item->property("visible").toBool());
+    check(*window, QStringLiteral("sdk-page-menu"));
+    window->find(QStringLiteral("ContentView"))->setProperty("source", QUrl());
+    finish(window);
+}
+
+void tst_Geometry::sdkPageEmpty()
 {
     auto window = open();
     QVERIFY(window);
@@ -732,6 +852,17 @@ void tst_Geometry::newSdkBanner()
 }
 
 void tst_Geometry::newSdkPopup()
+
+    App::Private::PkSdkModel model;
+    QVERIFY(showSdkPage(*window, &model));
+    QObject* empty = window->find(QStringLiteral("SdkView.EmptyScroll"));
+    QVERIFY(empty && empty->property("visible").toBool());
+    check(*window, QStringLiteral("sdk-page-empty"));
+    window->find(QStringLiteral("ContentView"))->setProperty("source", QUrl());
+    finish(window);
+}
+
+void tst_Geometry::sdkDialogs()
 {
     auto window = open();
     QVERIFY(window);
@@ -756,7 +887,48 @@ void tst_Geometry::newSdkPopup()
               hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
+
+    // As the page's roads open them.
+    const char* const dialogs[][2] = {
+        { "sdk-uninstall", "qrc:/qml/sdk/UninstallDialog.qml" },
+        { "sdk-upgrade", "qrc:/qml/sdk/UpgradeSdkDialog.qml" },
+    };
+    for (const auto& dialog : dialogs) {
+        const bool upgrade = qstrcmp(dialog[0], "sdk-upgrade") == 0;
+        window->run(QStringLiteral("Qt.createComponent('%1').createObject(root.contentItem, {"
+                                   " isUpgrade: %2, sdkTitle: 'Corvane 2 Caldrin (2.21.0)',"
+                                   " newSdkTitle: 'Corvane 2 Caldrin (2.22.0.2)',"
+                                   " defaultRemoveComponents: true }).open()")
+                        .arg(QLatin1String(dialog[1]),
+                             upgrade ? QStringLiteral("true") : QStringLiteral("false")));
+        const QString name
+            = upgrade ? QStringLiteral("UpgradeSdkDialog") : QStringLiteral("UninstallDialog");
+        QObject* popup = window->find(name, "QQuickPopup");
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        check(*window, QLatin1String(dialog[0]));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(name, "QQuickPopup"));
     }
+    finish(window);
+}
+
+void tst_Geometry::revokedSdkNotice()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // As the demo and samples pages place it: across the top of the content area.
+    QObject* area = window->find(QStringLiteral("ContentArea"));
+    QVERIFY(area);
+    window->run(QStringLiteral(
+                    "Qt.createQmlObject('import QtQuick 2.15; import \"qrc:/qml/sdk\" as Sdk;"
+                    " Sdk.RevokedSdkNotice { x: 32; y: 32; width: parent.width - 64;"
+                    " message: \"The default SDK <b>Corvane 2 Caldrin 2.21.0</b> was withdrawn."
+                    " Upgrade it to keep working with the demos and samples.\" }', contentArea)"),
+                area);
+    QVERIFY(window->find(QStringLiteral("RevokedSdkNotice")));
+    check(*window, QStringLiteral("sdk-revoked-notice"));
     finish(window);
 }
 

@@ -6,6 +6,7 @@ import com.corvane.quillane 1.0 as Quil
 import Quillane.SdkTest 1.0
 import Quillane.WindowTest 1.0
 import "qrc:/qml/sdk" as Sdk
+import "qrc:/qml/sdk/Utils.js" as SdkUtils
 
 // The card of an installed SDK over the real presenter: what it shows, which buttons it
 // enables, and what they do.
@@ -213,5 +214,17 @@ SdkTestCase {
         SdkTest.setCardName(id, "<b>x</b>")
         tryCompare(named(install, "InstallSdkDelegate.Name"), "text", "<b>x</b>")
         compare(named(install, "InstallSdkDelegate.Name").textFormat, Text.PlainText)
+    }
+
+    // "name version" of a record, read through the byte-string version; nothing for no record.
+    function test_sdkTitle() {
+        const view = makeView()
+        const id = SdkTest.addSdk("brenna", "2.20.0")
+        const c = card(view, id)
+        compare(SdkUtils.sdkTitle(c.modelData.sdk), c.modelData.name + " 2.20.0")
+        compare(SdkUtils.sdkTitle(null), "")
+        compare(SdkUtils.sdkTitle(undefined), "")
+        compare(SdkUtils.dialogTitle(c.modelData.name, c.modelData.version),
+                c.modelData.name + " (2.20.0)")
     }
 }

@@ -63,12 +63,16 @@ SdkTestCase {
         compare(button.height, 64)
         compare(button.fontSize, 24)
         compare(button.mirrorIcon, data.direction === Qt.RightToLeft)
-        // The icon stands on the leading side.
+        // The icon and the button stand on the leading side.
         const icon = notice.children[0]
-        if (data.direction === Qt.RightToLeft)
+        const buttonX = button.mapToItem(notice, 0, 0).x
+        if (data.direction === Qt.RightToLeft) {
             verify(icon.x > message.mapToItem(notice, 0, 0).x)
-        else
+            compare(buttonX + button.width, message.mapToItem(notice, 0, 0).x + message.width)
+        } else {
             verify(icon.x < message.mapToItem(notice, 0, 0).x)
+            compare(buttonX, message.mapToItem(notice, 0, 0).x)
+        }
         upgradeSpy.target = notice
         upgradeSpy.clear()
         mouseClick(button)
