@@ -671,10 +671,18 @@ void tst_Geometry::addSdkPopup()
             check(*window, QStringLiteral("add-sdk-gate"));
         QVERIFY(window->click(proceed ? QStringLiteral("Later") : QStringLiteral("Install")));
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
-        const QStringList calls = window->run(QStringLiteral("Quil.Sdk.calls")).toStringList();
-        QCOMPARE(calls.filter(QStringLiteral("install ")).size(), proceed ? 1 : 0);
+        // Each call as "name arguments...".
+        const QStringList calls
+            = window
+                  ->run(
+                      QStringLiteral("Quil.Sdk.calls.map(function(c) { return typeof c === 'string'"
+                                     " ? c : [c.name].concat(c.args).join(' ') })"))
+                  .toStringList();
+        QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^install "))).size(),
+                 proceed ? 1 : 0);
         QCOMPARE(updateOffer_.installs, updates + (proceed ? 0 : 1));
     }
+    window->run(QStringLiteral("Quil.Sdk.sdkSupported = true"));
     finish(window);
 }
 

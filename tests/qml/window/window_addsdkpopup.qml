@@ -32,6 +32,13 @@ WindowTestCase {
         checkNoWarnings()
     }
 
+    // The stand-in's calls, each as "name arguments...".
+    function calls() {
+        return Quil.Sdk.calls.map(function(c) {
+            return typeof c === "string" ? c : [c.name].concat(c.args).join(" ")
+        })
+    }
+
     function test_noPackWithoutTheSamplesPackPresenter() {
         compare(typeof Quil.SamplesPack, "undefined", "this run has no samples-pack presenter")
         compare(typeof Quil.Project, "undefined", "this run has no project presenter")
@@ -39,7 +46,7 @@ WindowTestCase {
         const popup = createTemporaryObject(popupComponent, host)
         popup.open()
         tryCompare(popup, "opened", true)
-        compare(Quil.Sdk.calls, ["markLatestSdkAsSeen"])
+        compare(calls(), ["markLatestSdkAsSeen"])
         const versions = findNamed(popup.contentItem, "AddSdkPopup.VersionComboBox")
         // The fake's pack version, had there been a presenter to offer one.
         compare(versions.currentText, "2.20.0")
@@ -51,8 +58,7 @@ WindowTestCase {
         compare(samplesFolder.text, "")
         waitForRendering(popup.contentItem)
         mouseClick(findNamed(popup.contentItem, "AddSdkPopup.InstallButton"))
-        compare(Quil.Sdk.calls,
-                ["markLatestSdkAsSeen", "install ostra-2.20.0 " + Quil.Settings.storagePath])
+        compare(calls(), ["markLatestSdkAsSeen", "install ostra-2.20.0 " + Quil.Settings.storagePath])
         tryCompare(popup, "opened", false)
     }
 }

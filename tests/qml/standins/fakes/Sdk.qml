@@ -33,8 +33,6 @@ QtObject {
     property string newSdkVersion: ""
     property bool newSdkHotfix: false
     property var calls: []
-    // What the support gate reads of every SDK.
-    property bool sdkSupported: true
 
     function createEditionModel() {
         return WindowTest.keyValueModel(["velmor-bin", "ostra-bin"],
@@ -56,6 +54,9 @@ QtObject {
     function isSdkInstalled(id) {
         return false
     }
+
+    // What the support gate reads of every SDK; the test sets it back.
+    property bool sdkSupported: true
 
     function isSdkSupported(id) {
         return sdkSupported
@@ -92,6 +93,5 @@ QtObject {
         newSdkVersion = ""
         newSdkHotfix = false
         calls = []
-        sdkSupported = true
     }
 }
