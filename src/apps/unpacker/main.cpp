@@ -7,15 +7,18 @@
 #include "unpack/extractor.h"
 #include "unpack/protocol.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -24,6 +27,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
 #endif
@@ -94,9 +98,12 @@ qint64 peakAddressSpace()
 }
 #endif
 
-// The job cannot tell from a bare signal whether the memory cap was hit: tell it the peak.
+// The job cannot tell from a bare signal whether the memory cap was hit: tell it the peak, and
+// whether an allocation has just failed (libarchive aborts right after one).
 void onFatalSignal(int signal)
 {
+    if (errno == ENOMEM)
+        writeFrameRaw(Message::OutOfMemory, 0);
     writeFrameRaw(Message::Crash, peakAddressSpace());
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -136,25 +143,56 @@ public:
         flush();
     }
 
+    ~PipeReporter()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(bufferMutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        flusher_.join();
+    }
+
 private:
     // Messages are gathered for a few milliseconds: one write per message would cost more than
-    // the writing of small entries.
+    // the writing of small entries. A thread sends what waits, so that nothing is held back
+    // while libarchive sits in one long call.
     void send(const QByteArray& frame)
     {
-        buffer_.append(frame);
-        if (buffer_.size() >= 4096 || elapsedMs() >= 20)
+        bool full = false;
+        {
+            const std::lock_guard<std::mutex> lock(bufferMutex_);
+            buffer_.append(frame);
+            full = buffer_.size() >= 4096;
+        }
+        if (full)
             flush();
     }
 
     void flush()
     {
-        if (!buffer_.isEmpty() && !writeAll(buffer_.constData(), size_t(buffer_.size())))
+        std::unique_lock<std::mutex> lock(bufferMutex_);
+        if (buffer_.isEmpty())
+            return;
+        QByteArray out;
+        out.swap(buffer_);
+        // Taken before the buffer is released: writes leave in the order they were made.
+        const std::lock_guard<std::mutex> writing(writeMutex_);
+        lock.unlock();
+        if (!writeAll(out.constData(), size_t(out.size())))
             std::_Exit(3); // the job is gone
-        buffer_.clear();
-        lastFlush_ = clock_.elapsed();
     }
 
-    qint64 elapsedMs() const { return clock_.elapsed() - lastFlush_; }
+    void flushEvery20Ms()
+    {
+        std::unique_lock<std::mutex> lock(bufferMutex_);
+        while (!ending_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(20));
+            lock.unlock();
+            flush();
+            lock.lock();
+        }
+    }
 
     // A waiting read blocks for the job's command; otherwise only a stop sent meanwhile is
     // picked up. The end of the input (the job is gone) counts as a stop.
@@ -182,16 +220,12 @@ private:
     static bool stdinHasData();
 #endif
 
+    std::mutex bufferMutex_;
+    std::mutex writeMutex_;
+    std::condition_variable wake_;
     QByteArray buffer_;
-    QElapsedTimer clock_ = started();
-    qint64 lastFlush_ = 0;
-
-    static QElapsedTimer started()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        return clock;
-    }
+    bool ending_ = false;
+    std::thread flusher_ { [this] { flushEvery20Ms(); } };
 };
 
 #ifdef Q_OS_WIN
@@ -231,6 +265,10 @@ int main(int argc, char** argv)
 #ifdef Q_OS_WIN
     _setmode(OutputFd, _O_BINARY);
     _setmode(InputFd, _O_BINARY);
+#endif
+#ifndef Q_OS_WIN
+    // One heap for both threads: a second arena would reserve 64 MiB of the capped address space.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     std::set_new_handler(&onAllocationFailure);
     for (int signal : { SIGABRT, SIGSEGV, SIGILL, SIGFPE
