@@ -109,6 +109,19 @@ void onFatalSignal(int signal)
     std::raise(signal);
 }
 
+// Set once the final status is out; an exit() from inside a library (libarchive exits on some
+// failed allocations) finds it unset.
+bool statusSent = false;
+
+void onUnexpectedExit()
+{
+    if (statusSent)
+        return;
+    if (errno == ENOMEM)
+        writeFrameRaw(Message::OutOfMemory, 0);
+    writeFrameRaw(Message::Crash, peakAddressSpace());
+}
+
 void onAllocationFailure()
 {
     writeFrameRaw(Message::OutOfMemory, 0);
@@ -271,6 +284,7 @@ int main(int argc, char** argv)
     mallopt(M_ARENA_MAX, 1);
 #endif
     std::set_new_handler(&onAllocationFailure);
+    std::atexit(&onUnexpectedExit);
     for (int signal : { SIGABRT, SIGSEGV, SIGILL, SIGFPE
 #ifndef Q_OS_WIN
                         ,
@@ -287,5 +301,6 @@ int main(int argc, char** argv)
     PipeReporter reporter;
     const Unpack::Status status = Unpack::extract(archive, folder, skip, reporter);
     reporter.finish(status);
+    statusSent = true;
     return 0;
 }

@@ -81,6 +81,71 @@ bool setXzDictionary(const QString& path, quint8 sizeCode)
     return TestSupport::writeFile(path, xz);
 }
 
+void putBoth32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+        bytes[at + 7 - i] = char((value >> (8 * i)) & 0xFF);
+    }
+}
+
+// A directory record of the root folder ("." or "..") and what follows the name.
+QByteArray rootRecord(char name, const QByteArray& systemUse = {})
+{
+    QByteArray record(34, '\0');
+    putBoth32(record, 2, 20); // extent: sector 20
+    putBoth32(record, 10, 2048); // size: one sector
+    record[25] = 2; // a folder
+    record[28] = 1; // volume sequence number 1, both byte orders
+    record[31] = 1;
+    record[32] = 1; // name length
+    record[33] = name;
+    record += systemUse;
+    record[0] = char(record.size());
+    return record;
+}
+
+// A 24-sector ISO 9660 image with Rock Ridge whose root folder continues its system-use entries
+// ("CE") in sector 21, and sector 21 holds `continuations` entries that each continue in sector
+// 21 again. One makes libarchive loop for ever without moving; two make its queue of pending
+// continuations double without end.
+QByteArray loopingRockRidgeIso(int continuations)
+{
+    constexpr int block = 2048;
+    QByteArray image(24 * block, '\0');
+    const auto sector = [&](int n) { return n * block; };
+    // Primary volume descriptor.
+    const int pvd = sector(16);
+    image[pvd] = 1;
+    image.replace(pvd + 1, 5, "CD001");
+    image[pvd + 6] = 1;
+    putBoth32(image, pvd + 80, 24); // volume space size
+    image[pvd + 128] = char(block & 0xFF); // logical block size, both byte orders
+    image[pvd + 129] = char(block >> 8);
+    image[pvd + 130] = char(block >> 8);
+    image[pvd + 131] = char(block & 0xFF);
+    image[pvd + 140] = 19; // type L path table (little endian)
+    image[pvd + 151] = 19; // type M path table (big endian)
+    image.replace(pvd + 156, 34, rootRecord('\0').left(34));
+    image[pvd + 881] = 1; // file structure version
+    // Volume descriptor set terminator.
+    image[sector(17)] = char(255);
+    image.replace(sector(17) + 1, 5, "CD001");
+    image[sector(17) + 6] = 1;
+
+    QByteArray continuation("CE\x1c\x01", 4);
+    continuation += QByteArray(24, '\0');
+    putBoth32(continuation, 4, 21); // sector
+    putBoth32(continuation, 12, 0); // offset
+    putBoth32(continuation, 20, quint32(28 * continuations)); // length
+    const QByteArray susp = QByteArray("SP\x07\x01\xbe\xef\x00", 7) + continuation;
+    const QByteArray root = rootRecord('\0', susp) + rootRecord('\1');
+    image.replace(sector(20), root.size(), root);
+    const QByteArray loop = continuation.repeated(continuations);
+    image.replace(sector(21), loop.size(), loop);
+    return image;
+}
+
 // A named pipe in place of the archive: the program reads `prefix` and then waits inside
 // libarchive for data that never comes, as it does inside a looping or stuck read.
 class StalledArchive
@@ -223,6 +288,49 @@ private slots:
         QVERIFY2(!QFileInfo::exists(task.extractionFolder()), "the extraction folder stayed");
         QVERIFY(!QFileInfo::exists(destination()));
         // Nothing holds a quit back.
+        QVERIFY(QTest::qWaitFor([] { return Tbb::Queue::instance()->isIdle(); }, 1000));
+        QCOMPARE(extractionProgram(), pid_t(-1));
+    }
+
+    void hostileArchiveFailsTheTask_data()
+    {
+        QTest::addColumn<int>("continuations");
+        QTest::addColumn<int>("stallTimeoutMs");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Rock Ridge continuation loop: spins")
+            << 1 << StallTimeoutMs << QStringLiteral("no progress");
+        // The watchdog waits longer here: the memory cap is what must stop it.
+        QTest::newRow("Rock Ridge continuations doubling: eats memory")
+            << 2 << 60000 << QStringLiteral("out of memory");
+    }
+
+    void hostileArchiveFailsTheTask()
+    {
+        QFETCH(int, continuations);
+        QFETCH(int, stallTimeoutMs);
+        QFETCH(QString, reason);
+        const Pk::ExtractionLimits saved = Pk::extractionLimits();
+        Pk::ExtractionLimits limits = saved;
+        limits.stallTimeoutMs = stallTimeoutMs;
+        Pk::setExtractionLimits(limits);
+        auto restore = qScopeGuard([&] { Pk::setExtractionLimits(saved); });
+        const QString zip = archivePath(QStringLiteral("pkg.iso"));
+        QVERIFY(TestSupport::writeFile(zip, loopingRockRidgeIso(continuations)));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination(), 0);
+        // The reason is the supervisor's, or libarchive's own when it gets to report the failed
+        // allocation itself.
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QRegularExpression::escape(reason),
+                                                QRegularExpression::CaseInsensitiveOption));
+        QElapsedTimer clock;
+        clock.start();
+        task.start();
+
+        QVERIFY(waitFinal(&task, 60000));
+        QCOMPARE(task.state(), Task::Failed);
+        QVERIFY2(clock.elapsed() < stallTimeoutMs + 10000, "the limits came late");
+        QVERIFY2(!QFileInfo::exists(task.extractionFolder()), "the extraction folder stayed");
+        // This process lives on, and nothing holds a quit back.
         QVERIFY(QTest::qWaitFor([] { return Tbb::Queue::instance()->isIdle(); }, 1000));
         QCOMPARE(extractionProgram(), pid_t(-1));
     }
