@@ -17,4 +17,7 @@ QByteArray fileContents(const QString& path);
 // The lines of a text file, without the empty one after the last line break.
 QStringList readLines(const QString& path);
 
+// `size` bytes that do not compress, the same for the same seed.
+QByteArray randomBytes(int size, quint32 seed);
+
 } // namespace TestSupport

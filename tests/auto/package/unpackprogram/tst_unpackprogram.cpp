@@ -26,19 +26,11 @@
 using Pk::Task;
 using Pk::Private::UnzipJob;
 using Pk::Private::UnzipTask;
+using TestSupport::randomBytes;
 
 namespace {
 
 constexpr int StallTimeoutMs = 1500;
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
 
 bool waitFinal(Task* task, int timeoutMs = 30000)
 {
