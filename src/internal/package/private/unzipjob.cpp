@@ -25,6 +25,8 @@ const char* const ReasonCrashed = QT_TRANSLATE_NOOP("Pk", "crashed");
 
 // How long one read of the program's output waits: the longest a stop or a stall goes unseen.
 constexpr int PollMs = 50;
+// What the start of the extraction program may take on a busy machine.
+constexpr int StartupMs = 2000;
 // How long the end of a program that was asked to end may take before it is killed.
 constexpr int EndWaitMs = 2000;
 
@@ -113,6 +115,8 @@ void UnzipJob::run(const Tbb::JobPtr&, Tbb::Thread*)
     QElapsedTimer sinceMove;
     sinceMove.start();
     QElapsedTimer sinceStop;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
 
     QByteArray buffer;
     const auto handle = [&](const Unpack::Frame& frame) {
@@ -173,8 +177,10 @@ void UnzipJob::run(const Tbb::JobPtr&, Tbb::Thread*)
             }
             if (!sinceStop.isValid())
                 sinceStop.start();
+            // The program's start does not count against the grace: a stop asked at once still
+            // lets the first entry finish, as it always did.
             const int grace = stopGraceMs_.load();
-            if (grace >= 0 && sinceStop.elapsed() >= grace) {
+            if (grace >= 0 && sinceStop.elapsed() >= grace && sinceStart.elapsed() >= StartupMs) {
                 killed = Killed::Stopped;
                 break;
             }
