@@ -185,7 +185,9 @@ void UnzipJob::run(const Tbb::JobPtr&, Tbb::Thread*)
                 break;
             }
         }
-        if (sinceMove.elapsed() >= limits.stallTimeoutMs) {
+        // A stop with a grace period has its own deadline above.
+        const bool stopping = stopRequested_.load() && stopGraceMs_.load() >= 0;
+        if (!stopping && sinceMove.elapsed() >= limits.stallTimeoutMs) {
             killed = Killed::Stalled;
             break;
         }
