@@ -4,7 +4,8 @@
 //
 // Makes the archives (a few large files; 20,000 small files; each as tar.gz and zip), then
 // extracts each one with the job and with `bsdtar -xf`, both in a child process started through
-// /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory.
+// /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory (for the
+// job, its own process and the extraction program it starts).
 // `bench_extract --extract <archive> <folder>` is the child that runs one job.
 
 #include "fs/filesystem.h"
@@ -28,7 +29,9 @@
 
 #include <algorithm>
 #include <cstdio>
+
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -113,6 +116,17 @@ int extractChild(const QString& archive, const QString& folder)
     Tbb::Queue::instance()->enqueue(job);
     if (!ended)
         QCoreApplication::exec();
+    // The job runs libarchive in a program of its own: its peak is reported apart from this
+    // process's (which /usr/bin/time folds together).
+    struct rusage self
+    {
+    };
+    struct rusage children
+    {
+    };
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::fprintf(stderr, "PEAKS %ld %ld\n", self.ru_maxrss, children.ru_maxrss);
     return job->status() == Tbb::JobInterface::Success ? 0 : 1;
 }
 
@@ -120,6 +134,8 @@ struct Measure
 {
     double seconds = 0;
     qint64 peakKb = 0;
+    qint64 ownPeakKb = 0; // the job's process alone
+    qint64 helperPeakKb = 0; // the extraction program started by the job
     bool ok = false;
 };
 
@@ -139,6 +155,11 @@ Measure timed(const QString& program, const QStringList& arguments)
             const QList<QByteArray> parts = line.split(' ');
             m.seconds = parts.value(1).toDouble();
             m.peakKb = parts.value(2).toLongLong();
+        }
+        if (line.startsWith("PEAKS ")) {
+            const QList<QByteArray> parts = line.split(' ');
+            m.ownPeakKb = parts.value(1).toLongLong();
+            m.helperPeakKb = parts.value(2).toLongLong();
         }
     }
     m.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -225,18 +246,20 @@ int main(int argc, char** argv)
     }
 
     out << Qt::endl
-        << QStringLiteral("%1 %2 %3 %4 %5 %6")
+        << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                .arg(QStringLiteral("archive"), -14)
                .arg(QStringLiteral("job s"), 9)
                .arg(QStringLiteral("bsdtar s"), 9)
                .arg(QStringLiteral("ratio"), 7)
                .arg(QStringLiteral("job MiB"), 9)
+               .arg(QStringLiteral("helper MiB"), 11)
                .arg(QStringLiteral("bsdtar MiB"), 11)
         << Qt::endl;
     for (const Case& c : cases) {
         QVector<double> jobTimes;
         QVector<double> tarTimes;
         qint64 jobPeak = 0;
+        qint64 helperPeak = 0;
         qint64 tarPeak = 0;
         for (int run = 0; run < runs; ++run) {
             const QString jobDir = tmp.filePath(QStringLiteral("out-job"));
@@ -256,17 +279,19 @@ int main(int argc, char** argv)
             }
             jobTimes.append(job.seconds);
             tarTimes.append(tar.seconds);
-            jobPeak = std::max(jobPeak, job.peakKb);
+            jobPeak = std::max(jobPeak, job.ownPeakKb > 0 ? job.ownPeakKb : job.peakKb);
+            helperPeak = std::max(helperPeak, job.helperPeakKb);
             tarPeak = std::max(tarPeak, tar.peakKb);
         }
         const double jobMedian = median(jobTimes);
         const double tarMedian = median(tarTimes);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                    .arg(c.name, -14)
                    .arg(jobMedian, 9, 'f', 2)
                    .arg(tarMedian, 9, 'f', 2)
                    .arg(tarMedian > 0 ? jobMedian / tarMedian : 0.0, 7, 'f', 2)
                    .arg(jobPeak / 1024.0, 9, 'f', 1)
+                   .arg(helperPeak / 1024.0, 11, 'f', 1)
                    .arg(tarPeak / 1024.0, 11, 'f', 1)
             << Qt::endl;
         removeIfThere(files, tmp.filePath(QStringLiteral("out-job")));

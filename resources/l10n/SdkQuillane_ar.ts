@@ -647,6 +647,22 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>توقف استخراج الأرشيف: تعذرت قراءة الأرشيف (%1)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>لا يوجد تقدم</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>تعطل</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>هذا %1 مخصص لنظام تشغيل آخر.</translation>
     </message>

@@ -647,6 +647,22 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
         <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>Entpacken abgebrochen: Das Archiv konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>kein Fortschritt</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>abgestürzt</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Dieses Element (%1) ist für ein anderes Betriebssystem bestimmt.</translation>
     </message>

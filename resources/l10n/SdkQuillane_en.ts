@@ -647,6 +647,22 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
         <translation>Invalid file format or the file is broken.</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>Archive extraction stopped: the archive could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>no progress</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>crashed</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>This %1 is intended for other Operating System.</translation>
     </message>

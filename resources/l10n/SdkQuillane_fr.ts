@@ -647,6 +647,22 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
         <translation>Format de fichier non valide ou fichier endommagé.</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>Extraction de l’archive arrêtée : l’archive n’a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>aucune progression</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>plantage</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Cet élément (%1) est destiné à un autre système d&apos;exploitation.</translation>
     </message>

@@ -647,6 +647,22 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Неверный формат файла или файл повреждён.</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>Распаковка архива остановлена: не удалось прочитать архив (%1)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>нет продвижения</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>аварийное завершение</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Этот объект (%1) предназначен для другой операционной системы.</translation>
     </message>

@@ -647,6 +647,22 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>文件格式无效或文件已损坏。</translation>
     </message>
     <message>
+        <source>Archive extraction stopped: the archive could not be read (%1)</source>
+        <translation>归档解压已停止：无法读取该归档（%1）</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>no progress</source>
+        <translation>没有进展</translation>
+    </message>
+    <message>
+        <source>crashed</source>
+        <translation>已崩溃</translation>
+    </message>
+    <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>此 %1 适用于其他操作系统。</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/extractionlimits.h"
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
@@ -372,6 +373,7 @@ void Launcher::createCoreServices()
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
     settings_ = std::make_unique<Cf::Settings>(configFile_.get());
     App::migrateConfigFile(configFile_.get());
+    Pk::setExtractionLimits(Pk::readExtractionLimits(*configFile_));
 
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace TestSupport {
 
@@ -43,6 +44,15 @@ QStringList treeEntries(const QString& folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(generator.bounded(256));
+    return data;
 }
 
 } // namespace TestSupport

@@ -20,4 +20,7 @@ QStringList readLines(const QString& path);
 // Every entry below `folder` at any depth, hidden ones included, as paths relative to it, sorted.
 QStringList treeEntries(const QString& folder);
 
+// `size` bytes that do not compress, the same for the same seed.
+QByteArray randomBytes(int size, quint32 seed);
+
 } // namespace TestSupport

@@ -5,6 +5,7 @@
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
+#include "package/extractionlimits.h"
 #include "package/logging.h"
 #include "package/private/rmjob.h"
 #include "package/private/unzipjob.h"
@@ -313,7 +314,8 @@ void UnzipTask::stopJobAndWait()
 {
     if (!job_)
         return;
-    job_->requestStop();
+    // The entry in progress may finish, but not for long: one libarchive call can take for ever.
+    job_->requestStop(extractionLimits().stopGraceMs);
     QEventLoop loop;
     waitLoop_ = &loop;
     // onDone clears job_ and quits the loop; it may already be on its way.

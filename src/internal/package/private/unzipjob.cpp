@@ -1,91 +1,38 @@
 #include "package/private/unzipjob.h"
 
-#include "fs/paths.h"
-#include "package/threaddirectory.h"
-#include "package/utf8locale.h"
+#include "package/extractionlimits.h"
+#include "package/private/childprocess.h"
+#include "unpack/protocol.h"
+#include "unpackbuildpath.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
-#include <archive.h>
-#include <archive_entry.h>
-
-#include <cerrno>
 #include <optional>
 
 namespace Pk::Private {
 
 namespace {
 
-// Permissions and times only: owners, ACLs and file flags are nothing a package may set, and
-// restoring them fails for a normal user. Names with ".." and writes through symbolic links are
-// refused by the writer as well.
-constexpr int ExtractOptions = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME
-    | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+const char* const FailureText
+    = QT_TRANSLATE_NOOP("Pk", "Archive extraction stopped: the archive could not be read (%1)");
+const char* const ReasonOutOfMemory = QT_TRANSLATE_NOOP("Pk", "out of memory");
+const char* const ReasonNoProgress = QT_TRANSLATE_NOOP("Pk", "no progress");
+const char* const ReasonCrashed = QT_TRANSLATE_NOOP("Pk", "crashed");
 
-constexpr size_t BlockSize = 10240;
+// How long one read of the program's output waits: the longest a stop or a stall goes unseen.
+constexpr int PollMs = 50;
+// What the start of the extraction program may take on a busy machine.
+constexpr int StartupMs = 2000;
+// How long the end of a program that was asked to end may take before it is killed.
+constexpr int EndWaitMs = 2000;
 
-QString errorText(struct archive* a)
+QString programName()
 {
-    return QString::fromUtf8(archive_error_string(a));
-}
-
-// The folder with every symbolic link resolved, so that the writer's symbolic-link check never
-// trips over a link above it (a data folder reached through a link). Parts that do not exist yet
-// are appended as they are.
-QString canonicalFolder(const QString& folder)
-{
-    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList missing;
-    while (!QFileInfo::exists(existing)) {
-        const QString parent = QFileInfo(existing).path();
-        if (parent == existing)
-            return QDir::cleanPath(folder);
-        missing.prepend(QFileInfo(existing).fileName());
-        existing = parent;
-    }
-    QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = existing;
-    missing.prepend(canonical);
-    return Fs::joinParts(missing);
-}
-
-bool isAbsoluteEntryPath(const QString& path)
-{
-    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
-        return true;
-    // A drive letter means the same on the system where the archive is unpacked.
-    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
-}
-
-bool hasDotDot(const QString& path)
-{
-    int start = 0;
-    for (int i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path.at(i) == QLatin1Char('/') || path.at(i) == QLatin1Char('\\')) {
-            if (i - start == 2 && path.at(start) == QLatin1Char('.')
-                && path.at(start + 1) == QLatin1Char('.'))
-                return true;
-            start = i + 1;
-        }
-    }
-    return false;
-}
-
-// Where an entry path of the archive lands below `destination`: its first element dropped, the
-// rest joined to the folder. Nothing when the entry would leave the folder.
-std::optional<QString> targetPath(const QString& entryPath, const QString& destination)
-{
-    if (entryPath.isEmpty() || isAbsoluteEntryPath(entryPath) || hasDotDot(entryPath))
-        return std::nullopt;
-    const int slash = entryPath.indexOf(QLatin1Char('/'));
-    const QString rest = slash < 0 ? QString() : entryPath.mid(slash + 1);
-    const QString target = Fs::join(destination, rest);
-    if (target != destination && !target.startsWith(destination + QLatin1Char('/')))
-        return std::nullopt;
-    return target;
+    return ChildProcess::executableName(QStringLiteral("QuillaneUnpack"));
 }
 
 } // namespace
@@ -97,8 +44,12 @@ UnzipJob::UnzipJob(QString archivePath, QString destination, qint64 extractedEnt
 {
 }
 
-void UnzipJob::requestStop()
+UnzipJob::~UnzipJob() = default;
+
+void UnzipJob::requestStop(int graceMs)
 {
+    if (graceMs >= 0)
+        stopGraceMs_.store(graceMs);
     stopRequested_.store(true);
 }
 
@@ -112,142 +63,171 @@ bool UnzipJob::diskFull() const
     return diskFull_.load() != 0;
 }
 
-void UnzipJob::onArchiveProgress(void* data)
+QString UnzipJob::failureText() const
 {
-    auto* job = static_cast<UnzipJob*>(data);
-    const qint64 consumed = archive_filter_bytes(job->reader_, -1);
-    // libarchive calls back for every block written; the position moves once per block read.
-    if (consumed == job->lastProgress_)
-        return;
-    job->lastProgress_ = consumed;
-    emit job->progressChanged(consumed);
+    return failureText_;
+}
+
+QString UnzipJob::programPath()
+{
+    const QString beside
+        = QCoreApplication::applicationDirPath() + QLatin1Char('/') + programName();
+    if (QFileInfo::exists(beside))
+        return beside;
+#if defined(QUILLANE_BUILD_DIR) && defined(QUILLANE_UNPACK_BUILD_PATH)
+    // Only programs of the build tree itself (tests, benchmarks) use the build tree's copy.
+    const QString buildDir = QDir::cleanPath(QStringLiteral(QUILLANE_BUILD_DIR));
+    if (QCoreApplication::applicationDirPath().startsWith(buildDir + QLatin1Char('/')))
+        return QStringLiteral(QUILLANE_UNPACK_BUILD_PATH);
+#endif
+    return beside;
+}
+
+void UnzipJob::fail(const char* reason)
+{
+    failureText_ = QCoreApplication::translate("Pk", FailureText)
+                       .arg(QCoreApplication::translate("Pk", reason));
+    qCritical().noquote() << QString::fromLatin1(FailureText).arg(QString::fromLatin1(reason));
+    setStatus(Failed);
 }
 
 void UnzipJob::run(const Tbb::JobPtr&, Tbb::Thread*)
 {
-    const ScopedUtf8Locale utf8;
-
-    struct archive* reader = archive_read_new();
-    if (archive_read_support_format_all(reader) != ARCHIVE_OK) {
-        qCritical().noquote() << "`archive_read_support_format_all` call failed:"
-                              << errorText(reader);
-        setStatus(Failed);
-        archive_read_free(reader);
-        return;
-    }
-    if (archive_read_support_filter_all(reader) != ARCHIVE_OK) {
-        qCritical().noquote() << "`archive_read_support_filter_all` call failed:"
-                              << errorText(reader);
-        setStatus(Failed);
-        archive_read_free(reader);
-        return;
-    }
-    if (archive_read_open_filename(reader, archivePath_.toUtf8().constData(), BlockSize)
-        != ARCHIVE_OK) {
-        qCritical().noquote() << "Archive opening failed (" << archivePath_
-                              << "):" << errorText(reader);
-        setStatus(Failed);
-        archive_read_free(reader);
-        return;
-    }
-
-    struct archive* writer = archive_write_disk_new();
-    archive_write_disk_set_standard_lookup(writer);
-    archive_write_disk_set_options(writer, ExtractOptions);
-
-    reader_ = reader;
-    archive_read_extract_set_progress_callback(reader, &UnzipJob::onArchiveProgress, this);
-
-    extractEntries(reader, writer);
-
-    archive_write_free(writer);
-    archive_read_free(reader);
-    reader_ = nullptr;
-}
-
-void UnzipJob::extractEntries(struct archive* reader, struct archive* writer)
-{
-    const QString destination = canonicalFolder(destination_);
+    const ExtractionLimits limits = extractionLimits();
     const qint64 alreadyDone = extractedEntries_.load();
-    // Entries are written relative to the destination when the thread can work in it; see
-    // ScopedThreadDirectory. The checks below always use the absolute paths.
-    std::optional<ScopedThreadDirectory> workingFolder;
-    if (QDir().mkpath(destination))
-        workingFolder.emplace(destination);
-    const bool relative = workingFolder && workingFolder->isActive();
-    const int prefix = destination.size() + 1;
-    // The top folder itself keeps its absolute path: it has no name below the destination.
-    const auto writtenPath = [&](const QString& target) {
-        return relative && target != destination ? target.mid(prefix) : target;
+
+    ChildProcess program;
+    QString error;
+    if (!program.start(programPath(), { archivePath_, destination_, QString::number(alreadyDone) },
+                       limits.memoryBytes, &error)) {
+        qCritical().noquote() << "Archive extraction program could not be started:" << error;
+        setStatus(Failed);
+        return;
+    }
+
+    enum class Killed { No, Stopped, Stalled };
+    Killed killed = Killed::No;
+    std::optional<Unpack::Status> finalStatus;
+    bool outOfMemory = false;
+    std::optional<qint64> crashPeak;
+    bool stopSent = false;
+    qint64 position = -1;
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    QElapsedTimer sinceStop;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    QByteArray buffer;
+    const auto handle = [&](const Unpack::Frame& frame) {
+        switch (frame.message) {
+        case Unpack::Message::Progress:
+        case Unpack::Message::Position:
+            if (frame.value != position) {
+                position = frame.value;
+                sinceMove.restart();
+            }
+            if (frame.message == Unpack::Message::Progress)
+                emit progressChanged(frame.value);
+            break;
+        case Unpack::Message::Entry:
+            extractedEntries_.fetch_add(1);
+            break;
+        case Unpack::Message::EntryWait: {
+            extractedEntries_.fetch_add(1);
+            // A stop asked while this entry's progress was handled makes it the last one.
+            const bool stop = stopRequested_.load();
+            program.write(stop ? Unpack::CommandStop : Unpack::CommandContinue);
+            stopSent = stopSent || stop;
+            break;
+        }
+        case Unpack::Message::DiskFull:
+            diskFull_.store(1);
+            break;
+        case Unpack::Message::Log:
+            qCritical().noquote() << frame.text;
+            break;
+        case Unpack::Message::Status:
+            finalStatus = Unpack::Status(frame.value);
+            break;
+        case Unpack::Message::OutOfMemory:
+            outOfMemory = true;
+            break;
+        case Unpack::Message::Crash:
+            crashPeak = frame.value;
+            break;
+        }
+    };
+    const auto handleAll = [&] {
+        int offset = 0;
+        while (const std::optional<Unpack::Frame> frame = Unpack::takeFrame(buffer, offset))
+            handle(*frame);
+        buffer.remove(0, offset);
     };
 
-    for (qint64 index = 0;; ++index) {
-        struct archive_entry* entry = nullptr;
-        const int header = archive_read_next_header(reader, &entry);
-        if (header == ARCHIVE_EOF)
-            return;
-        if (header != ARCHIVE_OK) {
-            const char* path = entry ? archive_entry_pathname_utf8(entry) : nullptr;
-            qCritical().noquote() << "Next header fetching failed (" << QString::fromUtf8(path)
-                                  << "):" << errorText(reader);
-            setStatus(Failed);
-            return;
-        }
-
-        if (index < alreadyDone) {
-            archive_read_data_skip(reader);
-            continue;
-        }
-
-        const QString entryPath = QString::fromUtf8(archive_entry_pathname_utf8(entry));
-        std::optional<QString> target = targetPath(entryPath, destination);
-        // An entry that lands on the folder itself may only be the top folder.
-        if (target && *target == destination && archive_entry_filetype(entry) != AE_IFDIR)
-            target.reset();
-        if (!target) {
-            qCritical().noquote()
-                << QStringLiteral("Archive entry refused: it leaves the destination folder (%1)")
-                       .arg(entryPath);
-            setStatus(Failed);
-            return;
-        }
-        archive_entry_set_pathname_utf8(entry, writtenPath(*target).toUtf8().constData());
-
-        // A hard link names another entry of the archive: it gets the same treatment.
-        if (const char* link = archive_entry_hardlink_utf8(entry)) {
-            const QString linkPath = QString::fromUtf8(link);
-            const std::optional<QString> linkTarget = targetPath(linkPath, destination);
-            if (!linkTarget || *linkTarget == destination) {
-                qCritical().noquote()
-                    << QStringLiteral("Archive entry refused: its link leaves the destination "
-                                      "folder (%1 -> %2)")
-                           .arg(entryPath, linkPath);
-                setStatus(Failed);
-                return;
-            }
-            archive_entry_set_hardlink_utf8(entry, writtenPath(*linkTarget).toUtf8().constData());
-        }
-
-        if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
-            // The writer's error is handed to the reader before the entry is closed, which may
-            // clear the writer's own.
-            if (archive_errno(writer) == ENOSPC || archive_errno(reader) == ENOSPC) {
-                diskFull_.store(1);
-                setStatus(Aborted);
-                return;
-            }
-            qCritical().noquote() << errorText(reader);
-            qCritical().noquote() << errorText(writer);
-            setStatus(Failed);
-            return;
-        }
-
-        extractedEntries_.fetch_add(1);
+    for (;;) {
+        const ChildProcess::ReadResult result = program.read(buffer, PollMs);
+        handleAll();
+        if (result == ChildProcess::ReadResult::End)
+            break;
         if (stopRequested_.load()) {
-            setStatus(Aborted);
-            return;
+            if (!stopSent) {
+                program.write(Unpack::CommandStop);
+                stopSent = true;
+            }
+            if (!sinceStop.isValid())
+                sinceStop.start();
+            // The program's start does not count against the grace: a stop asked at once still
+            // lets the first entry finish, as it always did.
+            const int grace = stopGraceMs_.load();
+            if (grace >= 0 && sinceStop.elapsed() >= grace && sinceStart.elapsed() >= StartupMs) {
+                killed = Killed::Stopped;
+                break;
+            }
+        }
+        // A stop with a grace period has its own deadline above.
+        const bool stopping = stopRequested_.load() && stopGraceMs_.load() >= 0;
+        if (!stopping && sinceMove.elapsed() >= limits.stallTimeoutMs) {
+            killed = Killed::Stalled;
+            break;
         }
     }
+    if (killed != Killed::No) {
+        program.kill();
+        // What it wrote before it died still counts: finished entries need not be written again.
+        QElapsedTimer draining;
+        draining.start();
+        while (draining.elapsed() < EndWaitMs
+               && program.read(buffer, PollMs) != ChildProcess::ReadResult::End)
+            handleAll();
+        handleAll();
+    }
+    const ChildProcess::Exit exit = program.wait(EndWaitMs);
+
+    if (finalStatus) {
+        if (*finalStatus == Unpack::Status::Failed)
+            setStatus(Failed);
+        else if (*finalStatus == Unpack::Status::Aborted)
+            setStatus(Aborted);
+        // Success: the status stays Running and the queue makes it Success.
+        return;
+    }
+    switch (killed) {
+    case Killed::Stopped:
+        setStatus(Aborted);
+        return;
+    case Killed::Stalled:
+        fail(ReasonNoProgress);
+        return;
+    case Killed::No:
+        break;
+    }
+    // It ended without a word: the memory cap, libarchive's abort(), or a crash.
+    const bool nearCap
+        = crashPeak && limits.memoryBytes > 0 && *crashPeak >= limits.memoryBytes / 10 * 9;
+    if (!exit.crashed && exit.collected && !outOfMemory && !crashPeak)
+        qCritical().noquote() << "Archive extraction program ended with code" << exit.code;
+    fail(outOfMemory || nearCap ? ReasonOutOfMemory : ReasonCrashed);
 }
 
 } // namespace Pk::Private

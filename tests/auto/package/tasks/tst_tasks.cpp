@@ -6,6 +6,7 @@
 #include "rest/restservice.h"
 #include "testsupport/archivewriter.h"
 #include "testsupport/devservice.h"
+#include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/requestlog.h"
 
@@ -20,6 +21,7 @@
 using namespace Pk;
 using namespace Pk::Private;
 using TestSupport::DevService;
+using TestSupport::randomBytes;
 
 namespace {
 
@@ -36,15 +38,6 @@ bool writeFile(const QString& path, const QByteArray& data)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
 }
 
 bool waitFinal(Task* task, int timeoutMs = 60000)

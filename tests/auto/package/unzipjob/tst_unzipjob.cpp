@@ -1,6 +1,7 @@
 #include "jobs/queue.h"
 #include "package/private/unzipjob.h"
 #include "testsupport/archivewriter.h"
+#include "testsupport/files.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -18,20 +19,12 @@ using TestSupport::dirEntry;
 using TestSupport::Entry;
 using TestSupport::fileEntry;
 using TestSupport::hardlinkEntry;
+using TestSupport::randomBytes;
 using TestSupport::symlinkEntry;
 
 Q_DECLARE_METATYPE(QVector<Entry>)
 
 namespace {
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.bounded(256));
-    return data;
-}
 
 // Every path below root, with the content of files, so that a run can prove that nothing
 // changed outside the destination.

@@ -1,6 +1,6 @@
-#include "package/utf8locale.h"
+#include "unpack/utf8locale.h"
 
-namespace Pk::Private {
+namespace Unpack {
 
 // libarchive keeps wide names on Windows and converts them itself; nothing to switch.
 ScopedUtf8Locale::ScopedUtf8Locale() = default;
@@ -12,4 +12,4 @@ bool ScopedUtf8Locale::isActive() const
     return true;
 }
 
-} // namespace Pk::Private
+} // namespace Unpack

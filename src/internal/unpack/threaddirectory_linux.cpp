@@ -1,4 +1,4 @@
-#include "package/threaddirectory.h"
+#include "unpack/threaddirectory.h"
 
 #include <QFile>
 
@@ -6,7 +6,7 @@
 #include <sched.h>
 #include <unistd.h>
 
-namespace Pk::Private {
+namespace Unpack {
 
 namespace {
 
@@ -41,4 +41,4 @@ ScopedThreadDirectory::~ScopedThreadDirectory()
     close(previous_);
 }
 
-} // namespace Pk::Private
+} // namespace Unpack

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Pk::Private {
+namespace Unpack {
 
 // Makes `folder` the working folder of the calling thread only, for the object's lifetime, so
 // that libarchive can be handed paths relative to it: its symbolic-link check then walks only
@@ -24,4 +24,4 @@ private:
     int previous_ = -1;
 };
 
-} // namespace Pk::Private
+} // namespace Unpack

@@ -1,10 +1,10 @@
-#include "package/threaddirectory.h"
+#include "unpack/threaddirectory.h"
 
-namespace Pk::Private {
+namespace Unpack {
 
 // The working folder is shared by every thread of a process here: paths stay absolute.
 ScopedThreadDirectory::ScopedThreadDirectory(const QString&) { }
 
 ScopedThreadDirectory::~ScopedThreadDirectory() = default;
 
-} // namespace Pk::Private
+} // namespace Unpack

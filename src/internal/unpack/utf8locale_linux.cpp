@@ -1,8 +1,8 @@
-#include "package/utf8locale.h"
+#include "unpack/utf8locale.h"
 
 #include <locale.h>
 
-namespace Pk::Private {
+namespace Unpack {
 
 ScopedUtf8Locale::ScopedUtf8Locale()
 {
@@ -28,4 +28,4 @@ bool ScopedUtf8Locale::isActive() const
     return locale_ != nullptr;
 }
 
-} // namespace Pk::Private
+} // namespace Unpack

@@ -1,0 +1,244 @@
+#include "unpack/extractor.h"
+
+#include "fs/paths.h"
+#include "unpack/threaddirectory.h"
+#include "unpack/utf8locale.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cerrno>
+#include <optional>
+
+namespace Unpack {
+
+namespace {
+
+// Permissions and times only: owners, ACLs and file flags are nothing a package may set, and
+// restoring them fails for a normal user. Names with ".." and writes through symbolic links are
+// refused by the writer as well.
+constexpr int ExtractOptions = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME
+    | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+
+constexpr size_t BlockSize = 10240;
+
+QString errorText(struct archive* a)
+{
+    return QString::fromUtf8(archive_error_string(a));
+}
+
+// The folder with every symbolic link resolved, so that the writer's symbolic-link check never
+// trips over a link above it (a data folder reached through a link). Parts that do not exist yet
+// are appended as they are.
+QString canonicalFolder(const QString& folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return QDir::cleanPath(folder);
+        missing.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = existing;
+    missing.prepend(canonical);
+    return Fs::joinParts(missing);
+}
+
+bool isAbsoluteEntryPath(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
+        return true;
+    // A drive letter means the same on the system where the archive is unpacked.
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
+}
+
+bool hasDotDot(const QString& path)
+{
+    int start = 0;
+    for (int i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path.at(i) == QLatin1Char('/') || path.at(i) == QLatin1Char('\\')) {
+            if (i - start == 2 && path.at(start) == QLatin1Char('.')
+                && path.at(start + 1) == QLatin1Char('.'))
+                return true;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
+// Where an entry path of the archive lands below `destination`: its first element dropped, the
+// rest joined to the folder. Nothing when the entry would leave the folder.
+std::optional<QString> targetPath(const QString& entryPath, const QString& destination)
+{
+    if (entryPath.isEmpty() || isAbsoluteEntryPath(entryPath) || hasDotDot(entryPath))
+        return std::nullopt;
+    const int slash = entryPath.indexOf(QLatin1Char('/'));
+    const QString rest = slash < 0 ? QString() : entryPath.mid(slash + 1);
+    const QString target = Fs::join(destination, rest);
+    if (target != destination && !target.startsWith(destination + QLatin1Char('/')))
+        return std::nullopt;
+    return target;
+}
+
+class Extraction
+{
+public:
+    Extraction(struct archive* reader, Reporter& reporter)
+        : reader_(reader)
+        , reporter_(reporter)
+    {
+    }
+
+    static void onArchiveProgress(void* data)
+    {
+        auto* self = static_cast<Extraction*>(data);
+        const qint64 consumed = archive_filter_bytes(self->reader_, -1);
+        // libarchive calls back for every block written; the position moves once per block read.
+        if (consumed == self->lastProgress_)
+            return;
+        self->lastProgress_ = consumed;
+        self->progressSent_ = true;
+        self->reporter_.progress(consumed);
+    }
+
+    Status entries(struct archive* writer, const QString& destinationFolder, qint64 alreadyDone);
+
+private:
+    void sendPosition() { reporter_.position(archive_filter_bytes(reader_, -1)); }
+
+    struct archive* reader_;
+    Reporter& reporter_;
+    qint64 lastProgress_ = -1;
+    bool progressSent_ = false;
+};
+
+Status Extraction::entries(struct archive* writer, const QString& destinationFolder,
+                           qint64 alreadyDone)
+{
+    struct archive* reader = reader_;
+    const QString destination = canonicalFolder(destinationFolder);
+    // Entries are written relative to the destination when the thread can work in it; see
+    // ScopedThreadDirectory. The checks below always use the absolute paths.
+    std::optional<ScopedThreadDirectory> workingFolder;
+    if (QDir().mkpath(destination))
+        workingFolder.emplace(destination);
+    const bool relative = workingFolder && workingFolder->isActive();
+    const int prefix = destination.size() + 1;
+    // The top folder itself keeps its absolute path: it has no name below the destination.
+    const auto writtenPath = [&](const QString& target) {
+        return relative && target != destination ? target.mid(prefix) : target;
+    };
+
+    for (qint64 index = 0;; ++index) {
+        progressSent_ = false;
+        struct archive_entry* entry = nullptr;
+        const int header = archive_read_next_header(reader, &entry);
+        if (header == ARCHIVE_EOF)
+            return Status::Success;
+        if (header != ARCHIVE_OK) {
+            const char* path = entry ? archive_entry_pathname_utf8(entry) : nullptr;
+            reporter_.log(QStringLiteral("Next header fetching failed ( %1 ): %2")
+                              .arg(QString::fromUtf8(path), errorText(reader)));
+            return Status::Failed;
+        }
+        sendPosition();
+
+        if (index < alreadyDone) {
+            archive_read_data_skip(reader);
+            sendPosition();
+            continue;
+        }
+
+        const QString entryPath = QString::fromUtf8(archive_entry_pathname_utf8(entry));
+        std::optional<QString> target = targetPath(entryPath, destination);
+        // An entry that lands on the folder itself may only be the top folder.
+        if (target && *target == destination && archive_entry_filetype(entry) != AE_IFDIR)
+            target.reset();
+        if (!target) {
+            reporter_.log(
+                QStringLiteral("Archive entry refused: it leaves the destination folder (%1)")
+                    .arg(entryPath));
+            return Status::Failed;
+        }
+        archive_entry_set_pathname_utf8(entry, writtenPath(*target).toUtf8().constData());
+
+        // A hard link names another entry of the archive: it gets the same treatment.
+        if (const char* link = archive_entry_hardlink_utf8(entry)) {
+            const QString linkPath = QString::fromUtf8(link);
+            const std::optional<QString> linkTarget = targetPath(linkPath, destination);
+            if (!linkTarget || *linkTarget == destination) {
+                reporter_.log(QStringLiteral("Archive entry refused: its link leaves the "
+                                             "destination folder (%1 -> %2)")
+                                  .arg(entryPath, linkPath));
+                return Status::Failed;
+            }
+            archive_entry_set_hardlink_utf8(entry, writtenPath(*linkTarget).toUtf8().constData());
+        }
+
+        if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+            // The writer's error is handed to the reader before the entry is closed, which may
+            // clear the writer's own.
+            if (archive_errno(writer) == ENOSPC || archive_errno(reader) == ENOSPC) {
+                reporter_.diskFull();
+                return Status::Aborted;
+            }
+            reporter_.log(errorText(reader));
+            reporter_.log(errorText(writer));
+            return Status::Failed;
+        }
+
+        if (!reporter_.entryFinished(progressSent_))
+            return Status::Aborted;
+    }
+}
+
+} // namespace
+
+Status extract(const QString& archivePath, const QString& destination, qint64 skip,
+               Reporter& reporter)
+{
+    const ScopedUtf8Locale utf8;
+
+    struct archive* reader = archive_read_new();
+    if (archive_read_support_format_all(reader) != ARCHIVE_OK) {
+        reporter.log(QStringLiteral("`archive_read_support_format_all` call failed: ")
+                     + errorText(reader));
+        archive_read_free(reader);
+        return Status::Failed;
+    }
+    if (archive_read_support_filter_all(reader) != ARCHIVE_OK) {
+        reporter.log(QStringLiteral("`archive_read_support_filter_all` call failed: ")
+                     + errorText(reader));
+        archive_read_free(reader);
+        return Status::Failed;
+    }
+    if (archive_read_open_filename(reader, archivePath.toUtf8().constData(), BlockSize)
+        != ARCHIVE_OK) {
+        reporter.log(QStringLiteral("Archive opening failed ( %1 ): %2")
+                         .arg(archivePath, errorText(reader)));
+        archive_read_free(reader);
+        return Status::Failed;
+    }
+
+    struct archive* writer = archive_write_disk_new();
+    archive_write_disk_set_standard_lookup(writer);
+    archive_write_disk_set_options(writer, ExtractOptions);
+
+    Extraction extraction(reader, reporter);
+    archive_read_extract_set_progress_callback(reader, &Extraction::onArchiveProgress, &extraction);
+
+    const Status status = extraction.entries(writer, destination, skip);
+
+    archive_write_free(writer);
+    archive_read_free(reader);
+    return status;
+}
+
+} // namespace Unpack
