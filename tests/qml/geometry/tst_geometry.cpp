@@ -675,23 +675,6 @@ void tst_Geometry::headerSdkList()
 }
 
 void tst_Geometry::addSdkPopup()
-
-QObject* tst_Geometry::showSdkPage(Window& window, App::Private::PkSdkModel* model)
-{
-    QObject* sdk = qvariant_cast<QObject*>(window.run(QStringLiteral("Quil.Sdk")));
-    if (!sdk)
-        return nullptr;
-    sdk->setProperty("packageModel", QVariant::fromValue<QObject*>(model));
-    // As the window shows the SDK page.
-    QObject* content = window.find(QStringLiteral("ContentView"));
-    if (!content)
-        return nullptr;
-    content->setProperty("source", QUrl(QStringLiteral("qrc:/qml/sdk/SdkView.qml")));
-    QObject* page = window.find(QStringLiteral("SdkView"));
-    return page;
-}
-
-void tst_Geometry::sdkPage()
 {
     auto window = open();
     QVERIFY(window);
@@ -769,7 +752,74 @@ void tst_Geometry::sdkPage()
 }
 
 void tst_Geometry::newSdkBanner()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // Across the top of the content, as the main view places it.
+    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
+        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
+        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
+    QVERIFY(banner);
+    QVERIFY(!banner->property("visible").toBool());
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
+    QVERIFY(banner->property("visible").toBool());
+    check(*window, QStringLiteral("new-sdk-banner"));
+    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
+    check(*window, QStringLiteral("new-sdk-banner-hotfix"));
+    delete banner;
+    finish(window);
+}
 
+void tst_Geometry::newSdkPopup()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    for (const bool hotfix : { false, true }) {
+        window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '%1'; Quil.Sdk.newSdkHotfix = %2")
+                        .arg(hotfix ? QStringLiteral("2.20.0.1") : QStringLiteral("2.20.0"),
+                             hotfix ? QStringLiteral("true") : QStringLiteral("false")));
+        // As the window opens it.
+        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
+            "const popup = Qt.createComponent('qrc:/qml/sdk/NewSdkPopup.qml')"
+            "    .createObject(root.contentItem, { modal: true, focus: true,"
+            "                                      closePolicy: Popup.NoAutoClose });"
+            " popup.closed.connect(popup.destroy); popup.open(); popup")));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        // A hotfix's longer version text in smaller digits.
+        QObject* version = window->find(QStringLiteral("NewSdkPopup.Version"));
+        QVERIFY(version);
+        QCOMPARE(version->property("font").value<QFont>().pixelSize(), hotfix ? 84 : 144);
+        check(*window,
+              hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
+    }
+    finish(window);
+}
+
+QObject* tst_Geometry::showSdkPage(Window& window, App::Private::PkSdkModel* model)
+{
+    QObject* sdk = qvariant_cast<QObject*>(window.run(QStringLiteral("Quil.Sdk")));
+    if (!sdk)
+        return nullptr;
+    sdk->setProperty("packageModel", QVariant::fromValue<QObject*>(model));
+    // As the window shows the SDK page.
+    QObject* content = window.find(QStringLiteral("ContentView"));
+    if (!content)
+        return nullptr;
+    content->setProperty("source", QUrl(QStringLiteral("qrc:/qml/sdk/SdkView.qml")));
+    QObject* page = window.find(QStringLiteral("SdkView"));
+    return page;
+}
+
+void tst_Geometry::sdkPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
     App::Private::PkSdkModel model;
     // Every kind of card: the default SDK, a long name, an editor-only SDK, one under a task
     // and one being installed.
@@ -836,23 +886,6 @@ void tst_Geometry::sdkPageEmpty()
     auto window = open();
     QVERIFY(window);
     enterReady(*window);
-    // Across the top of the content, as the main view places it.
-    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
-        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
-        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
-    QVERIFY(banner);
-    QVERIFY(!banner->property("visible").toBool());
-    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
-    QVERIFY(banner->property("visible").toBool());
-    check(*window, QStringLiteral("new-sdk-banner"));
-    window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
-    check(*window, QStringLiteral("new-sdk-banner-hotfix"));
-    delete banner;
-    finish(window);
-}
-
-void tst_Geometry::newSdkPopup()
-
     App::Private::PkSdkModel model;
     QVERIFY(showSdkPage(*window, &model));
     QObject* empty = window->find(QStringLiteral("SdkView.EmptyScroll"));
@@ -867,27 +900,6 @@ void tst_Geometry::sdkDialogs()
     auto window = open();
     QVERIFY(window);
     enterReady(*window);
-    for (const bool hotfix : { false, true }) {
-        window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '%1'; Quil.Sdk.newSdkHotfix = %2")
-                        .arg(hotfix ? QStringLiteral("2.20.0.1") : QStringLiteral("2.20.0"),
-                             hotfix ? QStringLiteral("true") : QStringLiteral("false")));
-        // As the window opens it.
-        QObject* popup = qvariant_cast<QObject*>(window->run(QStringLiteral(
-            "const popup = Qt.createComponent('qrc:/qml/sdk/NewSdkPopup.qml')"
-            "    .createObject(root.contentItem, { modal: true, focus: true,"
-            "                                      closePolicy: Popup.NoAutoClose });"
-            " popup.closed.connect(popup.destroy); popup.open(); popup")));
-        QVERIFY(popup);
-        QTRY_VERIFY(popup->property("opened").toBool());
-        // A hotfix's longer version text in smaller digits.
-        QObject* version = window->find(QStringLiteral("NewSdkPopup.Version"));
-        QVERIFY(version);
-        QCOMPARE(version->property("font").value<QFont>().pixelSize(), hotfix ? 84 : 144);
-        check(*window,
-              hotfix ? QStringLiteral("new-sdk-popup-hotfix") : QStringLiteral("new-sdk-popup"));
-        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
-        QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
-
     // As the page's roads open them.
     const char* const dialogs[][2] = {
         { "sdk-uninstall", "qrc:/qml/sdk/UninstallDialog.qml" },
