@@ -14,12 +14,13 @@ TestCase {
     // Each test file's own init() and cleanup() call these.
     function resetAll() {
         SdkTest.startCapture()
+        // First: it takes away the dialog hook that the SDK helper's reset puts back.
+        WindowTest.reset()
         SdkTest.reset()
         Quil.SamplesPack.reset()
         if (typeof Quil.Quillane !== "undefined")
             Quil.Quillane.reset()
         Quil.Session.reset()
-        WindowTest.reset()
     }
 
     // Last in each cleanup(): the capture of the test's log ends here.

@@ -95,18 +95,7 @@ SdkTest::SdkTest()
     pack->setData(qulonglong(4 * 1024 * 1024), 269);
     samplesPacks_.appendRow(pack);
 
-    // A test never shows a real dialog: the hook answers every one.
-    QmlUtils::FileDialogWrapper::setTestDialogHook(
-        [this](const QmlUtils::FileDialogWrapper& dialog) -> std::optional<QString> {
-            dialogs_ << QStringLiteral("%1|%2|%3")
-                            .arg(dialog.title(), dialog.directory(),
-                                 dialog.selectDirectory() ? QStringLiteral("true")
-                                                          : QStringLiteral("false"));
-            emit changed();
-            if (dialogAnswer_.isEmpty())
-                return std::nullopt;
-            return dialogAnswer_;
-        });
+    answerDialogs();
 }
 
 SdkTest::~SdkTest()
@@ -351,6 +340,23 @@ QStringList SdkTest::takeLogs()
     return fresh;
 }
 
+// A test never shows a real dialog: the hook answers every one. The window stand-ins' reset
+// takes hooks away, so every reset puts it back.
+void SdkTest::answerDialogs()
+{
+    QmlUtils::FileDialogWrapper::setTestDialogHook(
+        [this](const QmlUtils::FileDialogWrapper& dialog) -> std::optional<QString> {
+            dialogs_ << QStringLiteral("%1|%2|%3")
+                            .arg(dialog.title(), dialog.directory(),
+                                 dialog.selectDirectory() ? QStringLiteral("true")
+                                                          : QStringLiteral("false"));
+            emit changed();
+            if (dialogAnswer_.isEmpty())
+                return std::nullopt;
+            return dialogAnswer_;
+        });
+}
+
 void SdkTest::reset()
 {
     // What a test left queued is cancelled, and gone before the next test starts; a held
@@ -391,6 +397,7 @@ void SdkTest::reset()
     openedUrls_.clear();
     dialogs_.clear();
     dialogAnswer_.clear();
+    answerDialogs();
     emit changed();
 }
 

@@ -131,6 +131,7 @@ signals:
     void changed();
 
 private:
+    void answerDialogs();
     App::Private::PkSdkModel* model() const;
     Pk::Task* taskFor(const QString& id, double percent);
 
