@@ -138,6 +138,108 @@ QByteArray loopingRockRidgeIso(int continuations)
     return image;
 }
 
+void putBigEndian(QByteArray& bytes, quint64 value, int size)
+{
+    for (int i = size - 1; i >= 0; --i)
+        bytes += char((value >> (8 * i)) & 0xFF);
+}
+
+// Bits of a deflate stream: fields go least significant bit first, Huffman codes most
+// significant bit first.
+class DeflateBits
+{
+public:
+    void field(quint32 value, int bits)
+    {
+        for (int i = 0; i < bits; ++i) {
+            pending_ |= ((value >> i) & 1u) << used_;
+            if (++used_ == 8) {
+                bytes_ += char(pending_);
+                pending_ = 0;
+                used_ = 0;
+            }
+        }
+    }
+    void code(quint32 value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i)
+            field((value >> i) & 1u, 1);
+    }
+    QByteArray finish()
+    {
+        if (used_ > 0)
+            bytes_ += char(pending_);
+        return bytes_;
+    }
+
+private:
+    QByteArray bytes_;
+    quint32 pending_ = 0;
+    int used_ = 0;
+};
+
+QByteArray gzipMember(const QByteArray& deflated, quint32 crc, quint32 size, char flags = 0)
+{
+    QByteArray member("\x1f\x8b\x08", 3);
+    member += flags;
+    member += QByteArray("\0\0\0\0\0\x03", 6);
+    member += deflated;
+    for (const quint32 value : { crc, size })
+        for (int i = 0; i < 4; ++i)
+            member += char((value >> (8 * i)) & 0xFF);
+    return member;
+}
+
+QByteArray gzipped(const QByteArray& data)
+{
+    // qCompress: four bytes of size, two of zlib header, the deflate stream, four of Adler-32.
+    const QByteArray zlib = qCompress(data, 9);
+    return gzipMember(zlib.mid(6, zlib.size() - 10), crc32(data.constData(), data.size()),
+                      quint32(data.size()));
+}
+
+// Three gzip files, one inside the other. The innermost holds the start of a fourth one whose
+// file name runs on for half a gigabyte: libarchive, looking for the end of the name to decide
+// whether that is a gzip file too, keeps all it has read in memory. A few hundred bytes.
+QByteArray nestedGzip()
+{
+    constexpr int copies = 2'000'000; // of 258 bytes each
+    DeflateBits bits;
+    bits.field(1, 1); // the last block
+    bits.field(1, 2); // fixed Huffman codes
+    // Literals 0-143 have the 8-bit codes 0x30 + value.
+    for (const char byte : QByteArray("\x1f\x8b\x08\x08\0\0\0\0\0\x03"
+                                      "A",
+                                      11))
+        bits.code(0x30 + quint8(byte), 8);
+    for (int i = 0; i < copies; ++i) {
+        bits.code(0xC5, 8); // length 258 (code 285)
+        bits.code(0, 5); // distance 1
+    }
+    bits.code(0, 7); // end of block
+    // Its end is never reached, so its checksum is never read.
+    const QByteArray innermost = gzipMember(bits.finish(), 0, quint32(11 + 258 * copies));
+    return gzipped(gzipped(innermost));
+}
+
+// An XAR archive whose only file is made an original of hard links twice: libarchive's list
+// of originals then leads back to itself, and going through it never ends.
+QByteArray doublyLinkedXar()
+{
+    const QByteArray toc("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<xar><toc><file id=\"1\"><name>a</name>"
+                         "<type link=\"original\">file</type><type link=\"original\">file</type>"
+                         "</file></toc></xar>\n");
+    const QByteArray compressed = qCompress(toc, 9).mid(4); // a zlib stream
+    QByteArray xar("xar!");
+    putBigEndian(xar, 28, 2); // header size
+    putBigEndian(xar, 1, 2); // version
+    putBigEndian(xar, quint64(compressed.size()), 8);
+    putBigEndian(xar, quint64(toc.size()), 8);
+    putBigEndian(xar, 0, 4); // no checksum
+    return xar + compressed;
+}
+
 // A named pipe in place of the archive: the program reads `prefix` and then waits inside
 // libarchive for data that never comes, as it does inside a looping or stuck read.
 class StalledArchive
@@ -286,19 +388,30 @@ private slots:
 
     void hostileArchiveFailsTheTask_data()
     {
-        QTest::addColumn<int>("continuations");
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("stallTimeoutMs");
         QTest::addColumn<QString>("reason");
         QTest::newRow("Rock Ridge continuation loop: spins")
-            << 1 << StallTimeoutMs << QStringLiteral("no progress");
+            << loopingRockRidgeIso(1) << QStringLiteral("pkg.iso") << StallTimeoutMs
+            << QRegularExpression::escape(QStringLiteral("no progress"));
         // The watchdog waits longer here: the memory cap is what must stop it.
         QTest::newRow("Rock Ridge continuations doubling: eats memory")
-            << 2 << 60000 << QStringLiteral("out of memory");
+            << loopingRockRidgeIso(2) << QStringLiteral("pkg.iso") << 60000
+            << QRegularExpression::escape(QStringLiteral("out of memory"));
+        QTest::newRow("XAR with a doubled link: spins")
+            << doublyLinkedXar() << QStringLiteral("pkg.xar") << StallTimeoutMs
+            << QRegularExpression::escape(QStringLiteral("no progress"));
+        // libarchive mostly fails the allocation of its read-ahead buffer itself and says so.
+        QTest::newRow("gzip in gzip with an endless name: eats memory")
+            << nestedGzip() << QStringLiteral("pkg.tar.gz") << 60000
+            << QStringLiteral("out of memory|Unable to allocate copy buffer");
     }
 
     void hostileArchiveFailsTheTask()
     {
-        QFETCH(int, continuations);
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, name);
         QFETCH(int, stallTimeoutMs);
         QFETCH(QString, reason);
         const Pk::ExtractionLimits saved = Pk::extractionLimits();
@@ -306,14 +419,13 @@ private slots:
         limits.stallTimeoutMs = stallTimeoutMs;
         Pk::setExtractionLimits(limits);
         auto restore = qScopeGuard([&] { Pk::setExtractionLimits(saved); });
-        const QString zip = archivePath(QStringLiteral("pkg.iso"));
-        QVERIFY(TestSupport::writeFile(zip, loopingRockRidgeIso(continuations)));
+        const QString zip = archivePath(name);
+        QVERIFY(TestSupport::writeFile(zip, archive));
         UnzipTask task("id", QStringLiteral("name"), zip, destination(), 0);
         // The reason is the supervisor's, or libarchive's own when it gets to report the failed
         // allocation itself.
         QTest::ignoreMessage(QtCriticalMsg,
-                             QRegularExpression(QRegularExpression::escape(reason),
-                                                QRegularExpression::CaseInsensitiveOption));
+                             QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption));
         QElapsedTimer clock;
         clock.start();
         task.start();
