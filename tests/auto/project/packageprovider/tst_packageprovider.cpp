@@ -1,4 +1,5 @@
 #include "config/configfile.h"
+#include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"
 #include "package/registry.h"
@@ -85,13 +86,7 @@ private:
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<Cf::ConfigFile> config_;
     std::unique_ptr<Fs::FileSystem> fs_;
-    std::unique_ptr<Pk::SdkRegistry> sdks_;
-    std::unique_ptr<Pk::AddonRegistry> addons_;
-    std::unique_ptr<Pk::DemoRegistry> demos_;
-    std::unique_ptr<Pk::AssetRegistry> assets_;
-    std::unique_ptr<Pk::SamplesPackRegistry> samplesPacks_;
-    std::unique_ptr<Pk::TemplateRegistry> templates_;
-    std::unique_ptr<Pr::PackageProvider> provider_;
+    std::unique_ptr<FixtureSdk::PackageRegistries> registries_;
 };
 
 void tst_PackageProvider::initTestCase()
@@ -105,28 +100,12 @@ void tst_PackageProvider::init()
     QVERIFY(temp_->isValid());
     config_ = TestSupport::freshConfigFile(QStringLiteral("packageprovider"));
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
-    sdks_ = std::make_unique<Pk::SdkRegistry>(fs_.get(), config_.get(), "sdk/installed");
-    addons_ = std::make_unique<Pk::AddonRegistry>(fs_.get(), config_.get(), "addon/installed");
-    demos_ = std::make_unique<Pk::DemoRegistry>(fs_.get(), config_.get(), "demo/installed");
-    assets_ = std::make_unique<Pk::AssetRegistry>(fs_.get(), config_.get(), "asset/installed");
-    samplesPacks_ = std::make_unique<Pk::SamplesPackRegistry>(fs_.get(), config_.get(),
-                                                              "samples_pack/installed");
-    templates_
-        = std::make_unique<Pk::TemplateRegistry>(fs_.get(), config_.get(), "templates/installed");
-    provider_ = std::make_unique<Pr::PackageProvider>(sdks_.get(), addons_.get(), demos_.get(),
-                                                      assets_.get(), samplesPacks_.get(),
-                                                      templates_.get());
+    registries_ = std::make_unique<FixtureSdk::PackageRegistries>(fs_.get(), config_.get());
 }
 
 void tst_PackageProvider::cleanup()
 {
-    provider_.reset();
-    templates_.reset();
-    samplesPacks_.reset();
-    assets_.reset();
-    demos_.reset();
-    addons_.reset();
-    sdks_.reset();
+    registries_.reset();
     fs_.reset();
     config_.reset();
     temp_.reset();
@@ -136,7 +115,7 @@ QByteArray tst_PackageProvider::addSdk(const QString& name, const FixtureSdk::Op
 {
     if (!FixtureSdk::build(folder(name), options))
         return {};
-    return sdks_->add(folder(name)).value_or(QByteArray());
+    return registries_->sdks->add(folder(name)).value_or(QByteArray());
 }
 
 QByteArray tst_PackageProvider::addAddon(const FixtureSdk::AddonOptions& options,
@@ -145,7 +124,7 @@ QByteArray tst_PackageProvider::addAddon(const FixtureSdk::AddonOptions& options
     const QString path = folder(QStringLiteral("addons/") + (dir.isEmpty() ? options.name : dir));
     if (!FixtureSdk::buildAddon(path, options))
         return {};
-    return addons_->add(path).value_or(QByteArray());
+    return registries_->addons->add(path).value_or(QByteArray());
 }
 
 QByteArray tst_PackageProvider::addAsset(const FixtureSdk::AddonOptions& options,
@@ -154,7 +133,7 @@ QByteArray tst_PackageProvider::addAsset(const FixtureSdk::AddonOptions& options
     const QString path = folder(QStringLiteral("assets/") + (dir.isEmpty() ? options.name : dir));
     if (!FixtureSdk::buildAddon(path, options))
         return {};
-    return assets_->add(path).value_or(QByteArray());
+    return registries_->assets->add(path).value_or(QByteArray());
 }
 
 QByteArray tst_PackageProvider::addDemo(const FixtureSdk::DemoOptions& options)
@@ -162,7 +141,7 @@ QByteArray tst_PackageProvider::addDemo(const FixtureSdk::DemoOptions& options)
     const QString path = folder(QStringLiteral("demos/") + options.name);
     if (!FixtureSdk::buildDemo(path, options))
         return {};
-    return demos_->add(path).value_or(QByteArray());
+    return registries_->demos->add(path).value_or(QByteArray());
 }
 
 QByteArray tst_PackageProvider::addTemplate(const FixtureSdk::TemplateOptions& options,
@@ -172,7 +151,7 @@ QByteArray tst_PackageProvider::addTemplate(const FixtureSdk::TemplateOptions& o
         = folder(QStringLiteral("templates/") + (dir.isEmpty() ? options.name : dir));
     if (!FixtureSdk::buildTemplate(path, options))
         return {};
-    return templates_->add(path).value_or(QByteArray());
+    return registries_->templates->add(path).value_or(QByteArray());
 }
 
 void tst_PackageProvider::sdkRecordFromRegistry()
@@ -185,17 +164,17 @@ void tst_PackageProvider::sdkRecordFromRegistry()
     const QByteArray id = addSdk("sdk", options);
     QVERIFY2(!id.isEmpty(), "the registry refused the fixture SDK");
 
-    const auto sdk = provider_->getSdk(QString::fromLatin1(id));
+    const auto sdk = registries_->provider->getSdk(QString::fromLatin1(id));
     QVERIFY(sdk);
     QCOMPARE(sdk->id, QString::fromLatin1(id));
-    QCOMPARE(sdk->name, sdks_->find(id).package.name);
+    QCOMPARE(sdk->name, registries_->sdks->find(id).package.name);
     QVERIFY(!sdk->name.isEmpty());
     QCOMPARE(sdk->version, QStringLiteral("2.21.3"));
     QCOMPARE(sdk->path, QDir(folder("sdk")).absolutePath());
     QCOMPARE(sdk->internalVersion, quint16(58));
     QCOMPARE(sdk->edition, Pr::Edition::Velmor);
     QCOMPARE(sdk->type, Pr::SdkType::Src);
-    QCOMPARE(Pr::Private::sdkFromPackage(sdks_->find(id)), *sdk);
+    QCOMPARE(Pr::Private::sdkFromPackage(registries_->sdks->find(id)), *sdk);
 }
 
 void tst_PackageProvider::editorOnlySdkHiddenFromList()
@@ -209,13 +188,13 @@ void tst_PackageProvider::editorOnlySdkHiddenFromList()
     QVERIFY2(!editorId.isEmpty(), "the registry refused the editor-only SDK");
     QVERIFY2(!QFileInfo::exists(folder("editor/bin")), "an editor-only SDK has no top folders");
 
-    const QVector<Pr::Sdk> sdks = provider_->getSdks();
+    const QVector<Pr::Sdk> sdks = registries_->provider->getSdks();
     QCOMPARE(sdks.size(), 1);
     QCOMPARE(sdks.first().id, QString::fromLatin1(binId));
     for (const Pr::Sdk& sdk : sdks)
         QVERIFY2(sdk.type != Pr::SdkType::BinEditor, "an editor-only SDK was listed");
 
-    const auto editor = provider_->getSdk(QString::fromLatin1(editorId));
+    const auto editor = registries_->provider->getSdk(QString::fromLatin1(editorId));
     QVERIFY2(editor, "getSdk did not find the editor-only SDK");
     QCOMPARE(editor->type, Pr::SdkType::BinEditor);
     QCOMPARE(editor->edition, Pr::Edition::Caldrin);
@@ -223,8 +202,8 @@ void tst_PackageProvider::editorOnlySdkHiddenFromList()
 
 void tst_PackageProvider::sdkSignals()
 {
-    QSignalSpy added(provider_.get(), &Pr::PackageProvider::sdkAdded);
-    QSignalSpy removed(provider_.get(), &Pr::PackageProvider::sdkRemoved);
+    QSignalSpy added(registries_->provider.get(), &Pr::PackageProvider::sdkAdded);
+    QSignalSpy removed(registries_->provider.get(), &Pr::PackageProvider::sdkRemoved);
 
     const QByteArray binId = addSdk("bin", {});
     QVERIFY(!binId.isEmpty());
@@ -239,10 +218,10 @@ void tst_PackageProvider::sdkSignals()
 
     // The registry drops the entry before it reports the removal: the editor-only SDK's removal
     // is passed on like any other.
-    QVERIFY(sdks_->remove(editorId));
+    QVERIFY(registries_->sdks->remove(editorId));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.takeFirst().at(0).toString(), QString::fromLatin1(editorId));
-    QVERIFY(sdks_->remove(binId));
+    QVERIFY(registries_->sdks->remove(binId));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.takeFirst().at(0).toString(), QString::fromLatin1(binId));
     QVERIFY(added.isEmpty());
@@ -250,12 +229,12 @@ void tst_PackageProvider::sdkSignals()
 
 void tst_PackageProvider::addonAssetAndTemplateSignals()
 {
-    QSignalSpy addonAdded(provider_.get(), &Pr::PackageProvider::addonAdded);
-    QSignalSpy addonRemoved(provider_.get(), &Pr::PackageProvider::addonRemoved);
-    QSignalSpy assetAdded(provider_.get(), &Pr::PackageProvider::assetAdded);
-    QSignalSpy assetRemoved(provider_.get(), &Pr::PackageProvider::assetRemoved);
-    QSignalSpy templateAdded(provider_.get(), &Pr::PackageProvider::templateAdded);
-    QSignalSpy templateRemoved(provider_.get(), &Pr::PackageProvider::templateRemoved);
+    QSignalSpy addonAdded(registries_->provider.get(), &Pr::PackageProvider::addonAdded);
+    QSignalSpy addonRemoved(registries_->provider.get(), &Pr::PackageProvider::addonRemoved);
+    QSignalSpy assetAdded(registries_->provider.get(), &Pr::PackageProvider::assetAdded);
+    QSignalSpy assetRemoved(registries_->provider.get(), &Pr::PackageProvider::assetRemoved);
+    QSignalSpy templateAdded(registries_->provider.get(), &Pr::PackageProvider::templateAdded);
+    QSignalSpy templateRemoved(registries_->provider.get(), &Pr::PackageProvider::templateRemoved);
 
     const QByteArray addonId = addAddon({});
     FixtureSdk::AddonOptions assetOptions;
@@ -273,9 +252,9 @@ void tst_PackageProvider::addonAssetAndTemplateSignals()
     QCOMPARE(templateAdded.size(), 1);
     QCOMPARE(templateAdded.first().at(0), QVariant(templateId));
 
-    QVERIFY(addons_->remove(addonId));
-    QVERIFY(assets_->remove(assetId));
-    QVERIFY(templates_->remove(templateId));
+    QVERIFY(registries_->addons->remove(addonId));
+    QVERIFY(registries_->assets->remove(assetId));
+    QVERIFY(registries_->templates->remove(templateId));
     QCOMPARE(addonRemoved.size(), 1);
     QCOMPARE(addonRemoved.first().at(0), QVariant(QString::fromLatin1(addonId)));
     QCOMPARE(assetRemoved.size(), 1);
@@ -337,13 +316,13 @@ void tst_PackageProvider::missesAreErrors()
     QVERIFY2(!id.isEmpty(), "the fixture package was refused");
 
     // Every installed package is found by its own id.
-    QCOMPARE(queryError(*provider_, query, QString::fromLatin1(id)), std::nullopt);
+    QCOMPARE(queryError(*registries_->provider, query, QString::fromLatin1(id)), std::nullopt);
 
     const QString asked
         = installed ? QString::fromLatin1(id).toUpper() : QStringLiteral("not_installed_1.0");
     QVERIFY(asked != QString::fromLatin1(id));
     TestSupport::SoftAssertSpy softAsserts;
-    const std::optional<Pr::Error> found = queryError(*provider_, query, asked);
+    const std::optional<Pr::Error> found = queryError(*registries_->provider, query, asked);
     QVERIFY2(softAsserts.lines().isEmpty(), "a miss reported a soft assert");
     QVERIFY2(found, "a package was found under an id it does not have");
     QCOMPARE(*found, error);
@@ -359,13 +338,13 @@ void tst_PackageProvider::idsAreLatin1Bytes()
     QVERIFY(!id.isEmpty());
     QVERIFY2(id.startsWith("mod\xc3\xa8le"), "the reader keeps the manifest's UTF-8 bytes");
 
-    const QVector<Pr::Addon> addons = provider_->getAddons();
+    const QVector<Pr::Addon> addons = registries_->provider->getAddons();
     QCOMPARE(addons.size(), 1);
     QCOMPARE(addons.first().id.toLatin1(), id);
-    const auto addon = provider_->getAddon(addons.first().id);
+    const auto addon = registries_->provider->getAddon(addons.first().id);
     QVERIFY(addon);
     QCOMPARE(addon->name, QStringLiteral("modèle"));
-    QCOMPARE(*provider_->getAddonPath(addons.first().id),
+    QCOMPARE(*registries_->provider->getAddonPath(addons.first().id),
              QDir(folder("addons/model")).absolutePath());
 }
 
@@ -396,7 +375,7 @@ void tst_PackageProvider::addonConversion()
     QVERIFY(!id.isEmpty());
     const QString path = QDir(folder("addons/ocean")).absolutePath();
 
-    const auto addon = provider_->getAddon(QString::fromLatin1(id));
+    const auto addon = registries_->provider->getAddon(QString::fromLatin1(id));
     QVERIFY(addon);
     QCOMPARE(addon->id, QString::fromLatin1(id));
     QCOMPARE(addon->version, QStringLiteral("2.1.0"));
@@ -413,8 +392,9 @@ void tst_PackageProvider::addonConversion()
                  "the thumbnail URL does not name the card image");
     }
 
-    QCOMPARE(*provider_->getAddonDependencies(QString::fromLatin1(id)), options.dependencies);
-    QCOMPARE(*provider_->getAddonPath(QString::fromLatin1(id)), path);
+    QCOMPARE(*registries_->provider->getAddonDependencies(QString::fromLatin1(id)),
+             options.dependencies);
+    QCOMPARE(*registries_->provider->getAddonPath(QString::fromLatin1(id)), path);
 }
 
 void tst_PackageProvider::assetConversion()
@@ -430,7 +410,7 @@ void tst_PackageProvider::assetConversion()
     QVERIFY(!id.isEmpty());
     const QString path = QDir(folder("assets/rocks")).absolutePath();
 
-    const auto asset = provider_->getAsset(QString::fromLatin1(id));
+    const auto asset = registries_->provider->getAsset(QString::fromLatin1(id));
     QVERIFY(asset);
     QCOMPARE(asset->id, QString::fromLatin1(id));
     QCOMPARE(asset->title, QStringLiteral("Rocks"));
@@ -438,9 +418,11 @@ void tst_PackageProvider::assetConversion()
     QCOMPARE(asset->precision, Pr::Precision::Float);
     QCOMPARE(asset->thumb_url,
              QUrl::fromLocalFile(path + QStringLiteral("/.meta/images/rocks.jpg")));
-    QCOMPARE(*provider_->getAssetDependencies(QString::fromLatin1(id)), options.dependencies);
-    QCOMPARE(*provider_->getAssetPath(QString::fromLatin1(id)), path);
-    QVERIFY2(!provider_->getAddon(QString::fromLatin1(id)), "an asset was found as an add-on");
+    QCOMPARE(*registries_->provider->getAssetDependencies(QString::fromLatin1(id)),
+             options.dependencies);
+    QCOMPARE(*registries_->provider->getAssetPath(QString::fromLatin1(id)), path);
+    QVERIFY2(!registries_->provider->getAddon(QString::fromLatin1(id)),
+             "an asset was found as an add-on");
 }
 
 void tst_PackageProvider::listsHoldEveryPackage()
@@ -456,16 +438,16 @@ void tst_PackageProvider::listsHoldEveryPackage()
         assetIds << QString::fromLatin1(addAsset(options));
     }
     QStringList listed;
-    for (const Pr::Addon& addon : provider_->getAddons()) {
+    for (const Pr::Addon& addon : registries_->provider->getAddons()) {
         listed << addon.id;
-        QCOMPARE(addon, *provider_->getAddon(addon.id));
+        QCOMPARE(addon, *registries_->provider->getAddon(addon.id));
     }
     listed.sort();
     QCOMPARE(listed, addonIds);
     listed.clear();
-    for (const Pr::Asset& asset : provider_->getAssets()) {
+    for (const Pr::Asset& asset : registries_->provider->getAssets()) {
         listed << asset.id;
-        QCOMPARE(asset, *provider_->getAsset(asset.id));
+        QCOMPARE(asset, *registries_->provider->getAsset(asset.id));
     }
     listed.sort();
     QCOMPARE(listed, assetIds);
@@ -524,7 +506,7 @@ void tst_PackageProvider::demoConversion()
     const QByteArray id = addDemo(options);
     QVERIFY2(!id.isEmpty(), "the registry refused the demo");
 
-    const auto demo = provider_->getDemo(QString::fromLatin1(id));
+    const auto demo = registries_->provider->getDemo(QString::fromLatin1(id));
     QVERIFY(demo);
     QCOMPARE(demo->precision, expectedPrecision);
     QCOMPARE(demo->project_template, expectedTemplate);
@@ -552,7 +534,7 @@ void tst_PackageProvider::demoCopiesManifestFields()
     const QByteArray id = addDemo(options);
     QVERIFY(!id.isEmpty());
 
-    const auto demo = provider_->getDemo(QString::fromLatin1(id));
+    const auto demo = registries_->provider->getDemo(QString::fromLatin1(id));
     QVERIFY(demo);
     QCOMPARE(demo->id, QString::fromLatin1(id));
     QCOMPARE(demo->version, QStringLiteral("3.0.1"));
@@ -583,7 +565,7 @@ void tst_PackageProvider::templateConversion()
     QVERIFY(!id.isEmpty());
     QVERIFY2(id.contains("\xc3\xa9t\xc3\xa9"), "the template id keeps the manifest's UTF-8 bytes");
 
-    const auto found = provider_->getTemplate(id);
+    const auto found = registries_->provider->getTemplate(id);
     QVERIFY2(found, "the template was not found by its byte-string id");
     QCOMPARE(found->id, QString::fromLatin1(id));
     QCOMPARE(found->name, options.name);
@@ -595,7 +577,7 @@ void tst_PackageProvider::templateConversion()
     QCOMPARE(found->path, QDir(folder("templates/simulator")).absolutePath());
 
     // The UTF-8 text of the id is other bytes than the registry's: no conversion is made.
-    const auto byText = provider_->getTemplate(QString::fromUtf8(id).toLatin1());
+    const auto byText = registries_->provider->getTemplate(QString::fromUtf8(id).toLatin1());
     QVERIFY(!byText);
     QCOMPARE(byText.error(), Pr::Error::TemplateNotFound);
     QCOMPARE(int(Pr::Error::TemplateNotFound), 10);

@@ -2,6 +2,7 @@
 #include "config/settings.h"
 #include "fixturefolders.h"
 #include "fixtureprograms.h"
+#include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
@@ -153,13 +154,7 @@ private:
     std::unique_ptr<Cf::ConfigFile> config_;
     std::unique_ptr<Fs::FileSystem> fs_;
     std::unique_ptr<Cf::Settings> settings_;
-    std::unique_ptr<Pk::SdkRegistry> sdks_;
-    std::unique_ptr<Pk::AddonRegistry> addons_;
-    std::unique_ptr<Pk::DemoRegistry> demos_;
-    std::unique_ptr<Pk::AssetRegistry> assets_;
-    std::unique_ptr<Pk::SamplesPackRegistry> samplesPacks_;
-    std::unique_ptr<Pk::TemplateRegistry> templates_;
-    std::unique_ptr<Pr::PackageProvider> provider_;
+    std::unique_ptr<FixtureSdk::PackageRegistries> registries_;
     std::unique_ptr<Pr::ProjectManager> manager_;
     FakeAppSettings appSettings_;
     RecordingAssociations associations_;
@@ -181,17 +176,7 @@ void tst_ProjectRunner::init()
     config_ = TestSupport::freshConfigFile(QStringLiteral("projectrunner"));
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
     settings_ = std::make_unique<Cf::Settings>(config_.get());
-    sdks_ = std::make_unique<Pk::SdkRegistry>(fs_.get(), config_.get(), "sdk/installed");
-    addons_ = std::make_unique<Pk::AddonRegistry>(fs_.get(), config_.get(), "addon/installed");
-    demos_ = std::make_unique<Pk::DemoRegistry>(fs_.get(), config_.get(), "demo/installed");
-    assets_ = std::make_unique<Pk::AssetRegistry>(fs_.get(), config_.get(), "asset/installed");
-    samplesPacks_ = std::make_unique<Pk::SamplesPackRegistry>(fs_.get(), config_.get(),
-                                                              "samples_pack/installed");
-    templates_
-        = std::make_unique<Pk::TemplateRegistry>(fs_.get(), config_.get(), "templates/installed");
-    provider_ = std::make_unique<Pr::PackageProvider>(sdks_.get(), addons_.get(), demos_.get(),
-                                                      assets_.get(), samplesPacks_.get(),
-                                                      templates_.get());
+    registries_ = std::make_unique<FixtureSdk::PackageRegistries>(fs_.get(), config_.get());
     manager_ = Pr::createProjectManager(fs_.get(), settings_.get());
 
     appSettings_ = FakeAppSettings();
@@ -219,13 +204,7 @@ void tst_ProjectRunner::cleanup()
     qputenv("PATH", originalPath_);
     qunsetenv(FixtureSdk::recordVariable().constData());
     manager_.reset();
-    provider_.reset();
-    templates_.reset();
-    samplesPacks_.reset();
-    assets_.reset();
-    demos_.reset();
-    addons_.reset();
-    sdks_.reset();
+    registries_.reset();
     settings_.reset();
     fs_.reset();
     config_.reset();
@@ -270,8 +249,8 @@ std::optional<StandInRecord> tst_ProjectRunner::waitForRecord(const QString& fil
 
 std::unique_ptr<Pr::ProjectRunner> tst_ProjectRunner::makeRunner()
 {
-    return std::make_unique<Pr::ProjectRunner>(fs_.get(), manager_.get(), provider_.get(),
-                                               &appSettings_, &associations_);
+    return std::make_unique<Pr::ProjectRunner>(
+        fs_.get(), manager_.get(), registries_->provider.get(), &appSettings_, &associations_);
 }
 
 void tst_ProjectRunner::projectStartsInItsBinFolder()
@@ -319,11 +298,12 @@ void tst_ProjectRunner::installedSdkBeforeStoredOne()
     FixtureSdk::Options options;
     options.internalVersion = 52;
     QVERIFY(FixtureSdk::build(path(QStringLiteral("installed_sdk")), options));
-    const QByteArray id = sdks_->add(path(QStringLiteral("installed_sdk"))).value_or(QByteArray());
+    const QByteArray id
+        = registries_->sdks->add(path(QStringLiteral("installed_sdk"))).value_or(QByteArray());
     QVERIFY(!id.isEmpty());
     sdk_.id = QString::fromLatin1(id);
     if (!installed)
-        QVERIFY(sdks_->remove(id));
+        QVERIFY(registries_->sdks->remove(id));
     appSettings_.video.videoApp = Pr::VideoApp::Vulkan;
     const Pr::Project project = addProject(Pr::AppApi::Cpp_CMake);
     QVERIFY(FixtureSdk::writeStandInProgram(bin(QStringLiteral("Fixture_x64"))));
