@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.theme 1.0 as Theme
 import "../notify" as Notify
+import "../sdk/Utils.js" as SdkUtils
 
 Item {
     id: root
@@ -48,22 +49,8 @@ Item {
     }
 
     function openAddSdkPopup() {
-        const component = Qt.createComponent("../sdk/AddSdkPopup.qml")
-        if (component.status !== Component.Ready) {
-            console.warn("Popup error:", component.errorString())
-            return
-        }
-        const popup = component.createObject(Overlay.overlay, {
-            "modal": true, "closePolicy": Popup.CloseOnEscape
-        })
-        if (!popup) {
-            console.warn("Failed to create popup")
-            return
-        }
-        popup.anchors.centerIn = Overlay.overlay
-        popup.closed.connect(function() { popup.destroy() })
-        popup.importClicked.connect(function() { importDialog.open() })
-        popup.open()
+        SdkUtils.openAddSdkPopup(Overlay.overlay, Overlay.overlay, null, Popup.CloseOnEscape,
+                                 function() { importDialog.open() })
     }
 
     // The SDKs the header offers: the list model without editor-only SDKs decides between the

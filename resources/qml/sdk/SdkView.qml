@@ -22,24 +22,9 @@ Item {
             importDialog.open()
             return
         }
-        const component = Qt.createComponent("AddSdkPopup.qml")
-        if (component.status !== Component.Ready) {
-            console.log("Popup error:", component.errorString())
-            return
-        }
-        const popup = component.createObject(root, {
-            "initialSdk": sdk === undefined ? null : sdk,
-            "modal": true,
-            "closePolicy": Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        })
-        if (popup === null) {
-            console.log("Failed to create popup")
-            return
-        }
-        popup.anchors.centerIn = root.Overlay.overlay
-        popup.closed.connect(function() { popup.destroy() })
-        popup.importClicked.connect(function() { importDialog.open() })
-        popup.open()
+        SdkUtils.openAddSdkPopup(root, root.Overlay.overlay, sdk,
+                                 Popup.CloseOnEscape | Popup.CloseOnPressOutside,
+                                 function() { importDialog.open() })
     }
 
     // An SDK in use by a project operation stays; otherwise the dialog asks what goes with it.

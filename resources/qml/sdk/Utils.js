@@ -69,3 +69,27 @@ function upgradeSdk(sdk, newSdk, parent) {
     })
     dialog.open()
 }
+
+// The add-SDK popup as a child of `parent`, modal, centred in `overlay` (the window's) and
+// destroyed once closed; `sdk` (or null) is its first selection and its import link runs
+// `onImport`.
+function openAddSdkPopup(parent, overlay, sdk, closePolicy, onImport) {
+    const component = Qt.createComponent("AddSdkPopup.qml")
+    if (component.status !== QtQml.Component.Ready) {
+        console.log("Popup error:", component.errorString())
+        return
+    }
+    const popup = component.createObject(parent, {
+        "initialSdk": sdk === undefined ? null : sdk,
+        "modal": true,
+        "closePolicy": closePolicy
+    })
+    if (popup === null) {
+        console.log("Failed to create popup")
+        return
+    }
+    popup.anchors.centerIn = overlay
+    popup.closed.connect(function() { popup.destroy() })
+    popup.importClicked.connect(onImport)
+    popup.open()
+}
