@@ -35,20 +35,6 @@ QStringList texts(const QJsonValue& value)
     return result;
 }
 
-// Project and plugin names end up as file and folder names inside the project; a name read from
-// a file must not be able to point anywhere else.
-bool isPathSegment(const QString& name)
-{
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
-            || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 // A version 2 file has no OS of its own: its SDK key names it ("linux" wins over "windows").
 std::optional<Utils::OsType> osFromSdkKey(const QString& key)
 {
@@ -429,6 +415,18 @@ OsConfig readOsConfig(const QJsonObject& object)
 }
 
 } // namespace
+
+bool isPathSegment(const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
 
 tl::expected<Project, Error> fromJson(const QJsonObject& document)
 {

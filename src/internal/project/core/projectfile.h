@@ -15,6 +15,11 @@
 
 namespace Pr {
 
+// Names read from files or manifests end up as file and folder names; such a name must be one
+// path part that cannot point anywhere else: no "/", "\\", ":" or control characters, not "."
+// or "..". The empty name passes; callers that need a name check that themselves.
+bool isPathSegment(const QString& name);
+
 // The project without its file list.
 tl::expected<Project, Error> fromJson(const QJsonObject& document);
 // The tagged file list kept inside the project settings.

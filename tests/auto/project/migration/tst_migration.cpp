@@ -1,5 +1,6 @@
 #include "fixtureprograms.h"
 #include "fixtureregistries.h"
+#include "recordingsteps.h"
 #include "fixturesdk.h"
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
@@ -20,77 +21,10 @@
 #include <memory>
 
 using TestSupport::LogCapture;
+using FixtureSdk::RecordingSteps;
 using TestSupport::SoftAssertSpy;
 
 namespace {
-
-// Writes down which operations a planner called, one line each, "|" between the arguments.
-class RecordingSteps final : public Pr::Private::IProjectProcessingTask
-{
-public:
-    QStringList calls;
-
-    QString projectPath() const override { return QStringLiteral("/project"); }
-    Fs::IFileSystem* fs() const override { return nullptr; }
-    Pr::FileList* fileList() const override { return nullptr; }
-    void addAction(std::function<void()>) override { record({ "addAction" }); }
-    void addTask(std::unique_ptr<Pr::Task>) override { record({ "addTask" }); }
-    void createDir(QString path, QString tag) override { record({ "createDir", path, tag }); }
-    void copyFile(QString source, QString destination, QString tag) override
-    {
-        record({ "copyFile", source, destination, tag });
-    }
-    void copyFileNoReplace(QString source, QString destination, QString tag) override
-    {
-        record({ "copyFileNoReplace", source, destination, tag });
-    }
-    void copyBinaryFile(QString source, QString destination, QString tag) override
-    {
-        record({ "copyBinaryFile", source, destination, tag });
-    }
-    void copyDir(QString source, QString destination, QString tag, EntryFilter,
-                 bool contentsOnly) override
-    {
-        record({ "copyDir", source, destination, tag, contentsOnly ? "true" : "false" });
-    }
-    void compressFile(QString program, QString source, QString output, QString tag,
-                      QString cache) override
-    {
-        record({ "compressFile", program, source, output, tag, cache });
-    }
-    void upgradeContent(QString program, QString folder) override
-    {
-        record({ "upgradeContent", program, folder });
-    }
-    void upgradeSource(QString program, QString folder, Pr::MigrationFlags) override
-    {
-        record({ "upgradeSource", program, folder });
-    }
-    void upgradeTemplate(QString program, QString script, QString folder, QString from) override
-    {
-        record({ "upgradeTemplate", program, script, folder, from });
-    }
-    void replaceInFile(QString path, Pr::Private::Replacements) override
-    {
-        record({ "replaceInFile", path });
-    }
-    void replaceInFile(QString path, QByteArray, QByteArray) override
-    {
-        record({ "replaceInFile", path });
-    }
-    void rmTag(QString tag) override { record({ "rmTag", tag }); }
-    void rmUntagged() override { record({ "rmUntagged" }); }
-    void rmDir(QString path) override { record({ "rmDir", path }); }
-    void computeHashes() override { record({ "computeHashes" }); }
-    void saveProject(Pr::Project, QString path) override { record({ "saveProject", path }); }
-    void setXmlAttribute(QString path, QString query, QString value) override
-    {
-        record({ "setXmlAttribute", path, query, value });
-    }
-
-private:
-    void record(const QStringList& parts) { calls.append(parts.join(QLatin1Char('|'))); }
-};
 
 QString upgradeScript()
 {
