@@ -104,18 +104,33 @@ public:
         if (consumed == self->lastProgress_)
             return;
         self->lastProgress_ = consumed;
-        self->progressSent_ = true;
-        self->reporter_.progress(consumed);
+        // Progress goes out per ProgressStep of the archive: the job answers each entry during
+        // which it went out, and one answer per block would cost more than writing small files.
+        // Moves in between still tell the job the extraction is alive.
+        if (self->lastSent_ >= 0 && consumed - self->lastSent_ < ProgressStep) {
+            self->reporter_.position(consumed);
+            return;
+        }
+        self->sendProgress();
     }
 
     Status entries(struct archive* writer, const QString& destinationFolder, qint64 alreadyDone);
 
 private:
+    static constexpr qint64 ProgressStep = 64 * 1024;
+
     void sendPosition() { reporter_.position(archive_filter_bytes(reader_, -1)); }
+    void sendProgress()
+    {
+        lastSent_ = lastProgress_;
+        progressSent_ = true;
+        reporter_.progress(lastProgress_);
+    }
 
     struct archive* reader_;
     Reporter& reporter_;
     qint64 lastProgress_ = -1;
+    qint64 lastSent_ = -1;
     bool progressSent_ = false;
 };
 
@@ -140,8 +155,12 @@ Status Extraction::entries(struct archive* writer, const QString& destinationFol
         progressSent_ = false;
         struct archive_entry* entry = nullptr;
         const int header = archive_read_next_header(reader, &entry);
-        if (header == ARCHIVE_EOF)
+        if (header == ARCHIVE_EOF) {
+            // The last moves went out as positions only; the progress ends where the data did.
+            if (lastProgress_ > lastSent_)
+                sendProgress();
             return Status::Success;
+        }
         if (header != ARCHIVE_OK) {
             const char* path = entry ? archive_entry_pathname_utf8(entry) : nullptr;
             reporter_.log(QStringLiteral("Next header fetching failed ( %1 ): %2")
