@@ -170,16 +170,6 @@ constexpr PresetMode presetModes[] = {
     { ResolutionPreset::_2560x2048, 24, 2560, 2048 },
 };
 
-// The primary screen's size; QScreen may only be read on the GUI thread.
-std::optional<QSize> primaryScreenSize()
-{
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    SOFT_ASSERT(app && QThread::currentThread() == app->thread(), return std::nullopt);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    SOFT_ASSERT(screen, return std::nullopt);
-    return screen->size();
-}
-
 VideoApp fittedVideoApp(VideoApp app, const Sdk& sdk)
 {
     if (app == VideoApp::OpenGL && sdk.edition == Edition::Brenna)
@@ -386,6 +376,15 @@ LaunchParameters sampleEditorParameters(const Sample& sample, const Sdk& sdk, Ut
     vendorPluginNames(sdk.internalVersion, plugins);
     p.externPlugins = plugins;
     return p;
+}
+
+std::optional<QSize> primaryScreenSize()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    SOFT_ASSERT(app && QThread::currentThread() == app->thread(), return std::nullopt);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    SOFT_ASSERT(screen, return std::nullopt);
+    return screen->size();
 }
 
 void applyVideoSettings(LaunchParameters& parameters, const Sdk& sdk, const VideoSettings& video,

@@ -58,6 +58,8 @@ LaunchParameters sampleEditorParameters(const Sample& sample, const Sdk& sdk,
 // thread may read.
 void applyVideoSettings(LaunchParameters& parameters, const Sdk& sdk, const VideoSettings& video,
                         std::optional<QSize> systemScreenSize = std::nullopt);
+// The primary screen's size; QScreen may only be read on the GUI thread (nothing elsewhere).
+std::optional<QSize> primaryScreenSize();
 
 namespace Private {
 

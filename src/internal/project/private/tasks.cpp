@@ -520,9 +520,21 @@ void SetXmlAttributeTask::run()
         warnOutsideProject(filePath_);
         return;
     }
+    QString parseError;
+    if (!setXmlAttributeInFile(filePath_, query_, value_, &parseError)) {
+        qCWarning(lcProject).noquote()
+            << QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
+                              "%3, description: %4")
+                   .arg(filePath_, query_, value_, parseError);
+    }
+}
+
+bool setXmlAttributeInFile(const QString& filePath, const QString& query, const QString& value,
+                           QString* parseError)
+{
     pugi::xml_document document;
     pugi::xml_parse_result parsed;
-    QFile file(filePath_);
+    QFile file(filePath);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         file.close();
@@ -532,27 +544,26 @@ void SetXmlAttributeTask::run()
         parsed.status = file.exists() ? pugi::status_io_error : pugi::status_file_not_found;
     }
     if (!parsed) {
-        qCWarning(lcProject).noquote()
-            << QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
-                              "%3, description: %4")
-                   .arg(filePath_, query_, value_, QString::fromUtf8(parsed.description()));
-        return;
+        if (parseError)
+            *parseError = QString::fromUtf8(parsed.description());
+        return false;
     }
     pugi::xpath_node selected;
     try {
-        selected = document.select_node(query_.toUtf8().constData());
+        selected = document.select_node(query.toUtf8().constData());
     } catch (const pugi::xpath_exception&) {
         // A query that does not compile selects nothing.
-        return;
+        return true;
     }
     pugi::xml_attribute attribute = selected.attribute();
     if (!attribute)
-        return;
-    attribute.set_value(value_.toUtf8().constData());
+        return true;
+    attribute.set_value(value.toUtf8().constData());
     ByteWriter writer;
     document.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
     // Replaced only when the whole document is written; a failed save keeps the old file.
-    Fs::saveFile(filePath_, writer.bytes);
+    Fs::saveFile(filePath, writer.bytes);
+    return true;
 }
 
 } // namespace Pr::Private

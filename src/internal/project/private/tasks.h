@@ -246,6 +246,12 @@ private:
     FileList* files_;
 };
 
+// Sets the attribute an XPath query selects first and saves the file (tab indent, the file's own
+// encoding); nothing changes when the query selects none. False, with pugixml's description,
+// when the file cannot be read or parsed.
+bool setXmlAttributeInFile(const QString& filePath, const QString& query, const QString& value,
+                           QString* parseError = nullptr);
+
 // Sets the attribute an XPath query selects first; does nothing when it selects none. A file
 // outside the project folder is refused.
 class SetXmlAttributeTask : public Task
