@@ -68,7 +68,8 @@ void forEachPackage(const QVariantList& list, const PackageProvider* provider, W
         const tl::expected<QString, Error> path
             = Family<Record>::installFolder(provider, record.id);
         SOFT_ASSERT(path.has_value(), continue);
-        work(record, QDir::cleanPath(*path), Family<Record>::tag(record.id));
+        // Absolute, so the entry filters can compare it with the absolute paths of the copy.
+        work(record, QDir(*path).absolutePath(), Family<Record>::tag(record.id));
     }
 }
 

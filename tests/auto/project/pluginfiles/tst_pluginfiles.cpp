@@ -111,6 +111,7 @@ private slots:
     void sharedBinOutsideProducts_data();
     void sharedBinOutsideProducts();
     void sharedBinNuiDatabase();
+    void rowKeysKnownToTheMetadata();
 
     void realRunCopiesFiles();
 
@@ -733,6 +734,14 @@ void tst_PluginFiles::sharedBinNuiDatabase()
                           .arg(sdk.path),
                       QStringLiteral("copyDir|%1/bin/NuiDatabase|bin/NuiDatabase|plugins|false")
                           .arg(sdk.path) }));
+}
+
+void tst_PluginFiles::rowKeysKnownToTheMetadata()
+{
+    // A device plugin the metadata list on every OS keys its row by the same name.
+    using namespace Pr::Private::KnownNames;
+    QCOMPARE(Pr::SdkMeta::plugin(53, OpenVR).name, QString(OpenVR));
+    QVERIFY(!outsideProductFiles(QString(OpenVR), Host).isEmpty());
 }
 
 void tst_PluginFiles::realRunCopiesFiles()

@@ -12,6 +12,7 @@
 #include "project/rules.h"
 #include "utils/utils.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace Pr::Private {
@@ -174,12 +175,14 @@ PluginCopyPairs FolderPluginStructure::binFiles(QStringView name) const
         return !otherPrecision.contains(Fs::fileName(path));
     };
 
+    // The listing gives absolute paths; the part below the folder is what goes into the project.
+    const QString absoluteBase = QDir(base).absolutePath();
     PluginCopyPairs pairs;
     for (const QFileInfo& entry : fs_->entries(base, keep)) {
         if (entry.isDir())
             continue;
         const QString path = entry.absoluteFilePath();
-        pairs.append({ path, Fs::join(binDir, Fs::relativePath(path, base)) });
+        pairs.append({ path, Fs::join(binDir, Fs::relativePath(path, absoluteBase)) });
     }
     return pairs;
 }
@@ -255,10 +258,11 @@ void SharedBinPluginStructure::addWithSymbols(PluginCopyPairs& pairs, const QStr
     pairs.append({ source, destination });
 }
 
-void SharedBinPluginStructure::addLibraries(PluginCopyPairs& pairs, const QString& base) const
+void SharedBinPluginStructure::addLibraries(PluginCopyPairs& pairs, const QString& plugin,
+                                            const QString& base) const
 {
-    const QString binDir = pluginBinDir(sdk_->internalVersion, QString());
-    const QString sdkBin = sdkPluginBinPath(*sdk_, QString());
+    const QString binDir = pluginBinDir(sdk_->internalVersion, plugin);
+    const QString sdkBin = sdkPluginBinPath(*sdk_, plugin);
     for (const QString& binary : binaryNames(base, config_->precision)) {
         const QString library = Utils::dllName(binary, config_->os);
         QString source = Fs::join(sdkBin, library);
@@ -276,9 +280,9 @@ PluginCopyPairs SharedBinPluginStructure::files(QStringView name) const
     const QString sdkBin = sdkPluginBinPath(*sdk_, plugin);
 
     PluginCopyPairs pairs;
-    addLibraries(pairs, libraryBase(v, plugin, false));
+    addLibraries(pairs, plugin, libraryBase(v, plugin, false));
     if (isEditorPluginAvailable(plugin, *sdk_, config_->precision))
-        addLibraries(pairs, libraryBase(v, plugin, true));
+        addLibraries(pairs, plugin, libraryBase(v, plugin, true));
 
     const QString sdkLib = sdkLibPath(*sdk_);
     const QStringList places = { sdkBin, Fs::join(sdkLib, QStringLiteral("x64")),

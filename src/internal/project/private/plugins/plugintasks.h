@@ -101,7 +101,7 @@ public:
 private:
     void addWithSymbols(PluginCopyPairs& pairs, const QString& source,
                         const QString& destination) const;
-    void addLibraries(PluginCopyPairs& pairs, const QString& base) const;
+    void addLibraries(PluginCopyPairs& pairs, const QString& plugin, const QString& base) const;
 
     const Config* config_;
     const Sdk* sdk_;
