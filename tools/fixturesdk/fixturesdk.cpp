@@ -101,6 +101,30 @@ QStringList samplesMetaPaths()
              QStringLiteral("source/samples/.meta/meta_3rdparty.xml") };
 }
 
+bool writePluginFolders(const QString& root, quint16 v, const QString& plugin, Utils::OsType os)
+{
+    using namespace Pr::Private;
+    const QString base = vendorPluginName(v, plugin) + pluginLibrarySuffix(v, false);
+    const QString binDir = pluginBinDir(v, plugin);
+    QStringList files;
+    for (const QString& library : libraries(base, os))
+        files << Fs::join(binDir, library)
+              << Fs::join(binDir, Fs::replaceExtension(library, u"pdb"));
+    files << Fs::join(binDir, QStringLiteral("sub/helper.txt"))
+          << Fs::join(pluginDataDir(plugin), QStringLiteral("plugin.cfg"));
+    if (v >= 59)
+        files << Fs::fileNameWithExtension(pluginDataDir(plugin), QStringLiteral("cvp"));
+    for (const QString& folder : { pluginSourceDir(plugin), pluginIncludeDir(plugin),
+                                   pluginLibDir(plugin), pluginDocsDir(plugin) })
+        files << Fs::join(folder, QStringLiteral("readme.txt"));
+    const QString absoluteRoot = QDir(root).absolutePath();
+    for (const QString& file : files) {
+        if (!writeFile(Fs::join(absoluteRoot, file), file.toUtf8() + '\n'))
+            return false;
+    }
+    return true;
+}
+
 QByteArray manifest(const Options& options)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<manifest>\n  <resource>sdk</resource>\n"

@@ -59,6 +59,15 @@ QStringList samplesMetaPaths();
 // file could not be written.
 std::optional<Pr::Sdk> build(const QString& folder, const Options& options);
 
+// One plugin's own folders below `root` (an SDK's or a demo's folder) as internal version `v`
+// lays them out: the engine plugin's libraries in both precisions, release and debug, each with
+// its ".pdb", and "sub/helper.txt" in the plugin's binaries folder; "plugin.cfg" in its data
+// folder, and from 59 the packed "<data folder>.cvp"; one file in each of its source, include,
+// lib and docs folders. Every file holds its own relative path. False when a file could not be
+// written.
+bool writePluginFolders(const QString& root, quint16 v, const QString& plugin,
+                        Utils::OsType os = Utils::Host::osType());
+
 // The manifest text the package readers take.
 QByteArray manifest(const Options& options);
 

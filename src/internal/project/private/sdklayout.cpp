@@ -39,6 +39,14 @@ std::optional<QByteArray> readForRewrite(const QString& path)
     return file.readAll();
 }
 
+// "<top>/plugins/<vendor>/<plugin>": where a plugin's data, sources, headers, libraries and docs
+// lie.
+QString vendorPluginFolder(const char* top, const QString& plugin)
+{
+    return QStringLiteral("%1/plugins/%2/%3")
+        .arg(QLatin1String(top), QLatin1String(KnownNames::Vendor), plugin);
+}
+
 bool writeRewritten(const QString& path, const QByteArray& bytes)
 {
     if (!Fs::saveFile(path, bytes)) {
@@ -239,12 +247,27 @@ QString sdkPluginBinPath(const Sdk& sdk, const QString& plugin)
 
 QString pluginDataDir(const QString& plugin)
 {
-    return QStringLiteral("data/plugins/%1/%2").arg(QLatin1String(KnownNames::Vendor), plugin);
+    return vendorPluginFolder("data", plugin);
 }
 
 QString pluginSourceDir(const QString& plugin)
 {
-    return QStringLiteral("source/plugins/%1/%2").arg(QLatin1String(KnownNames::Vendor), plugin);
+    return vendorPluginFolder("source", plugin);
+}
+
+QString pluginIncludeDir(const QString& plugin)
+{
+    return vendorPluginFolder("include", plugin);
+}
+
+QString pluginLibDir(const QString& plugin)
+{
+    return vendorPluginFolder("lib", plugin);
+}
+
+QString pluginDocsDir(const QString& plugin)
+{
+    return vendorPluginFolder("docs", plugin);
 }
 
 QString pluginLibrarySuffix(quint16 internalVersion, bool editor)
