@@ -123,8 +123,9 @@ void addApplicationLauncher(IProjectProcessingTask& task, const Config& config, 
 {
     if (sdk.internalVersion < ApplicationLauncherVersion)
         return;
-    for (const char* base : { "ApplicationLauncher_x64", "ApplicationLauncher_x64d" }) {
-        const QString program = Utils::exeName(QLatin1String(base), config.os);
+    for (const QString& base :
+         { QStringLiteral("ApplicationLauncher_x64"), QStringLiteral("ApplicationLauncher_x64d") }) {
+        const QString program = Utils::exeName(base, config.os);
         task.copyFile(Fs::join(sdkBinPath(sdk), program), bin(program), Binaries);
     }
 }
@@ -134,21 +135,20 @@ void addQtRuntime(IProjectProcessingTask& task, const Config& config, const Sdk&
     const QString sdkBin = sdkBinPath(sdk);
     QStringList folders
         = { QStringLiteral("imageformats"), QStringLiteral("styles"), QStringLiteral("platforms") };
+    // The Qt libraries, then files named as they are on every OS.
     QStringList libraries;
     QStringList files;
+    const char* major = "Qt5";
     if (sdk.internalVersion < Qt6Version) {
-        libraries = { QStringLiteral("Qt5Core"), QStringLiteral("Qt5Gui"),
-                      QStringLiteral("Qt5Widgets"), QStringLiteral("Qt5Network"),
-                      QStringLiteral("Qt5Concurrent") };
-        files = { QStringLiteral("qt.conf"), QStringLiteral("ssleay32.dll"),
-                  QStringLiteral("libeay32.dll") };
+        files << QStringLiteral("qt.conf") << QStringLiteral("ssleay32.dll")
+              << QStringLiteral("libeay32.dll");
     } else {
-        folders.append(QStringLiteral("tls"));
-        libraries = { QStringLiteral("Qt6Core"), QStringLiteral("Qt6Gui"),
-                      QStringLiteral("Qt6Widgets"), QStringLiteral("Qt6Network"),
-                      QStringLiteral("Qt6Concurrent") };
-        files = { QStringLiteral("qt.conf") };
+        major = "Qt6";
+        folders << QStringLiteral("tls");
+        files << QStringLiteral("qt.conf");
     }
+    for (const char* module : { "Core", "Gui", "Widgets", "Network", "Concurrent" })
+        libraries << QLatin1String(major) + QLatin1String(module);
     for (const QString& folder : folders) {
         const QString source = Fs::join(sdkBin, folder);
         if (pathExists(source))
