@@ -1,6 +1,7 @@
 #include "fixturesdk.h"
 
 #include "fixturefiles.h"
+#include "fixtureidetemplates.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
@@ -159,6 +160,12 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
         ok = ok && makeDir(Pr::Private::ideTemplatePath(sdk, api));
     if (ok && options.qtMainSources)
         ok = makeDir(Pr::Private::mainSourcePath(sdk, Pr::AppApi::Cpp_QMake));
+    if (options.ideTemplateFiles) {
+        for (Pr::AppApi api : options.ideFolders)
+            ok = ok && writeIdeTemplate(sdk, api);
+        if (options.qtMainSources)
+            ok = ok && writeQtMainSources(sdk);
+    }
     for (auto it = options.upgradeFolders.cbegin(); ok && it != options.upgradeFolders.cend();
          ++it) {
         const QString upgradeFolder

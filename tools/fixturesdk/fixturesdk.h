@@ -43,6 +43,9 @@ struct Options
     QVector<Pr::AppApi> ideFolders;
     // "source/apps/main_qt".
     bool qtMainSources = false;
+    // The template files in each of ideFolders and, with qtMainSources, the Qt main sources
+    // (fixtureidetemplates.h).
+    bool ideTemplateFiles = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).
