@@ -1,4 +1,5 @@
 #include "fixturecontent.h"
+#include "fixtureidetemplates.h"
 #include "fixturesdk.h"
 #include "recordingsteps.h"
 #include "fs/paths.h"
@@ -6,9 +7,13 @@
 #include "project/core/types.h"
 #include "project/tasks.h"
 #include "project/private/ideprojects.h"
+#include "project/private/projectprocessingtask.h"
+#include "project/private/sdklayout.h"
+#include "project/private/sources.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -79,6 +84,8 @@ private slots:
     void generatorActionOwnsItsCopies();
     void extraIdeProjects();
     void extraIdeProjectsByFileName();
+    void templateSourcesRunThroughTheTask_data();
+    void templateSourcesRunThroughTheTask();
 
 private:
     QString projectPath() const { return work_->path(QStringLiteral("project")); }
@@ -356,6 +363,60 @@ void tst_IdeProjects::extraIdeProjectsByFileName()
     QVERIFY(!readAll(Fs::join(source, QStringLiteral("Extra.PRO"))).contains("$(PROJECT_NAME)"));
     QCOMPARE(readAll(Fs::join(source, QStringLiteral("CMakeLists.txt"))), QByteArray("$(PROJECT_NAME)\n"));
     QCOMPARE(readAll(Fs::join(source, QStringLiteral("makefile"))), QByteArray("$(PROJECT_NAME)\n"));
+}
+
+void tst_IdeProjects::templateSourcesRunThroughTheTask_data()
+{
+    QTest::addColumn<AppApi>("api");
+    QTest::addColumn<QVector<AppTemplate>>("templates");
+    QTest::addColumn<QString>("projectFile");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("unlisted");
+
+    QTest::newRow("visual studio")
+        << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Empty }
+        << "source/Tank.vcxproj"
+        << QStringList { "<ClCompile Include=\"main.cpp\" />", "<ClCompile Include=\"MAIN.CPP\" />",
+                         "<ClCompile Include=\"common.cpp\" />", "<ClInclude Include=\"app.h\" />",
+                         "<ClInclude Include=\"app.hpp\" />" }
+        << QStringList { "x.H", "notes.txt", "deep.cpp" };
+    QTest::newRow("cmake with the vr template")
+        << AppApi::Cpp_CMake << QVector<AppTemplate> { AppTemplate::Vr } << "source/CMakeLists.txt"
+        << QStringList { "${CMAKE_CURRENT_LIST_DIR}/main.cpp\n", "${CMAKE_CURRENT_LIST_DIR}/vr.cpp\n",
+                         "${CMAKE_CURRENT_LIST_DIR}/include/vr.h\n" }
+        << QStringList { "notes.txt", "x.H" };
+}
+
+// The plan's copies run before its generator, which then lists what they brought.
+void tst_IdeProjects::templateSourcesRunThroughTheTask()
+{
+    QFETCH(AppApi, api);
+    QFETCH(QVector<AppTemplate>, templates);
+    QFETCH(QString, projectFile);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, unlisted);
+
+    FixtureSdk::Options options;
+    const auto sdk = FixtureSdk::build(work_->path(QStringLiteral("sdk")), options);
+    QVERIFY(sdk);
+    QVERIFY(FixtureSdk::writeProjectSources(*sdk));
+    QVERIFY(FixtureSdk::writeIdeTemplate(*sdk, api));
+
+    Pr::Private::ProjectProcessingTask task(projectPath(), std::make_unique<Pr::FileList>(),
+                                            work_->fs.get(), Utils::Host::osType(), false);
+    Pr::Private::addTemplateSources(task, config(api, templates), *sdk);
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(finished.count() > 0 || finished.wait(10000));
+
+    const QString generated = QString::fromUtf8(readAll(Fs::join(projectPath(), projectFile)));
+    QVERIFY(!generated.isEmpty());
+    for (const QString& text : listed)
+        QVERIFY2(generated.contains(text), qPrintable(text + QLatin1Char('\n') + generated));
+    for (const QString& text : unlisted)
+        QVERIFY2(!generated.contains(text), qPrintable(text + QLatin1Char('\n') + generated));
+    QVERIFY2(!generated.contains(QLatin1String("$(SOURCE_LIST)")), qPrintable(generated));
+    QVERIFY(task.fileList()->filesWithTag(QStringLiteral("project_sources")).contains(projectFile));
 }
 
 QTEST_GUILESS_MAIN(tst_IdeProjects)
