@@ -638,6 +638,17 @@ void tst_Binaries::igTemplateBinaries_data()
                "copyFile|" + ig + "kdis.dll|bin/kdis.dll|plugins",
                "copyFile|" + ig + "kdisd.dll|bin/kdisd.dll|plugins",
            };
+    // From 51 the IG template brings its editor plugin in its own folder.
+    QTest::newRow("51 without demo")
+        << 51 << Precision::Float << false
+        << QStringList {
+               "createDir|bin/editor|template_binaries",
+               "createDir|bin/editor_debug|template_binaries",
+               "createDir|bin|template_binaries",
+               "copyBinaryFile|" + ig + "editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/IGEditorPlugin_x64d.dll|template_binaries",
+               "createDir|bin|template_binaries",
+               "copyBinaryFile|" + ig + "editor/IGEditorPlugin_x64.dll|bin/editor/IGEditorPlugin_x64.dll|template_binaries",
+           };
     // The IG host is the float one up to 53, whatever the project's precision.
     QTest::newRow("52 double with demo")
         << 52 << Precision::Double << true

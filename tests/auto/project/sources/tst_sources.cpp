@@ -5,7 +5,9 @@
 #include "fs/paths.h"
 #include "project/core/types.h"
 #include "project/tasks.h"
+#include "project/private/sdklayout.h"
 #include "project/private/sources.h"
+#include "project/rules.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
@@ -136,6 +138,7 @@ void tst_Sources::templateSourcesInTemplateOrder_data()
     QTest::addColumn<AppApi>("api");
     QTest::addColumn<QVector<AppTemplate>>("templates");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("mainCopies");
 
     // The main sources' own copies are left out here (their order is the folder's); the IDE
     // project and its generator come last.
@@ -144,14 +147,16 @@ void tst_Sources::templateSourcesInTemplateOrder_data()
         << QStringList { "copyDir|S/source/apps/common|source|project_sources|false",
                          "copyDir|S/utils/project/xmldocs/include/float|include|corvane_utils|false",
                          "copyFile|S/utils/project/ide/VSCpp/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources",
-                         "addAction" };
+                         "addAction" }
+        << 1;
     QTest::newRow("c++ ig and vr")
         << AppApi::Cpp_GnuMake << QVector<AppTemplate> { AppTemplate::Ig, AppTemplate::Vr }
         << QStringList { "copyDir|S/utils/project/template/ig/source|source|project_sources|false",
                          "copyDir|S/utils/project/template/vr/include|source/include|template_includes|false",
                          "copyDir|S/utils/project/template/vr/source|source|project_sources|false",
                          "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
-                         "addAction" };
+                         "addAction" }
+        << 2;
     // No include folders for C#; the .NET Empty template copies only the main files.
     QTest::newRow("dotnet empty")
         << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc }
@@ -161,11 +166,13 @@ void tst_Sources::templateSourcesInTemplateOrder_data()
                          "copyDir|S/utils/project/ide/VSCSharpCore/.vscode|.vscode|project_sources|false",
                          "copyFile|S/utils/project/ide/VSCSharpCore/main.sln|Tank.sln|project_sources",
                          "copyDir|S/utils/project/ide/VSCSharpCore/Properties|Properties|project_sources|false",
-                         "addAction" };
+                         "addAction" }
+        << 1;
     QTest::newRow("no templates")
         << AppApi::Cpp_QMake << QVector<AppTemplate> {}
         << QStringList { "copyFile|S/utils/project/ide/QMakeCpp/CorvaneApp.pro|source/Tank.pro|project_sources",
-                         "addAction" };
+                         "addAction" }
+        << 0;
 }
 
 void tst_Sources::templateSourcesInTemplateOrder()
@@ -173,10 +180,16 @@ void tst_Sources::templateSourcesInTemplateOrder()
     QFETCH(AppApi, api);
     QFETCH(QVector<AppTemplate>, templates);
     QFETCH(QStringList, expected);
+    QFETCH(int, mainCopies);
 
     const Pr::Sdk s = sdk(57);
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addTemplateSources(steps, config(api, templates), s);
+    // Each template copies the main sources again; the later copy replaces the earlier one.
+    const QString main = Pr::Private::mainSourcePath(s, api);
+    const QString mainFile = Pr::isCppApi(api) ? QStringLiteral("main.cpp") : QStringLiteral("Program.cs");
+    QCOMPARE(steps.calls.count(QStringLiteral("copyFile|%1/%2|source/%2|project_sources").arg(main, mainFile)),
+             mainCopies);
     QStringList calls;
     const QString mainFolders = s.path + QStringLiteral("/source/");
     for (const QString& call : steps.calls) {
