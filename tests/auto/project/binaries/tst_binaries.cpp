@@ -1,15 +1,15 @@
 #include "fixturecontent.h"
 #include "fixturefolders.h"
 #include "fixturesdk.h"
-#include "recordingsteps.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/tasks.h"
-#include "project/sdkmeta.h"
-#include "utils/utils.h"
 #include "project/private/binaries.h"
+#include "project/sdkmeta.h"
+#include "project/tasks.h"
+#include "recordingsteps.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
+#include "utils/utils.h"
 
 #include <QtTest>
 
@@ -28,8 +28,8 @@ namespace {
 const Utils::OsType Win = Utils::Win;
 const Utils::OsType Linux = Utils::Linux;
 
-Pr::Config config(AppApi api, Precision precision = Precision::Float,
-                  Utils::OsType os = Utils::Win, Pr::BinType binType = Pr::BinType::Release)
+Pr::Config config(AppApi api, Precision precision = Precision::Float, Utils::OsType os = Utils::Win,
+                  Pr::BinType binType = Pr::BinType::Release)
 {
     Pr::Config c;
     c.name = QStringLiteral("Tank");
@@ -130,8 +130,7 @@ Pr::Sdk tst_Binaries::fixtureSdk(quint16 internalVersion, Pr::Edition edition, U
     options.internalVersion = internalVersion;
     options.edition = edition;
     options.os = os;
-    const auto sdk
-        = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++sdks_)), options);
+    const auto sdk = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++sdks_)), options);
     if (!sdk || !FixtureSdk::writeProjectBinaries(*sdk, os)) {
         qWarning("fixture SDK not written");
         return {};
@@ -162,12 +161,18 @@ void tst_Binaries::engineBinaries_data()
     QTest::newRow("double dev linux cmake")
         << AppApi::Cpp_CMake << Precision::Double << Pr::BinType::Dev << Linux
         << QStringList {
-               "copyBinaryFile|S/bin/development/libCorvane_double_x64.so|bin/libCorvane_double_x64.so|binaries",
-               "copyBinaryFile|S/bin/libCorvane_double_x64d.so|bin/libCorvane_double_x64d.so|binaries",
-               "copyBinaryFile|S/lib/libCorvane_double_x64.so|lib/libCorvane_double_x64.so|binaries",
-               "copyBinaryFile|S/lib/libCorvane_double_x64d.so|lib/libCorvane_double_x64d.so|binaries",
-               "copyBinaryFile|S/lib/libEditorCore_double_x64.so|lib/libEditorCore_double_x64.so|binaries",
-               "copyBinaryFile|S/lib/libEditorCore_double_x64d.so|lib/libEditorCore_double_x64d.so|binaries",
+               "copyBinaryFile|S/bin/development/libCorvane_double_x64.so|bin/"
+               "libCorvane_double_x64.so|binaries",
+               "copyBinaryFile|S/bin/libCorvane_double_x64d.so|bin/"
+               "libCorvane_double_x64d.so|binaries",
+               "copyBinaryFile|S/lib/libCorvane_double_x64.so|lib/"
+               "libCorvane_double_x64.so|binaries",
+               "copyBinaryFile|S/lib/libCorvane_double_x64d.so|lib/"
+               "libCorvane_double_x64d.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_double_x64.so|lib/"
+               "libEditorCore_double_x64.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_double_x64d.so|lib/"
+               "libEditorCore_double_x64d.so|binaries",
            };
     // A .NET project before 58 builds no sources: no import libraries.
     QTest::newRow("dotnet")
@@ -192,7 +197,8 @@ void tst_Binaries::engineBinaries_data()
                "createDir|extern/include|corvane_includes",
                "copyDir|S/extern/include/SDL2|extern/include/SDL2|corvane_includes|false",
                "createDir|extern/lib/windows/x64|binaries",
-               "copyFile|S/extern/lib/windows/x64/SDL2.lib|extern/lib/windows/x64/SDL2.lib|binaries",
+               "copyFile|S/extern/lib/windows/x64/SDL2.lib|extern/lib/windows/x64/"
+               "SDL2.lib|binaries",
            };
 }
 
@@ -220,11 +226,19 @@ void tst_Binaries::groupOrder()
              (QStringList { "createDir|bin|corvane", "createDir|lib|corvane" }));
     // One destination of each planner, in the order the group runs them.
     const QStringList markers = {
-        "|bin/libCorvane_x64.so|", "|utils/natvis|",          "|bin/imageformats|",
-        "|bin/libQt5Core.so|",     "|bin/Editor_x64|",        "|bin/libEditorCore_x64.so|",
-        "|bin/gdaldata|",          "|bin/gdalplugins/gdal_ECW_JP2ECW.dll|",
-        "|include|",               "|bin/msvcp140.dll|",      "|bin/openal32.dll|",
-        "|bin/d3dcompiler_47.dll|", "|bin/libVarjoLib.so|",
+        "|bin/libCorvane_x64.so|",
+        "|utils/natvis|",
+        "|bin/imageformats|",
+        "|bin/libQt5Core.so|",
+        "|bin/Editor_x64|",
+        "|bin/libEditorCore_x64.so|",
+        "|bin/gdaldata|",
+        "|bin/gdalplugins/gdal_ECW_JP2ECW.dll|",
+        "|include|",
+        "|bin/msvcp140.dll|",
+        "|bin/openal32.dll|",
+        "|bin/d3dcompiler_47.dll|",
+        "|bin/libVarjoLib.so|",
     };
     int last = -1;
     for (const QString& marker : markers) {
@@ -249,18 +263,21 @@ void tst_Binaries::runtimeLibraryLookup_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("lib/x64 before bin")
-        << "msvcp140.dll" << QStringList { "copyFile|S/lib/x64/msvcp140.dll|bin/msvcp140.dll|binaries" };
+        << "msvcp140.dll"
+        << QStringList { "copyFile|S/lib/x64/msvcp140.dll|bin/msvcp140.dll|binaries" };
     QTest::newRow("bin/x64")
         << "vcruntime140.dll"
         << QStringList { "copyFile|S/bin/x64/vcruntime140.dll|bin/vcruntime140.dll|binaries" };
     QTest::newRow("lib") << "openal32.dll"
                          << QStringList { "copyFile|S/lib/openal32.dll|bin/openal32.dll|binaries" };
-    QTest::newRow("bin")
-        << "d3dcompiler_47.dll"
-        << QStringList { "copyFile|S/bin/d3dcompiler_47.dll|bin/d3dcompiler_47.dll|binaries" };
+    QTest::newRow("bin") << "d3dcompiler_47.dll"
+                         << QStringList {
+                                "copyFile|S/bin/d3dcompiler_47.dll|bin/d3dcompiler_47.dll|binaries"
+                            };
     QTest::newRow("in a subfolder")
         << "gdalplugins/gdal_ECW_JP2ECW.dll"
-        << QStringList { "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries" };
+        << QStringList { "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+                         "gdal_ECW_JP2ECW.dll|binaries" };
     QTest::newRow("nowhere") << "msvcr120.dll" << QStringList {};
 }
 
@@ -290,16 +307,20 @@ void tst_Binaries::editorBinaries_data()
     // The fixture ships the editor library's debug form only in "lib".
     QTest::newRow("45: debug library from lib")
         << 45 << Win
-        << QStringList { "copyBinaryFile|S/bin/Editor_x64.exe|bin/Editor_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/Editor_x64d.exe|bin/Editor_x64d.exe|binaries",
-                         "copyBinaryFile|S/bin/EditorCore_x64.dll|bin/EditorCore_x64.dll|binaries",
-                         "copyBinaryFile|S/lib/EditorCore_x64d.dll|bin/EditorCore_x64d.dll|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/Editor_x64.exe|bin/Editor_x64.exe|binaries",
+               "copyBinaryFile|S/bin/Editor_x64d.exe|bin/Editor_x64d.exe|binaries",
+               "copyBinaryFile|S/bin/EditorCore_x64.dll|bin/EditorCore_x64.dll|binaries",
+               "copyBinaryFile|S/lib/EditorCore_x64d.dll|bin/EditorCore_x64d.dll|binaries"
+           };
     QTest::newRow("linux names")
         << 57 << Linux
-        << QStringList { "copyBinaryFile|S/bin/Editor_x64|bin/Editor_x64|binaries",
-                         "copyBinaryFile|S/bin/Editor_x64d|bin/Editor_x64d|binaries",
-                         "copyBinaryFile|S/bin/libEditorCore_x64.so|bin/libEditorCore_x64.so|binaries",
-                         "copyBinaryFile|S/lib/libEditorCore_x64d.so|bin/libEditorCore_x64d.so|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/Editor_x64|bin/Editor_x64|binaries",
+               "copyBinaryFile|S/bin/Editor_x64d|bin/Editor_x64d|binaries",
+               "copyBinaryFile|S/bin/libEditorCore_x64.so|bin/libEditorCore_x64.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_x64d.so|bin/libEditorCore_x64d.so|binaries"
+           };
 }
 
 void tst_Binaries::editorBinaries()
@@ -321,16 +342,17 @@ void tst_Binaries::applicationLauncher_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("44") << 44 << Win << QStringList {};
-    QTest::newRow("45 windows")
-        << 45 << Win
-        << QStringList {
-               "copyFile|S/bin/ApplicationLauncher_x64.exe|bin/ApplicationLauncher_x64.exe|binaries",
-               "copyFile|S/bin/ApplicationLauncher_x64d.exe|bin/ApplicationLauncher_x64d.exe|binaries" };
+    QTest::newRow("45 windows") << 45 << Win
+                                << QStringList { "copyFile|S/bin/ApplicationLauncher_x64.exe|bin/"
+                                                 "ApplicationLauncher_x64.exe|binaries",
+                                                 "copyFile|S/bin/ApplicationLauncher_x64d.exe|bin/"
+                                                 "ApplicationLauncher_x64d.exe|binaries" };
     QTest::newRow("58 linux")
         << 58 << Linux
         << QStringList {
                "copyFile|S/bin/ApplicationLauncher_x64|bin/ApplicationLauncher_x64|binaries",
-               "copyFile|S/bin/ApplicationLauncher_x64d|bin/ApplicationLauncher_x64d|binaries" };
+               "copyFile|S/bin/ApplicationLauncher_x64d|bin/ApplicationLauncher_x64d|binaries"
+           };
 }
 
 void tst_Binaries::applicationLauncher()
@@ -368,14 +390,15 @@ void tst_Binaries::qtRuntime_data()
                          "copyFile|S/bin/Qt6Core.dll|bin/Qt6Core.dll|binaries",
                          "copyFile|S/bin/Qt6Gui.dll|bin/Qt6Gui.dll|binaries",
                          "copyFile|S/bin/qt.conf|bin/qt.conf|binaries" };
-    QTest::newRow("58 linux")
-        << 58 << Linux
-        << QStringList { "copyDir|S/bin/imageformats|bin/imageformats|binaries|false",
-                         "copyDir|S/bin/platforms|bin/platforms|binaries|false",
-                         "copyDir|S/bin/tls|bin/tls|binaries|false",
-                         "copyFile|S/bin/libQt6Core.so|bin/libQt6Core.so|binaries",
-                         "copyFile|S/bin/libQt6Gui.so|bin/libQt6Gui.so|binaries",
-                         "copyFile|S/bin/qt.conf|bin/qt.conf|binaries" };
+    QTest::newRow("58 linux") << 58 << Linux
+                              << QStringList {
+                                     "copyDir|S/bin/imageformats|bin/imageformats|binaries|false",
+                                     "copyDir|S/bin/platforms|bin/platforms|binaries|false",
+                                     "copyDir|S/bin/tls|bin/tls|binaries|false",
+                                     "copyFile|S/bin/libQt6Core.so|bin/libQt6Core.so|binaries",
+                                     "copyFile|S/bin/libQt6Gui.so|bin/libQt6Gui.so|binaries",
+                                     "copyFile|S/bin/qt.conf|bin/qt.conf|binaries"
+                                 };
 }
 
 void tst_Binaries::qtRuntime()
@@ -404,29 +427,29 @@ void tst_Binaries::gdalRuntime_data()
     const QStringList libraries = {
         "copyFile|S/lib/NCSEcw.dll|bin/NCSEcw.dll|binaries",
         "copyFile|S/bin/gdal.dll|bin/gdal.dll|binaries",
-        "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries",
+        "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+        "gdal_ECW_JP2ECW.dll|binaries",
     };
     QTest::newRow("brenna") << 57 << Pr::Edition::Brenna << Win << QStringList {};
     QTest::newRow("caldrin") << 57 << Pr::Edition::Caldrin << Win << QStringList {};
     QTest::newRow("velmor 47") << 47 << Pr::Edition::Velmor << Win << common + libraries;
-    QTest::newRow("velmor 48")
-        << 48 << Pr::Edition::Velmor << Win
-        << common + QStringList { "copyDir|S/bin/gdaldata_vn|bin/gdaldata_vn|binaries|false" }
-            + libraries + QStringList { "copyFile|S/bin/gdal_vn.dll|bin/gdal_vn.dll|binaries" };
-    QTest::newRow("velmor 49")
-        << 49 << Pr::Edition::Velmor << Win
-        << common
+    QTest::newRow("velmor 48") << 48 << Pr::Edition::Velmor << Win
+                               << common
+            + QStringList { "copyDir|S/bin/gdaldata_vn|bin/gdaldata_vn|binaries|false" } + libraries
+            + QStringList { "copyFile|S/bin/gdal_vn.dll|bin/gdal_vn.dll|binaries" };
+    QTest::newRow("velmor 49") << 49 << Pr::Edition::Velmor << Win
+                               << common
             + QStringList { "copyDir|S/bin/gdal3data|bin/gdal3data|binaries|false",
                             "copyDir|S/bin/gdal3plugins|bin/gdal3plugins|binaries|false" }
             + libraries + QStringList { "copyFile|S/bin/gdal3.dll|bin/gdal3.dll|binaries" };
-    QTest::newRow("tamsel 57 linux")
-        << 57 << Pr::Edition::Tamsel << Linux
-        << common
+    QTest::newRow("tamsel 57 linux") << 57 << Pr::Edition::Tamsel << Linux
+                                     << common
             + QStringList { "copyDir|S/bin/gdal3data|bin/gdal3data|binaries|false",
                             "copyDir|S/bin/gdal3plugins|bin/gdal3plugins|binaries|false",
                             "copyFile|S/lib/libNCSEcw.so|bin/libNCSEcw.so|binaries",
                             "copyFile|S/bin/libgdal.so|bin/libgdal.so|binaries",
-                            "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries",
+                            "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+                            "gdal_ECW_JP2ECW.dll|binaries",
                             "copyFile|S/bin/libgdal3.so|bin/libgdal3.so|binaries" };
 }
 
@@ -467,7 +490,8 @@ void tst_Binaries::visualisersFollowTheSourceLayout()
 
     RecordingSteps steps;
     Pr::Private::addEngineBinaries(steps, config(api), paperSdk(57));
-    QCOMPARE(steps.calls.contains(QStringLiteral("copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false")),
+    QCOMPARE(steps.calls.contains(
+                 QStringLiteral("copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false")),
              visualisers);
 }
 
@@ -479,7 +503,8 @@ void tst_Binaries::dotNetBinaries_data()
 
     auto files = [](const QString& folder, const QString& name, bool runtime) {
         QStringList lines;
-        QStringList extensions = { QStringLiteral("dll"), QStringLiteral("pdb"), QStringLiteral("deps.json") };
+        QStringList extensions
+            = { QStringLiteral("dll"), QStringLiteral("pdb"), QStringLiteral("deps.json") };
         if (runtime)
             extensions << QStringLiteral("runtimeconfig.json");
         for (const QString& extension : extensions) {
@@ -497,16 +522,16 @@ void tst_Binaries::dotNetBinaries_data()
         << wrapper + files("bin/development", "CorvaneSharpCore_x64", false)
             + files("bin", "CorvaneSharpCore_x64d", false)
             + files("bin", "cspropgen_core_x64d", true) + files("bin", "cspropgen_core_x64", true);
-    QTest::newRow("49")
-        << AppApi::Cs_Dnc << 49
-        << wrapper + files("bin/development", "CorvaneSharp_x64", false)
+    QTest::newRow("49") << AppApi::Cs_Dnc << 49
+                        << wrapper + files("bin/development", "CorvaneSharp_x64", false)
             + files("bin", "CorvaneSharp_x64d", false) + files("bin", "cspropgen_x64d", true)
             + files("bin", "cspropgen_x64", true);
     // Only the debug assembly is in the fixture; the release one would be in bin/development.
-    QTest::newRow("framework")
-        << AppApi::Cs_Vs << 57
-        << wrapper
-            + QStringList { "copyBinaryFile|S/bin/CorvaneSharp_x64d.dll|bin/CorvaneSharp_x64d.dll|binaries" };
+    QTest::newRow("framework") << AppApi::Cs_Vs << 57
+                               << wrapper
+            + QStringList {
+                  "copyBinaryFile|S/bin/CorvaneSharp_x64d.dll|bin/CorvaneSharp_x64d.dll|binaries"
+              };
     QTest::newRow("c++") << AppApi::Cpp_Vs2015 << 57 << QStringList {};
 }
 
@@ -616,7 +641,8 @@ void tst_Binaries::templateEditorPluginNames()
     RecordingSteps vrSteps;
     Pr::Private::addTemplateBinaries(vrSteps, c, sdk, std::nullopt);
     QCOMPARE(vrSteps.callsOf(QStringLiteral("copyBinaryFile")).size(), 2);
-    QVERIFY(vrSteps.calls.at(1).endsWith(QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
+    QVERIFY(vrSteps.calls.at(1).endsWith(
+        QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
 }
 
 void tst_Binaries::igTemplateBinaries_data()
@@ -633,7 +659,8 @@ void tst_Binaries::igTemplateBinaries_data()
                "copyBinaryFile|" + ig + "IgHost_x64.dll|bin/IgHost_x64.dll|template_binaries",
                "copyBinaryFile|" + ig + "IgHost_x64d.dll|bin/IgHost_x64d.dll|template_binaries",
                "copyBinaryFile|" + ig + "IgConsole_x64.dll|bin/IgConsole_x64.dll|template_binaries",
-               "copyBinaryFile|" + ig + "IgConsole_x64d.dll|bin/IgConsole_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "IgConsole_x64d.dll|bin/IgConsole_x64d.dll|template_binaries",
                "copyFile|S/bin/HLA.dll|bin/HLA.dll|plugins",
                "copyFile|" + ig + "kdis.dll|bin/kdis.dll|plugins",
                "copyFile|" + ig + "kdisd.dll|bin/kdisd.dll|plugins",
@@ -645,9 +672,13 @@ void tst_Binaries::igTemplateBinaries_data()
                "createDir|bin/editor|template_binaries",
                "createDir|bin/editor_debug|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/IGEditorPlugin_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/"
+                     "IGEditorPlugin_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor/IGEditorPlugin_x64.dll|bin/editor/IGEditorPlugin_x64.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor/IGEditorPlugin_x64.dll|bin/editor/"
+                     "IGEditorPlugin_x64.dll|template_binaries",
            };
     // The IG host is the float one up to 53, whatever the project's precision.
     QTest::newRow("52 double with demo")
@@ -659,22 +690,33 @@ void tst_Binaries::igTemplateBinaries_data()
                "createDir|bin/editor|template_binaries",
                "createDir|bin/editor_debug|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor_debug/IGEditorPlugin_double_x64d.dll|bin/editor_debug/IGEditorPlugin_double_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor_debug/IGEditorPlugin_double_x64d.dll|bin/editor_debug/"
+                     "IGEditorPlugin_double_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor/IGEditorPlugin_double_x64.dll|bin/editor/IGEditorPlugin_double_x64.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor/IGEditorPlugin_double_x64.dll|bin/editor/"
+                     "IGEditorPlugin_double_x64.dll|template_binaries",
            };
     QTest::newRow("54 float with demo")
         << 54 << Precision::Float << true
         << QStringList {
-               "copyBinaryFile|D/bin/ig_host_double_x64.exe|bin/ig_host_double_x64.exe|template_binaries",
-               "copyBinaryFile|D/bin/ig_host_double_x64d.exe|bin/ig_host_double_x64d.exe|template_binaries",
-               "copyFile|D/bin/ig_host_double_x64d.exe.pdb|bin/ig_host_double_x64d.exe.pdb|template_binaries",
+               "copyBinaryFile|D/bin/ig_host_double_x64.exe|bin/"
+               "ig_host_double_x64.exe|template_binaries",
+               "copyBinaryFile|D/bin/ig_host_double_x64d.exe|bin/"
+               "ig_host_double_x64d.exe|template_binaries",
+               "copyFile|D/bin/ig_host_double_x64d.exe.pdb|bin/"
+               "ig_host_double_x64d.exe.pdb|template_binaries",
                "createDir|bin|template_binaries",
                "createDir|bin|template_binaries",
                "createDir|bin/plugins/Corvane/IG|template_binaries",
-               "copyBinaryFile|" + ig + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|bin/plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|bin/plugins/Corvane/IG/"
+                     "CorvaneIG_editorplugin_x64d.dll|template_binaries",
                "createDir|bin/plugins/Corvane/IG|template_binaries",
-               "copyBinaryFile|" + ig + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|bin/plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|bin/plugins/Corvane/IG/"
+                     "CorvaneIG_editorplugin_x64.dll|template_binaries",
            };
 }
 
@@ -691,9 +733,10 @@ void tst_Binaries::igTemplateBinaries()
         FixtureSdk::DemoFolderOptions options;
         options.name = QStringLiteral("ig_demo");
         options.floatBin = true;
-        options.files = QStringList { "bin/ig_host_x64.exe", "bin/ig_host_x64d.exe", "bin/ig_host_x64.exe.pdb",
-                          "bin/ig_host_double_x64.exe", "bin/ig_host_double_x64d.exe",
-                          "bin/ig_host_double_x64d.exe.pdb" };
+        options.files
+            = QStringList { "bin/ig_host_x64.exe",         "bin/ig_host_x64d.exe",
+                            "bin/ig_host_x64.exe.pdb",     "bin/ig_host_double_x64.exe",
+                            "bin/ig_host_double_x64d.exe", "bin/ig_host_double_x64d.exe.pdb" };
         demo = FixtureSdk::buildDemoFolder(work_->path(QStringLiteral("demo")), options);
         QVERIFY(demo);
     }
@@ -715,16 +758,21 @@ void tst_Binaries::userBinaries_data()
     QTest::newRow("double main keeps the plain project name")
         << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Empty } << Precision::Double
         << Win
-        << QStringList { "copyBinaryFile|S/bin/main_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                         "copyBinaryFile|S/bin/main_double_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("sdl") << AppApi::Cpp_Sdl_Vs << QVector<AppTemplate> { AppTemplate::Empty }
-                         << Precision::Float << Win
-                         << QStringList { "copyBinaryFile|S/bin/main_sdl_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                                          "copyBinaryFile|S/bin/main_sdl_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("csharp") << AppApi::Cs_Vs << QVector<AppTemplate> { AppTemplate::Vr }
-                            << Precision::Float << Win
-                            << QStringList { "copyBinaryFile|S/bin/main_csharp_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                                             "copyBinaryFile|S/bin/main_csharp_x64.exe|bin/Tank_x64.exe|user_binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/main_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyBinaryFile|S/bin/main_double_x64.exe|bin/Tank_x64.exe|user_binaries"
+           };
+    QTest::newRow("sdl")
+        << AppApi::Cpp_Sdl_Vs << QVector<AppTemplate> { AppTemplate::Empty } << Precision::Float
+        << Win
+        << QStringList { "copyBinaryFile|S/bin/main_sdl_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/bin/main_sdl_x64.exe|bin/Tank_x64.exe|user_binaries" };
+    QTest::newRow("csharp")
+        << AppApi::Cs_Vs << QVector<AppTemplate> { AppTemplate::Vr } << Precision::Float << Win
+        << QStringList {
+               "copyBinaryFile|S/bin/main_csharp_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyBinaryFile|S/bin/main_csharp_x64.exe|bin/Tank_x64.exe|user_binaries"
+           };
     QTest::newRow("qt cmake linux")
         << AppApi::Cpp_CMake_QtBased << QVector<AppTemplate> { AppTemplate::Empty }
         << Precision::Float << Linux
@@ -733,12 +781,16 @@ void tst_Binaries::userBinaries_data()
     QTest::newRow("ig and vr templates")
         << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Ig, AppTemplate::Vr }
         << Precision::Float << Win
-        << QStringList {
-               "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64.exe|bin/Tank_x64.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("dotnet: none") << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc }
+        << QStringList { "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64d.exe|bin/"
+                         "Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64.exe|bin/"
+                         "Tank_x64.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64d.exe|bin/"
+                         "Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64.exe|bin/"
+                         "Tank_x64.exe|user_binaries" };
+    QTest::newRow("dotnet: none") << AppApi::Cs_Dnc
+                                  << QVector<AppTemplate> { AppTemplate::EmptyDnc }
                                   << Precision::Float << Win << QStringList {};
 }
 
@@ -765,23 +817,24 @@ void tst_Binaries::demoUserBinaries_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all = { "bin/harbour_x64.exe",       "bin/harbour_x64d.exe",
+    const QStringList all = { "bin/harbour_x64.exe",        "bin/harbour_x64d.exe",
                               "bin/harbour_double_x64.exe", "bin/harbour_double_x64d.exe",
-                              "bin/float/harbour_x64.exe", "bin/float/harbour_x64d.exe",
-                              "bin/corvane_editor.cfg",    "bin/float/corvane_editor2.cfg" };
+                              "bin/float/harbour_x64.exe",  "bin/float/harbour_x64d.exe",
+                              "bin/corvane_editor.cfg",     "bin/float/corvane_editor2.cfg" };
     QTest::newRow("53 float from bin/float")
         << 53 << Precision::Float << all
-        << QStringList { "copyFile|D/bin/float/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
-                         "copyFile|D/bin/float/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                         "copyFile|D/bin/float/corvane_editor2.cfg|bin/corvane_editor2.cfg|user_binaries" };
+        << QStringList {
+               "copyFile|D/bin/float/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
+               "copyFile|D/bin/float/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyFile|D/bin/float/corvane_editor2.cfg|bin/corvane_editor2.cfg|user_binaries"
+           };
     QTest::newRow("53 double: float names from bin")
         << 53 << Precision::Double << all
         << QStringList { "copyFile|D/bin/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
                          "copyFile|D/bin/corvane_editor.cfg|bin/corvane_editor.cfg|user_binaries" };
     QTest::newRow("53 float without bin/float")
-        << 53 << Precision::Float
-        << QStringList { "bin/harbour_x64.exe", "bin/harbour_x64d.exe" }
+        << 53 << Precision::Float << QStringList { "bin/harbour_x64.exe", "bin/harbour_x64d.exe" }
         << QStringList { "copyFile|D/bin/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
     QTest::newRow("54 double names")
@@ -789,8 +842,9 @@ void tst_Binaries::demoUserBinaries_data()
         << QStringList { "copyFile|D/bin/harbour_double_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
                          "copyFile|D/bin/corvane_editor.cfg|bin/corvane_editor.cfg|user_binaries" };
-    QTest::newRow("missing program") << 54 << Precision::Float << QStringList { "bin/harbour_x64d.exe" }
-                                     << QStringList { "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
+    QTest::newRow("missing program")
+        << 54 << Precision::Float << QStringList { "bin/harbour_x64d.exe" }
+        << QStringList { "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
 }
 
 void tst_Binaries::demoUserBinaries()
@@ -818,20 +872,27 @@ void tst_Binaries::featureAndScriptTools_data()
     QTest::addColumn<Utils::OsType>("os");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("55 windows")
-        << 55 << Win
-        << QStringList { "copyBinaryFile|S/bin/BuildTool_double_x64.exe|bin/BuildTool_double_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/BuildTool_double_x64d.exe|bin/BuildTool_double_x64d.exe|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64.exe|bin/VarnockNode_double_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64d.exe|bin/VarnockNode_double_x64d.exe|binaries" };
+    QTest::newRow("55 windows") << 55 << Win
+                                << QStringList {
+                                       "copyBinaryFile|S/bin/BuildTool_double_x64.exe|bin/"
+                                       "BuildTool_double_x64.exe|binaries",
+                                       "copyBinaryFile|S/bin/BuildTool_double_x64d.exe|bin/"
+                                       "BuildTool_double_x64d.exe|binaries",
+                                       "copyBinaryFile|S/bin/VarnockNode_double_x64.exe|bin/"
+                                       "VarnockNode_double_x64.exe|binaries",
+                                       "copyBinaryFile|S/bin/VarnockNode_double_x64d.exe|bin/"
+                                       "VarnockNode_double_x64d.exe|binaries"
+                                   };
     QTest::newRow("56 linux")
         << 56 << Linux
-        << QStringList { "copyBinaryFile|S/bin/BuildTool_double_x64|bin/BuildTool_double_x64|binaries",
-                         "copyBinaryFile|S/bin/BuildTool_double_x64d|bin/BuildTool_double_x64d|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64|bin/VarnockNode_double_x64|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64d|bin/VarnockNode_double_x64d|binaries",
-                         "copyFile|S/bin/" + Utils::exeName(u"cvn_x64") + "|bin/"
-                             + Utils::exeName(u"cvn_x64") + "|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/BuildTool_double_x64|bin/BuildTool_double_x64|binaries",
+               "copyBinaryFile|S/bin/BuildTool_double_x64d|bin/BuildTool_double_x64d|binaries",
+               "copyBinaryFile|S/bin/VarnockNode_double_x64|bin/VarnockNode_double_x64|binaries",
+               "copyBinaryFile|S/bin/VarnockNode_double_x64d|bin/VarnockNode_double_x64d|binaries",
+               "copyFile|S/bin/" + Utils::exeName(u"cvn_x64") + "|bin/" + Utils::exeName(u"cvn_x64")
+                   + "|binaries"
+           };
 }
 
 void tst_Binaries::featureAndScriptTools()
@@ -860,9 +921,9 @@ void tst_Binaries::sdkDependency_data()
     QTest::addColumn<QStringList>("warnings");
 
     const std::optional<AppApi> any;
-    QTest::newRow("file for any") << "bin/extra.txt" << Utils::Cross << Precision::Both << any
-                                  << QStringList { "copyFile|S/bin/extra.txt|bin/extra.txt|binaries" }
-                                  << QStringList {};
+    QTest::newRow("file for any")
+        << "bin/extra.txt" << Utils::Cross << Precision::Both << any
+        << QStringList { "copyFile|S/bin/extra.txt|bin/extra.txt|binaries" } << QStringList {};
     QTest::newRow("folder for windows")
         << "bin/extra" << Win << Precision::Float << std::optional<AppApi>(AppApi::Cpp_Vs2015)
         << QStringList { "copyDir|S/bin/extra|bin/extra|binaries|false" } << QStringList {};
@@ -870,9 +931,9 @@ void tst_Binaries::sdkDependency_data()
                               << QStringList {} << QStringList {};
     QTest::newRow("other precision") << "bin/missing.txt" << Utils::Cross << Precision::Double
                                      << any << QStringList {} << QStringList {};
-    QTest::newRow("other api")
-        << "bin/missing.txt" << Utils::Cross << Precision::Both
-        << std::optional<AppApi>(AppApi::Cs_Dnc) << QStringList {} << QStringList {};
+    QTest::newRow("other api") << "bin/missing.txt" << Utils::Cross << Precision::Both
+                               << std::optional<AppApi>(AppApi::Cs_Dnc) << QStringList {}
+                               << QStringList {};
     QTest::newRow("missing") << "bin/missing.txt" << Utils::Cross << Precision::Both << any
                              << QStringList {}
                              << QStringList { "Dependency is not found: bin/missing.txt" };
