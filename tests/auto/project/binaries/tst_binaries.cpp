@@ -51,19 +51,6 @@ Pr::Sdk paperSdk(quint16 internalVersion)
     return sdk;
 }
 
-// "S/" stands for the SDK's folder and "D/" for the demo's.
-QStringList expand(const QStringList& lines, const QString& sdk, const QString& demo = {})
-{
-    QStringList result;
-    for (QString line : lines) {
-        line.replace(QLatin1String("S/"), sdk + QLatin1Char('/'));
-        if (!demo.isEmpty())
-            line.replace(QLatin1String("D/"), demo + QLatin1Char('/'));
-        result.append(line);
-    }
-    return result;
-}
-
 QStringList projectWarnings(const LogCapture& log)
 {
     return log.texts(QStringLiteral("Project"), QtWarningMsg);
@@ -213,7 +200,7 @@ void tst_Binaries::engineBinaries()
     RecordingSteps steps;
     const Pr::Sdk sdk = paperSdk(57);
     Pr::Private::addEngineBinaries(steps, config(api, precision, os, binType), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::groupOrder()
@@ -290,7 +277,7 @@ void tst_Binaries::runtimeLibraryLookup()
     LogCapture log;
     RecordingSteps steps;
     Pr::Private::addRuntimeLibrary(steps, name, sdk, QStringLiteral("binaries"));
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
     QVERIFY(log.texts().isEmpty());
 }
 
@@ -332,7 +319,7 @@ void tst_Binaries::editorBinaries()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), Pr::Edition::Brenna, os);
     RecordingSteps steps;
     Pr::Private::addEditorBinaries(steps, config(AppApi::Cpp_Vs2015, Precision::Float, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::applicationLauncher_data()
@@ -365,7 +352,7 @@ void tst_Binaries::applicationLauncher()
     const Pr::Sdk sdk = paperSdk(quint16(version));
     Pr::Private::addApplicationLauncher(steps, config(AppApi::Cpp_Vs2015, Precision::Double, os),
                                         sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::qtRuntime_data()
@@ -410,7 +397,7 @@ void tst_Binaries::qtRuntime()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), Pr::Edition::Brenna, os);
     RecordingSteps steps;
     Pr::Private::addQtRuntime(steps, config(AppApi::Cpp_QMake, Precision::Float, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::gdalRuntime_data()
@@ -463,7 +450,7 @@ void tst_Binaries::gdalRuntime()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), edition, os);
     RecordingSteps steps;
     Pr::Private::addGdalRuntime(steps, config(AppApi::Cpp_Vs2015, Precision::Double, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::visualisersFollowTheSourceLayout_data()
@@ -546,7 +533,7 @@ void tst_Binaries::dotNetBinaries()
     RecordingSteps steps;
     Pr::Private::addDotNetFrameworkBinaries(steps, c, sdk);
     Pr::Private::addDotNetBinaries(steps, c, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::editorPlugin_data()
@@ -614,7 +601,7 @@ void tst_Binaries::editorPlugin()
     RecordingSteps steps;
     Pr::Private::addEditorPlugin(steps, name, appTemplate, precision, sdk,
                                  QStringLiteral("template_binaries"), os);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
     QCOMPARE(projectWarnings(log), warnings);
 }
 
@@ -744,7 +731,8 @@ void tst_Binaries::igTemplateBinaries()
     c.appTemplates = { AppTemplate::Ig };
     RecordingSteps steps;
     Pr::Private::addTemplateBinaries(steps, c, sdk, demo);
-    QCOMPARE(steps.calls, expand(expected, sdk.path, demo ? demo->path : QString()));
+    QCOMPARE(steps.calls,
+             FixtureSdk::withFolders(expected, sdk.path, demo ? demo->path : QString()));
 }
 
 void tst_Binaries::userBinaries_data()
@@ -807,7 +795,7 @@ void tst_Binaries::userBinaries()
     const Pr::Sdk sdk = paperSdk(57);
     RecordingSteps steps;
     Pr::Private::addUserBinaries(steps, c, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::demoUserBinaries_data()
@@ -863,7 +851,7 @@ void tst_Binaries::demoUserBinaries()
     const Pr::Sdk sdk = paperSdk(quint16(version));
     RecordingSteps steps;
     Pr::Private::addDemoUserBinaries(steps, config(AppApi::Cpp_Vs2015, precision), *demo, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path, demo->path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path, demo->path));
 }
 
 void tst_Binaries::featureAndScriptTools_data()
@@ -908,7 +896,7 @@ void tst_Binaries::featureAndScriptTools()
     RecordingSteps steps;
     Pr::Private::addFeatureTools(steps, c, sdk);
     Pr::Private::addScriptTool(steps, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::sdkDependency_data()
@@ -965,7 +953,7 @@ void tst_Binaries::sdkDependency()
     RecordingSteps steps(QStringLiteral("/project"), work_->fs.get());
     Pr::Private::addSdkDependency(steps, config(AppApi::Cpp_Vs2015, Precision::Float, Win), *sdk,
                                   dependency);
-    QCOMPARE(steps.calls, expand(expected, sdk->path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk->path));
     QCOMPARE(projectWarnings(log), warnings);
 }
 

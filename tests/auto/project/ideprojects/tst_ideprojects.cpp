@@ -273,7 +273,7 @@ void tst_IdeProjects::reconfigureSources()
         demo->path = work_->path(QStringLiteral("demo"));
         QVERIFY(
             writeAll(Fs::join(demo->path, QStringLiteral("source/harbour.vcxproj")), "<Project/>"));
-        first.replace(QLatin1String("D/"), demo->path + QLatin1Char('/'));
+        first.replace(QLatin1String("|D/"), QLatin1Char('|') + demo->path + QLatin1Char('/'));
     }
     Pr::Project project;
     project.setHostSdk(paperSdk(50, QStringLiteral("/old/sdk")));

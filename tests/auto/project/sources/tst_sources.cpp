@@ -35,18 +35,6 @@ Pr::Config config(AppApi api, QVector<AppTemplate> templates = { AppTemplate::Em
     return c;
 }
 
-QStringList expand(const QStringList& lines, const QString& sdk, const QString& demo = {})
-{
-    QStringList result;
-    for (QString line : lines) {
-        line.replace(QLatin1String("S/"), sdk + QLatin1Char('/'));
-        if (!demo.isEmpty())
-            line.replace(QLatin1String("D/"), demo + QLatin1Char('/'));
-        result.append(line);
-    }
-    return result;
-}
-
 QStringList sorted(QStringList lines)
 {
     std::sort(lines.begin(), lines.end());
@@ -210,7 +198,7 @@ void tst_Sources::templateSourcesInTemplateOrder()
         if (!mainSource)
             calls.append(call);
     }
-    QCOMPARE(calls, expand(expected, s.path));
+    QCOMPARE(calls, FixtureSdk::withFolders(expected, s.path));
 }
 
 void tst_Sources::templateSourceFolder_data()
@@ -247,7 +235,7 @@ void tst_Sources::templateSourceFolder()
     const Pr::Sdk s = sdk(57);
     RecordingSteps steps;
     Pr::Private::addTemplateSourceFolder(steps, appTemplate, config(api, { appTemplate }), s);
-    QCOMPARE(steps.calls, expand(expected, s.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path));
 }
 
 void tst_Sources::dotNetIgFilter()
@@ -324,7 +312,7 @@ void tst_Sources::mainSources()
     QStringList copies = steps.callsOf(QStringLiteral("copyFile"));
     // The forms come after the sources; both in the folder's order.
     QCOMPARE(sorted(copies), sorted(expected));
-    QCOMPARE(steps.callsOf(QStringLiteral("copyDir")), expand(folders, s.path));
+    QCOMPARE(steps.callsOf(QStringLiteral("copyDir")), FixtureSdk::withFolders(folders, s.path));
     if (!folders.isEmpty())
         QVERIFY(steps.calls.last().startsWith(QLatin1String("copyDir|")));
 }
@@ -335,7 +323,8 @@ void tst_Sources::qtMainSourcesFilter()
     RecordingSteps steps;
     Pr::Private::addQtMainSources(steps, config(AppApi::Cpp_CMake_QtBased), s);
     QCOMPARE(steps.calls,
-             expand({ "copyDir|S/source/apps/main_qt|source|project_sources|false" }, s.path));
+             FixtureSdk::withFolders(
+                 { "copyDir|S/source/apps/main_qt|source|project_sources|false" }, s.path));
     const auto& filter = steps.filters.front();
     const QString main = s.path + QStringLiteral("/source/apps/main_qt/");
     QVERIFY(filter(QString(main + "main.cpp")));
@@ -514,7 +503,7 @@ void tst_Sources::demoVisualStudioSources()
                               "source/CMakeLists.txt", "source/cmake/x.cmake", "source/main.cpp" });
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addDemoSources(steps, config(AppApi::Cpp_Vs2015), s, d, configure);
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
     if (!configure) {
         const auto& filter = steps.filters.front();
         const QString source = d.path + QStringLiteral("/source/");
@@ -562,7 +551,7 @@ void tst_Sources::demoWithoutIdeProjectFallsBack()
                              + QStringLiteral("/source/apps/main/")))
             calls.append(call);
     }
-    QCOMPARE(calls, expand(expected, s.path, d.path));
+    QCOMPARE(calls, FixtureSdk::withFolders(expected, s.path, d.path));
 }
 
 void tst_Sources::demoDotNet_data()
@@ -621,7 +610,7 @@ void tst_Sources::demoDotNet()
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addDemoSources(steps, config(AppApi::Cs_Dnc, { AppTemplate::EmptyDnc }), s, d,
                                 false);
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
     QCOMPARE(steps.replacements.size(), 1);
     const Pr::Private::Replacements pairs = {
         { binaryName + "_x64", "Tank_x64" },
@@ -660,7 +649,7 @@ void tst_Sources::demoQtCMake()
              << "copyFile|S/utils/project/ide/CMake/cmake/CorvaneCMakeVariables.cmake|source/cmake/"
                 "CorvaneCMakeVariables.cmake|project_sources"
              << "addAction";
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
 }
 
 void tst_Sources::demoIdeProjectOfOtherApis_data()
