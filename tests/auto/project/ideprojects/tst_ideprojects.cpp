@@ -210,6 +210,12 @@ void tst_IdeProjects::scriptProjectHasNone()
     Pr::Private::addIdeProject(steps, config(AppApi::CvScript), paperSdk(57));
     QVERIFY(steps.calls.isEmpty());
     QCOMPARE(asserts.conditions(), QStringList { "false" });
+
+    asserts.clear();
+    Pr::Private::generateIdeProject(Fs::join(projectPath(), QStringLiteral("x")),
+                                    config(AppApi::CvScript), paperSdk(57), work_->fs.get());
+    QCOMPARE(asserts.conditions(), QStringList { "false" });
+    QVERIFY(!QFile::exists(Fs::join(projectPath(), QStringLiteral("x"))));
 }
 
 void tst_IdeProjects::hasProjectFile_data()
