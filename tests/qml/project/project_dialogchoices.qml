@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import com.corvane.project 1.0 as Pr
 import com.corvane.quillane 1.0 as Quil
 import Quillane.ProjectTest 1.0
 import Quillane.WindowTest 1.0
@@ -11,17 +10,41 @@ WindowTestCase {
     id: testCase
     name: "DialogChoices"
 
+    // The enum numbers the SDK folders are made with. Named through "Enum" in a binding, they make
+    // the engine warn about "Empty", which is both a template and a project error there.
+    readonly property int brenna: 1
+    readonly property int velmorEdition: 4
+    readonly property var api: ({ cvScript: 1, vs2015: 2, gnuMake: 16, cmake: 64, dotnet: 256 })
+    // Template keys as the template list hands them out.
+    readonly property int emptyTemplate: keyOf("Empty")
+    readonly property int igTemplate: keyOf("IG")
+
+    Quil.AppTemplateModel {
+        id: templateChoices
+    }
+
+    function keyOf(text) {
+        for (let row = 0; row < templateChoices.rowCount(); ++row) {
+            const index = templateChoices.index(row, 0)
+            if (templateChoices.data(index, 258) === text)
+                return templateChoices.data(index, 257)
+        }
+        return -1
+    }
+
     readonly property var older: ProjectTest.fixtureSdk({
         id: "brenna-older", name: "Brenna", version: "2.19.0", internalVersion: 57,
-        edition: Pr.Enum.Brenna, templates: [Pr.Enum.Empty, Pr.Enum.Ig],
-        ideFolders: [Pr.Enum.CvScript, Pr.Enum.Cpp_GnuMake, Pr.Enum.Cpp_CMake,
-                     Pr.Enum.Cs_Dnc, Pr.Enum.Cpp_Vs2015] })
+        edition: testCase.brenna, templates: [testCase.emptyTemplate, testCase.igTemplate],
+        ideFolders: [testCase.api.cvScript, testCase.api.gnuMake, testCase.api.cmake,
+                     testCase.api.dotnet, testCase.api.vs2015] })
     readonly property var newer: ProjectTest.fixtureSdk({
         id: "brenna-newer", name: "Brenna", version: "2.20.0", internalVersion: 58,
-        edition: Pr.Enum.Brenna, templates: [Pr.Enum.Empty], ideFolders: [Pr.Enum.CvScript] })
+        edition: testCase.brenna, templates: [testCase.emptyTemplate],
+        ideFolders: [testCase.api.cvScript] })
     readonly property var velmor: ProjectTest.fixtureSdk({
         id: "velmor", name: "Velmor", version: "2.18.1", internalVersion: 53,
-        edition: Pr.Enum.Velmor, templates: [Pr.Enum.Empty], ideFolders: [Pr.Enum.CvScript] })
+        edition: testCase.velmorEdition, templates: [testCase.emptyTemplate],
+        ideFolders: [testCase.api.cvScript] })
     // Filled in another order than shown.
     readonly property var installed: ProjectTest.sdkModel([velmor, newer, older])
 
@@ -33,7 +56,7 @@ WindowTestCase {
     Item {
         id: dialog
         property var sdk: testCase.older
-        property int chosenTemplate: Pr.Enum.Empty
+        property int chosenTemplate: testCase.emptyTemplate
 
         Quil.AppTemplateSdkFilterModel {
             id: templates
@@ -70,7 +93,7 @@ WindowTestCase {
     }
 
     function cleanup() {
-        dialog.chosenTemplate = Pr.Enum.Empty
+        dialog.chosenTemplate = testCase.emptyTemplate
         checkNoWarnings()
     }
 
@@ -90,7 +113,7 @@ WindowTestCase {
 
     function test_precisions() {
         compare(column(precisions, 258), ["Float", "Double"])
-        dialog.chosenTemplate = Pr.Enum.Ig
+        dialog.chosenTemplate = testCase.igTemplate
         compare(column(precisions, 258), ["Double"])
         // IG keeps the C++ APIs and adds .NET on this SDK.
         compare(column(apis, 258), ["C++ (GNU Make)", "C++ (CMake)", "C# (.NET)"])

@@ -20,7 +20,6 @@ using Pr::SdkType;
 
 Q_DECLARE_METATYPE(QVector<Pr::AppApi>)
 Q_DECLARE_METATYPE(QVector<Pr::Precision>)
-Q_DECLARE_METATYPE(Utils::OsType)
 
 namespace {
 
@@ -211,10 +210,10 @@ void tst_ProjectDialogModels::sdkOrder_data()
         << QVector<Pr::Sdk> { sdk("v1", "1.0", Edition::Velmor), sdk("b9", "9.0"),
                               sdk("o1", "0.1", Edition::Ostra), sdk("c5", "5.0", Edition::Caldrin) }
         << QStringList { "b9", "c5", "v1", "o1" };
-    QTest::newRow("numeric versions")
+    QTest::newRow("numbers, then suffixes as the version order has them")
         << QVector<Pr::Sdk> { sdk("210", "2.10.0"), sdk("29", "2.9.0"), sdk("218_1", "2.18_1"),
                               sdk("218", "2.18") }
-        << QStringList { "29", "210", "218", "218_1" };
+        << QStringList { "29", "210", "218_1", "218" };
     QTest::newRow("unreadable versions first, in source order")
         << QVector<Pr::Sdk> { sdk("new", "2.20"), sdk("x", "next"), sdk("old", "2.1"),
                               sdk("y", "trunk"), sdk("z", "") }

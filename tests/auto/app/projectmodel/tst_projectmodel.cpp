@@ -257,8 +257,8 @@ void tst_ProjectModel::addAndOrder()
     QSignalSpy size(model_.get(), &ProjectModel::sizeChanged);
     QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
     const QString path = folder("order");
-    for (const QString& id : { "first", "second", "third" })
-        model_->addProject(id, project(id), path, true);
+    for (const char* id : { "first", "second", "third" })
+        model_->addProject(QLatin1String(id), project(QLatin1String(id)), path, true);
     QCOMPARE(idsOf(*model_), QStringList({ "third", "second", "first" }));
     model_->addTask(config(QStringLiteral("new"), QStringLiteral("New")), "SDK", "2.20", false,
                     Pr::TaskType::Create);

@@ -315,6 +315,8 @@ void tst_ProjectPackageModels::filtersRerunOnEqualWrites()
     countedVersion.setSourceModel(&installed);
     countedId.setExclusions({ "x" });
     countedVersion.setSdkVersion(QStringLiteral("2.19"));
+    QCOMPARE(countedId.rowCount(), 1);
+    QCOMPARE(countedVersion.rowCount(), 1);
     countedId.calls = 0;
     countedVersion.calls = 0;
     countedId.setExclusions({ "x" });
