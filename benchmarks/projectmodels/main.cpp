@@ -80,7 +80,8 @@ void bench_ProjectModels::refreshThumbnails()
 {
     App::Private::ProjectModel model;
     fillProjects(model);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         model.refreshThumbnails();
     }
 }
@@ -90,7 +91,8 @@ void bench_ProjectModels::setSdks()
     App::Private::ProjectModel model;
     fillProjects(model);
     const QVector<Pr::Sdk> installed { sdk("2.15.0"), sdk("2.19.1"), sdk("2.21.0") };
-    QBENCHMARK {
+    QBENCHMARK
+    {
         model.setSdks(installed);
     }
 }
@@ -112,7 +114,8 @@ void bench_ProjectModels::apiFilterSdkWrite()
     filter.setSourceModel(&apis);
     filter.setDemo(QVariant::fromValue(demo));
     const QVariant record = QVariant::fromValue(sdk("2.20.0"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         filter.setSdk(record);
     }
 }

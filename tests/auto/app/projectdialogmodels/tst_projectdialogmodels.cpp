@@ -49,9 +49,9 @@ template<typename T> QVector<T> keys(const QAbstractItemModel& model)
     return shown;
 }
 
-const QVector<AppApi> allApis { AppApi::CvScript,    AppApi::Cpp_Vs2015, AppApi::Cpp_Vs2013,
-                                AppApi::Cpp_Sdl_Vs,  AppApi::Cpp_GnuMake, AppApi::Cpp_QMake,
-                                AppApi::Cpp_CMake,   AppApi::Cpp_CMake_QtBased, AppApi::Cs_Dnc,
+const QVector<AppApi> allApis { AppApi::CvScript,   AppApi::Cpp_Vs2015,        AppApi::Cpp_Vs2013,
+                                AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake,       AppApi::Cpp_QMake,
+                                AppApi::Cpp_CMake,  AppApi::Cpp_CMake_QtBased, AppApi::Cs_Dnc,
                                 AppApi::Cs_Vs };
 
 // Rows of the installed SDKs as the project presenter fills them.
@@ -187,8 +187,11 @@ void tst_ProjectDialogModels::sdkModelRowsAndSignals()
     QVERIFY(!first.data(Qt::DisplayRole).isValid());
     QVERIFY(!first.data(App::PrecisionRole).isValid());
     QCOMPARE(TestSupport::roleMap(model.roleNames()),
-             TestSupport::RoleMap({ { 257, "id" }, { 258, "version" }, { 260, "edition" },
-                                    { 261, "type" }, { 264, "name" },
+             TestSupport::RoleMap({ { 257, "id" },
+                                    { 258, "version" },
+                                    { 260, "edition" },
+                                    { 261, "type" },
+                                    { 264, "name" },
                                     { 265, "internalVersion" } }));
 
     size.clear();
@@ -229,7 +232,8 @@ void tst_ProjectDialogModels::sdkOrder()
     QFETCH(QStringList, expected);
     SdkModel model;
     SdkSortModel sorted;
-    QAbstractItemModelTester tester(&sorted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&sorted,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     sorted.setSourceModel(&model);
     model.setSdks(rows);
     QCOMPARE(ids(sorted), expected);
@@ -301,12 +305,12 @@ void tst_ProjectDialogModels::compatible_data()
         << QStringList { "b-same", "b-same-newer", "b-newer", "b-newer-unreadable" };
     QTest::newRow("brenna bin pro takes caldrin")
         << sdk("p", "2.18.0", Edition::Brenna, 49, SdkType::BinPro) << true
-        << QStringList { "b-same", "b-same-newer", "b-newer", "b-newer-unreadable", "c-same",
-                         "c-newer-eval" };
+        << QStringList { "b-same", "b-same-newer", "b-newer", "b-newer-unreadable",
+                         "c-same", "c-newer-eval" };
     QTest::newRow("caldrin: editions of no lower rank and types of no lower rank")
         << sdk("p", "2.18.0", Edition::Caldrin, 49) << true
-        << QStringList { "b-same", "b-same-newer", "b-newer", "b-newer-unreadable", "c-same",
-                         "c-newer-eval", "v-newer", "o-newer-src" };
+        << QStringList { "b-same", "b-same-newer", "b-newer", "b-newer-unreadable",
+                         "c-same", "c-newer-eval", "v-newer", "o-newer-src" };
     QTest::newRow("velmor: never brenna or caldrin")
         << sdk("p", "2.19.0", Edition::Velmor, 50) << false
         << QStringList { "v-newer", "v-newer-eval", "o-newer-src" };
@@ -323,7 +327,8 @@ void tst_ProjectDialogModels::compatible()
     SdkModel model;
     model.setSdks(compatibleRows());
     CompatibleSdkFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&model);
     filter.setUpgradable(upgradable);
     filter.setSdk(QVariant::fromValue(project));
@@ -373,22 +378,21 @@ void tst_ProjectDialogModels::demoSdk_data()
     QTest::addColumn<QStringList>("products");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all { "brenna-a", "brenna-b", "brenna-c", "brenna-53", "caldrin-57",
-                            "velmor-x" };
-    QTest::newRow("no versions: every row") << QStringList() << Precision::Double << QStringList()
-                                            << all;
+    const QStringList all { "brenna-a",  "brenna-b",   "brenna-c",
+                            "brenna-53", "caldrin-57", "velmor-x" };
+    QTest::newRow("no versions: every row")
+        << QStringList() << Precision::Double << QStringList() << all;
     QTest::newRow("version or version and underscore")
         << QStringList { "2.18.1" } << Precision::Both << QStringList { "brenna", "velmor" }
         << QStringList { "brenna-a", "brenna-b", "velmor-x" };
     QTest::newRow("no products: no row")
         << QStringList { "2.18.1" } << Precision::Both << QStringList() << QStringList();
     QTest::newRow("product prefix is case-sensitive")
-        << QStringList { "2.18.1", "2.20" } << Precision::Float << QStringList { "Brenna", "caldrin" }
-        << QStringList { "caldrin-57" };
+        << QStringList { "2.18.1", "2.20" } << Precision::Float
+        << QStringList { "Brenna", "caldrin" } << QStringList { "caldrin-57" };
     QTest::newRow("double needs the edition's precision")
         << QStringList { "2.18.1", "2.20" } << Precision::Double
-        << QStringList { "brenna", "caldrin", "velmor" }
-        << QStringList { "brenna-53", "velmor-x" };
+        << QStringList { "brenna", "caldrin", "velmor" } << QStringList { "brenna-53", "velmor-x" };
 }
 
 void tst_ProjectDialogModels::demoSdk()
@@ -405,7 +409,8 @@ void tst_ProjectDialogModels::demoSdk()
                     sdk("caldrin-57", "2.20", Edition::Caldrin, 57),
                     sdk("velmor-x", "2.18.1", Edition::Velmor, 40) });
     DemoSdkFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&model);
     QCOMPARE(filter.precision(), Precision::Both);
     filter.setProductIds(products);
@@ -481,7 +486,8 @@ void tst_ProjectDialogModels::templates()
     QFETCH(QVector<AppTemplate>, expected);
     AppTemplateModel choices;
     AppTemplateSdkFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     QCOMPARE(filter.rowCount(), 4);
     QSignalSpy resets(&filter, &QAbstractItemModel::modelReset);
@@ -498,7 +504,8 @@ void tst_ProjectDialogModels::singleTemplate()
 {
     AppTemplateModel choices;
     SingleAppTemplateFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     QCOMPARE(keys<AppTemplate>(filter), QVector<AppTemplate>({ AppTemplate::Empty }));
     filter.setValue(AppTemplate::VrDnc);
@@ -541,31 +548,32 @@ void tst_ProjectDialogModels::apis_data()
         << QVector<AppTemplate>() << allApis;
     QTest::newRow("linux 57: the host's APIs with IDE folders")
         << linux << "2.20.0" << 57 << allApis << true << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_GnuMake, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cpp_CMake_QtBased, A::Cs_Dnc };
+        << QVector<A> { A::CvScript,  A::Cpp_GnuMake,       A::Cpp_QMake,
+                        A::Cpp_CMake, A::Cpp_CMake_QtBased, A::Cs_Dnc };
     QTest::newRow("linux: missing IDE folders")
         << linux << "2.20.0" << 57 << QVector<A> { A::CvScript, A::Cpp_GnuMake } << true << noDemo
         << "" << false << 0 << none << empty << QVector<A> { A::CvScript, A::Cpp_GnuMake };
-    QTest::newRow("windows 57")
-        << win << "2.20.0" << 57 << allApis << true << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cpp_CMake_QtBased, A::Cs_Dnc };
+    QTest::newRow("windows 57") << win << "2.20.0" << 57 << allApis << true << noDemo << "" << false
+                                << 0 << none << empty
+                                << QVector<A> { A::CvScript,  A::Cpp_Vs2015, A::Cpp_Sdl_Vs,
+                                                A::Cpp_QMake, A::Cpp_CMake,  A::Cpp_CMake_QtBased,
+                                                A::Cs_Dnc };
     QTest::newRow("windows 43: old Visual Studio, .NET Framework, no Qt")
         << win << "2.17.0" << 43 << allApis << true << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_Vs2013, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cs_Vs };
+        << QVector<A> { A::CvScript,  A::Cpp_Vs2013, A::Cpp_Sdl_Vs,
+                        A::Cpp_QMake, A::Cpp_CMake,  A::Cs_Vs };
     QTest::newRow("windows 48 on 2.18.0: both C#, no Qt")
         << win << "2.18.0" << 48 << allApis << true << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cs_Dnc, A::Cs_Vs };
+        << QVector<A> { A::CvScript,  A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake,
+                        A::Cpp_CMake, A::Cs_Dnc,     A::Cs_Vs };
     QTest::newRow("windows 49 on 2.18.1: Qt, no .NET Framework")
         << win << "2.18.1" << 49 << allApis << true << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cpp_CMake_QtBased, A::Cs_Dnc };
+        << QVector<A> { A::CvScript,  A::Cpp_Vs2015,        A::Cpp_Sdl_Vs, A::Cpp_QMake,
+                        A::Cpp_CMake, A::Cpp_CMake_QtBased, A::Cs_Dnc };
     QTest::newRow("windows 2.18.1 without Qt sources")
         << win << "2.18.1" << 49 << allApis << false << noDemo << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cs_Dnc };
+        << QVector<A> { A::CvScript,  A::Cpp_Vs2015, A::Cpp_Sdl_Vs,
+                        A::Cpp_QMake, A::Cpp_CMake,  A::Cs_Dnc };
     QTest::newRow("IG on 51: C++ and .NET")
         << win << "2.19.0" << 51 << allApis << false << noDemo << "" << false << 0 << none << ig
         << QVector<A> { A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake, A::Cs_Dnc };
@@ -586,41 +594,44 @@ void tst_ProjectDialogModels::apis_data()
 
     const int demoApis = int(A::CvScript) | int(A::Cpp_GnuMake) | int(A::Cs_Vs);
     QTest::newRow("demo APIs on linux")
-        << linux << "2.20.0" << 57 << QVector<A>() << false << "demo" << "" << false << demoApis
-        << none << empty << QVector<A> { A::CvScript, A::Cpp_GnuMake };
+        << linux << "2.20.0" << 57 << QVector<A>() << false << "demo"
+        << "" << false << demoApis << none << empty << QVector<A> { A::CvScript, A::Cpp_GnuMake };
     QTest::newRow("demo APIs on windows")
-        << win << "2.20.0" << 57 << QVector<A>() << false << "demo" << "" << false << demoApis
-        << none << empty << QVector<A> { A::CvScript, A::Cs_Vs };
+        << win << "2.20.0" << 57 << QVector<A>() << false << "demo"
+        << "" << false << demoApis << none << empty << QVector<A> { A::CvScript, A::Cs_Vs };
     QTest::newRow("demo APIs need an SDK; a deep csproj decides")
-        << win << "" << 0 << QVector<A>() << false << "viewer" << "" << false << demoApis
-        << QStringList { "a/b/c/Game.CSPROJ" } << empty << QVector<A> { A::Cs_Dnc };
+        << win << "" << 0 << QVector<A>() << false << "viewer"
+        << "" << false << demoApis << QStringList { "a/b/c/Game.CSPROJ" } << empty
+        << QVector<A> { A::Cs_Dnc };
     QTest::newRow("viewer without SDK")
-        << win << "" << 0 << QVector<A>() << false << "viewer" << "" << false << 0 << none << empty
-        << QVector<A> { A::Cpp_QMake };
+        << win << "" << 0 << QVector<A>() << false << "viewer"
+        << "" << false << 0 << none << empty << QVector<A> { A::Cpp_QMake };
     QTest::newRow("viewer on 2.18.0")
-        << win << "2.18.0" << 48 << allApis << true << "viewer" << "" << false << 0 << none << empty
-        << QVector<A> { A::Cpp_QMake };
+        << win << "2.18.0" << 48 << allApis << true << "viewer"
+        << "" << false << 0 << none << empty << QVector<A> { A::Cpp_QMake };
     QTest::newRow("viewer on 2.18.1")
-        << win << "2.18.1" << 49 << allApis << true << "viewer" << "" << false << 0 << none << empty
-        << QVector<A> { A::Cpp_CMake_QtBased };
+        << win << "2.18.1" << 49 << allApis << true << "viewer"
+        << "" << false << 0 << none << empty << QVector<A> { A::Cpp_CMake_QtBased };
     QTest::newRow("custom application with CMake and Qt")
-        << win << "" << 0 << QVector<A>() << false << "demo" << "app" << true << 0
-        << QStringList { "src/CMakeLists.txt", "src/app.PRO" } << empty
+        << win << "" << 0 << QVector<A>() << false << "demo"
+        << "app" << true << 0 << QStringList { "src/CMakeLists.txt", "src/app.PRO" } << empty
         << QVector<A> { A::Cpp_Vs2015, A::Cpp_QMake, A::Cpp_CMake, A::Cpp_CMake_QtBased };
     QTest::newRow("custom application, no Qt flag")
-        << win << "" << 0 << QVector<A>() << false << "demo" << "app" << false << 0
-        << QStringList { "CMakeLists.txt", "app.pro" } << empty
+        << win << "" << 0 << QVector<A>() << false << "demo"
+        << "app" << false << 0 << QStringList { "CMakeLists.txt", "app.pro" } << empty
         << QVector<A> { A::Cpp_Vs2015, A::Cpp_QMake, A::Cpp_CMake };
-    QTest::newRow("custom application alone")
-        << win << "" << 0 << QVector<A>() << false << "demo" << "app" << true << 0
-        << QStringList { "readme.txt" } << empty << QVector<A> { A::Cpp_Vs2015 };
+    QTest::newRow("custom application alone") << win << "" << 0 << QVector<A>() << false << "demo"
+                                              << "app" << true << 0 << QStringList { "readme.txt" }
+                                              << empty << QVector<A> { A::Cpp_Vs2015 };
     QTest::newRow("vr_sample loses .NET")
-        << win << "2.20.0" << 57 << allApis << false << "vr_sample" << "" << false << 0 << none << vr
+        << win << "2.20.0" << 57 << allApis << false << "vr_sample"
+        << "" << false << 0 << none << vr
         << QVector<A> { A::Cpp_Vs2015, A::Cpp_Sdl_Vs, A::Cpp_QMake, A::Cpp_CMake };
     QTest::newRow("plain demo keeps the host set")
-        << linux << "" << 0 << QVector<A>() << false << "demo" << "" << false << 0 << none << empty
-        << QVector<A> { A::CvScript, A::Cpp_GnuMake, A::Cpp_QMake, A::Cpp_CMake,
-                        A::Cpp_CMake_QtBased, A::Cs_Dnc };
+        << linux << "" << 0 << QVector<A>() << false << "demo"
+        << "" << false << 0 << none << empty
+        << QVector<A> { A::CvScript,  A::Cpp_GnuMake,       A::Cpp_QMake,
+                        A::Cpp_CMake, A::Cpp_CMake_QtBased, A::Cs_Dnc };
 }
 
 void tst_ProjectDialogModels::apis()
@@ -640,7 +651,8 @@ void tst_ProjectDialogModels::apis()
 
     AppApiModel choices;
     AppApiFilterModel filter(os);
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     if (!sdkVersion.isEmpty()) {
         filter.setSdk(QVariant::fromValue(fixtureSdk(
@@ -682,7 +694,8 @@ void tst_ProjectDialogModels::projConfigApi()
 {
     AppApiModel choices;
     ProjConfigAppApiFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     QCOMPARE(filter.targetSdkInternalVersion(), ushort(44));
     QCOMPARE(keys<AppApi>(filter), QVector<AppApi>({ AppApi::CvScript }));
@@ -722,12 +735,12 @@ void tst_ProjectDialogModels::precisions_data()
     QTest::newRow("brenna 53") << int(Edition::Brenna) << 53 << noDemo << empty << both;
     QTest::newRow("caldrin 57") << int(Edition::Caldrin) << 57 << noDemo << empty << floatOnly;
     QTest::newRow("caldrin 58") << int(Edition::Caldrin) << 58 << noDemo << empty << both;
-    QTest::newRow("IG: double alone") << int(Edition::Brenna) << 40 << noDemo << ig
-                                      << QVector<Precision> { Precision::Double };
+    QTest::newRow("IG: double alone")
+        << int(Edition::Brenna) << 40 << noDemo << ig << QVector<Precision> { Precision::Double };
     QTest::newRow("demo of both") << int(Edition::Velmor) << 40 << int(Precision::Both) << empty
                                   << both;
-    QTest::newRow("demo in double") << int(Edition::Velmor) << 40 << int(Precision::Double)
-                                    << empty << QVector<Precision> { Precision::Double };
+    QTest::newRow("demo in double") << int(Edition::Velmor) << 40 << int(Precision::Double) << empty
+                                    << QVector<Precision> { Precision::Double };
     QTest::newRow("IG with a float demo: nothing")
         << int(Edition::Velmor) << 40 << int(Precision::Float) << ig << QVector<Precision>();
 }
@@ -741,7 +754,8 @@ void tst_ProjectDialogModels::precisions()
     QFETCH(QVector<Precision>, expected);
     PrecisionModel choices;
     PrecisionFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     QCOMPARE(filter.rowCount(), 0);
     QSignalSpy resets(&filter, &QAbstractItemModel::modelReset);
@@ -749,8 +763,8 @@ void tst_ProjectDialogModels::precisions()
     filter.setAppTemplates(templates);
     QCOMPARE(resets.count(), 2);
     if (sdkEdition != 0)
-        filter.setSdk(QVariant::fromValue(
-            sdk("s", "2.20", Edition(sdkEdition), quint16(internalVersion))));
+        filter.setSdk(
+            QVariant::fromValue(sdk("s", "2.20", Edition(sdkEdition), quint16(internalVersion))));
     if (demoPrecision >= 0) {
         Pr::Demo demo;
         demo.precision = Precision(demoPrecision);
@@ -763,7 +777,8 @@ void tst_ProjectDialogModels::singlePrecision()
 {
     PrecisionModel choices;
     SinglePrecisionFilterModel filter;
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&filter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     filter.setSourceModel(&choices);
     QCOMPARE(keys<Precision>(filter), QVector<Precision>({ Precision::Float }));
     filter.setValue(Precision::Double);
@@ -794,8 +809,7 @@ void tst_ProjectDialogModels::choiceModels()
     QCOMPARE(TestSupport::stringColumn(tools, 258), QStringList({ "Default IDE", "Custom" }));
     QCOMPARE(tools.index(1, 0).data(257).value<Pr::IdeSettings::Tool>(),
              Pr::IdeSettings::Tool::Custom);
-    QCOMPARE(QMetaType::typeName(tools.index(1, 0).data(257).userType()),
-             "Pr::IdeSettings::Tool");
+    QCOMPARE(QMetaType::typeName(tools.index(1, 0).data(257).userType()), "Pr::IdeSettings::Tool");
 
     RunAppModel runApps;
     QCOMPARE(TestSupport::stringColumn(runApps, 258), QStringList({ "Default", "Custom" }));

@@ -107,7 +107,8 @@ QStringList typesOf(const ProjectModel& model)
 bool setModified(const QString& path, const QDateTime& time)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 QList<QVector<int>> rolesOf(const QSignalSpy& spy)
@@ -220,9 +221,8 @@ void tst_ProjectModel::roles_data()
     QTest::newRow("sdkName") << 271 << QVariant("Corvane SDK") << QVariant("Task SDK");
     QTest::newRow("sdkVersion") << 272 << QVariant("2.18.0") << QVariant("2.20");
     QTest::newRow("isSamplesPackBased") << 273 << QVariant(false) << QVariant(true);
-    QTest::newRow("thumbnail")
-        << 274 << QVariant(QUrl("qrc:/icons/project-thumb-default-icon.png"))
-        << QVariant(QUrl("qrc:///icons/project-thumb-default-icon.png"));
+    QTest::newRow("thumbnail") << 274 << QVariant(QUrl("qrc:/icons/project-thumb-default-icon.png"))
+                               << QVariant(QUrl("qrc:///icons/project-thumb-default-icon.png"));
     QTest::newRow("hasIde") << 275 << QVariant(true) << invalid;
     QTest::newRow("unsupportedSdk") << 276 << QVariant(false) << invalid;
     QTest::newRow("upgradeAvailable") << 277 << QVariant(false) << invalid;
@@ -246,8 +246,8 @@ void tst_ProjectModel::roles()
     QFETCH(QVariant, task);
     model_->addProject(QStringLiteral("p"), ::project(QStringLiteral("Game")), folder("roles"),
                        false);
-    model_->addTask(config(QStringLiteral("t"), QStringLiteral("Fresh")), QStringLiteral("Task SDK"),
-                    QStringLiteral("2.20"), true, Pr::TaskType::Create);
+    model_->addTask(config(QStringLiteral("t"), QStringLiteral("Fresh")),
+                    QStringLiteral("Task SDK"), QStringLiteral("2.20"), true, Pr::TaskType::Create);
     QCOMPARE(model_->index(1, 0).data(role), project);
     QCOMPARE(model_->index(0, 0).data(role), task);
 }
@@ -284,7 +284,8 @@ void tst_ProjectModel::replaceRoundTrip()
     QCOMPARE(typesOf(*model_), QStringList({ "project", "task", "project" }));
     const QModelIndex task = model_->index(1, 0);
     QCOMPARE(task.data(ProjectModel::NameRole).toString(), QStringLiteral("B"));
-    QCOMPARE(task.data(ProjectModel::TaskNameRole).toString(), QStringLiteral("Configuring Project"));
+    QCOMPARE(task.data(ProjectModel::TaskNameRole).toString(),
+             QStringLiteral("Configuring Project"));
     QCOMPARE(task.data(ProjectModel::TaskCancellableRole).toBool(), true);
     QVERIFY(model_->isTask(QStringLiteral("b")));
 
@@ -417,20 +418,18 @@ void tst_ProjectModel::upgradeTest_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("nothing installed") << QVector<Pr::Sdk>() << Edition::Brenna << SdkType::Bin
-                                       << "2.18" << false;
-    QTest::newRow("newer of the edition") << QVector<Pr::Sdk> { sdk("2.18.1") } << Edition::Brenna
-                                          << SdkType::Bin << "2.18" << true;
+    QTest::newRow("nothing installed")
+        << QVector<Pr::Sdk>() << Edition::Brenna << SdkType::Bin << "2.18" << false;
+    QTest::newRow("newer of the edition")
+        << QVector<Pr::Sdk> { sdk("2.18.1") } << Edition::Brenna << SdkType::Bin << "2.18" << true;
     QTest::newRow("newer suffix") << QVector<Pr::Sdk> { sdk("2.18_2") } << Edition::Brenna
                                   << SdkType::Bin << "2.18_1" << true;
     QTest::newRow("equal") << QVector<Pr::Sdk> { sdk("2.18") } << Edition::Brenna << SdkType::Bin
                            << "2.18" << false;
-    QTest::newRow("other edition")
-        << QVector<Pr::Sdk> { sdk("2.20", Edition::Velmor) } << Edition::Brenna << SdkType::Bin
-        << "2.18" << false;
-    QTest::newRow("brenna pro to caldrin")
-        << QVector<Pr::Sdk> { sdk("2.20", Edition::Caldrin) } << Edition::Brenna << SdkType::BinPro
-        << "2.18" << true;
+    QTest::newRow("other edition") << QVector<Pr::Sdk> { sdk("2.20", Edition::Velmor) }
+                                   << Edition::Brenna << SdkType::Bin << "2.18" << false;
+    QTest::newRow("brenna pro to caldrin") << QVector<Pr::Sdk> { sdk("2.20", Edition::Caldrin) }
+                                           << Edition::Brenna << SdkType::BinPro << "2.18" << true;
     QTest::newRow("caldrin never to brenna")
         << QVector<Pr::Sdk> { sdk("2.20", Edition::Brenna) } << Edition::Caldrin << SdkType::BinPro
         << "2.18" << false;
@@ -464,9 +463,9 @@ void tst_ProjectModel::failures_data()
     const QString projectType = QStringLiteral("item->data(0, TypeRole) == *PROJECT_TYPE");
     const QString taskType = QStringLiteral("item->data(0, TypeRole) == *TASK_TYPE");
     const QString childProject = QStringLiteral("child->data(0, TypeRole) == *PROJECT_TYPE");
-    for (const char* operation : { "erase", "isTask", "replaceProjectWithTask",
-                                   "replaceTaskWithTask", "replace_item", "replaceTaskWithProject",
-                                   "updateProject", "updateProjectIntegrity" }) {
+    for (const char* operation :
+         { "erase", "isTask", "replaceProjectWithTask", "replaceTaskWithTask", "replace_item",
+           "replaceTaskWithProject", "updateProject", "updateProjectIntegrity" }) {
         const QString name = QLatin1String(operation) == QLatin1String("replaceTaskWithProject")
             ? QStringLiteral("replace_item")
             : QLatin1String(operation);
@@ -475,19 +474,28 @@ void tst_ProjectModel::failures_data()
             << QStringLiteral("App::Private::ProjectModel::%1: %2").arg(name, item) << "";
     }
     QTest::newRow("cancelTask of a project id")
-        << "cancelTask" << "project" << "App::Private::ProjectModel::cancelTask: " + task << "";
+        << "cancelTask"
+        << "project"
+        << "App::Private::ProjectModel::cancelTask: " + task << "";
     QTest::newRow("taskProgressChanged unknown")
-        << "taskProgressChanged" << "missing"
+        << "taskProgressChanged"
+        << "missing"
         << "App::Private::ProjectModel::taskProgressChanged: " + task << "";
-    QTest::newRow("replaceProjectWithTask on a task") << "replaceProjectWithTask" << "task" << ""
-                                                      << projectType;
-    QTest::newRow("replaceTaskWithTask on a project") << "replaceTaskWithTask" << "project" << ""
-                                                      << taskType;
-    QTest::newRow("taskProgressChanged on a project") << "taskProgressChanged" << "project" << ""
-                                                      << taskType;
-    QTest::newRow("updateProject on a task") << "updateProject" << "task" << "" << childProject;
-    QTest::newRow("updateProjectIntegrity on a task") << "updateProjectIntegrity" << "task" << ""
-                                                      << childProject;
+    QTest::newRow("replaceProjectWithTask on a task") << "replaceProjectWithTask"
+                                                      << "task"
+                                                      << "" << projectType;
+    QTest::newRow("replaceTaskWithTask on a project") << "replaceTaskWithTask"
+                                                      << "project"
+                                                      << "" << taskType;
+    QTest::newRow("taskProgressChanged on a project") << "taskProgressChanged"
+                                                      << "project"
+                                                      << "" << taskType;
+    QTest::newRow("updateProject on a task") << "updateProject"
+                                             << "task"
+                                             << "" << childProject;
+    QTest::newRow("updateProjectIntegrity on a task") << "updateProjectIntegrity"
+                                                      << "task"
+                                                      << "" << childProject;
 }
 
 void tst_ProjectModel::failures()
@@ -566,8 +574,7 @@ void tst_ProjectModel::thumbnailSearch_data()
         << ".thumbnails/world_preview/World.png";
     QTest::newRow("data only") << QStringList { "data/.thumbnails/World.png" }
                                << "data/.thumbnails/World.png";
-    QTest::newRow("another world's picture")
-        << QStringList { "data/.thumbnails/Other.png" } << "";
+    QTest::newRow("another world's picture") << QStringList { "data/.thumbnails/Other.png" } << "";
     QTest::newRow("none") << QStringList() << "";
 }
 
@@ -626,8 +633,9 @@ void tst_ProjectModel::thumbnailRefresh()
     QVERIFY(setModified(file, start.addSecs(60)));
     model_->refreshThumbnails();
     QCOMPARE(rolesOf(changed), QList<QVector<int>>({ { 274 }, { 274 } }));
-    QCOMPARE(seen, QVector<QUrl>({ QUrl(QStringLiteral("qrc:/icons/project-thumb-default-icon.png")),
-                                   QUrl::fromLocalFile(file) }));
+    QCOMPARE(seen,
+             QVector<QUrl>({ QUrl(QStringLiteral("qrc:/icons/project-thumb-default-icon.png")),
+                             QUrl::fromLocalFile(file) }));
     changed.clear();
     model_->refreshThumbnails();
     QCOMPARE(changed.count(), 0);

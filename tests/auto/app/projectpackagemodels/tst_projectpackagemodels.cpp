@@ -83,10 +83,11 @@ void tst_ProjectPackageModels::installedRoles()
 {
     PrAddonModel addons;
     PrAssetModel assets;
-    QAbstractItemModelTester tester(&addons, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const TestSupport::RoleMap expected { { 257, "id" },          { 258, "version" },
-                                          { 259, "name" },        { 260, "title" },
-                                          { 261, "description" }, { 262, "thumb" },
+    QAbstractItemModelTester tester(&addons,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const TestSupport::RoleMap expected { { 257, "id" },           { 258, "version" },
+                                          { 259, "name" },         { 260, "title" },
+                                          { 261, "description" },  { 262, "thumb" },
                                           { 263, "dependencies" }, { 264, "addon" } };
     QCOMPARE(TestSupport::roleMap(addons.roleNames()), expected);
     TestSupport::RoleMap assetRoles = expected;
@@ -116,7 +117,8 @@ void tst_ProjectPackageModels::installedRoles()
 void tst_ProjectPackageModels::installedAddAndRemove()
 {
     PrAssetModel assets;
-    QAbstractItemModelTester tester(&assets, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&assets,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     assets.add(record<Pr::Asset>("a"), {});
     assets.add(record<Pr::Asset>("b"), {});
     assets.add(record<Pr::Asset>("a", "2.0"), {});
@@ -141,18 +143,18 @@ void tst_ProjectPackageModels::addonList_data()
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("same add-on twice") << QStringList { "+a@1", "+a@1" } << QStringList { "a@1" }
-                                       << QStringList { "a@1" } << 1;
+    QTest::newRow("same add-on twice")
+        << QStringList { "+a@1", "+a@1" } << QStringList { "a@1" } << QStringList { "a@1" } << 1;
     QTest::newRow("another version is another record")
         << QStringList { "+a@1", "+a@2" } << QStringList { "a@1", "a@2" }
         << QStringList { "a@1", "a@2" } << 2;
     QTest::newRow("erase: first row of the id, the equal record")
-        << QStringList { "+a@1", "+a@2", "-a@2" } << QStringList { "a@2" }
-        << QStringList { "a@1" } << 3;
+        << QStringList { "+a@1", "+a@2", "-a@2" } << QStringList { "a@2" } << QStringList { "a@1" }
+        << 3;
     QTest::newRow("erase: a record not in the list still removes the row")
         << QStringList { "+a@1", "-a@9" } << QStringList() << QStringList { "a@1" } << 2;
-    QTest::newRow("erase of an unknown id") << QStringList { "+a@1", "-b@1" }
-                                            << QStringList { "a@1" } << QStringList { "a@1" } << 1;
+    QTest::newRow("erase of an unknown id")
+        << QStringList { "+a@1", "-b@1" } << QStringList { "a@1" } << QStringList { "a@1" } << 1;
     QTest::newRow("write keeps duplicates")
         << QStringList { "+x@1", "=a@1,b@1,a@1" } << QStringList { "a@1", "b@1", "a@1" }
         << QStringList { "a@1", "b@1", "a@1" } << 2;
@@ -210,9 +212,10 @@ void tst_ProjectPackageModels::assetListMirrorsAddons()
 {
     PrAssetListModel model;
     QSignalSpy changed(&model, &PrAssetListModel::changed);
-    model.setProperty("assets", QVariantList { QVariant::fromValue(record<Pr::Asset>("x")),
-                                               QVariant(QStringLiteral("not an asset")),
-                                               QVariant::fromValue(record<Pr::Asset>("y")) });
+    model.setProperty("assets",
+                      QVariantList { QVariant::fromValue(record<Pr::Asset>("x")),
+                                     QVariant(QStringLiteral("not an asset")),
+                                     QVariant::fromValue(record<Pr::Asset>("y")) });
     QCOMPARE(ids(model), QStringList({ "x", "y" }));
     QCOMPARE(model.property("assetsIds").toStringList(), QStringList({ "x", "y" }));
     QCOMPARE(changed.count(), 1);
@@ -300,7 +303,8 @@ void tst_ProjectPackageModels::filtersRerunOnEqualWrites()
     byVersion.setSourceModel(&installed);
     byVersion.setSdkVersion(QStringLiteral("2.19"));
     byId.setExclusions({ "x" });
-    QVERIFY(byId.metaObject()->property(byId.metaObject()->indexOfProperty("exclusions"))
+    QVERIFY(byId.metaObject()
+                ->property(byId.metaObject()->indexOfProperty("exclusions"))
                 .notifySignalIndex()
             < 0);
     QVERIFY(byVersion.metaObject()

@@ -177,9 +177,9 @@ void tst_ProjectTexts::explanation_data()
         << QStringList { "The file is in place, but it did not start: <b>/opt/tools/app</b>",
                          "The system reports: <i>Permission &lt;denied&gt; &amp; more</i>",
                          accessRights };
-    QTest::newRow("unknown")
-        << std::shared_ptr<Pr::RunErrorPayload>(std::make_shared<Pr::UnknownErrorPayload>())
-        << true << QStringList { "The application could not be started." };
+    QTest::newRow("unknown") << std::shared_ptr<Pr::RunErrorPayload>(
+        std::make_shared<Pr::UnknownErrorPayload>())
+                             << true << QStringList { "The application could not be started." };
     QTest::newRow("no payload") << std::shared_ptr<Pr::RunErrorPayload>() << false
                                 << QStringList { "The application could not be started." };
 }

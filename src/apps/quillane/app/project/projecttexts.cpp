@@ -14,7 +14,6 @@ namespace App {
 
 namespace {
 
-
 QString shownPath(const QString& path, const QString& folder)
 {
     return Fs::relativePath(path, folder).toHtmlEscaped();
@@ -49,8 +48,9 @@ QString projectNameErrorText(Pr::Error code, const QString& name)
         return QCoreApplication::translate("App", "Project name \"%1\" is reserved.").arg(name);
     case Pr::Error::InvalidCharacters:
         return QCoreApplication::translate(
-            "App", "Project name is allowed to contain only spaces, letters, numbers and the "
-                   "underscore-symbols. The name can't start with a digit!");
+            "App",
+            "Project name is allowed to contain only spaces, letters, numbers and the "
+            "underscore-symbols. The name can't start with a digit!");
     default:
         return {};
     }
@@ -80,8 +80,9 @@ QString cannotRunExplanation(const Pr::RunErrorPayload* payload, const QString& 
                      .arg(path(error.path))
               << QCoreApplication::translate("App", "Build the project and try again.")
               << QCoreApplication::translate(
-                     "App", "If you want to change the application that is launched, use the "
-                            "<b>Customize Run Options</b> dialog.")
+                     "App",
+                     "If you want to change the application that is launched, use the "
+                     "<b>Customize Run Options</b> dialog.")
                 + QStringLiteral("<br>") + documentationLink();
         break;
     }
@@ -98,37 +99,38 @@ QString cannotRunExplanation(const Pr::RunErrorPayload* payload, const QString& 
         const auto& error = static_cast<const Pr::ConfigurationMismatchPayload&>(*payload);
         if (editor) {
             lines << (error.debug ? QCoreApplication::translate(
-                                        "App", "The Debug editor is missing: <b>%1</b>")
+                          "App", "The Debug editor is missing: <b>%1</b>")
                                   : QCoreApplication::translate(
-                                        "App", "The Release editor is missing: <b>%1</b>"))
+                                      "App", "The Release editor is missing: <b>%1</b>"))
                          .arg(path(error.path))
                   << editorNotBuilt()
                   << (error.debug
                           ? QCoreApplication::translate(
-                                "App",
-                                "Run <b>Configure</b> for the project to copy it again. To open "
-                                "the Release editor instead, turn off the <b>Debug</b> option in "
-                                "the <b>Customize Corvane Editor Options</b> dialog.")
+                              "App",
+                              "Run <b>Configure</b> for the project to copy it again. To open "
+                              "the Release editor instead, turn off the <b>Debug</b> option in "
+                              "the <b>Customize Corvane Editor Options</b> dialog.")
                           : QCoreApplication::translate(
-                                "App",
-                                "Run <b>Configure</b> for the project to copy it again. To start "
-                                "the Debug editor instead, turn on the <b>Debug</b> option in the "
-                                "<b>Customize Corvane Editor Options</b> dialog."));
+                              "App",
+                              "Run <b>Configure</b> for the project to copy it again. To start "
+                              "the Debug editor instead, turn on the <b>Debug</b> option in the "
+                              "<b>Customize Corvane Editor Options</b> dialog."));
         } else {
             lines << (error.debug ? QCoreApplication::translate(
-                                        "App", "The Debug build is missing: <b>%1</b>")
+                          "App", "The Debug build is missing: <b>%1</b>")
                                   : QCoreApplication::translate(
-                                        "App", "The Release build is missing: <b>%1</b>"))
+                                      "App", "The Release build is missing: <b>%1</b>"))
                          .arg(path(error.path))
-                  << (error.debug
-                          ? QCoreApplication::translate(
-                                "App", "Build the project in Debug, or turn off the <b>Debug</b> "
-                                       "option in the <b>Customize Run Options</b> dialog to run "
-                                       "the Release build.")
-                          : QCoreApplication::translate(
-                                "App", "Build the project in Release, or turn on the "
-                                       "<b>Debug</b> option in the <b>Customize Run Options</b> "
-                                       "dialog to run the Debug build."));
+                  << (error.debug ? QCoreApplication::translate(
+                          "App",
+                          "Build the project in Debug, or turn off the <b>Debug</b> "
+                          "option in the <b>Customize Run Options</b> dialog to run "
+                          "the Release build.")
+                                  : QCoreApplication::translate(
+                                      "App",
+                                      "Build the project in Release, or turn on the "
+                                      "<b>Debug</b> option in the <b>Customize Run Options</b> "
+                                      "dialog to run the Debug build."));
         }
         break;
     }
@@ -138,8 +140,9 @@ QString cannotRunExplanation(const Pr::RunErrorPayload* payload, const QString& 
                      "App", "The application set in the run options was not found: <b>%1</b>")
                      .arg(path(error.path))
               << QCoreApplication::translate(
-                     "App", "Check the name in the <b>Binary</b> field, or set <b>Application</b> "
-                            "back to <b>Default</b>.")
+                     "App",
+                     "Check the name in the <b>Binary</b> field, or set <b>Application</b> "
+                     "back to <b>Default</b>.")
               << QCoreApplication::translate(
                      "App", "Both options are in the <b>Customize Run Options</b> dialog.")
                 + QStringLiteral("<br>") + documentationLink();
@@ -148,8 +151,9 @@ QString cannotRunExplanation(const Pr::RunErrorPayload* payload, const QString& 
     case Pr::RunErrorType::DotnetNotFound:
         lines << QCoreApplication::translate("App", "The <b>dotnet</b> command was not found.")
               << QCoreApplication::translate(
-                     "App", "C# projects are started through .NET. Install it, check that "
-                            "<b>dotnet</b> is in PATH, and try again.");
+                     "App",
+                     "C# projects are started through .NET. Install it, check that "
+                     "<b>dotnet</b> is in PATH, and try again.");
         break;
     case Pr::RunErrorType::LaunchFailed: {
         const auto& error = static_cast<const Pr::LaunchFailedPayload&>(*payload);
@@ -161,8 +165,9 @@ QString cannotRunExplanation(const Pr::RunErrorPayload* payload, const QString& 
                          .arg(error.error.toHtmlEscaped());
         }
         lines << QCoreApplication::translate(
-            "App", "Check the access rights for the file, and make sure it is not locked by "
-                   "another program or blocked by antivirus software.");
+            "App",
+            "Check the access rights for the file, and make sure it is not locked by "
+            "another program or blocked by antivirus software.");
         break;
     }
     case Pr::RunErrorType::UnknownError:

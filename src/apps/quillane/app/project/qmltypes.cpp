@@ -72,8 +72,7 @@ void registerProjectQmlTypes()
                                                   "SingleAppTemplateFilterModel");
     qmlRegisterType<AppApiModel>(quillaneUri, 1, 0, "AppApiModel");
     qmlRegisterType<AppApiFilterModel>(quillaneUri, 1, 0, "AppApiFilterModel");
-    qmlRegisterType<ProjConfigAppApiFilterModel>(quillaneUri, 1, 0,
-                                                 "ProjConfigAppApiFilterModel");
+    qmlRegisterType<ProjConfigAppApiFilterModel>(quillaneUri, 1, 0, "ProjConfigAppApiFilterModel");
     qmlRegisterType<RunAppModel>(quillaneUri, 1, 0, "RunAppModel");
     qmlRegisterType<DemoSdkFilterModel>(quillaneUri, 1, 0, "DemoSdkFilterModel");
     qmlRegisterType<PrecisionModel>(quillaneUri, 1, 0, "PrecisionModel");
@@ -85,8 +84,8 @@ void registerProjectQmlTypes()
 
     registerRecord<Pr::Sdk>("Sdk", QString());
     registerRecord<Pr::Demo>("Demo", QString());
-    registerRecord<Pr::RunSettings>("RunSettings",
-                                    QStringLiteral("Represents Engine initalizing custom settings."));
+    registerRecord<Pr::RunSettings>(
+        "RunSettings", QStringLiteral("Represents Engine initalizing custom settings."));
     registerRecord<Pr::EditSettings>(
         "EditSettings", QStringLiteral("Represents Editor initializing custom settings."));
     registerRecord<Pr::IdeSettings>("IdeSettings",
@@ -98,7 +97,8 @@ void registerProjectQmlTypes()
     registerRecord<Pr::ImportInfo>("ImportInfo",
                                    QStringLiteral("Represents project file information."));
     registerRecord<Pr::CrossOsSdkInfo>(
-        "CrossOsSdkInfo", QStringLiteral("Info about the SDK a cross-OS upgrade would build from."));
+        "CrossOsSdkInfo",
+        QStringLiteral("Info about the SDK a cross-OS upgrade would build from."));
     qmlRegisterUncreatableType<Pr::AsyncTask>(projectUri, 1, 0, "AsyncTask",
                                               QStringLiteral("Project task delegate."));
     // "Enum" comes with the project library's own registration.

@@ -6,8 +6,8 @@ namespace App::Private {
 
 namespace {
 
-template<typename K> void fill(QtExtras::KeyValueModel<K>& model,
-                               const std::vector<std::pair<K, QString>>& rows)
+template<typename K>
+void fill(QtExtras::KeyValueModel<K>& model, const std::vector<std::pair<K, QString>>& rows)
 {
     model.clear();
     for (const auto& [key, text] : rows)
@@ -26,10 +26,10 @@ AppApiModel::AppApiModel(QObject* parent)
 {
     using Pr::AppApi;
     std::vector<std::pair<AppApi, QString>> rows;
-    for (AppApi api : { AppApi::CvScript, AppApi::Cpp_Vs2015, AppApi::Cpp_Vs2013,
-                        AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake, AppApi::Cpp_QMake,
-                        AppApi::Cpp_CMake, AppApi::Cpp_CMake_QtBased, AppApi::Cs_Dnc,
-                        AppApi::Cs_Vs })
+    for (AppApi api :
+         { AppApi::CvScript, AppApi::Cpp_Vs2015, AppApi::Cpp_Vs2013, AppApi::Cpp_Sdl_Vs,
+           AppApi::Cpp_GnuMake, AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_CMake_QtBased,
+           AppApi::Cs_Dnc, AppApi::Cs_Vs })
         rows.emplace_back(api, Pr::appApiDisplayName(api));
     fill(*this, rows);
 }
@@ -49,12 +49,11 @@ AppTemplateModel::AppTemplateModel(QObject* parent)
 BinTypeModel::BinTypeModel(QObject* parent)
     : KeyValueModel({}, parent)
 {
-    fill<Pr::BinType>(
-        *this,
-        { { Pr::BinType::Dev, treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel",
-                                                               "Development")) },
-          { Pr::BinType::Release,
-            treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Release")) } });
+    fill<Pr::BinType>(*this,
+                      { { Pr::BinType::Dev,
+                          treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Development")) },
+                        { Pr::BinType::Release,
+                          treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Release")) } });
 }
 
 IdeToolModel::IdeToolModel(QObject* parent)
@@ -63,21 +62,18 @@ IdeToolModel::IdeToolModel(QObject* parent)
     qRegisterMetaType<Pr::IdeSettings::Tool>("Pr::IdeSettings::Tool");
     fill<Pr::IdeSettings::Tool>(
         *this,
-        { { Pr::IdeSettings::Tool::Default,
-            QCoreApplication::translate("QObject", "Default IDE") },
-          { Pr::IdeSettings::Tool::Custom,
-            QCoreApplication::translate("QObject", "Custom") } });
+        { { Pr::IdeSettings::Tool::Default, QCoreApplication::translate("QObject", "Default IDE") },
+          { Pr::IdeSettings::Tool::Custom, QCoreApplication::translate("QObject", "Custom") } });
 }
 
 PrecisionModel::PrecisionModel(QObject* parent)
     : KeyValueModel({}, parent)
 {
-    fill<Pr::Precision>(
-        *this,
-        { { Pr::Precision::Float,
-            treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Float")) },
-          { Pr::Precision::Double,
-            treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Double")) } });
+    fill<Pr::Precision>(*this,
+                        { { Pr::Precision::Float,
+                            treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Float")) },
+                          { Pr::Precision::Double,
+                            treeModelText(QT_TRANSLATE_NOOP("QtExtras::TreeModel", "Double")) } });
 }
 
 RunAppModel::RunAppModel(QObject* parent)

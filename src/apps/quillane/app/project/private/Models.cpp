@@ -1,7 +1,7 @@
 #include "Models.h"
 
-#include "app/sdk/sdkorder.h"
 #include "app/models/sourceorder.h"
+#include "app/sdk/sdkorder.h"
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "project/rules.h"
@@ -171,8 +171,7 @@ bool SdkSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) c
 CompatibleSdkFilterModel::CompatibleSdkFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
-    connect(this, &QAbstractItemModel::rowsInserted, this,
-            &CompatibleSdkFilterModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &CompatibleSdkFilterModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &CompatibleSdkFilterModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &CompatibleSdkFilterModel::countChanged);
     connect(this, &QAbstractItemModel::layoutChanged, this,
@@ -323,8 +322,8 @@ void AppTemplateSdkFilterModel::setSdk(const QVariant& sdk)
     allowed_.clear();
     storeRecord(sdk_, sdk);
     if (sdk_) {
-        for (Pr::AppTemplate t : { Pr::AppTemplate::Empty, Pr::AppTemplate::Ig,
-                                   Pr::AppTemplate::Vr, Pr::AppTemplate::IgVr }) {
+        for (Pr::AppTemplate t : { Pr::AppTemplate::Empty, Pr::AppTemplate::Ig, Pr::AppTemplate::Vr,
+                                   Pr::AppTemplate::IgVr }) {
             if (Pr::isAppTemplateAvailable(*sdk_, t))
                 allowed_.append(t);
         }
@@ -335,7 +334,8 @@ void AppTemplateSdkFilterModel::setSdk(const QVariant& sdk)
 bool AppTemplateSdkFilterModel::filterAcceptsRow(int sourceRow,
                                                  const QModelIndex& sourceParent) const
 {
-    const auto value = enumValue<Pr::AppTemplate>(sourceData(*this, sourceRow, sourceParent, IdRole));
+    const auto value
+        = enumValue<Pr::AppTemplate>(sourceData(*this, sourceRow, sourceParent, IdRole));
     if (!value)
         return false;
     return allowed_.isEmpty() || allowed_.contains(*value);
@@ -362,7 +362,8 @@ void SingleAppTemplateFilterModel::setValue(Pr::AppTemplate value)
 bool SingleAppTemplateFilterModel::filterAcceptsRow(int sourceRow,
                                                     const QModelIndex& sourceParent) const
 {
-    const auto value = enumValue<Pr::AppTemplate>(sourceData(*this, sourceRow, sourceParent, IdRole));
+    const auto value
+        = enumValue<Pr::AppTemplate>(sourceData(*this, sourceRow, sourceParent, IdRole));
     return value && *value == value_;
 }
 
@@ -443,16 +444,16 @@ Pr::AppApis AppApiFilterModel::allowedApis(Pr::AppTemplate appTemplate,
     if (sdk && demo && demo->apis != Pr::AppApis())
         return Pr::hostApis(demo->apis, os);
 
-    Pr::AppApis set = os == Utils::Linux ? Pr::AppApis(int(AppApi::LINUX_APIS))
-                                         : Pr::windowsApiSet();
+    Pr::AppApis set
+        = os == Utils::Linux ? Pr::AppApis(int(AppApi::LINUX_APIS)) : Pr::windowsApiSet();
 
     if (demo) {
         if (files.csproj) {
             set = AppApi::Cs_Dnc;
         } else if (demo->name == QLatin1String("viewer")) {
-            const std::optional<int> order
-                = sdk ? Utils::compareVersions(sdk->version, QStringLiteral("2.18.1"), true)
-                      : std::nullopt;
+            const std::optional<int> order = sdk
+                ? Utils::compareVersions(sdk->version, QStringLiteral("2.18.1"), true)
+                : std::nullopt;
             set = order && *order >= 0 ? AppApi::Cpp_CMake_QtBased : AppApi::Cpp_QMake;
         } else if (!demo->customApp.isEmpty()) {
             set = AppApi::Cpp_Vs2015;
@@ -616,8 +617,7 @@ void PrecisionFilterModel::recompute()
 
 bool PrecisionFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const auto value
-        = enumValue<Pr::Precision>(sourceData(*this, sourceRow, sourceParent, IdRole));
+    const auto value = enumValue<Pr::Precision>(sourceData(*this, sourceRow, sourceParent, IdRole));
     if (!value)
         return false;
     return (*value == Pr::Precision::Float && allowFloat_)
@@ -642,8 +642,7 @@ void SinglePrecisionFilterModel::setValue(Pr::Precision value)
 bool SinglePrecisionFilterModel::filterAcceptsRow(int sourceRow,
                                                   const QModelIndex& sourceParent) const
 {
-    const auto value
-        = enumValue<Pr::Precision>(sourceData(*this, sourceRow, sourceParent, IdRole));
+    const auto value = enumValue<Pr::Precision>(sourceData(*this, sourceRow, sourceParent, IdRole));
     return value && *value == value_;
 }
 

@@ -202,14 +202,14 @@ void PrAddonListModel::setAddons(const QVariantList& addons)
 
 void PrAddonListModel::append(const QVariant& var)
 {
-    SOFT_ASSERT(var.canConvert<Pr::Addon>(), return);
+    SOFT_ASSERT(var.canConvert<Pr::Addon>(), return );
     if (appendRecord(root(), records_, var.value<Pr::Addon>()))
         emit changed();
 }
 
 void PrAddonListModel::erase(const QVariant& var)
 {
-    SOFT_ASSERT(var.canConvert<Pr::Addon>(), return);
+    SOFT_ASSERT(var.canConvert<Pr::Addon>(), return );
     if (eraseRecord(root(), records_, var.value<Pr::Addon>()))
         emit changed();
 }
@@ -242,14 +242,14 @@ void PrAssetListModel::setAssets(const QVariantList& assets)
 
 void PrAssetListModel::append(const QVariant& var)
 {
-    SOFT_ASSERT(var.canConvert<Pr::Asset>(), return);
+    SOFT_ASSERT(var.canConvert<Pr::Asset>(), return );
     if (appendRecord(root(), records_, var.value<Pr::Asset>()))
         emit changed();
 }
 
 void PrAssetListModel::erase(const QVariant& var)
 {
-    SOFT_ASSERT(var.canConvert<Pr::Asset>(), return);
+    SOFT_ASSERT(var.canConvert<Pr::Asset>(), return );
     if (eraseRecord(root(), records_, var.value<Pr::Asset>()))
         emit changed();
 }
@@ -284,8 +284,7 @@ void PrAddonDepsFilterModel::setSdkVersion(const QString& version)
     invalidateFilter();
 }
 
-bool PrAddonDepsFilterModel::filterAcceptsRow(int sourceRow,
-                                              const QModelIndex& sourceParent) const
+bool PrAddonDepsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (sdkVersion_.isEmpty())
         return true;

@@ -22,9 +22,9 @@ const char* const taskNotFound = "Couldn't find specified task";
 
 void warnMissing(const char* operation, const char* reason)
 {
-    qWarning().noquote() << QStringLiteral("App::Private::ProjectModel::%1:")
-                                .arg(QLatin1String(operation))
-                         << reason;
+    qWarning().noquote()
+        << QStringLiteral("App::Private::ProjectModel::%1:").arg(QLatin1String(operation))
+        << reason;
 }
 
 constexpr int refreshIntervalMs = 5000;
@@ -302,8 +302,8 @@ ProjectItem* ProjectModel::makeProjectItem(const QString& id, const Pr::Project&
     return item;
 }
 
-void ProjectModel::addProject(const QString& id, const Pr::Project& project,
-                              const QString& folder, bool valid)
+void ProjectModel::addProject(const QString& id, const Pr::Project& project, const QString& folder,
+                              bool valid)
 {
     root()->insertChild(0, makeProjectItem(id, project, folder, valid));
     emit sizeChanged();
@@ -335,7 +335,7 @@ void ProjectModel::replaceProjectWithTask(const QString& id, bool cancellable, P
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *PROJECT_TYPE, return);
+    SOFT_ASSERT(item->data(0, TypeRole) == *PROJECT_TYPE, return );
     auto* task = new TaskItem;
     task->id = item->id;
     task->name = item->name;
@@ -359,7 +359,7 @@ void ProjectModel::replaceTaskWithTask(const QString& id, bool cancellable, Pr::
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return);
+    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = 0;
     task->cancellable = cancellable;
@@ -393,7 +393,7 @@ void ProjectModel::taskProgressChanged(const QString& id, quint32 current, quint
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return);
+    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = current;
     task->total = total;
@@ -442,7 +442,7 @@ void ProjectModel::updateProject(const QString& id, const Pr::Project& project, 
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return);
+    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
     auto* item = static_cast<ProjectItem*>(child);
     const Pr::Sdk sdk = project.leadingSdk();
     item->name = project.settings.name;
@@ -468,7 +468,7 @@ void ProjectModel::updateProjectIntegrity(const QString& id, bool valid)
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return);
+    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
     static_cast<ProjectItem*>(child)->valid = valid;
     emitRowChanged(row, { ValidRole });
 }
