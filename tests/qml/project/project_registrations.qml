@@ -63,6 +63,8 @@ WindowTestCase {
             { tag: "SdkModel", module: "com.corvane.quillane", reason: "Exposes enums only" },
             { tag: "PrAddonModel", module: "com.corvane.quillane", reason: "Exposes enums only" },
             { tag: "PluginModel", module: "com.corvane.quillane", reason: "Exposes enums only" },
+            // The name answers for the program's one list, which QML cannot make a second of.
+            { tag: "ProjectModel", module: "com.corvane.quillane", reason: "" },
         ]
     }
 
@@ -74,6 +76,7 @@ WindowTestCase {
         } catch (e) {
             error = e.qmlErrors.map(function(err) { return err.message }).join("\n")
         }
+        verify(error.length > 0, data.tag + " was created")
         verify(error.indexOf(data.reason) >= 0, error)
     }
 

@@ -50,10 +50,10 @@ void registerProjectQmlTypes()
         });
 
     using namespace Private;
-    // The list of projects is the singleton "ProjectModel" the launcher registers; its Roles
-    // reach QML through that singleton's own type, so the name is not taken here a second time
-    // (a type registered first would hide the singleton).
-    qRegisterMetaType<ProjectModel*>("App::Private::ProjectModel*");
+    // The launcher registers its project list under the same name later on; the later singleton
+    // then answers for the name, and the Roles enumerators stay readable through it. Registered
+    // the other way round, this type would hide the singleton.
+    qmlRegisterUncreatableType<ProjectModel>(quillaneUri, 1, 0, "ProjectModel", enumsOnly());
     qmlRegisterUncreatableType<SdkModel>(quillaneUri, 1, 0, "SdkModel", enumsOnly());
     qmlRegisterUncreatableType<PrAddonModel>(quillaneUri, 1, 0, "PrAddonModel", enumsOnly());
     qmlRegisterType<PrAddonListModel>(quillaneUri, 1, 0, "PrAddonListModel");
