@@ -19,25 +19,25 @@ class ProjectTest : public QObject
 public:
     // An installed SDK of Linux form: "version", "internalVersion", "edition" (number), "templates"
     // and "ideFolders" (lists of enum numbers), "qtSources".
-    Q_INVOKABLE QVariant fixtureSdk(const QVariantMap& spec)
+    Q_INVOKABLE QVariant fixtureSdk(const QVariantMap& fields)
     {
         FixtureSdk::Options options;
         options.os = Utils::Linux;
-        options.version = spec.value(QStringLiteral("version"), options.version).toString();
+        options.version = fields.value(QStringLiteral("version"), options.version).toString();
         options.internalVersion = quint16(
-            spec.value(QStringLiteral("internalVersion"), options.internalVersion).toUInt());
-        options.edition = Pr::Edition(spec.value(QStringLiteral("edition"), 1).toInt());
-        for (const QVariant& value : spec.value(QStringLiteral("templates")).toList())
+            fields.value(QStringLiteral("internalVersion"), options.internalVersion).toUInt());
+        options.edition = Pr::Edition(fields.value(QStringLiteral("edition"), 1).toInt());
+        for (const QVariant& value : fields.value(QStringLiteral("templates")).toList())
             options.templates << Pr::AppTemplate(value.toInt());
-        for (const QVariant& value : spec.value(QStringLiteral("ideFolders")).toList())
+        for (const QVariant& value : fields.value(QStringLiteral("ideFolders")).toList())
             options.ideFolders << Pr::AppApi(value.toInt());
-        options.qtMainSources = spec.value(QStringLiteral("qtSources")).toBool();
+        options.qtMainSources = fields.value(QStringLiteral("qtSources")).toBool();
         const QString folder = dir_.filePath(QStringLiteral("sdk%1").arg(++count_));
         std::optional<Pr::Sdk> sdk = FixtureSdk::build(folder, options);
         if (!sdk)
             return {};
-        sdk->id = spec.value(QStringLiteral("id"), sdk->id).toString();
-        sdk->name = spec.value(QStringLiteral("name"), sdk->name).toString();
+        sdk->id = fields.value(QStringLiteral("id"), sdk->id).toString();
+        sdk->name = fields.value(QStringLiteral("name"), sdk->name).toString();
         return QVariant::fromValue(*sdk);
     }
 
