@@ -53,6 +53,125 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>Read more in the documentation</source>
+        <translation>اقرأ المزيد في الوثائق</translation>
+    </message>
+    <message>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>يأتي المحرر مع SDK ولا يُبنى من مشروعك.</translation>
+    </message>
+    <message>
+        <source>Please provide a project name</source>
+        <translation>يرجى إدخال اسم المشروع</translation>
+    </message>
+    <message>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>اسم المشروع &quot;%1&quot; محجوز.</translation>
+    </message>
+    <message>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <translation>يجوز أن يحتوي اسم المشروع على المسافات والحروف والأرقام والشرطات السفلية فقط. ولا يجوز أن يبدأ الاسم برقم!</translation>
+    </message>
+    <message>
+        <source>Please provide project location path</source>
+        <translation>يرجى إدخال مسار موقع المشروع</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+    <message>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>لم يُعثر على التطبيق: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project and try again.</source>
+        <translation>ابنِ المشروع وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>المحرر مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>محرر Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>محرر Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>بنية Debug مفقودة: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>بنية Release مفقودة: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Release.</translation>
+    </message>
+    <message>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Debug.</translation>
+    </message>
+    <message>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>لم يُعثر على التطبيق المحدد في خيارات التشغيل: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعِد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>لم يُعثر على الأمر &lt;b&gt;dotnet&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>تُشغَّل مشاريع C# عبر .NET. ثبّته وتأكد من وجود &lt;b&gt;dotnet&lt;/b&gt; في PATH ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>الملف موجود لكنه لم يبدأ: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>يفيد النظام: &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>تحقق من صلاحيات الوصول إلى الملف، وتأكد من أنه غير مقفل من برنامج آخر أو محظور من برنامج مكافحة الفيروسات.</translation>
+    </message>
+    <message>
+        <source>The application could not be started.</source>
+        <translation>تعذر تشغيل التطبيق.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -668,6 +787,44 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Default IDE</source>
+        <translation>بيئة التطوير الافتراضية</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصصة</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <source>Development</source>
+        <translation>تطوير</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>إصدار</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+</context>
+<context>
     <name>QueueView</name>
     <message>
         <source>Downloading</source>
@@ -918,6 +1075,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>إنهاء SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <source>Creating Project</source>
+        <translation>جارٍ إنشاء المشروع</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>جارٍ تكوين المشروع</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>جارٍ إزالة المشروع</translation>
+    </message>
+    <message>
+        <source>Backing Up Project</source>
+        <translation>جارٍ نسخ المشروع احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Upgrading to Cross-OS</source>
+        <translation>جارٍ الترقية إلى متعدد الأنظمة</translation>
     </message>
 </context>
 <context>

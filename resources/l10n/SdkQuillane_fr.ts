@@ -53,6 +53,125 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>Read more in the documentation</source>
+        <translation>En savoir plus dans la documentation</translation>
+    </message>
+    <message>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>L&apos;éditeur est fourni avec le SDK et n&apos;est pas compilé à partir de votre projet.</translation>
+    </message>
+    <message>
+        <source>Please provide a project name</source>
+        <translation>Veuillez indiquer un nom de projet</translation>
+    </message>
+    <message>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>Le nom de projet « %1 » est réservé.</translation>
+    </message>
+    <message>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <translation>Le nom du projet ne peut contenir que des espaces, des lettres, des chiffres et des traits de soulignement. Il ne peut pas commencer par un chiffre !</translation>
+    </message>
+    <message>
+        <source>Please provide project location path</source>
+        <translation>Veuillez indiquer l&apos;emplacement du projet</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>L&apos;emplacement du projet n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Application introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project and try again.</source>
+        <translation>Compilez le projet et réessayez.</translation>
+    </message>
+    <message>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>L&apos;éditeur est manquant : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
+    </message>
+    <message>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>L&apos;éditeur Debug est manquant : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>L&apos;éditeur Release est manquant : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>La version Debug est manquante : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>La version Release est manquante : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Release.</translation>
+    </message>
+    <message>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Debug.</translation>
+    </message>
+    <message>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>L&apos;application définie dans les options d&apos;exécution est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>La commande &lt;b&gt;dotnet&lt;/b&gt; est introuvable.</translation>
+    </message>
+    <message>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>Les projets C# sont lancés via .NET. Installez-le, vérifiez que &lt;b&gt;dotnet&lt;/b&gt; figure dans le PATH, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Le fichier est présent, mais il n&apos;a pas démarré : &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>Le système signale : &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>Vérifiez les droits d&apos;accès au fichier et assurez-vous qu&apos;il n&apos;est pas verrouillé par un autre programme ni bloqué par un antivirus.</translation>
+    </message>
+    <message>
+        <source>The application could not be started.</source>
+        <translation>Impossible de démarrer l&apos;application.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -668,6 +787,44 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Default IDE</source>
+        <translation>IDE par défaut</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <source>Development</source>
+        <translation>Développement</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+</context>
+<context>
     <name>QueueView</name>
     <message>
         <source>Downloading</source>
@@ -918,6 +1075,29 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quitter SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <source>Creating Project</source>
+        <translation>Création du projet</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>Configuration du projet</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>Suppression du projet</translation>
+    </message>
+    <message>
+        <source>Backing Up Project</source>
+        <translation>Sauvegarde du projet</translation>
+    </message>
+    <message>
+        <source>Upgrading to Cross-OS</source>
+        <translation>Passage en multi-OS</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,125 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>Read more in the documentation</source>
+        <translation>在文档中了解更多</translation>
+    </message>
+    <message>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>编辑器随 SDK 提供，不会从您的项目构建。</translation>
+    </message>
+    <message>
+        <source>Please provide a project name</source>
+        <translation>请输入项目名称</translation>
+    </message>
+    <message>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>项目名称“%1”为保留名称。</translation>
+    </message>
+    <message>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <translation>项目名称只能包含空格、字母、数字和下划线，且不能以数字开头！</translation>
+    </message>
+    <message>
+        <source>Please provide project location path</source>
+        <translation>请输入项目位置路径</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>项目位置路径无效</translation>
+    </message>
+    <message>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>未找到应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project and try again.</source>
+        <translation>请构建项目后重试。</translation>
+    </message>
+    <message>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
+    </message>
+    <message>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。</translation>
+    </message>
+    <message>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Debug 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Release 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+    </message>
+    <message>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+    </message>
+    <message>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Debug 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Release 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
+    </message>
+    <message>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
+    </message>
+    <message>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>未找到运行选项中设置的应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 设回 &lt;b&gt;Default&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>未找到 &lt;b&gt;dotnet&lt;/b&gt; 命令。</translation>
+    </message>
+    <message>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>C# 项目通过 .NET 启动。请安装 .NET，确认 &lt;b&gt;dotnet&lt;/b&gt; 位于 PATH 中，然后重试。</translation>
+    </message>
+    <message>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>文件存在，但未能启动：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>系统报告：&lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>请检查该文件的访问权限，并确认它未被其他程序锁定或被杀毒软件拦截。</translation>
+    </message>
+    <message>
+        <source>The application could not be started.</source>
+        <translation>无法启动应用程序。</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -668,6 +787,44 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Default IDE</source>
+        <translation>默认 IDE</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <source>Development</source>
+        <translation>开发</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
     <name>QueueView</name>
     <message>
         <source>Downloading</source>
@@ -918,6 +1075,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>退出 SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <source>Creating Project</source>
+        <translation>正在创建项目</translation>
+    </message>
+    <message>
+        <source>Configuring Project</source>
+        <translation>正在配置项目</translation>
+    </message>
+    <message>
+        <source>Removing Project</source>
+        <translation>正在删除项目</translation>
+    </message>
+    <message>
+        <source>Backing Up Project</source>
+        <translation>正在备份项目</translation>
+    </message>
+    <message>
+        <source>Upgrading to Cross-OS</source>
+        <translation>正在升级为跨系统</translation>
     </message>
 </context>
 <context>

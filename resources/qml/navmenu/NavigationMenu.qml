@@ -37,8 +37,9 @@ Column {
     readonly property int assetView: root.sdkPresenter ? root.sdkPresenter.assetView
                                                        : root.assetNotSupported
     readonly property int navigationView: root.sdkPresenter ? root.sdkPresenter.navigationView : 0
-    readonly property bool projectsEmpty: !root.projectPresenter || !root.projectPresenter.model
-                                          || root.projectPresenter.model.empty
+    readonly property var projectModel: typeof Quil.ProjectModel !== "undefined"
+                                        ? Quil.ProjectModel : null
+    readonly property bool projectsEmpty: !root.projectModel || root.projectModel.empty !== false
     readonly property var toolsPresenter: typeof Quil.Tools !== "undefined" ? Quil.Tools : null
     readonly property var toolsModel: root.toolsPresenter ? root.toolsPresenter.model : null
     readonly property var sampleModels: root.samplePresenter ? root.samplePresenter : ({})

@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include "app/dev/logger.h"
+#include "app/project/private/ProjectModel.h"
 #include "app/queue/QueueAdapters.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/sdk/SdkPresenter.h"
@@ -371,6 +372,8 @@ void Launcher::createCoreServices()
     configFile_ = std::make_unique<Cf::ConfigFile>();
     fileSystem_ = std::make_unique<Fs::FileSystem>(configFile_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
+    projectModel_ = std::make_unique<App::Private::ProjectModel>();
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "ProjectModel", projectModel_.get());
     settings_ = std::make_unique<Cf::Settings>(configFile_.get());
     App::migrateConfigFile(configFile_.get());
     Pk::setExtractionLimits(Pk::readExtractionLimits(*configFile_));

@@ -88,7 +88,8 @@ class Logger;
 
 namespace App::Private {
 class PipelineFactory;
-}
+class ProjectModel;
+} // namespace App::Private
 
 namespace App {
 class Application;
@@ -206,7 +207,8 @@ private:
     std::unique_ptr<Pr::ProjectRunner> projectRunner_;
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
-    // Then the session's statistics objects and the project model.
+    // Then the session's statistics objects.
+    std::unique_ptr<App::Private::ProjectModel> projectModel_;
     std::unique_ptr<App::Private::PipelineFactory> pipelineFactory_;
     // Then the project creator and the presenters.
     std::unique_ptr<App::SettingsPresenter> settingsPresenter_;

@@ -10,6 +10,7 @@
 #include "app/models/SdkModel.h"
 #include "app/models/VersionFilterModel.h"
 #include "app/models/videooptionmodels.h"
+#include "app/project/qmltypes.h"
 #include "app/queue/ITaskAdapter.h"
 #include "app/queue/TaskModel.h"
 #include "app/samplespack/SamplesPackSortModel.h"
@@ -131,6 +132,7 @@ void registerQmlTypes()
 
     registerCatalogueQmlTypes();
     registerTemplateDialogQmlTypes();
+    registerProjectQmlTypes();
 
     // The main window and its views.
     initWindowResources();

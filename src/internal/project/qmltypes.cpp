@@ -24,7 +24,7 @@ void registerProjectQmlTypes()
     qRegisterMetaType<Pr::ProjectTaskData>("Pr::ProjectTaskData");
     qRegisterMetaType<Pr::MigrationReport>("Pr::MigrationReport");
     qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.corvane.project", 1, 0, "Enum",
-                                     QStringLiteral("Project enums and constants."));
+                                     QStringLiteral("Exposes enums only"));
 }
 
 } // namespace Pr

@@ -1,5 +1,6 @@
 #include "windowstandins.h"
 
+#include "app/project/private/ProjectModel.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
@@ -52,6 +53,8 @@ void WindowTest::reset()
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
     qDeleteAll(sdkModels_);
     sdkModels_.clear();
+    if (projects_)
+        projects_->clear();
     emit changed();
 }
 
@@ -273,19 +276,30 @@ WindowStandIns::WindowStandIns()
     , presenter_(std::make_unique<App::SettingsPresenter>(fs_.get(), settings_.get(), nullptr))
     , test_(std::make_unique<WindowTest>(settings_.get(), fs_.get()))
     , queue_(std::make_unique<App::QueuePresenter>())
+    , projects_(std::make_unique<App::Private::ProjectModel>())
     , queueTest_(new QueueTest)
 {
     queue_->addAdapter(queueTest_);
+    test_->setProjectModel(projects_.get());
 }
 
 WindowStandIns::~WindowStandIns()
 {
     queue_.reset();
     test_.reset();
+    projects_.reset();
     presenter_.reset();
     settings_.reset();
     fs_.reset();
     config_.reset();
+}
+
+void WindowTest::addProject(const QString& id, const QString& name)
+{
+    Pr::Project project;
+    project.settings.name = name;
+    project.osSdk(Utils::Host::osType()).sdk.id = QStringLiteral("sdk");
+    projects_->addProject(id, project, fs_->dataPath(), true);
 }
 
 void WindowStandIns::registerTypes(SdkPresenter sdk)
@@ -301,6 +315,7 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     const char* uri = "com.corvane.quillane";
     registerShared(uri, "Settings", presenter_.get());
     registerShared(uri, "Fs", fs_.get());
+    registerShared(uri, "ProjectModel", projects_.get());
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/App.qml")), uri, 1, 0, "App");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Session.qml")), uri, 1, 0,
                              "Session");

@@ -32,6 +32,10 @@ class QueuePresenter;
 class SettingsPresenter;
 } // namespace App
 
+namespace App::Private {
+class ProjectModel;
+}
+
 class QueueTest;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
@@ -117,6 +121,10 @@ public:
 
     Q_INVOKABLE QStringList takeWarnings();
 
+    // One project row in the real project list ("ProjectModel"), as the presenter adds it.
+    Q_INVOKABLE void addProject(const QString& id, const QString& name);
+    void setProjectModel(App::Private::ProjectModel* model) { projects_ = model; }
+
     // The real SDK card model, filled with one row per map: "id", "name", "version", "editionId",
     // "internalVersion", "editor" (an editor-only SDK), "installing" (a download card) and
     // "isDefault". Kept by this object, like the presenter keeps its model.
@@ -145,6 +153,7 @@ private:
     QStringList openedUrls_;
     QVariantList dialogs_;
     QList<QObject*> sdkModels_;
+    App::Private::ProjectModel* projects_ = nullptr;
 };
 
 // The base of the SDK presenter's stand-in (fakes/Sdk.qml): "import" is a reserved word in QML,
@@ -189,6 +198,7 @@ private:
     std::unique_ptr<App::SettingsPresenter> presenter_;
     std::unique_ptr<WindowTest> test_;
     std::unique_ptr<App::QueuePresenter> queue_;
+    std::unique_ptr<App::Private::ProjectModel> projects_;
     // Owned by the queue presenter.
     QueueTest* queueTest_ = nullptr;
 };

@@ -91,6 +91,14 @@ WindowTestCase {
         verify(findNamed(menu, "Template").checked)
     }
 
+    function test_startsAtProjectsWithAProject() {
+        WindowTest.addProject("p1", "Game")
+        compare(Quil.ProjectModel.size, 1)
+        const menu = makeMenu()
+        compare(menu.index, NavMenu.NavigationMenu.Projects)
+        verify(findNamed(menu, "Projects").checked)
+    }
+
     function test_sdkEntriesNeedDefaultSdk_data() {
         return [
             { tag: "add-ons store", view: notSupported, button: "AddOnsStore" },

@@ -1,6 +1,7 @@
 // Runs the whole program against the developer-service stand-in, signs in through the sign-in
 // view and saves a picture of the sign-in view and of the main window, then starts an SDK
 // download and pictures the task queue's popup. Exit code 0 when every step was seen.
+#include "app/project/private/ProjectModel.h"
 #include "launcher.h"
 #include "testsupport/devservice.h"
 #include "testsupport/geometrycheck.h"
@@ -159,6 +160,12 @@ void runScript()
         fail("the main view lacks its menu or header");
     else if (!save(QStringLiteral("main-window.png")))
         fail("no picture of the main window");
+    // The menu's first entry follows the program's one project list.
+    if (QQuickItem* menu = named(QStringLiteral("NavigationMenu"))) {
+        if (!qobject_cast<App::Private::ProjectModel*>(
+                qvariant_cast<QObject*>(menu->property("projectModel"))))
+            fail("the menu does not reach the project list");
+    }
     showDownloadInQueue();
     QCoreApplication::exit(failures == 0 ? 0 : 1);
 }

@@ -1,0 +1,168 @@
+#pragma once
+
+// The project view's list: one row per registered project and per running project operation.
+// The project presenter is its only writer.
+
+#include "appenums.h"
+#include "project/core/enums.h"
+#include "project/core/types.h"
+#include "project/projecttaskmanager.h"
+#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/timer.h"
+
+#include <QDateTime>
+#include <QModelIndex>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+namespace App::Private {
+
+class BaseItem : public QtExtras::TreeItem
+{
+public:
+    ~BaseItem() override;
+
+    QVariant data(int column, int role) const override;
+
+    QString id;
+    QString name;
+    QString displayName;
+    QString sdkName;
+    QString sdkVersion;
+    quint16 api = 0;
+    Pr::Precision precision = Pr::Precision::Float;
+    bool isSamplesPackBased = false;
+};
+
+class ProjectItem : public BaseItem
+{
+public:
+    ~ProjectItem() override;
+
+    QVariant data(int column, int role) const override;
+
+    // Looks for the thumbnail file; announces it when the item is in a model. True when found.
+    bool searchThumbnail();
+    // A file that is gone is looked for again; a newer file is announced twice so that views
+    // that cache images load it again.
+    void refreshThumbnail();
+
+    QString worldName;
+    QString path;
+    quint16 sdkInternalVersion = 0;
+    Pr::Edition sdkEdition = Pr::Edition::Brenna;
+    Pr::SdkType sdkType = Pr::SdkType::Bin;
+    QDateTime thumbnailModified;
+    std::optional<QString> thumbnailPath;
+    bool upgradeAvailable = false;
+    bool valid = false;
+    Pr::CrossOsState crossOsState = Pr::CrossOsState::SingleOs;
+
+private:
+    void announceThumbnail();
+};
+
+class TaskItem : public BaseItem
+{
+public:
+    ~TaskItem() override;
+
+    QVariant data(int column, int role) const override;
+
+    quint32 progress = 0;
+    quint32 total = 0;
+    bool cancellable = false;
+    bool cancelled = false;
+    Pr::TaskType taskType = Pr::TaskType::Create;
+};
+
+class ProjectModel : public QtExtras::TreeModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY sizeChanged)
+
+public:
+    enum Roles {
+        IdRole = App::IdRole,
+        PrecisionRole = App::PrecisionRole,
+        TypeRole = App::UserRole + 1,
+        NameRole,
+        DisplayNameRole,
+        WorldNameRole,
+        PathRole,
+        ApiRole,
+        ApiEnumRole,
+        SdkNameRole,
+        SdkVersionRole,
+        isSamplesPackBasedRole,
+        ThumbnailRole,
+        HasIdeRole,
+        UnsupportedSdkRole,
+        UpgradeAvailableRole,
+        ValidRole,
+        CanRun,
+        CrossOsRole,
+        CrossOsNeedsUpgradeRole,
+        ForeignOsRole,
+        TaskNameRole,
+        TaskProgressRole,
+        TaskTotalRole,
+        TaskCancellableRole,
+        TaskCancelledRole,
+    };
+    Q_ENUM(Roles)
+
+    explicit ProjectModel(QObject* parent = nullptr);
+    // Tests hand in the refresh timer.
+    explicit ProjectModel(std::unique_ptr<QtExtras::TimerInterface> timer,
+                          QObject* parent = nullptr);
+    ~ProjectModel() override;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    int size() const;
+    bool empty() const;
+    Q_INVOKABLE QModelIndex getIndex(const QString& id) const;
+
+    void addProject(const QString& id, const Pr::Project& project, const QString& folder,
+                    bool valid);
+    void addTask(const Pr::Config& config, const QString& sdkName, const QString& sdkVersion,
+                 bool cancellable, Pr::TaskType type);
+    void replaceProjectWithTask(const QString& id, bool cancellable, Pr::TaskType type);
+    void replaceTaskWithTask(const QString& id, bool cancellable, Pr::TaskType type);
+    void replaceTaskWithProject(const QString& id, const Pr::Project& project,
+                                const QString& folder);
+    // Takes the item; deletes it when there is no row of the id.
+    void replace_item(const QString& id, BaseItem* item);
+    void taskProgressChanged(const QString& id, quint32 current, quint32 total);
+    void cancelTask(const QString& id);
+    void erase(const QString& id);
+    bool isTask(const QString& id) const;
+    void updateProject(const QString& id, const Pr::Project& project, bool valid);
+    void updateProjectIntegrity(const QString& id, bool valid);
+    void setSdks(const QVector<Pr::Sdk>& sdks);
+    bool isUpgradeAvailable(Pr::Edition edition, Pr::SdkType type, const QString& version) const;
+    void refreshThumbnails();
+    // Also announces the new size.
+    void clear();
+
+    // The title of a task card.
+    static QString taskTitle(Pr::TaskType type);
+
+signals:
+    void sizeChanged();
+
+private:
+    int rowOf(const QString& id) const;
+    ProjectItem* makeProjectItem(const QString& id, const Pr::Project& project,
+                                 const QString& folder, bool valid) const;
+    void emitRowChanged(int row, const QVector<int>& roles = {});
+
+    std::unique_ptr<QtExtras::TimerInterface> timer_;
+    QVector<Pr::Sdk> sdks_;
+};
+
+} // namespace App::Private

@@ -1,0 +1,103 @@
+#include "app/project/private/Models.h"
+#include "fixturesdk.h"
+#include "testsupport/home.h"
+#include "windowstandins.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <memory>
+
+// Fixture SDK folders and the SDK list the project presenter would hand the dialogs; the singleton
+// "ProjectTest" of "Quillane.ProjectTest".
+class ProjectTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // An installed SDK of Linux form: "version", "internalVersion", "edition" (number), "templates"
+    // and "ideFolders" (lists of enum numbers), "qtSources".
+    Q_INVOKABLE QVariant fixtureSdk(const QVariantMap& fields)
+    {
+        FixtureSdk::Options options;
+        options.os = Utils::Linux;
+        options.version = fields.value(QStringLiteral("version"), options.version).toString();
+        options.internalVersion = quint16(
+            fields.value(QStringLiteral("internalVersion"), options.internalVersion).toUInt());
+        options.edition = Pr::Edition(fields.value(QStringLiteral("edition"), 1).toInt());
+        for (const QVariant& value : fields.value(QStringLiteral("templates")).toList())
+            options.templates << Pr::AppTemplate(value.toInt());
+        for (const QVariant& value : fields.value(QStringLiteral("ideFolders")).toList())
+            options.ideFolders << Pr::AppApi(value.toInt());
+        options.qtMainSources = fields.value(QStringLiteral("qtSources")).toBool();
+        const QString folder = dir_.filePath(QStringLiteral("sdk%1").arg(++count_));
+        std::optional<Pr::Sdk> sdk = FixtureSdk::build(folder, options);
+        if (!sdk)
+            return {};
+        sdk->id = fields.value(QStringLiteral("id"), sdk->id).toString();
+        sdk->name = fields.value(QStringLiteral("name"), sdk->name).toString();
+        return QVariant::fromValue(*sdk);
+    }
+
+    // The presenter's SDK model, filled with the records; kept by this object.
+    Q_INVOKABLE QObject* sdkModel(const QVariantList& sdks)
+    {
+        auto* model = new App::Private::SdkModel(this);
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        QVector<Pr::Sdk> records;
+        for (const QVariant& sdk : sdks)
+            records << sdk.value<Pr::Sdk>();
+        model->setSdks(records);
+        return model;
+    }
+
+private:
+    QTemporaryDir dir_;
+    int count_ = 0;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QVERIFY(TestSupport::isolateHome(home_));
+        QCoreApplication::setOrganizationName(QStringLiteral("corvane-project-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        if (!standIns_) {
+            standIns_ = std::make_unique<WindowStandIns>();
+            standIns_->registerTypes();
+            test_ = std::make_unique<ProjectTest>();
+            ProjectTest* test = test_.get();
+            qmlRegisterSingletonType<ProjectTest>(
+                "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
+                    e->setObjectOwnership(test, QQmlEngine::CppOwnership);
+                    return test;
+                });
+        }
+        WindowStandIns::prepareEngine(*engine);
+    }
+
+    void cleanupTestCase()
+    {
+        test_.reset();
+        standIns_.reset();
+    }
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<WindowStandIns> standIns_;
+    std::unique_ptr<ProjectTest> test_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(quillane_project, Setup)
+
+#include "main.moc"
