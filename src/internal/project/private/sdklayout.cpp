@@ -28,26 +28,6 @@ QString sdkSubPath(const Sdk& sdk, const char* sub)
     return Fs::join(sdk.path, QLatin1String(sub));
 }
 
-// Opens an existing file for the rewrite; a missing one is not created.
-std::optional<QByteArray> readForRewrite(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-bool writeRewritten(const QString& path, const QByteArray& bytes)
-{
-    if (!Fs::saveFile(path, bytes)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString sdkBinPath(const Sdk& sdk)
@@ -342,6 +322,25 @@ QByteArray withGuidPrefix(const QByteArray& value)
     if (value.isEmpty() || value.startsWith(prefix))
         return value;
     return prefix + value;
+}
+
+std::optional<QByteArray> readForRewrite(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeRewritten(const QString& path, const QByteArray& bytes)
+{
+    if (!Fs::saveFile(path, bytes)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        return false;
+    }
+    return true;
 }
 
 bool replaceInFile(const QString& path, const Replacements& replacements)
