@@ -30,8 +30,9 @@ QByteArray recordBlock()
     return QByteArrayLiteral("out=\"$") + recordVariable()
         + QByteArrayLiteral("\"\n"
                             "if [ -n \"$out\" ]; then\n")
-        + recordLines() + QByteArrayLiteral(" > \"$out\"\n"
-                                            "fi\n");
+        + recordLines()
+        + QByteArrayLiteral(" > \"$out\"\n"
+                            "fi\n");
 }
 
 QByteArray script()

@@ -86,9 +86,8 @@ void addCsprojUpdateAction(IProjectProcessingTask* task, const Config& config)
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task->addAction([folder = task->projectPath(), name = config.name]() {
-        updateCsproj(folder, name);
-    });
+    task->addAction(
+        [folder = task->projectPath(), name = config.name]() { updateCsproj(folder, name); });
 }
 
 void addCsprojEscapeAction(IProjectProcessingTask* task, const Config& config)
@@ -125,7 +124,8 @@ void updateCsproj(const QString& projectFolder, const QString& name)
         loaded = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
                                       pugi::encoding_auto);
     }
-    pugi::xml_node root = document.child("Project");
+    // A document pugixml gave up on may still hold a partial tree; it is not looked at.
+    pugi::xml_node root = loaded ? document.child("Project") : pugi::xml_node();
     const QStringList valid = validConfigurations(projectFolder, configurationHintPaths(root));
     removeOtherConfigurations(root, valid);
     filterConfigurationsProperty(root, valid);

@@ -3,6 +3,7 @@
 #include "project/core/types.h"
 #include "project/private/csproj.h"
 #include "project/private/dotnet.h"
+#include "project/tasks.h"
 #include "recordingsteps.h"
 #include "testsupport/files.h"
 #include "testsupport/logcapture.h"
@@ -80,27 +81,26 @@ const QByteArray csproj = R"(<Project Sdk="Microsoft.NET.Sdk">
 
 // Windows line ends in most places, one LF-only line and no line end at the close; the lines that
 // name a configuration outside the two sections must survive.
-const QByteArray solution
-    = "Microsoft Visual Studio Solution File, Format Version 12.00\r\n"
-      "Project(\"{FAE04EC0}\") = \"Radar\", \"Radar.csproj\", \"{1A2B}\"\r\n"
-      "EndProject\r\n"
-      "Global\r\n"
-      "\tGlobalSection(SolutionConfigurationPlatforms) = preSolution\r\n"
-      "\t\tDebug|x64 = Debug|x64\r\n"
-      "\t\tRelease|x64 = Release|x64\r\n"
-      "\t\tDouble|x64 = Double|x64\n"
-      "\tEndGlobalSection\r\n"
-      "\tGlobalSection(ProjectConfigurationPlatforms) = postSolution\r\n"
-      "\t\t{1A2B}.Debug|x64.ActiveCfg = Debug|x64\r\n"
-      "\t\t{1A2B}.Debug|x64.Build.0 = Debug|x64\r\n"
-      "\t\t{1A2B}.Release|x64.ActiveCfg = Release|x64\r\n"
-      "\t\t{1A2B}.Release|x64.Build.0 = Release|x64\r\n"
-      "\t\t{1A2B}.Double|x64.ActiveCfg = Double|x64\r\n"
-      "\tEndGlobalSection\r\n"
-      "\tGlobalSection(SolutionProperties) = preSolution\r\n"
-      "\t\tRelease|x64 = kept outside the sections\r\n"
-      "\tEndGlobalSection\r\n"
-      "EndGlobal";
+const QByteArray solution = "Microsoft Visual Studio Solution File, Format Version 12.00\r\n"
+                            "Project(\"{FAE04EC0}\") = \"Radar\", \"Radar.csproj\", \"{1A2B}\"\r\n"
+                            "EndProject\r\n"
+                            "Global\r\n"
+                            "\tGlobalSection(SolutionConfigurationPlatforms) = preSolution\r\n"
+                            "\t\tDebug|x64 = Debug|x64\r\n"
+                            "\t\tRelease|x64 = Release|x64\r\n"
+                            "\t\tDouble|x64 = Double|x64\n"
+                            "\tEndGlobalSection\r\n"
+                            "\tGlobalSection(ProjectConfigurationPlatforms) = postSolution\r\n"
+                            "\t\t{1A2B}.Debug|x64.ActiveCfg = Debug|x64\r\n"
+                            "\t\t{1A2B}.Debug|x64.Build.0 = Debug|x64\r\n"
+                            "\t\t{1A2B}.Release|x64.ActiveCfg = Release|x64\r\n"
+                            "\t\t{1A2B}.Release|x64.Build.0 = Release|x64\r\n"
+                            "\t\t{1A2B}.Double|x64.ActiveCfg = Double|x64\r\n"
+                            "\tEndGlobalSection\r\n"
+                            "\tGlobalSection(SolutionProperties) = preSolution\r\n"
+                            "\t\tRelease|x64 = kept outside the sections\r\n"
+                            "\tEndGlobalSection\r\n"
+                            "EndGlobal";
 
 // The solution without its configuration lines for the configurations not listed.
 QByteArray solutionWith(const QStringList& kept)
@@ -110,7 +110,8 @@ QByteArray solutionWith(const QStringList& kept)
     const QList<QByteArray> lines = solution.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArray line = i + 1 < lines.size() ? lines[i] + '\n' : lines[i];
-        if (line.contains("GlobalSection(S") || line.contains("GlobalSection(P"))
+        if (line.contains("GlobalSection(SolutionConfigurationPlatforms)")
+            || line.contains("GlobalSection(ProjectConfigurationPlatforms)"))
             inSection = true;
         if (line.contains("EndGlobalSection"))
             inSection = false;
@@ -163,7 +164,10 @@ class TestCsproj : public QObject
     Q_OBJECT
 
 private:
-    QString project() const { return QDir(dir_->filePath(QStringLiteral("project"))).canonicalPath(); }
+    QString project() const
+    {
+        return QDir(dir_->filePath(QStringLiteral("project"))).canonicalPath();
+    }
     QString csprojPath() const { return project() + QStringLiteral("/Radar.csproj"); }
     QString solutionPath() const { return project() + QStringLiteral("/Radar.sln"); }
     QString callLog() const { return dir_->filePath(QStringLiteral("calls.txt")); }
@@ -209,14 +213,18 @@ private slots:
         QTest::addColumn<std::optional<QString>>("configuration");
 
         const std::optional<QString> none;
-        QTest::newRow("spaced") << "'$(Configuration)' == 'Debug'" << std::optional<QString>("Debug");
-        QTest::newRow("tight") << "'$(Configuration)'=='Release'" << std::optional<QString>("Release");
+        QTest::newRow("spaced") << "'$(Configuration)' == 'Debug'"
+                                << std::optional<QString>("Debug");
+        QTest::newRow("tight") << "'$(Configuration)'=='Release'"
+                               << std::optional<QString>("Release");
         QTest::newRow("tabs and more after a blank")
-            << "'$(Configuration)'\t==\t'Double' And '$(X)' == ''" << std::optional<QString>("Double");
-        QTest::newRow("name with a bar") << "'$(Configuration)' == 'Debug|x64'"
-                                         << std::optional<QString>("Debug|x64");
+            << "'$(Configuration)'\t==\t'Double' And '$(X)' == ''"
+            << std::optional<QString>("Double");
+        QTest::newRow("name with a bar")
+            << "'$(Configuration)' == 'Debug|x64'" << std::optional<QString>("Debug|x64");
         QTest::newRow("leading blank") << " '$(Configuration)' == 'Debug'" << none;
-        QTest::newRow("platform part") << "'$(Configuration)|$(Platform)' == 'Debug|AnyCPU'" << none;
+        QTest::newRow("platform part")
+            << "'$(Configuration)|$(Platform)' == 'Debug|AnyCPU'" << none;
         QTest::newRow("text right after") << "'$(Configuration)' == 'Debug'x" << none;
         QTest::newRow("empty name") << "'$(Configuration)' == ''" << none;
         QTest::newRow("other letter case") << "'$(configuration)' == 'Debug'" << none;
@@ -272,13 +280,14 @@ private slots:
 
         QTest::newRow("debug assembly only")
             << QStringList { "bin/CorvaneSharp_x64d.dll" } << QStringList { "Debug", "Empty" };
-        QTest::newRow("all") << QStringList { "bin/CorvaneSharp_x64d.dll", "bin/CorvaneSharp_x64.dll",
-                                              "lib/Extra.dll/" }
+        QTest::newRow("all") << QStringList { "bin/CorvaneSharp_x64d.dll",
+                                              "bin/CorvaneSharp_x64.dll", "lib/Extra.dll/" }
                              << QStringList { "Debug", "Empty", "Release" };
-        QTest::newRow("a folder counts") << QStringList { "bin/CorvaneSharp_x64.dll/", "lib/Extra.dll/" }
-                                         << QStringList { "Empty", "Release" };
-        QTest::newRow("second path missing") << QStringList { "bin/CorvaneSharp_x64.dll" }
-                                             << QStringList { "Empty" };
+        QTest::newRow("a folder counts")
+            << QStringList { "bin/CorvaneSharp_x64.dll/", "lib/Extra.dll/" }
+            << QStringList { "Empty", "Release" };
+        QTest::newRow("second path missing")
+            << QStringList { "bin/CorvaneSharp_x64.dll" } << QStringList { "Empty" };
         QTest::newRow("nothing") << QStringList {} << QStringList { "Empty" };
     }
 
@@ -318,7 +327,8 @@ private slots:
             << QStringList { "Debug", "Double" } << "Debug;Double";
         QTest::newRow("all") << QStringList { "CorvaneSharp_x64d.dll", "CorvaneSharp_x64.dll",
                                               "CorvaneSharp_double_x64.dll" }
-                             << QStringList { "Debug", "Double", "Release" } << "Debug;Release;Double";
+                             << QStringList { "Debug", "Double", "Release" }
+                             << "Debug;Release;Double";
         QTest::newRow("none") << QStringList {} << QStringList {} << "";
     }
 
@@ -342,8 +352,9 @@ private slots:
         QCOMPARE(QString::fromUtf8(root.child("PropertyGroup").child_value("Configurations")),
                  configurations);
         // Only the first property group's list is filtered.
-        QCOMPARE(QString::fromUtf8(
-                     root.child("PropertyGroup").next_sibling("PropertyGroup").child_value("Configurations")),
+        QCOMPARE(QString::fromUtf8(root.child("PropertyGroup")
+                                       .next_sibling("PropertyGroup")
+                                       .child_value("Configurations")),
                  QStringLiteral("Debug;Release;Double"));
         // Every condition of the template in document order, with the configuration it names.
         const QVector<QPair<QString, QString>> conditions {
@@ -394,8 +405,11 @@ private slots:
         Pr::Private::updateCsproj(project(), name);
         const QByteArray first = fileContents(csprojPath());
 
-        QVERIFY(first.startsWith("<?xml version=\"1.0\"?>\n<Project Sdk=\"Microsoft.NET.Sdk\">\n\t<PropertyGroup>\n\t\t<TargetFramework>"));
-        QVERIFY(first.contains("<ItemGroup Condition=\"&apos;$(Configuration)&apos; == &apos;Debug&apos;\">"));
+        QVERIFY(first.startsWith(
+            "<?xml version=\"1.0\"?>\n<Project "
+            "Sdk=\"Microsoft.NET.Sdk\">\n\t<PropertyGroup>\n\t\t<TargetFramework>"));
+        QVERIFY(first.contains(
+            "<ItemGroup Condition=\"&apos;$(Configuration)&apos; == &apos;Debug&apos;\">"));
         QVERIFY(!first.contains('\''));
         QVERIFY(!first.contains("  <"));
 
@@ -412,7 +426,8 @@ private slots:
         QTest::addColumn<bool>("exists");
 
         QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("not XML") << QByteArray("<Project><ItemGroup Condition=\"'$(Configuration)' == 'Debug'\">")
+        QTest::newRow("not XML") << QByteArray(
+            "<Project><ItemGroup Condition=\"'$(Configuration)' == 'Debug'\">")
                                  << true;
     }
 
@@ -467,8 +482,10 @@ private slots:
 
     void apostrophesEscapedOnce()
     {
-        const QByteArray original = "<Project><A Condition=\"'$(Configuration)' == 'Debug'\">it's</A></Project>\r\n";
-        const QByteArray escaped = "<Project><A Condition=\"&apos;$(Configuration)&apos; == &apos;Debug&apos;\">it&apos;s</A></Project>\r\n";
+        const QByteArray original
+            = "<Project><A Condition=\"'$(Configuration)' == 'Debug'\">it's</A></Project>\r\n";
+        const QByteArray escaped = "<Project><A Condition=\"&apos;$(Configuration)&apos; == "
+                                   "&apos;Debug&apos;\">it&apos;s</A></Project>\r\n";
         QVERIFY(writeFile(csprojPath(), original));
         Pr::Private::escapeCsprojApostrophes(project(), name);
         QCOMPARE(fileContents(csprojPath()), escaped);
@@ -512,10 +529,13 @@ private slots:
         Pr::Private::updateCsproj(volume, name);
         QCOMPARE(fileContents(volume + "/Radar.csproj"), csproj);
         QCOMPARE(fileContents(volume + "/Radar.sln"), solution);
-        QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
-                 QStringList { QStringLiteral("File writing error(%1)").arg(volume + "/Radar.sln") });
-        QCOMPARE(QDir(volume).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList { "Radar.csproj", "Radar.sln", "filler" }));
+        QCOMPARE(
+            log.texts(QStringLiteral("Project"), QtWarningMsg),
+            QStringList { QStringLiteral("File writing error(%1)").arg(volume + "/Radar.sln") });
+        // No save file was left behind.
+        QStringList entries = QDir(volume).entryList(QDir::Files | QDir::Hidden);
+        entries.sort();
+        QCOMPARE(entries, (QStringList { "Radar.csproj", "Radar.sln", "filler" }));
     }
 
     void plannersOnlyForDotnetProjects_data()
@@ -551,7 +571,9 @@ private slots:
         steps.actions[1]();
         QCOMPARE(builtConfigurations(), QStringList { "Release" });
         const auto saved = load(fileContents(csprojPath()));
-        QCOMPARE(QString::fromUtf8(saved->document.child("Project").child("PropertyGroup").child_value("Configurations")),
+        QCOMPARE(QString::fromUtf8(saved->document.child("Project")
+                                       .child("PropertyGroup")
+                                       .child_value("Configurations")),
                  QStringLiteral("Release"));
     }
 };

@@ -102,8 +102,8 @@ private slots:
                                  << true;
         QTest::newRow("release candidate")
             << true << QByteArray("8.0.100-rc.1") << QVersionNumber(8, 0, 100) << true;
-        QTest::newRow("blanks around") << true << QByteArray("  7.0.100 \r\n")
-                                       << QVersionNumber(7, 0, 100) << true;
+        QTest::newRow("blanks around")
+            << true << QByteArray("  7.0.100 \r\n") << QVersionNumber(7, 0, 100) << true;
         QTest::newRow("prints nothing") << true << QByteArray() << QVersionNumber() << false;
         QTest::newRow("not on PATH") << false << QByteArray() << QVersionNumber() << false;
     }
@@ -183,7 +183,8 @@ private slots:
         useDotnet(&script);
         LogCapture log;
         Pr::Private::dotnetBuild(project(), projectFile, QStringLiteral("Debug"), true);
-        const QString built = QStringLiteral("building %1 as Debug").arg(Fs::join(project(), projectFile));
+        const QString built
+            = QStringLiteral("building %1 as Debug").arg(Fs::join(project(), projectFile));
         QCOMPARE(log.texts(QStringLiteral("default"), QtInfoMsg), QStringList { built });
         QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg),
                  QStringList { "warning: Debug is a stand-in build" });
