@@ -43,6 +43,11 @@ struct Options
     QVector<Pr::AppApi> ideFolders;
     // "source/apps/main_qt".
     bool qtMainSources = false;
+    // The editor and engine plugin templates ("DefaultPlugin" and the internal version's sample
+    // plugins) below "utils/editor_plugin/template" and "utils/plugin/template", with a Visual
+    // Studio and a CMake layout each, and the CMake IDE template's build and support files.
+    // Their texts hold the placeholders the plugin projects fill.
+    bool pluginTemplates = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).

@@ -82,19 +82,19 @@ void CsprojXmlWriter::write(const void* data, size_t size)
     device_->write(bytes);
 }
 
-void addCsprojUpdateAction(IProjectProcessingTask* task, const Config& config)
+void addCsprojUpdateAction(IProjectProcessingTask& task, const Config& config)
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task->addAction(
-        [folder = task->projectPath(), name = config.name]() { updateCsproj(folder, name); });
+    task.addAction(
+        [folder = task.projectPath(), name = config.name]() { updateCsproj(folder, name); });
 }
 
-void addCsprojEscapeAction(IProjectProcessingTask* task, const Config& config)
+void addCsprojEscapeAction(IProjectProcessingTask& task, const Config& config)
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task->addAction([folder = task->projectPath(), name = config.name]() {
+    task.addAction([folder = task.projectPath(), name = config.name]() {
         escapeCsprojApostrophes(folder, name);
     });
 }

@@ -40,9 +40,9 @@ private:
 
 // Cs_Dnc only: an action that updates (and builds) the C# project of `config` in the step list's
 // project folder.
-void addCsprojUpdateAction(IProjectProcessingTask* task, const Config& config);
+void addCsprojUpdateAction(IProjectProcessingTask& task, const Config& config);
 // Cs_Dnc only: an action that writes the C# project's apostrophes as "&apos;".
-void addCsprojEscapeAction(IProjectProcessingTask* task, const Config& config);
+void addCsprojEscapeAction(IProjectProcessingTask& task, const Config& config);
 
 // <projectFolder>/<name>.csproj with every "'" as "&apos;"; a second run changes nothing.
 void escapeCsprojApostrophes(const QString& projectFolder, const QString& name);

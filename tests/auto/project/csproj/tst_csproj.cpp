@@ -556,8 +556,8 @@ private slots:
         config.name = name;
         config.appApi = api;
         FixtureSdk::RecordingSteps steps(project());
-        Pr::Private::addCsprojEscapeAction(&steps, config);
-        Pr::Private::addCsprojUpdateAction(&steps, config);
+        Pr::Private::addCsprojEscapeAction(steps, config);
+        Pr::Private::addCsprojUpdateAction(steps, config);
         QCOMPARE(int(steps.actions.size()), planned ? 2 : 0);
         if (!planned)
             return;
