@@ -1,6 +1,7 @@
 #include "fixturesdk.h"
 
 #include "fixturefiles.h"
+#include "fixtureidetemplates.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
@@ -141,8 +142,9 @@ bool writePluginTemplates(const Pr::Sdk& sdk)
         ok = ok && writePluginTemplate(Fs::join(editor, sample.name), sample.name, false);
     for (const auto& sample : Pr::SdkMeta::enginePluginSamples(sdk.internalVersion))
         ok = ok && writePluginTemplate(Fs::join(engine, sample.name), sample.name, false);
+    // A support file beside the CMake template's build file (ideTemplateFiles writes that one).
     const QString cmake = Pr::Private::ideTemplatePath(sdk, Pr::AppApi::Cpp_CMake);
-    return ok && writeFile(Fs::join(cmake, QStringLiteral("CMakeLists.txt")), "application\n")
+    return ok
         && writeFile(Fs::join(cmake, QStringLiteral("cmake/CorvaneCMakeVariables.cmake")),
                      "variables\n");
 }
@@ -218,6 +220,12 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
         ok = writePluginTemplates(sdk);
     if (ok && options.qtMainSources)
         ok = makeDir(Pr::Private::mainSourcePath(sdk, Pr::AppApi::Cpp_QMake));
+    if (options.ideTemplateFiles) {
+        for (Pr::AppApi api : options.ideFolders)
+            ok = ok && writeIdeTemplate(sdk, api);
+        if (options.qtMainSources)
+            ok = ok && writeQtMainSources(sdk);
+    }
     for (auto it = options.upgradeFolders.cbegin(); ok && it != options.upgradeFolders.cend();
          ++it) {
         const QString upgradeFolder

@@ -43,10 +43,13 @@ struct Options
     QVector<Pr::AppApi> ideFolders;
     // "source/apps/main_qt".
     bool qtMainSources = false;
+    // The template files in each of ideFolders and, with qtMainSources, the Qt main sources
+    // (fixtureidetemplates.h).
+    bool ideTemplateFiles = false;
     // The editor and engine plugin templates ("DefaultPlugin" and the internal version's sample
     // plugins) below "utils/editor_plugin/template" and "utils/plugin/template", with a Visual
-    // Studio and a CMake layout each, and the CMake IDE template's build and support files.
-    // Their texts hold the placeholders the plugin projects fill.
+    // Studio and a CMake layout each, and a support file in the CMake IDE template's "cmake"
+    // folder. Their texts hold the placeholders the plugin projects fill.
     bool pluginTemplates = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;

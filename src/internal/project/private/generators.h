@@ -26,6 +26,8 @@ namespace Private {
 
 // Visual Studio C++ (.vcxproj). MSBuild paths always use "\", whatever the host.
 void generateVcxproj(const QString& path, const Config& config, const Sdk& sdk);
+// `path` relative to `folder` with "\" between the parts, as MSBuild files list it.
+QString msbuildRelativePath(const QString& path, const QString& folder);
 // "  <ItemGroup>\n", one "    <kind Include=\"path\" />\n" per path (XML-escaped), then
 // "  </ItemGroup>" without a line feed.
 QByteArray itemGroup(const QString& kind, const QStringList& paths);
