@@ -1,3 +1,4 @@
+#include "fixturecontent.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
 #include "project/core/private/filelist.h"
@@ -94,7 +95,8 @@ private:
         options.ideTemplateFiles = true;
         const std::optional<Pr::Sdk> sdk
             = FixtureSdk::build(path(QStringLiteral("sdk%1").arg(internalVersion)), options);
-        if (!sdk)
+        // The include documentation a script project's source folder receives.
+        if (!sdk || !FixtureSdk::writeProjectSources(*sdk))
             return {};
         return *sdk;
     }
@@ -380,6 +382,33 @@ private slots:
         RecordingSteps steps(project());
         Pr::Private::addScriptPluginCMake(steps, config, sdk);
         QCOMPARE(steps.calls.size(), copied ? 1 : 0);
+    }
+
+    // A script project's engine plugin for real: CMake support files without the application's
+    // build file, and a plugin built with CMake whose sample loads itself.
+    void scriptProjectRun()
+    {
+        const Pr::Sdk sdk = buildSdk(58);
+        QVERIFY(!sdk.path.isEmpty());
+        TestSupport::LogCapture log(&TestSupport::LogCapture::isWarningOrCritical);
+        QVERIFY(run(engineConfig(Pr::AppApi::CvScript), sdk, false, false));
+        QCOMPARE(log.texts(), QStringList());
+
+        const QString source = project() + "/source";
+        QVERIFY(!QFile::exists(source + "/CMakeLists.txt"));
+        QCOMPARE(fileContents(source + "/cmake/CorvaneCMakeVariables.cmake"),
+                 QByteArray("variables\n"));
+        QCOMPARE(TestSupport::treeEntries(source + "/plugins/Acme/Radar"),
+                 (QStringList { "CMakeLists.txt", "Radar.cpp", "Radar.h" }));
+        QVERIFY(fileContents(source + "/plugins/Acme/Radar/CMakeLists.txt")
+                    .startsWith("name=Radar\nplugin=Radar\nvendor=Acme\ndouble=1\n"));
+        // The engine plugin's sources have no metadata file to name.
+        QCOMPARE(
+            fileContents(source + "/plugins/Acme/Radar/Radar.cpp"),
+            QByteArray("#include \"Radar.h\"\n// metadata: @PLUGIN_METADATA_JSON_FILENAME@\n"));
+        const QByteArray sample
+            = fileContents(source + "/plugins/Corvane/CustomComponent/CMakeLists.txt");
+        QVERIFY2(sample.contains("-extern_plugin \"CorvaneCustomComponent\""), sample.constData());
     }
 
     // Create for real on a fixture SDK, then configure after the build file was deleted.
