@@ -88,7 +88,7 @@ void addPluginProject(IProjectProcessingTask& task, const Config& config, const 
                                                 : cmakeLists);
     task.createDir(folder, tag);
     task.copyFile(source, project, tag);
-    // The template's own name first, so that it never survives inside a placeholder's value.
+    // The template's own name goes first: a name or vendor holding it is not rewritten later.
     Replacements pairs { { defaultPlugin.toUtf8(), nameBytes },
                          { QByteArrayLiteral("$(PLUGIN_NAME)"), nameBytes },
                          { QByteArrayLiteral("$(VENDOR_NAME)"), vendor.toUtf8() },
