@@ -108,12 +108,12 @@ QStringList projectBinaryFiles(const Pr::Sdk& sdk, Utils::OsType os)
     // to 50) its host libraries and the KDIS library.
     files += templateEditorPlugin(sdk, Pr::AppTemplate::Vr, QStringLiteral("VREditorPlugin"), os);
     if (v > 50) {
-        files += templateEditorPlugin(sdk, Pr::AppTemplate::Ig, QStringLiteral("IGEditorPlugin"),
-                                      os);
+        files
+            += templateEditorPlugin(sdk, Pr::AppTemplate::Ig, QStringLiteral("IGEditorPlugin"), os);
     } else {
         const QString igBin = QStringLiteral("utils/project/template/ig/bin");
-        for (const QString& plugin :
-             Pr::SdkMeta::templateInternalPlugins(sdk, Pr::AppTemplate::Ig, Pr::AppApi::Cpp_Vs2015)) {
+        for (const QString& plugin : Pr::SdkMeta::templateInternalPlugins(sdk, Pr::AppTemplate::Ig,
+                                                                          Pr::AppApi::Cpp_Vs2015)) {
             if (!plugin.isEmpty())
                 files += libraryForms(igBin, plugin, os);
         }
@@ -177,8 +177,9 @@ bool writeSamplesPackSources(const QString& projectFolder, const QString& name)
 {
     const QString source = Fs::join(projectFolder, QStringLiteral("source"));
     const QByteArray project = "<Project>$(PROJECT_NAME)</Project>\n";
-    return Private::writeFile(Fs::join(source, Fs::fileNameWithExtension(name, QStringLiteral("vcxproj"))),
-                              project)
+    return Private::writeFile(
+               Fs::join(source, Fs::fileNameWithExtension(name, QStringLiteral("vcxproj"))),
+               project)
         && Private::writeFile(Fs::join(source, QStringLiteral("Other.vcxproj")), project)
         && Private::writeFile(Fs::join(source, QStringLiteral("main.cpp")), "int main() {}\n")
         && Private::writeFile(Fs::join(source, QStringLiteral("readme.txt")), "$(PROJECT_NAME)\n");

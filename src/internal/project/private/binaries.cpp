@@ -4,6 +4,7 @@
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/logging.h"
+#include "project/core/private/enumtables.h"
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
 #include "project/private/knownnames.h"
@@ -123,8 +124,8 @@ void addApplicationLauncher(IProjectProcessingTask& task, const Config& config, 
 {
     if (sdk.internalVersion < ApplicationLauncherVersion)
         return;
-    for (const QString& base :
-         { QStringLiteral("ApplicationLauncher_x64"), QStringLiteral("ApplicationLauncher_x64d") }) {
+    for (const QString& base : { QStringLiteral("ApplicationLauncher_x64"),
+                                 QStringLiteral("ApplicationLauncher_x64d") }) {
         const QString program = Utils::exeName(base, config.os);
         task.copyFile(Fs::join(sdkBinPath(sdk), program), bin(program), Binaries);
     }
@@ -185,9 +186,9 @@ void addGdalRuntime(IProjectProcessingTask& task, const Config& config, const Sd
                      QStringLiteral("bin/gdaldata"), Binaries);
     task.createDir(QStringLiteral("bin/gdalplugins"), Binaries);
 
-    QStringList libraries = { Utils::dllName(u"NCSEcw", config.os),
-                              Utils::dllName(u"gdal", config.os), QStringLiteral("gdal201.dll"),
-                              QStringLiteral("gdalplugins/gdal_ECW_JP2ECW.dll") };
+    QStringList libraries
+        = { Utils::dllName(u"NCSEcw", config.os), Utils::dllName(u"gdal", config.os),
+            QStringLiteral("gdal201.dll"), QStringLiteral("gdalplugins/gdal_ECW_JP2ECW.dll") };
     if (sdk.internalVersion > Gdal3Above) {
         libraries.append(Utils::dllName(u"gdal3", config.os));
         for (const char* folder : { "gdal3data", "gdal3plugins" }) {
@@ -209,8 +210,7 @@ void addEngineHeaders(IProjectProcessingTask& task, const Config& config, const 
         copyFolderTagged(task, sdkIncludePath(sdk), QStringLiteral("include"), CorvaneIncludes);
 }
 
-void addDotNetFrameworkBinaries(IProjectProcessingTask& task, const Config& config,
-                                const Sdk& sdk)
+void addDotNetFrameworkBinaries(IProjectProcessingTask& task, const Config& config, const Sdk& sdk)
 {
     if (config.appApi != AppApi::Cs_Vs)
         return;
@@ -258,8 +258,8 @@ void addOpenAlRuntime(IProjectProcessingTask& task, const Config&, const Sdk& sd
 
 void addShaderCompilers(IProjectProcessingTask& task, const Config&, const Sdk& sdk)
 {
-    for (const char* name : { "d3dcompiler_47.dll", "d3dcompiler_43.dll", "dxcompiler.dll",
-                              "dxil.dll" })
+    for (const char* name :
+         { "d3dcompiler_47.dll", "d3dcompiler_43.dll", "dxcompiler.dll", "dxil.dll" })
         addRuntimeLibrary(task, QLatin1String(name), sdk, Binaries);
 }
 
@@ -284,23 +284,10 @@ void addTemplateBinaries(IProjectProcessingTask& task, const Config& config, con
             addIgTemplateBinaries(task, config, sdk, demo);
             continue;
         }
-        // The plugin is named after the untranslated display text.
-        QString display;
-        switch (appTemplate) {
-        case AppTemplate::Empty:
-        case AppTemplate::EmptyDnc:
-            display = QStringLiteral("Empty");
-            break;
-        case AppTemplate::Vr:
-        case AppTemplate::VrDnc:
-            display = QStringLiteral("VR");
-            break;
-        case AppTemplate::IgVr:
-            display = QStringLiteral("IG + VR");
-            break;
-        default:
-            SOFT_ASSERT(false, continue);
-        }
+        // The plugin is named after the template's untranslated display text.
+        const EnumRow<AppTemplate>* row = valueRow(appTemplateRows, appTemplate);
+        SOFT_ASSERT(row && row->display, continue);
+        const QString display = QLatin1String(row->display);
         addEditorPlugin(task, display + QStringLiteral("EditorPlugin"), appTemplate,
                         config.precision, sdk, TemplateBinaries, config.os);
     }
@@ -348,8 +335,8 @@ void addIgTemplateBinaries(IProjectProcessingTask& task, const Config& config, c
         }
     }
 
-    const QString igBin
-        = Fs::joinParts({ projectUtilsPath(sdk), QStringLiteral("template/ig"), QStringLiteral("bin") });
+    const QString igBin = Fs::joinParts(
+        { projectUtilsPath(sdk), QStringLiteral("template/ig"), QStringLiteral("bin") });
     if (v > IgTemplatePluginsAbove) {
         for (const bool debug : { false, true })
             task.createDir(Fs::join(QStringLiteral("bin"), editorFolderName(sdk, debug)),
@@ -479,7 +466,7 @@ void addSdkDependency(IProjectProcessingTask& task, const Config& config, const 
         return;
     const QString source = Fs::join(sdk.path, dependency.path);
     Fs::IFileSystem* fs = task.fs();
-    SOFT_ASSERT(fs, return);
+    SOFT_ASSERT(fs, return );
     if (fs->isDir(source))
         copyFolderTagged(task, source, dependency.path, Binaries);
     else if (fs->isFile(source))
@@ -520,8 +507,8 @@ void addLibraryIfPresent(IProjectProcessingTask& task, const Config& config, con
                          const QString& baseName, const QString& sourceFolder, bool debug)
 {
     // A .NET assembly: its name is the same on every OS.
-    const QString library = Fs::fileNameWithExtension(
-        binaryName(baseName, config.precision, debug), QStringLiteral("dll"));
+    const QString library = Fs::fileNameWithExtension(binaryName(baseName, config.precision, debug),
+                                                      QStringLiteral("dll"));
     const QString source = Fs::join(sourceFolder, library);
     if (fileExists(source))
         task.copyBinaryFile(source, bin(library), Binaries);

@@ -33,8 +33,7 @@ void addQtRuntime(IProjectProcessingTask& task, const Config& config, const Sdk&
 void addEditorBinaries(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addGdalRuntime(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addEngineHeaders(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
-void addDotNetFrameworkBinaries(IProjectProcessingTask& task, const Config& config,
-                                const Sdk& sdk);
+void addDotNetFrameworkBinaries(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addDotNetBinaries(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addSdlRuntime(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addMsvcRuntime(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);

@@ -1,5 +1,6 @@
 #include "project/private/generators.h"
 
+#include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
@@ -197,6 +198,7 @@ void generateQmakeProject(const QString& path, const Config& config, const Sdk& 
 void generateCMakeLists(const QString& path, const Config& config, const Sdk& sdk,
                         Fs::IFileSystem* fs)
 {
+    SOFT_ASSERT(fs, return);
     const QString folder = Fs::parentPath(path);
     const QString absoluteFolder = QDir(folder).absolutePath();
 

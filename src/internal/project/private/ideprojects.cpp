@@ -94,7 +94,7 @@ void generateIdeProject(const QString& path, const Config& config, const Sdk& sd
         generateCsproj(path, config, sdk);
         break;
     default:
-        SOFT_ASSERT(false, return);
+        SOFT_ASSERT(false, return );
     }
 }
 
@@ -102,7 +102,8 @@ void addGeneratorAction(IProjectProcessingTask& task, const QString& path, const
                         const Sdk& sdk)
 {
     // The action runs later on the worker thread: it keeps its own copies.
-    task.addAction([path, config, sdk, fs = task.fs()] { generateIdeProject(path, config, sdk, fs); });
+    task.addAction(
+        [path, config, sdk, fs = task.fs()] { generateIdeProject(path, config, sdk, fs); });
 }
 
 void reconfigureSources(IProjectProcessingTask& task, const Config& config, const Sdk& sdk,
@@ -127,7 +128,7 @@ void addIdeProject(IProjectProcessingTask& task, const Config& config, const Sdk
 {
     const QString projectFile = ideProjectPath(config);
     if (projectFile.isEmpty()) {
-        SOFT_ASSERT(false, return);
+        SOFT_ASSERT(false, return );
     }
     const QString templateFolder = ideTemplatePath(sdk, config.appApi);
     const auto copyTemplateFile = [&](const char* name, const QString& destination) {
@@ -171,7 +172,7 @@ void addIdeProject(IProjectProcessingTask& task, const Config& config, const Sdk
         copyTemplateFile("CorvaneApp.csproj", projectFile);
         break;
     default:
-        SOFT_ASSERT(false, return);
+        SOFT_ASSERT(false, return );
     }
     addGeneratorAction(task, Fs::join(task.projectPath(), projectFile), config, sdk);
 }
@@ -180,7 +181,7 @@ void updateIdeProject(IProjectProcessingTask& task, const Config& config, const 
                       const Project& project)
 {
     const QString proj_filepath = ideProjectPath(config);
-    SOFT_ASSERT(!proj_filepath.isEmpty(), return);
+    SOFT_ASSERT(!proj_filepath.isEmpty(), return );
     const QString oldPath = project.leadingSdk().path;
     QString oldNative = oldPath;
     oldNative.replace(QLatin1Char('/'), QLatin1Char('\\'));

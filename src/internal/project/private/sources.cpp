@@ -72,13 +72,13 @@ void addTemplateSourceFolder(IProjectProcessingTask& task, AppTemplate appTempla
     if (config.appApi == AppApi::Cs_Vs || (config.appApi == AppApi::Cs_Dnc && !igDotNet))
         return;
     if (appTemplate == AppTemplate::Empty) {
-        task.copyDir(commonSourcePath(sdk, config.appApi), QStringLiteral("source"),
-                     ProjectSources, {}, false);
+        task.copyDir(commonSourcePath(sdk, config.appApi), QStringLiteral("source"), ProjectSources,
+                     {}, false);
         return;
     }
-    const QString source = Fs::join(templateFolder(sdk, appTemplate),
-                                     igDotNet ? QStringLiteral("source_csharp")
-                                              : QStringLiteral("source"));
+    const QString source
+        = Fs::join(templateFolder(sdk, appTemplate),
+                   igDotNet ? QStringLiteral("source_csharp") : QStringLiteral("source"));
     if (!pathExists(source))
         return;
     IProjectProcessingTask::EntryFilter filter;
@@ -102,8 +102,7 @@ void addMainSources(IProjectProcessingTask& task, AppTemplate appTemplate, const
     const QStringList files = Fs::files(main);
     const bool cpp = isCppApi(config.appApi);
     const auto copyToSource = [&](const QString& file) {
-        task.copyFile(file, Fs::join(QStringLiteral("source"), Fs::fileName(file)),
-                      ProjectSources);
+        task.copyFile(file, Fs::join(QStringLiteral("source"), Fs::fileName(file)), ProjectSources);
     };
     for (const QString& file : files) {
         if (cpp ? isCppSourceOrHeader(file) : Fs::hasExtension(file, u"cs"))
@@ -157,8 +156,7 @@ void addXmlDocs(IProjectProcessingTask& task, const Config& config, const Sdk& s
             = core ? QStringLiteral("CorvaneSharpCore") : QStringLiteral("CorvaneSharp");
         for (const QString& name : binaryNames(library, config.precision)) {
             task.copyFile(Fs::joinParts({ utils, QStringLiteral("xmldocs/bin"), docs }),
-                          Fs::join(QStringLiteral("bin"), Fs::replaceExtension(name, u"xml")),
-                          tag);
+                          Fs::join(QStringLiteral("bin"), Fs::replaceExtension(name, u"xml")), tag);
         }
     }
     const bool cppDocs = config.appApi == AppApi::Cpp_Vs2015 || config.appApi == AppApi::Cpp_CMake
@@ -177,7 +175,7 @@ void addDemoSources(IProjectProcessingTask& task, const Config& config, const Sd
     const QString projectFile = demoIdeProjectPath(config);
     const QString demoFile = demoIdeProjectSource(config, sdk, demo);
     Fs::IFileSystem* fs = task.fs();
-    SOFT_ASSERT(fs, return);
+    SOFT_ASSERT(fs, return );
     const bool found = !demoFile.isEmpty()
         && fs->isFile(Fs::joinParts({ demo.path, QStringLiteral("source"), demoFile }));
     if (!found) {

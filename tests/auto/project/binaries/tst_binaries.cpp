@@ -1,15 +1,15 @@
 #include "fixturecontent.h"
 #include "fixturefolders.h"
 #include "fixturesdk.h"
-#include "recordingsteps.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/tasks.h"
-#include "project/sdkmeta.h"
-#include "utils/utils.h"
 #include "project/private/binaries.h"
+#include "project/sdkmeta.h"
+#include "project/tasks.h"
+#include "recordingsteps.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
+#include "utils/utils.h"
 
 #include <QtTest>
 
@@ -28,8 +28,8 @@ namespace {
 const Utils::OsType Win = Utils::Win;
 const Utils::OsType Linux = Utils::Linux;
 
-Pr::Config config(AppApi api, Precision precision = Precision::Float,
-                  Utils::OsType os = Utils::Win, Pr::BinType binType = Pr::BinType::Release)
+Pr::Config config(AppApi api, Precision precision = Precision::Float, Utils::OsType os = Utils::Win,
+                  Pr::BinType binType = Pr::BinType::Release)
 {
     Pr::Config c;
     c.name = QStringLiteral("Tank");
@@ -49,19 +49,6 @@ Pr::Sdk paperSdk(quint16 internalVersion)
     sdk.path = QStringLiteral("/sdk");
     sdk.internalVersion = internalVersion;
     return sdk;
-}
-
-// "S/" stands for the SDK's folder and "D/" for the demo's.
-QStringList expand(const QStringList& lines, const QString& sdk, const QString& demo = {})
-{
-    QStringList result;
-    for (QString line : lines) {
-        line.replace(QLatin1String("S/"), sdk + QLatin1Char('/'));
-        if (!demo.isEmpty())
-            line.replace(QLatin1String("D/"), demo + QLatin1Char('/'));
-        result.append(line);
-    }
-    return result;
 }
 
 QStringList projectWarnings(const LogCapture& log)
@@ -130,8 +117,7 @@ Pr::Sdk tst_Binaries::fixtureSdk(quint16 internalVersion, Pr::Edition edition, U
     options.internalVersion = internalVersion;
     options.edition = edition;
     options.os = os;
-    const auto sdk
-        = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++sdks_)), options);
+    const auto sdk = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++sdks_)), options);
     if (!sdk || !FixtureSdk::writeProjectBinaries(*sdk, os)) {
         qWarning("fixture SDK not written");
         return {};
@@ -162,12 +148,18 @@ void tst_Binaries::engineBinaries_data()
     QTest::newRow("double dev linux cmake")
         << AppApi::Cpp_CMake << Precision::Double << Pr::BinType::Dev << Linux
         << QStringList {
-               "copyBinaryFile|S/bin/development/libCorvane_double_x64.so|bin/libCorvane_double_x64.so|binaries",
-               "copyBinaryFile|S/bin/libCorvane_double_x64d.so|bin/libCorvane_double_x64d.so|binaries",
-               "copyBinaryFile|S/lib/libCorvane_double_x64.so|lib/libCorvane_double_x64.so|binaries",
-               "copyBinaryFile|S/lib/libCorvane_double_x64d.so|lib/libCorvane_double_x64d.so|binaries",
-               "copyBinaryFile|S/lib/libEditorCore_double_x64.so|lib/libEditorCore_double_x64.so|binaries",
-               "copyBinaryFile|S/lib/libEditorCore_double_x64d.so|lib/libEditorCore_double_x64d.so|binaries",
+               "copyBinaryFile|S/bin/development/libCorvane_double_x64.so|bin/"
+               "libCorvane_double_x64.so|binaries",
+               "copyBinaryFile|S/bin/libCorvane_double_x64d.so|bin/"
+               "libCorvane_double_x64d.so|binaries",
+               "copyBinaryFile|S/lib/libCorvane_double_x64.so|lib/"
+               "libCorvane_double_x64.so|binaries",
+               "copyBinaryFile|S/lib/libCorvane_double_x64d.so|lib/"
+               "libCorvane_double_x64d.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_double_x64.so|lib/"
+               "libEditorCore_double_x64.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_double_x64d.so|lib/"
+               "libEditorCore_double_x64d.so|binaries",
            };
     // A .NET project before 58 builds no sources: no import libraries.
     QTest::newRow("dotnet")
@@ -192,7 +184,8 @@ void tst_Binaries::engineBinaries_data()
                "createDir|extern/include|corvane_includes",
                "copyDir|S/extern/include/SDL2|extern/include/SDL2|corvane_includes|false",
                "createDir|extern/lib/windows/x64|binaries",
-               "copyFile|S/extern/lib/windows/x64/SDL2.lib|extern/lib/windows/x64/SDL2.lib|binaries",
+               "copyFile|S/extern/lib/windows/x64/SDL2.lib|extern/lib/windows/x64/"
+               "SDL2.lib|binaries",
            };
 }
 
@@ -207,7 +200,7 @@ void tst_Binaries::engineBinaries()
     RecordingSteps steps;
     const Pr::Sdk sdk = paperSdk(57);
     Pr::Private::addEngineBinaries(steps, config(api, precision, os, binType), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::groupOrder()
@@ -220,11 +213,19 @@ void tst_Binaries::groupOrder()
              (QStringList { "createDir|bin|corvane", "createDir|lib|corvane" }));
     // One destination of each planner, in the order the group runs them.
     const QStringList markers = {
-        "|bin/libCorvane_x64.so|", "|utils/natvis|",          "|bin/imageformats|",
-        "|bin/libQt5Core.so|",     "|bin/Editor_x64|",        "|bin/libEditorCore_x64.so|",
-        "|bin/gdaldata|",          "|bin/gdalplugins/gdal_ECW_JP2ECW.dll|",
-        "|include|",               "|bin/msvcp140.dll|",      "|bin/openal32.dll|",
-        "|bin/d3dcompiler_47.dll|", "|bin/libVarjoLib.so|",
+        "|bin/libCorvane_x64.so|",
+        "|utils/natvis|",
+        "|bin/imageformats|",
+        "|bin/libQt5Core.so|",
+        "|bin/Editor_x64|",
+        "|bin/libEditorCore_x64.so|",
+        "|bin/gdaldata|",
+        "|bin/gdalplugins/gdal_ECW_JP2ECW.dll|",
+        "|include|",
+        "|bin/msvcp140.dll|",
+        "|bin/openal32.dll|",
+        "|bin/d3dcompiler_47.dll|",
+        "|bin/libVarjoLib.so|",
     };
     int last = -1;
     for (const QString& marker : markers) {
@@ -249,18 +250,21 @@ void tst_Binaries::runtimeLibraryLookup_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("lib/x64 before bin")
-        << "msvcp140.dll" << QStringList { "copyFile|S/lib/x64/msvcp140.dll|bin/msvcp140.dll|binaries" };
+        << "msvcp140.dll"
+        << QStringList { "copyFile|S/lib/x64/msvcp140.dll|bin/msvcp140.dll|binaries" };
     QTest::newRow("bin/x64")
         << "vcruntime140.dll"
         << QStringList { "copyFile|S/bin/x64/vcruntime140.dll|bin/vcruntime140.dll|binaries" };
     QTest::newRow("lib") << "openal32.dll"
                          << QStringList { "copyFile|S/lib/openal32.dll|bin/openal32.dll|binaries" };
-    QTest::newRow("bin")
-        << "d3dcompiler_47.dll"
-        << QStringList { "copyFile|S/bin/d3dcompiler_47.dll|bin/d3dcompiler_47.dll|binaries" };
+    QTest::newRow("bin") << "d3dcompiler_47.dll"
+                         << QStringList {
+                                "copyFile|S/bin/d3dcompiler_47.dll|bin/d3dcompiler_47.dll|binaries"
+                            };
     QTest::newRow("in a subfolder")
         << "gdalplugins/gdal_ECW_JP2ECW.dll"
-        << QStringList { "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries" };
+        << QStringList { "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+                         "gdal_ECW_JP2ECW.dll|binaries" };
     QTest::newRow("nowhere") << "msvcr120.dll" << QStringList {};
 }
 
@@ -273,7 +277,7 @@ void tst_Binaries::runtimeLibraryLookup()
     LogCapture log;
     RecordingSteps steps;
     Pr::Private::addRuntimeLibrary(steps, name, sdk, QStringLiteral("binaries"));
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
     QVERIFY(log.texts().isEmpty());
 }
 
@@ -290,16 +294,20 @@ void tst_Binaries::editorBinaries_data()
     // The fixture ships the editor library's debug form only in "lib".
     QTest::newRow("45: debug library from lib")
         << 45 << Win
-        << QStringList { "copyBinaryFile|S/bin/Editor_x64.exe|bin/Editor_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/Editor_x64d.exe|bin/Editor_x64d.exe|binaries",
-                         "copyBinaryFile|S/bin/EditorCore_x64.dll|bin/EditorCore_x64.dll|binaries",
-                         "copyBinaryFile|S/lib/EditorCore_x64d.dll|bin/EditorCore_x64d.dll|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/Editor_x64.exe|bin/Editor_x64.exe|binaries",
+               "copyBinaryFile|S/bin/Editor_x64d.exe|bin/Editor_x64d.exe|binaries",
+               "copyBinaryFile|S/bin/EditorCore_x64.dll|bin/EditorCore_x64.dll|binaries",
+               "copyBinaryFile|S/lib/EditorCore_x64d.dll|bin/EditorCore_x64d.dll|binaries"
+           };
     QTest::newRow("linux names")
         << 57 << Linux
-        << QStringList { "copyBinaryFile|S/bin/Editor_x64|bin/Editor_x64|binaries",
-                         "copyBinaryFile|S/bin/Editor_x64d|bin/Editor_x64d|binaries",
-                         "copyBinaryFile|S/bin/libEditorCore_x64.so|bin/libEditorCore_x64.so|binaries",
-                         "copyBinaryFile|S/lib/libEditorCore_x64d.so|bin/libEditorCore_x64d.so|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/Editor_x64|bin/Editor_x64|binaries",
+               "copyBinaryFile|S/bin/Editor_x64d|bin/Editor_x64d|binaries",
+               "copyBinaryFile|S/bin/libEditorCore_x64.so|bin/libEditorCore_x64.so|binaries",
+               "copyBinaryFile|S/lib/libEditorCore_x64d.so|bin/libEditorCore_x64d.so|binaries"
+           };
 }
 
 void tst_Binaries::editorBinaries()
@@ -311,7 +319,7 @@ void tst_Binaries::editorBinaries()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), Pr::Edition::Brenna, os);
     RecordingSteps steps;
     Pr::Private::addEditorBinaries(steps, config(AppApi::Cpp_Vs2015, Precision::Float, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::applicationLauncher_data()
@@ -321,16 +329,17 @@ void tst_Binaries::applicationLauncher_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("44") << 44 << Win << QStringList {};
-    QTest::newRow("45 windows")
-        << 45 << Win
-        << QStringList {
-               "copyFile|S/bin/ApplicationLauncher_x64.exe|bin/ApplicationLauncher_x64.exe|binaries",
-               "copyFile|S/bin/ApplicationLauncher_x64d.exe|bin/ApplicationLauncher_x64d.exe|binaries" };
+    QTest::newRow("45 windows") << 45 << Win
+                                << QStringList { "copyFile|S/bin/ApplicationLauncher_x64.exe|bin/"
+                                                 "ApplicationLauncher_x64.exe|binaries",
+                                                 "copyFile|S/bin/ApplicationLauncher_x64d.exe|bin/"
+                                                 "ApplicationLauncher_x64d.exe|binaries" };
     QTest::newRow("58 linux")
         << 58 << Linux
         << QStringList {
                "copyFile|S/bin/ApplicationLauncher_x64|bin/ApplicationLauncher_x64|binaries",
-               "copyFile|S/bin/ApplicationLauncher_x64d|bin/ApplicationLauncher_x64d|binaries" };
+               "copyFile|S/bin/ApplicationLauncher_x64d|bin/ApplicationLauncher_x64d|binaries"
+           };
 }
 
 void tst_Binaries::applicationLauncher()
@@ -343,7 +352,7 @@ void tst_Binaries::applicationLauncher()
     const Pr::Sdk sdk = paperSdk(quint16(version));
     Pr::Private::addApplicationLauncher(steps, config(AppApi::Cpp_Vs2015, Precision::Double, os),
                                         sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::qtRuntime_data()
@@ -368,14 +377,15 @@ void tst_Binaries::qtRuntime_data()
                          "copyFile|S/bin/Qt6Core.dll|bin/Qt6Core.dll|binaries",
                          "copyFile|S/bin/Qt6Gui.dll|bin/Qt6Gui.dll|binaries",
                          "copyFile|S/bin/qt.conf|bin/qt.conf|binaries" };
-    QTest::newRow("58 linux")
-        << 58 << Linux
-        << QStringList { "copyDir|S/bin/imageformats|bin/imageformats|binaries|false",
-                         "copyDir|S/bin/platforms|bin/platforms|binaries|false",
-                         "copyDir|S/bin/tls|bin/tls|binaries|false",
-                         "copyFile|S/bin/libQt6Core.so|bin/libQt6Core.so|binaries",
-                         "copyFile|S/bin/libQt6Gui.so|bin/libQt6Gui.so|binaries",
-                         "copyFile|S/bin/qt.conf|bin/qt.conf|binaries" };
+    QTest::newRow("58 linux") << 58 << Linux
+                              << QStringList {
+                                     "copyDir|S/bin/imageformats|bin/imageformats|binaries|false",
+                                     "copyDir|S/bin/platforms|bin/platforms|binaries|false",
+                                     "copyDir|S/bin/tls|bin/tls|binaries|false",
+                                     "copyFile|S/bin/libQt6Core.so|bin/libQt6Core.so|binaries",
+                                     "copyFile|S/bin/libQt6Gui.so|bin/libQt6Gui.so|binaries",
+                                     "copyFile|S/bin/qt.conf|bin/qt.conf|binaries"
+                                 };
 }
 
 void tst_Binaries::qtRuntime()
@@ -387,7 +397,7 @@ void tst_Binaries::qtRuntime()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), Pr::Edition::Brenna, os);
     RecordingSteps steps;
     Pr::Private::addQtRuntime(steps, config(AppApi::Cpp_QMake, Precision::Float, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::gdalRuntime_data()
@@ -404,29 +414,29 @@ void tst_Binaries::gdalRuntime_data()
     const QStringList libraries = {
         "copyFile|S/lib/NCSEcw.dll|bin/NCSEcw.dll|binaries",
         "copyFile|S/bin/gdal.dll|bin/gdal.dll|binaries",
-        "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries",
+        "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+        "gdal_ECW_JP2ECW.dll|binaries",
     };
     QTest::newRow("brenna") << 57 << Pr::Edition::Brenna << Win << QStringList {};
     QTest::newRow("caldrin") << 57 << Pr::Edition::Caldrin << Win << QStringList {};
     QTest::newRow("velmor 47") << 47 << Pr::Edition::Velmor << Win << common + libraries;
-    QTest::newRow("velmor 48")
-        << 48 << Pr::Edition::Velmor << Win
-        << common + QStringList { "copyDir|S/bin/gdaldata_vn|bin/gdaldata_vn|binaries|false" }
-            + libraries + QStringList { "copyFile|S/bin/gdal_vn.dll|bin/gdal_vn.dll|binaries" };
-    QTest::newRow("velmor 49")
-        << 49 << Pr::Edition::Velmor << Win
-        << common
+    QTest::newRow("velmor 48") << 48 << Pr::Edition::Velmor << Win
+                               << common
+            + QStringList { "copyDir|S/bin/gdaldata_vn|bin/gdaldata_vn|binaries|false" } + libraries
+            + QStringList { "copyFile|S/bin/gdal_vn.dll|bin/gdal_vn.dll|binaries" };
+    QTest::newRow("velmor 49") << 49 << Pr::Edition::Velmor << Win
+                               << common
             + QStringList { "copyDir|S/bin/gdal3data|bin/gdal3data|binaries|false",
                             "copyDir|S/bin/gdal3plugins|bin/gdal3plugins|binaries|false" }
             + libraries + QStringList { "copyFile|S/bin/gdal3.dll|bin/gdal3.dll|binaries" };
-    QTest::newRow("tamsel 57 linux")
-        << 57 << Pr::Edition::Tamsel << Linux
-        << common
+    QTest::newRow("tamsel 57 linux") << 57 << Pr::Edition::Tamsel << Linux
+                                     << common
             + QStringList { "copyDir|S/bin/gdal3data|bin/gdal3data|binaries|false",
                             "copyDir|S/bin/gdal3plugins|bin/gdal3plugins|binaries|false",
                             "copyFile|S/lib/libNCSEcw.so|bin/libNCSEcw.so|binaries",
                             "copyFile|S/bin/libgdal.so|bin/libgdal.so|binaries",
-                            "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/gdal_ECW_JP2ECW.dll|binaries",
+                            "copyFile|S/bin/gdalplugins/gdal_ECW_JP2ECW.dll|bin/gdalplugins/"
+                            "gdal_ECW_JP2ECW.dll|binaries",
                             "copyFile|S/bin/libgdal3.so|bin/libgdal3.so|binaries" };
 }
 
@@ -440,7 +450,7 @@ void tst_Binaries::gdalRuntime()
     const Pr::Sdk sdk = fixtureSdk(quint16(version), edition, os);
     RecordingSteps steps;
     Pr::Private::addGdalRuntime(steps, config(AppApi::Cpp_Vs2015, Precision::Double, os), sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::visualisersFollowTheSourceLayout_data()
@@ -467,7 +477,8 @@ void tst_Binaries::visualisersFollowTheSourceLayout()
 
     RecordingSteps steps;
     Pr::Private::addEngineBinaries(steps, config(api), paperSdk(57));
-    QCOMPARE(steps.calls.contains(QStringLiteral("copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false")),
+    QCOMPARE(steps.calls.contains(
+                 QStringLiteral("copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false")),
              visualisers);
 }
 
@@ -479,7 +490,8 @@ void tst_Binaries::dotNetBinaries_data()
 
     auto files = [](const QString& folder, const QString& name, bool runtime) {
         QStringList lines;
-        QStringList extensions = { QStringLiteral("dll"), QStringLiteral("pdb"), QStringLiteral("deps.json") };
+        QStringList extensions
+            = { QStringLiteral("dll"), QStringLiteral("pdb"), QStringLiteral("deps.json") };
         if (runtime)
             extensions << QStringLiteral("runtimeconfig.json");
         for (const QString& extension : extensions) {
@@ -497,16 +509,16 @@ void tst_Binaries::dotNetBinaries_data()
         << wrapper + files("bin/development", "CorvaneSharpCore_x64", false)
             + files("bin", "CorvaneSharpCore_x64d", false)
             + files("bin", "cspropgen_core_x64d", true) + files("bin", "cspropgen_core_x64", true);
-    QTest::newRow("49")
-        << AppApi::Cs_Dnc << 49
-        << wrapper + files("bin/development", "CorvaneSharp_x64", false)
+    QTest::newRow("49") << AppApi::Cs_Dnc << 49
+                        << wrapper + files("bin/development", "CorvaneSharp_x64", false)
             + files("bin", "CorvaneSharp_x64d", false) + files("bin", "cspropgen_x64d", true)
             + files("bin", "cspropgen_x64", true);
     // Only the debug assembly is in the fixture; the release one would be in bin/development.
-    QTest::newRow("framework")
-        << AppApi::Cs_Vs << 57
-        << wrapper
-            + QStringList { "copyBinaryFile|S/bin/CorvaneSharp_x64d.dll|bin/CorvaneSharp_x64d.dll|binaries" };
+    QTest::newRow("framework") << AppApi::Cs_Vs << 57
+                               << wrapper
+            + QStringList {
+                  "copyBinaryFile|S/bin/CorvaneSharp_x64d.dll|bin/CorvaneSharp_x64d.dll|binaries"
+              };
     QTest::newRow("c++") << AppApi::Cpp_Vs2015 << 57 << QStringList {};
 }
 
@@ -521,7 +533,7 @@ void tst_Binaries::dotNetBinaries()
     RecordingSteps steps;
     Pr::Private::addDotNetFrameworkBinaries(steps, c, sdk);
     Pr::Private::addDotNetBinaries(steps, c, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::editorPlugin_data()
@@ -589,7 +601,7 @@ void tst_Binaries::editorPlugin()
     RecordingSteps steps;
     Pr::Private::addEditorPlugin(steps, name, appTemplate, precision, sdk,
                                  QStringLiteral("template_binaries"), os);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
     QCOMPARE(projectWarnings(log), warnings);
 }
 
@@ -616,7 +628,8 @@ void tst_Binaries::templateEditorPluginNames()
     RecordingSteps vrSteps;
     Pr::Private::addTemplateBinaries(vrSteps, c, sdk, std::nullopt);
     QCOMPARE(vrSteps.callsOf(QStringLiteral("copyBinaryFile")).size(), 2);
-    QVERIFY(vrSteps.calls.at(1).endsWith(QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
+    QVERIFY(vrSteps.calls.at(1).endsWith(
+        QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
 }
 
 void tst_Binaries::igTemplateBinaries_data()
@@ -633,10 +646,26 @@ void tst_Binaries::igTemplateBinaries_data()
                "copyBinaryFile|" + ig + "IgHost_x64.dll|bin/IgHost_x64.dll|template_binaries",
                "copyBinaryFile|" + ig + "IgHost_x64d.dll|bin/IgHost_x64d.dll|template_binaries",
                "copyBinaryFile|" + ig + "IgConsole_x64.dll|bin/IgConsole_x64.dll|template_binaries",
-               "copyBinaryFile|" + ig + "IgConsole_x64d.dll|bin/IgConsole_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "IgConsole_x64d.dll|bin/IgConsole_x64d.dll|template_binaries",
                "copyFile|S/bin/HLA.dll|bin/HLA.dll|plugins",
                "copyFile|" + ig + "kdis.dll|bin/kdis.dll|plugins",
                "copyFile|" + ig + "kdisd.dll|bin/kdisd.dll|plugins",
+           };
+    // From 51 the IG template brings its editor plugin in its own folder.
+    QTest::newRow("51 without demo")
+        << 51 << Precision::Float << false
+        << QStringList {
+               "createDir|bin/editor|template_binaries",
+               "createDir|bin/editor_debug|template_binaries",
+               "createDir|bin|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/"
+                     "IGEditorPlugin_x64d.dll|template_binaries",
+               "createDir|bin|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor/IGEditorPlugin_x64.dll|bin/editor/"
+                     "IGEditorPlugin_x64.dll|template_binaries",
            };
     // The IG host is the float one up to 53, whatever the project's precision.
     QTest::newRow("52 double with demo")
@@ -648,22 +677,33 @@ void tst_Binaries::igTemplateBinaries_data()
                "createDir|bin/editor|template_binaries",
                "createDir|bin/editor_debug|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor_debug/IGEditorPlugin_double_x64d.dll|bin/editor_debug/IGEditorPlugin_double_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor_debug/IGEditorPlugin_double_x64d.dll|bin/editor_debug/"
+                     "IGEditorPlugin_double_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
-               "copyBinaryFile|" + ig + "editor/IGEditorPlugin_double_x64.dll|bin/editor/IGEditorPlugin_double_x64.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "editor/IGEditorPlugin_double_x64.dll|bin/editor/"
+                     "IGEditorPlugin_double_x64.dll|template_binaries",
            };
     QTest::newRow("54 float with demo")
         << 54 << Precision::Float << true
         << QStringList {
-               "copyBinaryFile|D/bin/ig_host_double_x64.exe|bin/ig_host_double_x64.exe|template_binaries",
-               "copyBinaryFile|D/bin/ig_host_double_x64d.exe|bin/ig_host_double_x64d.exe|template_binaries",
-               "copyFile|D/bin/ig_host_double_x64d.exe.pdb|bin/ig_host_double_x64d.exe.pdb|template_binaries",
+               "copyBinaryFile|D/bin/ig_host_double_x64.exe|bin/"
+               "ig_host_double_x64.exe|template_binaries",
+               "copyBinaryFile|D/bin/ig_host_double_x64d.exe|bin/"
+               "ig_host_double_x64d.exe|template_binaries",
+               "copyFile|D/bin/ig_host_double_x64d.exe.pdb|bin/"
+               "ig_host_double_x64d.exe.pdb|template_binaries",
                "createDir|bin|template_binaries",
                "createDir|bin|template_binaries",
                "createDir|bin/plugins/Corvane/IG|template_binaries",
-               "copyBinaryFile|" + ig + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|bin/plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64d.dll|bin/plugins/Corvane/IG/"
+                     "CorvaneIG_editorplugin_x64d.dll|template_binaries",
                "createDir|bin/plugins/Corvane/IG|template_binaries",
-               "copyBinaryFile|" + ig + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|bin/plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|template_binaries",
+               "copyBinaryFile|" + ig
+                   + "plugins/Corvane/IG/CorvaneIG_editorplugin_x64.dll|bin/plugins/Corvane/IG/"
+                     "CorvaneIG_editorplugin_x64.dll|template_binaries",
            };
 }
 
@@ -680,9 +720,10 @@ void tst_Binaries::igTemplateBinaries()
         FixtureSdk::DemoFolderOptions options;
         options.name = QStringLiteral("ig_demo");
         options.floatBin = true;
-        options.files = QStringList { "bin/ig_host_x64.exe", "bin/ig_host_x64d.exe", "bin/ig_host_x64.exe.pdb",
-                          "bin/ig_host_double_x64.exe", "bin/ig_host_double_x64d.exe",
-                          "bin/ig_host_double_x64d.exe.pdb" };
+        options.files
+            = QStringList { "bin/ig_host_x64.exe",         "bin/ig_host_x64d.exe",
+                            "bin/ig_host_x64.exe.pdb",     "bin/ig_host_double_x64.exe",
+                            "bin/ig_host_double_x64d.exe", "bin/ig_host_double_x64d.exe.pdb" };
         demo = FixtureSdk::buildDemoFolder(work_->path(QStringLiteral("demo")), options);
         QVERIFY(demo);
     }
@@ -690,7 +731,8 @@ void tst_Binaries::igTemplateBinaries()
     c.appTemplates = { AppTemplate::Ig };
     RecordingSteps steps;
     Pr::Private::addTemplateBinaries(steps, c, sdk, demo);
-    QCOMPARE(steps.calls, expand(expected, sdk.path, demo ? demo->path : QString()));
+    QCOMPARE(steps.calls,
+             FixtureSdk::withFolders(expected, sdk.path, demo ? demo->path : QString()));
 }
 
 void tst_Binaries::userBinaries_data()
@@ -704,16 +746,21 @@ void tst_Binaries::userBinaries_data()
     QTest::newRow("double main keeps the plain project name")
         << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Empty } << Precision::Double
         << Win
-        << QStringList { "copyBinaryFile|S/bin/main_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                         "copyBinaryFile|S/bin/main_double_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("sdl") << AppApi::Cpp_Sdl_Vs << QVector<AppTemplate> { AppTemplate::Empty }
-                         << Precision::Float << Win
-                         << QStringList { "copyBinaryFile|S/bin/main_sdl_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                                          "copyBinaryFile|S/bin/main_sdl_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("csharp") << AppApi::Cs_Vs << QVector<AppTemplate> { AppTemplate::Vr }
-                            << Precision::Float << Win
-                            << QStringList { "copyBinaryFile|S/bin/main_csharp_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                                             "copyBinaryFile|S/bin/main_csharp_x64.exe|bin/Tank_x64.exe|user_binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/main_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyBinaryFile|S/bin/main_double_x64.exe|bin/Tank_x64.exe|user_binaries"
+           };
+    QTest::newRow("sdl")
+        << AppApi::Cpp_Sdl_Vs << QVector<AppTemplate> { AppTemplate::Empty } << Precision::Float
+        << Win
+        << QStringList { "copyBinaryFile|S/bin/main_sdl_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/bin/main_sdl_x64.exe|bin/Tank_x64.exe|user_binaries" };
+    QTest::newRow("csharp")
+        << AppApi::Cs_Vs << QVector<AppTemplate> { AppTemplate::Vr } << Precision::Float << Win
+        << QStringList {
+               "copyBinaryFile|S/bin/main_csharp_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyBinaryFile|S/bin/main_csharp_x64.exe|bin/Tank_x64.exe|user_binaries"
+           };
     QTest::newRow("qt cmake linux")
         << AppApi::Cpp_CMake_QtBased << QVector<AppTemplate> { AppTemplate::Empty }
         << Precision::Float << Linux
@@ -722,12 +769,16 @@ void tst_Binaries::userBinaries_data()
     QTest::newRow("ig and vr templates")
         << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Ig, AppTemplate::Vr }
         << Precision::Float << Win
-        << QStringList {
-               "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64.exe|bin/Tank_x64.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-               "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64.exe|bin/Tank_x64.exe|user_binaries" };
-    QTest::newRow("dotnet: none") << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc }
+        << QStringList { "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64d.exe|bin/"
+                         "Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/ig/bin/main_ig_x64.exe|bin/"
+                         "Tank_x64.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64d.exe|bin/"
+                         "Tank_x64d.exe|user_binaries",
+                         "copyBinaryFile|S/utils/project/template/vr/bin/main_vr_x64.exe|bin/"
+                         "Tank_x64.exe|user_binaries" };
+    QTest::newRow("dotnet: none") << AppApi::Cs_Dnc
+                                  << QVector<AppTemplate> { AppTemplate::EmptyDnc }
                                   << Precision::Float << Win << QStringList {};
 }
 
@@ -744,7 +795,7 @@ void tst_Binaries::userBinaries()
     const Pr::Sdk sdk = paperSdk(57);
     RecordingSteps steps;
     Pr::Private::addUserBinaries(steps, c, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::demoUserBinaries_data()
@@ -754,23 +805,24 @@ void tst_Binaries::demoUserBinaries_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList all = { "bin/harbour_x64.exe",       "bin/harbour_x64d.exe",
+    const QStringList all = { "bin/harbour_x64.exe",        "bin/harbour_x64d.exe",
                               "bin/harbour_double_x64.exe", "bin/harbour_double_x64d.exe",
-                              "bin/float/harbour_x64.exe", "bin/float/harbour_x64d.exe",
-                              "bin/corvane_editor.cfg",    "bin/float/corvane_editor2.cfg" };
+                              "bin/float/harbour_x64.exe",  "bin/float/harbour_x64d.exe",
+                              "bin/corvane_editor.cfg",     "bin/float/corvane_editor2.cfg" };
     QTest::newRow("53 float from bin/float")
         << 53 << Precision::Float << all
-        << QStringList { "copyFile|D/bin/float/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
-                         "copyFile|D/bin/float/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
-                         "copyFile|D/bin/float/corvane_editor2.cfg|bin/corvane_editor2.cfg|user_binaries" };
+        << QStringList {
+               "copyFile|D/bin/float/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
+               "copyFile|D/bin/float/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
+               "copyFile|D/bin/float/corvane_editor2.cfg|bin/corvane_editor2.cfg|user_binaries"
+           };
     QTest::newRow("53 double: float names from bin")
         << 53 << Precision::Double << all
         << QStringList { "copyFile|D/bin/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries",
                          "copyFile|D/bin/corvane_editor.cfg|bin/corvane_editor.cfg|user_binaries" };
     QTest::newRow("53 float without bin/float")
-        << 53 << Precision::Float
-        << QStringList { "bin/harbour_x64.exe", "bin/harbour_x64d.exe" }
+        << 53 << Precision::Float << QStringList { "bin/harbour_x64.exe", "bin/harbour_x64d.exe" }
         << QStringList { "copyFile|D/bin/harbour_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
     QTest::newRow("54 double names")
@@ -778,8 +830,9 @@ void tst_Binaries::demoUserBinaries_data()
         << QStringList { "copyFile|D/bin/harbour_double_x64.exe|bin/Tank_x64.exe|user_binaries",
                          "copyFile|D/bin/harbour_double_x64d.exe|bin/Tank_x64d.exe|user_binaries",
                          "copyFile|D/bin/corvane_editor.cfg|bin/corvane_editor.cfg|user_binaries" };
-    QTest::newRow("missing program") << 54 << Precision::Float << QStringList { "bin/harbour_x64d.exe" }
-                                     << QStringList { "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
+    QTest::newRow("missing program")
+        << 54 << Precision::Float << QStringList { "bin/harbour_x64d.exe" }
+        << QStringList { "copyFile|D/bin/harbour_x64d.exe|bin/Tank_x64d.exe|user_binaries" };
 }
 
 void tst_Binaries::demoUserBinaries()
@@ -798,7 +851,7 @@ void tst_Binaries::demoUserBinaries()
     const Pr::Sdk sdk = paperSdk(quint16(version));
     RecordingSteps steps;
     Pr::Private::addDemoUserBinaries(steps, config(AppApi::Cpp_Vs2015, precision), *demo, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path, demo->path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path, demo->path));
 }
 
 void tst_Binaries::featureAndScriptTools_data()
@@ -807,20 +860,27 @@ void tst_Binaries::featureAndScriptTools_data()
     QTest::addColumn<Utils::OsType>("os");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("55 windows")
-        << 55 << Win
-        << QStringList { "copyBinaryFile|S/bin/BuildTool_double_x64.exe|bin/BuildTool_double_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/BuildTool_double_x64d.exe|bin/BuildTool_double_x64d.exe|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64.exe|bin/VarnockNode_double_x64.exe|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64d.exe|bin/VarnockNode_double_x64d.exe|binaries" };
+    QTest::newRow("55 windows") << 55 << Win
+                                << QStringList {
+                                       "copyBinaryFile|S/bin/BuildTool_double_x64.exe|bin/"
+                                       "BuildTool_double_x64.exe|binaries",
+                                       "copyBinaryFile|S/bin/BuildTool_double_x64d.exe|bin/"
+                                       "BuildTool_double_x64d.exe|binaries",
+                                       "copyBinaryFile|S/bin/VarnockNode_double_x64.exe|bin/"
+                                       "VarnockNode_double_x64.exe|binaries",
+                                       "copyBinaryFile|S/bin/VarnockNode_double_x64d.exe|bin/"
+                                       "VarnockNode_double_x64d.exe|binaries"
+                                   };
     QTest::newRow("56 linux")
         << 56 << Linux
-        << QStringList { "copyBinaryFile|S/bin/BuildTool_double_x64|bin/BuildTool_double_x64|binaries",
-                         "copyBinaryFile|S/bin/BuildTool_double_x64d|bin/BuildTool_double_x64d|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64|bin/VarnockNode_double_x64|binaries",
-                         "copyBinaryFile|S/bin/VarnockNode_double_x64d|bin/VarnockNode_double_x64d|binaries",
-                         "copyFile|S/bin/" + Utils::exeName(u"cvn_x64") + "|bin/"
-                             + Utils::exeName(u"cvn_x64") + "|binaries" };
+        << QStringList {
+               "copyBinaryFile|S/bin/BuildTool_double_x64|bin/BuildTool_double_x64|binaries",
+               "copyBinaryFile|S/bin/BuildTool_double_x64d|bin/BuildTool_double_x64d|binaries",
+               "copyBinaryFile|S/bin/VarnockNode_double_x64|bin/VarnockNode_double_x64|binaries",
+               "copyBinaryFile|S/bin/VarnockNode_double_x64d|bin/VarnockNode_double_x64d|binaries",
+               "copyFile|S/bin/" + Utils::exeName(u"cvn_x64") + "|bin/" + Utils::exeName(u"cvn_x64")
+                   + "|binaries"
+           };
 }
 
 void tst_Binaries::featureAndScriptTools()
@@ -836,7 +896,7 @@ void tst_Binaries::featureAndScriptTools()
     RecordingSteps steps;
     Pr::Private::addFeatureTools(steps, c, sdk);
     Pr::Private::addScriptTool(steps, sdk);
-    QCOMPARE(steps.calls, expand(expected, sdk.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk.path));
 }
 
 void tst_Binaries::sdkDependency_data()
@@ -849,9 +909,9 @@ void tst_Binaries::sdkDependency_data()
     QTest::addColumn<QStringList>("warnings");
 
     const std::optional<AppApi> any;
-    QTest::newRow("file for any") << "bin/extra.txt" << Utils::Cross << Precision::Both << any
-                                  << QStringList { "copyFile|S/bin/extra.txt|bin/extra.txt|binaries" }
-                                  << QStringList {};
+    QTest::newRow("file for any")
+        << "bin/extra.txt" << Utils::Cross << Precision::Both << any
+        << QStringList { "copyFile|S/bin/extra.txt|bin/extra.txt|binaries" } << QStringList {};
     QTest::newRow("folder for windows")
         << "bin/extra" << Win << Precision::Float << std::optional<AppApi>(AppApi::Cpp_Vs2015)
         << QStringList { "copyDir|S/bin/extra|bin/extra|binaries|false" } << QStringList {};
@@ -859,9 +919,9 @@ void tst_Binaries::sdkDependency_data()
                               << QStringList {} << QStringList {};
     QTest::newRow("other precision") << "bin/missing.txt" << Utils::Cross << Precision::Double
                                      << any << QStringList {} << QStringList {};
-    QTest::newRow("other api")
-        << "bin/missing.txt" << Utils::Cross << Precision::Both
-        << std::optional<AppApi>(AppApi::Cs_Dnc) << QStringList {} << QStringList {};
+    QTest::newRow("other api") << "bin/missing.txt" << Utils::Cross << Precision::Both
+                               << std::optional<AppApi>(AppApi::Cs_Dnc) << QStringList {}
+                               << QStringList {};
     QTest::newRow("missing") << "bin/missing.txt" << Utils::Cross << Precision::Both << any
                              << QStringList {}
                              << QStringList { "Dependency is not found: bin/missing.txt" };
@@ -893,7 +953,7 @@ void tst_Binaries::sdkDependency()
     RecordingSteps steps(QStringLiteral("/project"), work_->fs.get());
     Pr::Private::addSdkDependency(steps, config(AppApi::Cpp_Vs2015, Precision::Float, Win), *sdk,
                                   dependency);
-    QCOMPARE(steps.calls, expand(expected, sdk->path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, sdk->path));
     QCOMPARE(projectWarnings(log), warnings);
 }
 

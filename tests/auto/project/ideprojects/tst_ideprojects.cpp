@@ -1,15 +1,16 @@
 #include "fixturecontent.h"
 #include "fixtureidetemplates.h"
 #include "fixturesdk.h"
-#include "recordingsteps.h"
 #include "fs/paths.h"
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
-#include "project/tasks.h"
 #include "project/private/ideprojects.h"
 #include "project/private/projectprocessingtask.h"
 #include "project/private/sdklayout.h"
 #include "project/private/sources.h"
+#include "project/private/tagosonlytask.h"
+#include "project/tasks.h"
+#include "recordingsteps.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
@@ -86,6 +87,7 @@ private slots:
     void extraIdeProjectsByFileName();
     void templateSourcesRunThroughTheTask_data();
     void templateSourcesRunThroughTheTask();
+    void secondOsPassOnlyMarksFiles();
 
 private:
     QString projectPath() const { return work_->path(QStringLiteral("project")); }
@@ -133,38 +135,59 @@ void tst_IdeProjects::addIdeProject_data()
 
     const QString ide = "/sdk/utils/project/ide/";
     const QVector<AppTemplate> empty = { AppTemplate::Empty };
-    QTest::newRow("vs2015") << AppApi::Cpp_Vs2015 << empty << 57
-                            << QStringList { "copyFile|" + ide + "VSCpp/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources", "addAction" };
-    QTest::newRow("sdl") << AppApi::Cpp_Sdl_Vs << empty << 57
-                         << QStringList { "copyFile|" + ide + "VSSDL/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources", "addAction" };
-    QTest::newRow("gnu make") << AppApi::Cpp_GnuMake << empty << 57
-                              << QStringList { "copyFile|" + ide + "GNUmake/Makefile|source/Makefile|project_sources", "addAction" };
+    QTest::newRow("vs2015")
+        << AppApi::Cpp_Vs2015 << empty << 57
+        << QStringList { "copyFile|" + ide
+                             + "VSCpp/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources",
+                         "addAction" };
+    QTest::newRow("sdl")
+        << AppApi::Cpp_Sdl_Vs << empty << 57
+        << QStringList { "copyFile|" + ide
+                             + "VSSDL/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources",
+                         "addAction" };
+    QTest::newRow("gnu make")
+        << AppApi::Cpp_GnuMake << empty << 57
+        << QStringList { "copyFile|" + ide + "GNUmake/Makefile|source/Makefile|project_sources",
+                         "addAction" };
     QTest::newRow("qmake") << AppApi::Cpp_QMake << empty << 57
-                           << QStringList { "copyFile|" + ide + "QMakeCpp/CorvaneApp.pro|source/Tank.pro|project_sources", "addAction" };
+                           << QStringList {
+                                  "copyFile|" + ide
+                                      + "QMakeCpp/CorvaneApp.pro|source/Tank.pro|project_sources",
+                                  "addAction"
+                              };
     QTest::newRow("cmake") << AppApi::Cpp_CMake << empty << 57
-                           << QStringList { "copyDir|" + ide + "CMake|source|project_sources|false", "addAction" };
+                           << QStringList { "copyDir|" + ide + "CMake|source|project_sources|false",
+                                            "addAction" };
     QTest::newRow("qt cmake: main sources first")
         << AppApi::Cpp_CMake_QtBased << empty << 57
         << QStringList { "copyDir|/sdk/source/apps/main_qt|source|project_sources|false",
                          "copyDir|" + ide + "CMake|source|project_sources|false", "addAction" };
     QTest::newRow("c#") << AppApi::Cs_Vs << empty << 57
-                        << QStringList { "copyFile|" + ide + "VSCSharp/CorvaneApp.csproj|Tank.csproj|project_sources", "addAction" };
+                        << QStringList {
+                               "copyFile|" + ide
+                                   + "VSCSharp/CorvaneApp.csproj|Tank.csproj|project_sources",
+                               "addAction"
+                           };
     QTest::newRow("dotnet 46: .vscode only")
         << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc } << 46
         << QStringList { "copyFile|" + ide + "VSCSharpCore/main.csproj|Tank.csproj|project_sources",
-                         "copyDir|" + ide + "VSCSharpCore/.vscode|.vscode|project_sources|false", "addAction" };
+                         "copyDir|" + ide + "VSCSharpCore/.vscode|.vscode|project_sources|false",
+                         "addAction" };
     QTest::newRow("dotnet 47")
         << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc } << 47
         << QStringList { "copyFile|" + ide + "VSCSharpCore/main.csproj|Tank.csproj|project_sources",
                          "copyDir|" + ide + "VSCSharpCore/.vscode|.vscode|project_sources|false",
                          "copyFile|" + ide + "VSCSharpCore/main.sln|Tank.sln|project_sources",
-                         "copyDir|" + ide + "VSCSharpCore/Properties|Properties|project_sources|false", "addAction" };
+                         "copyDir|" + ide
+                             + "VSCSharpCore/Properties|Properties|project_sources|false",
+                         "addAction" };
     QTest::newRow("dotnet ig: Properties of the ig template")
         << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::VrDnc, AppTemplate::Ig } << 57
         << QStringList { "copyFile|" + ide + "VSCSharpCore/main.csproj|Tank.csproj|project_sources",
                          "copyDir|" + ide + "VSCSharpCore/.vscode|.vscode|project_sources|false",
                          "copyFile|" + ide + "VSCSharpCore/main.sln|Tank.sln|project_sources",
-                         "copyDir|/sdk/utils/project/template/ig/source_csharp/Properties|Properties|project_sources|false",
+                         "copyDir|/sdk/utils/project/template/ig/source_csharp/"
+                         "Properties|Properties|project_sources|false",
                          "addAction" };
 }
 
@@ -187,6 +210,12 @@ void tst_IdeProjects::scriptProjectHasNone()
     Pr::Private::addIdeProject(steps, config(AppApi::CvScript), paperSdk(57));
     QVERIFY(steps.calls.isEmpty());
     QCOMPARE(asserts.conditions(), QStringList { "false" });
+
+    asserts.clear();
+    Pr::Private::generateIdeProject(Fs::join(projectPath(), QStringLiteral("x")),
+                                    config(AppApi::CvScript), paperSdk(57), work_->fs.get());
+    QCOMPARE(asserts.conditions(), QStringList { "false" });
+    QVERIFY(!QFile::exists(Fs::join(projectPath(), QStringLiteral("x"))));
 }
 
 void tst_IdeProjects::hasProjectFile_data()
@@ -222,13 +251,15 @@ void tst_IdeProjects::reconfigureSources_data()
     QTest::addColumn<QString>("customApp");
     QTest::addColumn<QString>("first");
 
-    const QString fresh = "copyFile|/sdk/utils/project/ide/VSCpp/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources";
+    const QString fresh = "copyFile|/sdk/utils/project/ide/VSCpp/CorvaneApp.vcxproj|source/"
+                          "Tank.vcxproj|project_sources";
     const QString update = "replaceInFile|source/Tank.vcxproj";
     QTest::newRow("existing on disk: update") << false << true << "" << update;
     QTest::newRow("none: fresh copy") << false << false << "" << fresh;
     QTest::newRow("regenerate wins") << true << true << "" << fresh;
     QTest::newRow("demo with its application")
-        << false << false << "harbour" << "copyFile|D/source/harbour.vcxproj|source/Tank.vcxproj|project_sources";
+        << false << false << "harbour"
+        << "copyFile|D/source/harbour.vcxproj|source/Tank.vcxproj|project_sources";
     QTest::newRow("existing wins over the demo") << false << true << "harbour" << update;
 }
 
@@ -240,15 +271,17 @@ void tst_IdeProjects::reconfigureSources()
     QFETCH(QString, first);
 
     if (existing)
-        QVERIFY(writeAll(Fs::join(projectPath(), QStringLiteral("source/Tank.vcxproj")), "<Project/>"));
+        QVERIFY(
+            writeAll(Fs::join(projectPath(), QStringLiteral("source/Tank.vcxproj")), "<Project/>"));
     std::optional<Pr::Demo> demo;
     if (!customApp.isEmpty()) {
         demo = Pr::Demo();
         demo->id = QStringLiteral("harbour_demo");
         demo->customApp = customApp;
         demo->path = work_->path(QStringLiteral("demo"));
-        QVERIFY(writeAll(Fs::join(demo->path, QStringLiteral("source/harbour.vcxproj")), "<Project/>"));
-        first.replace(QLatin1String("D/"), demo->path + QLatin1Char('/'));
+        QVERIFY(
+            writeAll(Fs::join(demo->path, QStringLiteral("source/harbour.vcxproj")), "<Project/>"));
+        first.replace(QLatin1String("|D/"), QLatin1Char('|') + demo->path + QLatin1Char('/'));
     }
     Pr::Project project;
     project.setHostSdk(paperSdk(50, QStringLiteral("/old/sdk")));
@@ -259,7 +292,8 @@ void tst_IdeProjects::reconfigureSources()
     QVERIFY(!steps.calls.isEmpty());
     QCOMPARE(steps.calls.first(), first);
     // Every path ends with the generator, except the update, which runs it at once.
-    QCOMPARE(steps.callsOf(QStringLiteral("addAction")).size(), first == "replaceInFile|source/Tank.vcxproj" ? 0 : 1);
+    QCOMPARE(steps.callsOf(QStringLiteral("addAction")).size(),
+             first == "replaceInFile|source/Tank.vcxproj" ? 0 : 1);
 }
 
 void tst_IdeProjects::updateReplacesBothPathForms()
@@ -334,13 +368,15 @@ void tst_IdeProjects::extraIdeProjects()
     QVERIFY(FixtureSdk::writeSamplesPackSources(projectPath(), QStringLiteral("Tank")));
     RecordingSteps steps(projectPath(), work_->fs.get());
     Pr::Private::addExtraIdeProjects(steps, config(AppApi::Cpp_Vs2015), paperSdk(57));
-    QCOMPARE(steps.calls, (QStringList { "addAction", "createDir|utils|corvane_utils",
-                                        "copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false" }));
+    QCOMPARE(steps.calls,
+             (QStringList { "addAction", "createDir|utils|corvane_utils",
+                            "copyDir|/sdk/utils/natvis|utils/natvis|corvane_utils|false" }));
 
     const QString source = Fs::join(projectPath(), QStringLiteral("source"));
     const QByteArray before = readAll(Fs::join(source, QStringLiteral("Tank.vcxproj")));
     steps.actions.front()();
-    QVERIFY(!readAll(Fs::join(source, QStringLiteral("Other.vcxproj"))).contains("$(PROJECT_NAME)"));
+    QVERIFY(
+        !readAll(Fs::join(source, QStringLiteral("Other.vcxproj"))).contains("$(PROJECT_NAME)"));
     QCOMPARE(readAll(Fs::join(source, QStringLiteral("Tank.vcxproj"))), before);
 }
 
@@ -361,8 +397,10 @@ void tst_IdeProjects::extraIdeProjectsByFileName()
         action();
     QCOMPARE(readAll(Fs::join(source, QStringLiteral("Makefile"))), QByteArray("TARGET = Tank\n"));
     QVERIFY(!readAll(Fs::join(source, QStringLiteral("Extra.PRO"))).contains("$(PROJECT_NAME)"));
-    QCOMPARE(readAll(Fs::join(source, QStringLiteral("CMakeLists.txt"))), QByteArray("$(PROJECT_NAME)\n"));
-    QCOMPARE(readAll(Fs::join(source, QStringLiteral("makefile"))), QByteArray("$(PROJECT_NAME)\n"));
+    QCOMPARE(readAll(Fs::join(source, QStringLiteral("CMakeLists.txt"))),
+             QByteArray("$(PROJECT_NAME)\n"));
+    QCOMPARE(readAll(Fs::join(source, QStringLiteral("makefile"))),
+             QByteArray("$(PROJECT_NAME)\n"));
 }
 
 void tst_IdeProjects::templateSourcesRunThroughTheTask_data()
@@ -382,7 +420,8 @@ void tst_IdeProjects::templateSourcesRunThroughTheTask_data()
         << QStringList { "x.H", "notes.txt", "deep.cpp" };
     QTest::newRow("cmake with the vr template")
         << AppApi::Cpp_CMake << QVector<AppTemplate> { AppTemplate::Vr } << "source/CMakeLists.txt"
-        << QStringList { "${CMAKE_CURRENT_LIST_DIR}/main.cpp\n", "${CMAKE_CURRENT_LIST_DIR}/vr.cpp\n",
+        << QStringList { "${CMAKE_CURRENT_LIST_DIR}/main.cpp\n",
+                         "${CMAKE_CURRENT_LIST_DIR}/vr.cpp\n",
                          "${CMAKE_CURRENT_LIST_DIR}/include/vr.h\n" }
         << QStringList { "notes.txt", "x.H" };
 }
@@ -417,6 +456,43 @@ void tst_IdeProjects::templateSourcesRunThroughTheTask()
         QVERIFY2(!generated.contains(text), qPrintable(text + QLatin1Char('\n') + generated));
     QVERIFY2(!generated.contains(QLatin1String("$(SOURCE_LIST)")), qPrintable(generated));
     QVERIFY(task.fileList()->filesWithTag(QStringLiteral("project_sources")).contains(projectFile));
+}
+
+// For the other OS of a cross-OS project the same planners only mark the files they would bring,
+// through their filters, and nothing is generated.
+void tst_IdeProjects::secondOsPassOnlyMarksFiles()
+{
+    FixtureSdk::Options options;
+    const auto sdk = FixtureSdk::build(work_->path(QStringLiteral("sdk")), options);
+    QVERIFY(sdk);
+    QVERIFY(FixtureSdk::writeProjectSources(*sdk));
+    QVERIFY(FixtureSdk::writeIdeTemplate(*sdk, AppApi::Cs_Dnc));
+
+    const QStringList listed = { "Tank.csproj",
+                                 "Tank.sln",
+                                 "Properties",
+                                 "Properties/launchSettings.json",
+                                 "source",
+                                 "source/Ig.cs",
+                                 "source/launchSettings.json",
+                                 "source/Program.cs" };
+    Pr::FileList files;
+    for (const QString& path : listed)
+        files.addTag(path, QStringLiteral("project_sources"));
+    RecordingSteps inner(projectPath(), work_->fs.get(), &files);
+    Pr::Private::TagOsOnlyTask otherOs(&inner, Utils::Linux);
+    Pr::Private::addTemplateSources(otherOs, config(AppApi::Cs_Dnc, { AppTemplate::Ig }), *sdk);
+
+    QVERIFY(inner.calls.isEmpty());
+    QStringList marked;
+    files.forEach([&](const QString& path, Pr::FileList::Tags&, Utils::OsSet& os) {
+        if (os.contains(Utils::Linux))
+            marked.append(path);
+    });
+    marked.sort();
+    QCOMPARE(marked,
+             (QStringList { "Properties", "Properties/launchSettings.json", "Tank.csproj",
+                            "Tank.sln", "source", "source/Ig.cs" }));
 }
 
 QTEST_GUILESS_MAIN(tst_IdeProjects)

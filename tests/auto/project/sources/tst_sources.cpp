@@ -1,11 +1,13 @@
 #include "fixturecontent.h"
 #include "fixturefolders.h"
 #include "fixturesdk.h"
-#include "recordingsteps.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/tasks.h"
+#include "project/private/sdklayout.h"
 #include "project/private/sources.h"
+#include "project/rules.h"
+#include "project/tasks.h"
+#include "recordingsteps.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/workspace.h"
 
@@ -31,18 +33,6 @@ Pr::Config config(AppApi api, QVector<AppTemplate> templates = { AppTemplate::Em
     c.appTemplates = std::move(templates);
     c.precision = precision;
     return c;
-}
-
-QStringList expand(const QStringList& lines, const QString& sdk, const QString& demo = {})
-{
-    QStringList result;
-    for (QString line : lines) {
-        line.replace(QLatin1String("S/"), sdk + QLatin1Char('/'));
-        if (!demo.isEmpty())
-            line.replace(QLatin1String("D/"), demo + QLatin1Char('/'));
-        result.append(line);
-    }
-    return result;
 }
 
 QStringList sorted(QStringList lines)
@@ -105,7 +95,8 @@ Pr::Sdk tst_Sources::sdk(quint16 internalVersion)
 {
     FixtureSdk::Options options;
     options.internalVersion = internalVersion;
-    const auto built = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++folders_)), options);
+    const auto built
+        = FixtureSdk::build(work_->path(QStringLiteral("sdk%1").arg(++folders_)), options);
     if (!built || !FixtureSdk::writeProjectSources(*built)) {
         qWarning("fixture SDK not written");
         return {};
@@ -113,15 +104,14 @@ Pr::Sdk tst_Sources::sdk(quint16 internalVersion)
     return *built;
 }
 
-Pr::Demo tst_Sources::demo(const QString& name, const QString& customApp,
-                           const QStringList& files)
+Pr::Demo tst_Sources::demo(const QString& name, const QString& customApp, const QStringList& files)
 {
     FixtureSdk::DemoFolderOptions options;
     options.name = name;
     options.customApp = customApp;
     options.files = files;
-    const auto built
-        = FixtureSdk::buildDemoFolder(work_->path(QStringLiteral("demo%1").arg(++folders_)), options);
+    const auto built = FixtureSdk::buildDemoFolder(
+        work_->path(QStringLiteral("demo%1").arg(++folders_)), options);
     if (!built) {
         qWarning("fixture demo not written");
         return {};
@@ -136,36 +126,51 @@ void tst_Sources::templateSourcesInTemplateOrder_data()
     QTest::addColumn<AppApi>("api");
     QTest::addColumn<QVector<AppTemplate>>("templates");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("mainCopies");
 
     // The main sources' own copies are left out here (their order is the folder's); the IDE
     // project and its generator come last.
     QTest::newRow("c++ empty")
         << AppApi::Cpp_Vs2015 << QVector<AppTemplate> { AppTemplate::Empty }
         << QStringList { "copyDir|S/source/apps/common|source|project_sources|false",
-                         "copyDir|S/utils/project/xmldocs/include/float|include|corvane_utils|false",
-                         "copyFile|S/utils/project/ide/VSCpp/CorvaneApp.vcxproj|source/Tank.vcxproj|project_sources",
-                         "addAction" };
+                         "copyDir|S/utils/project/xmldocs/include/"
+                         "float|include|corvane_utils|false",
+                         "copyFile|S/utils/project/ide/VSCpp/CorvaneApp.vcxproj|source/"
+                         "Tank.vcxproj|project_sources",
+                         "addAction" }
+        << 1;
     QTest::newRow("c++ ig and vr")
         << AppApi::Cpp_GnuMake << QVector<AppTemplate> { AppTemplate::Ig, AppTemplate::Vr }
         << QStringList { "copyDir|S/utils/project/template/ig/source|source|project_sources|false",
-                         "copyDir|S/utils/project/template/vr/include|source/include|template_includes|false",
+                         "copyDir|S/utils/project/template/vr/include|source/"
+                         "include|template_includes|false",
                          "copyDir|S/utils/project/template/vr/source|source|project_sources|false",
-                         "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
-                         "addAction" };
+                         "copyFile|S/utils/project/ide/GNUmake/Makefile|source/"
+                         "Makefile|project_sources",
+                         "addAction" }
+        << 2;
     // No include folders for C#; the .NET Empty template copies only the main files.
     QTest::newRow("dotnet empty")
         << AppApi::Cs_Dnc << QVector<AppTemplate> { AppTemplate::EmptyDnc }
-        << QStringList { "copyFile|S/utils/project/xmldocs/bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64.xml|corvane_utils",
-                         "copyFile|S/utils/project/xmldocs/bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64d.xml|corvane_utils",
-                         "copyFile|S/utils/project/ide/VSCSharpCore/main.csproj|Tank.csproj|project_sources",
-                         "copyDir|S/utils/project/ide/VSCSharpCore/.vscode|.vscode|project_sources|false",
-                         "copyFile|S/utils/project/ide/VSCSharpCore/main.sln|Tank.sln|project_sources",
-                         "copyDir|S/utils/project/ide/VSCSharpCore/Properties|Properties|project_sources|false",
-                         "addAction" };
-    QTest::newRow("no templates")
-        << AppApi::Cpp_QMake << QVector<AppTemplate> {}
-        << QStringList { "copyFile|S/utils/project/ide/QMakeCpp/CorvaneApp.pro|source/Tank.pro|project_sources",
-                         "addAction" };
+        << QStringList { "copyFile|S/utils/project/xmldocs/bin/CorvaneSharp_x64d.xml|bin/"
+                         "CorvaneSharp_x64.xml|corvane_utils",
+                         "copyFile|S/utils/project/xmldocs/bin/CorvaneSharp_x64d.xml|bin/"
+                         "CorvaneSharp_x64d.xml|corvane_utils",
+                         "copyFile|S/utils/project/ide/VSCSharpCore/"
+                         "main.csproj|Tank.csproj|project_sources",
+                         "copyDir|S/utils/project/ide/VSCSharpCore/"
+                         ".vscode|.vscode|project_sources|false",
+                         "copyFile|S/utils/project/ide/VSCSharpCore/"
+                         "main.sln|Tank.sln|project_sources",
+                         "copyDir|S/utils/project/ide/VSCSharpCore/"
+                         "Properties|Properties|project_sources|false",
+                         "addAction" }
+        << 1;
+    QTest::newRow("no templates") << AppApi::Cpp_QMake << QVector<AppTemplate> {}
+                                  << QStringList { "copyFile|S/utils/project/ide/QMakeCpp/"
+                                                   "CorvaneApp.pro|source/Tank.pro|project_sources",
+                                                   "addAction" }
+                                  << 0;
 }
 
 void tst_Sources::templateSourcesInTemplateOrder()
@@ -173,10 +178,18 @@ void tst_Sources::templateSourcesInTemplateOrder()
     QFETCH(AppApi, api);
     QFETCH(QVector<AppTemplate>, templates);
     QFETCH(QStringList, expected);
+    QFETCH(int, mainCopies);
 
     const Pr::Sdk s = sdk(57);
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addTemplateSources(steps, config(api, templates), s);
+    // Each template copies the main sources again; the later copy replaces the earlier one.
+    const QString main = Pr::Private::mainSourcePath(s, api);
+    const QString mainFile
+        = Pr::isCppApi(api) ? QStringLiteral("main.cpp") : QStringLiteral("Program.cs");
+    QCOMPARE(steps.calls.count(
+                 QStringLiteral("copyFile|%1/%2|source/%2|project_sources").arg(main, mainFile)),
+             mainCopies);
     QStringList calls;
     const QString mainFolders = s.path + QStringLiteral("/source/");
     for (const QString& call : steps.calls) {
@@ -185,7 +198,7 @@ void tst_Sources::templateSourcesInTemplateOrder()
         if (!mainSource)
             calls.append(call);
     }
-    QCOMPARE(calls, expand(expected, s.path));
+    QCOMPARE(calls, FixtureSdk::withFolders(expected, s.path));
 }
 
 void tst_Sources::templateSourceFolder_data()
@@ -197,11 +210,16 @@ void tst_Sources::templateSourceFolder_data()
     QTest::newRow("empty: common sources")
         << AppApi::Cpp_Sdl_Vs << AppTemplate::Empty
         << QStringList { "copyDir|S/source/apps/common|source|project_sources|false" };
-    QTest::newRow("vr") << AppApi::Cpp_Vs2015 << AppTemplate::Vr
-                        << QStringList { "copyDir|S/utils/project/template/vr/source|source|project_sources|false" };
+    QTest::newRow("vr")
+        << AppApi::Cpp_Vs2015 << AppTemplate::Vr
+        << QStringList {
+               "copyDir|S/utils/project/template/vr/source|source|project_sources|false"
+           };
     QTest::newRow("dotnet ig")
         << AppApi::Cs_Dnc << AppTemplate::Ig
-        << QStringList { "copyDir|S/utils/project/template/ig/source_csharp|source|project_sources|false" };
+        << QStringList {
+               "copyDir|S/utils/project/template/ig/source_csharp|source|project_sources|false"
+           };
     QTest::newRow("dotnet vr") << AppApi::Cs_Dnc << AppTemplate::VrDnc << QStringList {};
     QTest::newRow("framework c#") << AppApi::Cs_Vs << AppTemplate::Vr << QStringList {};
     // The fixture has no "source" in the .NET VR template's folder.
@@ -217,7 +235,7 @@ void tst_Sources::templateSourceFolder()
     const Pr::Sdk s = sdk(57);
     RecordingSteps steps;
     Pr::Private::addTemplateSourceFolder(steps, appTemplate, config(api, { appTemplate }), s);
-    QCOMPARE(steps.calls, expand(expected, s.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path));
 }
 
 void tst_Sources::dotNetIgFilter()
@@ -252,25 +270,27 @@ void tst_Sources::mainSources_data()
     QTest::addColumn<QStringList>("folders");
 
     // Headers are exactly "h" or "hpp"; sources "cpp" in any case; nothing from subfolders.
-    QTest::newRow("c++")
-        << AppApi::Cpp_Vs2015 << AppTemplate::Empty
-        << QStringList { "MAIN.CPP", "app.h", "app.hpp", "main.cpp" } << QStringList {};
-    QTest::newRow("gnu make vr")
-        << AppApi::Cpp_GnuMake << AppTemplate::Vr
-        << QStringList { "MAIN.CPP", "app.h", "app.hpp", "main.cpp" } << QStringList {};
+    QTest::newRow("c++") << AppApi::Cpp_Vs2015 << AppTemplate::Empty
+                         << QStringList { "MAIN.CPP", "app.h", "app.hpp", "main.cpp" }
+                         << QStringList {};
+    QTest::newRow("gnu make vr") << AppApi::Cpp_GnuMake << AppTemplate::Vr
+                                 << QStringList { "MAIN.CPP", "app.h", "app.hpp", "main.cpp" }
+                                 << QStringList {};
     QTest::newRow("qmake: forms and AppQt")
         << AppApi::Cpp_QMake << AppTemplate::Empty
         << QStringList { "form.ui", "main.cpp", "main_qt.cpp", "window.h" }
         << QStringList { "copyDir|S/source/apps/main_qt/AppQt|source/AppQt|project_sources|false" };
     QTest::newRow("sdl: AppSDL")
         << AppApi::Cpp_Sdl_Vs << AppTemplate::Empty << QStringList { "main.cpp" }
-        << QStringList { "copyDir|S/source/apps/main_sdl/AppSDL|source/AppSDL|project_sources|false" };
+        << QStringList {
+               "copyDir|S/source/apps/main_sdl/AppSDL|source/AppSDL|project_sources|false"
+           };
     QTest::newRow("c#") << AppApi::Cs_Vs << AppTemplate::Vr << QStringList { "Program.cs" }
                         << QStringList {};
     QTest::newRow("dotnet empty") << AppApi::Cs_Dnc << AppTemplate::EmptyDnc
                                   << QStringList { "Program.cs" } << QStringList {};
-    QTest::newRow("dotnet ig: none") << AppApi::Cs_Dnc << AppTemplate::Ig << QStringList {}
-                                     << QStringList {};
+    QTest::newRow("dotnet ig: none")
+        << AppApi::Cs_Dnc << AppTemplate::Ig << QStringList {} << QStringList {};
 }
 
 void tst_Sources::mainSources()
@@ -292,7 +312,7 @@ void tst_Sources::mainSources()
     QStringList copies = steps.callsOf(QStringLiteral("copyFile"));
     // The forms come after the sources; both in the folder's order.
     QCOMPARE(sorted(copies), sorted(expected));
-    QCOMPARE(steps.callsOf(QStringLiteral("copyDir")), expand(folders, s.path));
+    QCOMPARE(steps.callsOf(QStringLiteral("copyDir")), FixtureSdk::withFolders(folders, s.path));
     if (!folders.isEmpty())
         QVERIFY(steps.calls.last().startsWith(QLatin1String("copyDir|")));
 }
@@ -303,7 +323,8 @@ void tst_Sources::qtMainSourcesFilter()
     RecordingSteps steps;
     Pr::Private::addQtMainSources(steps, config(AppApi::Cpp_CMake_QtBased), s);
     QCOMPARE(steps.calls,
-             expand({ "copyDir|S/source/apps/main_qt|source|project_sources|false" }, s.path));
+             FixtureSdk::withFolders(
+                 { "copyDir|S/source/apps/main_qt|source|project_sources|false" }, s.path));
     const auto& filter = steps.filters.front();
     const QString main = s.path + QStringLiteral("/source/apps/main_qt/");
     QVERIFY(filter(QString(main + "main.cpp")));
@@ -337,7 +358,8 @@ void tst_Sources::componentSystem()
     c.componentSystem = componentSystem;
     RecordingSteps steps;
     Pr::Private::addComponentSystem(steps, c, s);
-    const QStringList expected = { "copyDir|/sdk/source/apps/features/ComponentSystem|source/ComponentSystem|feature_component_system|false" };
+    const QStringList expected = { "copyDir|/sdk/source/apps/features/ComponentSystem|source/"
+                                   "ComponentSystem|feature_component_system|false" };
     QCOMPARE(steps.calls, copied ? expected : QStringList {});
 }
 
@@ -350,22 +372,35 @@ void tst_Sources::xmlDocs_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString docs = "/sdk/utils/project/xmldocs/";
-    QTest::newRow("46: none") << AppApi::Cs_Dnc << 46 << Precision::Float << false << QStringList {};
+    QTest::newRow("46: none") << AppApi::Cs_Dnc << 46 << Precision::Float << false
+                              << QStringList {};
     QTest::newRow("dotnet 48: core names")
         << AppApi::Cs_Dnc << 48 << Precision::Float << false
-        << QStringList { "copyFile|" + docs + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharpCore_x64.xml|corvane_utils",
-                         "copyFile|" + docs + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharpCore_x64d.xml|corvane_utils" };
+        << QStringList {
+               "copyFile|" + docs
+                   + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharpCore_x64.xml|corvane_utils",
+               "copyFile|" + docs
+                   + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharpCore_x64d.xml|corvane_utils"
+           };
     QTest::newRow("dotnet 49")
         << AppApi::Cs_Dnc << 49 << Precision::Float << false
-        << QStringList { "copyFile|" + docs + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64.xml|corvane_utils",
-                         "copyFile|" + docs + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64d.xml|corvane_utils" };
+        << QStringList {
+               "copyFile|" + docs
+                   + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64.xml|corvane_utils",
+               "copyFile|" + docs
+                   + "bin/CorvaneSharp_x64d.xml|bin/CorvaneSharp_x64d.xml|corvane_utils"
+           };
     QTest::newRow("framework 47 double")
         << AppApi::Cs_Vs << 47 << Precision::Double << false
-        << QStringList { "copyFile|" + docs + "bin/CorvaneSharp_double_x64d.xml|bin/CorvaneSharp_double_x64.xml|corvane_utils",
-                         "copyFile|" + docs + "bin/CorvaneSharp_double_x64d.xml|bin/CorvaneSharp_double_x64d.xml|corvane_utils" };
-    QTest::newRow("vs2015 float")
-        << AppApi::Cpp_Vs2015 << 47 << Precision::Float << false
-        << QStringList { "copyDir|" + docs + "include/float|include|corvane_utils|false" };
+        << QStringList { "copyFile|" + docs
+                             + "bin/CorvaneSharp_double_x64d.xml|bin/"
+                               "CorvaneSharp_double_x64.xml|corvane_utils",
+                         "copyFile|" + docs
+                             + "bin/CorvaneSharp_double_x64d.xml|bin/"
+                               "CorvaneSharp_double_x64d.xml|corvane_utils" };
+    QTest::newRow("vs2015 float") << AppApi::Cpp_Vs2015 << 47 << Precision::Float << false
+                                  << QStringList { "copyDir|" + docs
+                                                   + "include/float|include|corvane_utils|false" };
     QTest::newRow("cmake both: double")
         << AppApi::Cpp_CMake << 57 << Precision::Both << false
         << QStringList { "copyDir|" + docs + "include/double|include|corvane_utils|false" };
@@ -379,8 +414,12 @@ void tst_Sources::xmlDocs_data()
         << QStringList { "copyDir|" + docs + "include/float|include|corvane_utils|false" };
     QTest::newRow("dotnet with editor plugin")
         << AppApi::Cs_Dnc << 57 << Precision::Double << true
-        << QStringList { "copyFile|" + docs + "bin/CorvaneSharp_double_x64d.xml|bin/CorvaneSharp_double_x64.xml|corvane_utils",
-                         "copyFile|" + docs + "bin/CorvaneSharp_double_x64d.xml|bin/CorvaneSharp_double_x64d.xml|corvane_utils",
+        << QStringList { "copyFile|" + docs
+                             + "bin/CorvaneSharp_double_x64d.xml|bin/"
+                               "CorvaneSharp_double_x64.xml|corvane_utils",
+                         "copyFile|" + docs
+                             + "bin/CorvaneSharp_double_x64d.xml|bin/"
+                               "CorvaneSharp_double_x64d.xml|corvane_utils",
                          "copyDir|" + docs + "include/double|include|corvane_utils|false" };
 }
 
@@ -441,12 +480,14 @@ void tst_Sources::demoVisualStudioSources_data()
     QTest::addColumn<bool>("configure");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList project = { "copyFile|D/source/Demo.vcxproj|source/Tank.vcxproj|project_sources" };
-    const QStringList extras = {
-        "copyFile|D/source/Demo.vcxproj.filters|source/Tank.vcxproj.filters|project_sources",
-        "addAction" };
+    const QStringList project
+        = { "copyFile|D/source/Demo.vcxproj|source/Tank.vcxproj|project_sources" };
+    const QStringList extras
+        = { "copyFile|D/source/Demo.vcxproj.filters|source/Tank.vcxproj.filters|project_sources",
+            "addAction" };
     QTest::newRow("create") << false
-                            << project + QStringList { "copyDir|D/source|source|project_sources|false" } + extras;
+                            << project
+            + QStringList { "copyDir|D/source|source|project_sources|false" } + extras;
     // A configure takes the demo's IDE project again, not its other sources.
     QTest::newRow("configure") << true << project + extras;
 }
@@ -462,11 +503,12 @@ void tst_Sources::demoVisualStudioSources()
                               "source/CMakeLists.txt", "source/cmake/x.cmake", "source/main.cpp" });
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addDemoSources(steps, config(AppApi::Cpp_Vs2015), s, d, configure);
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
     if (!configure) {
         const auto& filter = steps.filters.front();
         const QString source = d.path + QStringLiteral("/source/");
-        for (const char* name : { "Demo.vcxproj", "Demo.vcxproj.filters", "CMakeLists.txt", "cmake" })
+        for (const char* name :
+             { "Demo.vcxproj", "Demo.vcxproj.filters", "CMakeLists.txt", "cmake" })
             QVERIFY2(!filter(QString(source + QLatin1String(name))), name);
         QVERIFY(filter(QString(source + "main.cpp")));
         QVERIFY(filter(QString(source + "Other.vcxproj")));
@@ -475,36 +517,54 @@ void tst_Sources::demoVisualStudioSources()
 
 void tst_Sources::demoWithoutIdeProjectFallsBack_data()
 {
+    QTest::addColumn<AppApi>("api");
     QTest::addColumn<bool>("configure");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("create: template sources")
-        << false
-        << QStringList { "copyDir|S/source/apps/common|source|project_sources|false",
-                         "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
-                         "addAction" };
+        << AppApi::Cpp_GnuMake << false
+        << QStringList {
+               "copyDir|S/source/apps/common|source|project_sources|false",
+               "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
+               "addAction"
+           };
     QTest::newRow("configure: IDE project")
-        << true
-        << QStringList { "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
-                         "addAction" };
+        << AppApi::Cpp_GnuMake << true
+        << QStringList {
+               "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
+               "addAction"
+           };
+    // The demo has a "source" folder, but no IDE project is looked for with this API.
+    QTest::newRow("sdl: template sources")
+        << AppApi::Cpp_Sdl_Vs << false
+        << QStringList {
+               "copyDir|S/source/apps/common|source|project_sources|false",
+               "copyFile|S/source/apps/main_sdl/main.cpp|source/main.cpp|project_sources",
+               "copyDir|S/source/apps/main_sdl/AppSDL|source/AppSDL|project_sources|false",
+               "copyFile|S/utils/project/ide/VSSDL/CorvaneApp.vcxproj|source/"
+               "Tank.vcxproj|project_sources",
+               "addAction"
+           };
 }
 
 void tst_Sources::demoWithoutIdeProjectFallsBack()
 {
+    QFETCH(AppApi, api);
     QFETCH(bool, configure);
     QFETCH(QStringList, expected);
 
     const Pr::Sdk s = sdk(57);
-    const Pr::Demo d = demo(QStringLiteral("harbour_demo"), QStringLiteral("harbour"),
-                            { "source/main.cpp" });
+    const Pr::Demo d
+        = demo(QStringLiteral("harbour_demo"), QStringLiteral("harbour"), { "source/main.cpp" });
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
-    Pr::Private::addDemoSources(steps, config(AppApi::Cpp_GnuMake), s, d, configure);
+    Pr::Private::addDemoSources(steps, config(api), s, d, configure);
     QStringList calls;
     for (const QString& call : steps.calls) {
-        if (!call.startsWith(QStringLiteral("copyFile|") + s.path + QStringLiteral("/source/apps/main/")))
+        if (!call.startsWith(QStringLiteral("copyFile|") + s.path
+                             + QStringLiteral("/source/apps/main/")))
             calls.append(call);
     }
-    QCOMPARE(calls, expand(expected, s.path, d.path));
+    QCOMPARE(calls, FixtureSdk::withFolders(expected, s.path, d.path));
 }
 
 void tst_Sources::demoDotNet_data()
@@ -515,28 +575,29 @@ void tst_Sources::demoDotNet_data()
     QTest::addColumn<QByteArray>("binaryName");
 
     const QString ide = "S/utils/project/ide/VSCSharpCore/";
-    QTest::newRow("46")
-        << 46 << QStringList { "main.csproj", "source/Program.cs" }
-        << QStringList { "copyFile|D/main.csproj|Tank.csproj|project_sources",
-                         "copyDir|D/source|source|project_sources|false",
-                         "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
-                         "replaceInFile|Tank.csproj", "addAction" }
-        << QByteArray("main");
-    QTest::newRow("53")
-        << 53 << QStringList { "main.csproj", "source/Program.cs" }
-        << QStringList { "copyFile|D/main.csproj|Tank.csproj|project_sources",
-                         "copyDir|D/source|source|project_sources|false",
-                         "copyDir|" + ide + "Properties|Properties|project_sources|false",
-                         "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
-                         "replaceInFile|Tank.csproj", "addAction" }
-        << QByteArray("main");
+    QTest::newRow("46") << 46 << QStringList { "main.csproj", "source/Program.cs" }
+                        << QStringList { "copyFile|D/main.csproj|Tank.csproj|project_sources",
+                                         "copyDir|D/source|source|project_sources|false",
+                                         "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
+                                         "replaceInFile|Tank.csproj", "addAction" }
+                        << QByteArray("main");
+    QTest::newRow("53") << 53 << QStringList { "main.csproj", "source/Program.cs" }
+                        << QStringList { "copyFile|D/main.csproj|Tank.csproj|project_sources",
+                                         "copyDir|D/source|source|project_sources|false",
+                                         "copyDir|" + ide
+                                             + "Properties|Properties|project_sources|false",
+                                         "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
+                                         "replaceInFile|Tank.csproj",
+                                         "addAction" }
+                        << QByteArray("main");
     QTest::newRow("54: named after the demo")
         << 54 << QStringList { "dnc_demo.csproj", "source/Program.cs" }
         << QStringList { "copyFile|D/dnc_demo.csproj|Tank.csproj|project_sources",
                          "copyDir|D/source|source|project_sources|false",
                          "copyDir|" + ide + "Properties|Properties|project_sources|false",
                          "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
-                         "replaceInFile|Tank.csproj", "addAction" }
+                         "replaceInFile|Tank.csproj",
+                         "addAction" }
         << QByteArray("dnc_demo");
     QTest::newRow("58: solution")
         << 58 << QStringList { "dnc_demo.csproj", "source/Program.cs" }
@@ -545,7 +606,8 @@ void tst_Sources::demoDotNet_data()
                          "copyDir|" + ide + "Properties|Properties|project_sources|false",
                          "copyFile|" + ide + "main.sln|Tank.sln|project_sources",
                          "copyDir|" + ide + ".vscode|.vscode|project_sources|false",
-                         "replaceInFile|Tank.csproj", "addAction" }
+                         "replaceInFile|Tank.csproj",
+                         "addAction" }
         << QByteArray("dnc_demo");
 }
 
@@ -561,7 +623,7 @@ void tst_Sources::demoDotNet()
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addDemoSources(steps, config(AppApi::Cs_Dnc, { AppTemplate::EmptyDnc }), s, d,
                                 false);
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
     QCOMPARE(steps.replacements.size(), 1);
     const Pr::Private::Replacements pairs = {
         { binaryName + "_x64", "Tank_x64" },
@@ -591,14 +653,16 @@ void tst_Sources::demoQtCMake()
                             { "source/CMakeLists.txt", "source/cmake/demo.cmake" });
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
     Pr::Private::addDemoSources(steps, config(AppApi::Cpp_CMake_QtBased), s, d, false);
-    QStringList expected = { "copyFile|D/source/CMakeLists.txt|source/CMakeLists.txt|project_sources",
-                             "copyDir|D/source|source|project_sources|false" };
+    QStringList expected
+        = { "copyFile|D/source/CMakeLists.txt|source/CMakeLists.txt|project_sources",
+            "copyDir|D/source|source|project_sources|false" };
     if (qtMainSources)
         expected << "copyDir|S/source/apps/main_qt|source|project_sources|false";
     expected << "copyDir|D/source/cmake|source/cmake|project_sources|false"
-             << "copyFile|S/utils/project/ide/CMake/cmake/CorvaneCMakeVariables.cmake|source/cmake/CorvaneCMakeVariables.cmake|project_sources"
+             << "copyFile|S/utils/project/ide/CMake/cmake/CorvaneCMakeVariables.cmake|source/cmake/"
+                "CorvaneCMakeVariables.cmake|project_sources"
              << "addAction";
-    QCOMPARE(steps.calls, expand(expected, s.path, d.path));
+    QCOMPARE(steps.calls, FixtureSdk::withFolders(expected, s.path, d.path));
 }
 
 void tst_Sources::demoIdeProjectOfOtherApis_data()
@@ -607,13 +671,19 @@ void tst_Sources::demoIdeProjectOfOtherApis_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("vs2013") << AppApi::Cpp_Vs2013 << "source/Tank.vcxproj" << "harbour.vcxproj";
-    QTest::newRow("gnu make") << AppApi::Cpp_GnuMake << "source/Makefile" << "Makefile";
-    QTest::newRow("qmake") << AppApi::Cpp_QMake << "source/Tank.pro" << "harbour.pro";
-    QTest::newRow("cmake") << AppApi::Cpp_CMake << "source/CMakeLists.txt" << "CMakeLists.txt";
+    QTest::newRow("vs2013") << AppApi::Cpp_Vs2013 << "source/Tank.vcxproj"
+                            << "harbour.vcxproj";
+    QTest::newRow("gnu make") << AppApi::Cpp_GnuMake << "source/Makefile"
+                              << "Makefile";
+    QTest::newRow("qmake") << AppApi::Cpp_QMake << "source/Tank.pro"
+                           << "harbour.pro";
+    QTest::newRow("cmake") << AppApi::Cpp_CMake << "source/CMakeLists.txt"
+                           << "CMakeLists.txt";
     // These take the template path: the demo's project is never looked for.
-    QTest::newRow("sdl") << AppApi::Cpp_Sdl_Vs << "" << "";
-    QTest::newRow("framework c#") << AppApi::Cs_Vs << "" << "";
+    QTest::newRow("sdl") << AppApi::Cpp_Sdl_Vs << ""
+                         << "";
+    QTest::newRow("framework c#") << AppApi::Cs_Vs << ""
+                                  << "";
 }
 
 void tst_Sources::demoIdeProjectOfOtherApis()
@@ -628,7 +698,8 @@ void tst_Sources::demoIdeProjectOfOtherApis()
     SoftAssertSpy asserts;
     QCOMPARE(Pr::Private::demoIdeProjectPath(config(api)), path);
     QCOMPARE(Pr::Private::demoIdeProjectSource(config(api), Pr::Sdk(), d), source);
-    const QStringList conditions = path.isEmpty() ? QStringList { "false", "false" } : QStringList {};
+    const QStringList conditions
+        = path.isEmpty() ? QStringList { "false", "false" } : QStringList {};
     QCOMPARE(asserts.conditions(), conditions);
 }
 
