@@ -46,6 +46,11 @@ struct Options
     // The template files in each of ideFolders and, with qtMainSources, the Qt main sources
     // (fixtureidetemplates.h).
     bool ideTemplateFiles = false;
+    // The editor and engine plugin templates ("DefaultPlugin" and the internal version's sample
+    // plugins) below "utils/editor_plugin/template" and "utils/plugin/template", with a Visual
+    // Studio and a CMake layout each, and a support file in the CMake IDE template's "cmake"
+    // folder. Their texts hold the placeholders the plugin projects fill.
+    bool pluginTemplates = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).

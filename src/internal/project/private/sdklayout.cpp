@@ -28,32 +28,12 @@ QString sdkSubPath(const Sdk& sdk, const char* sub)
     return Fs::join(sdk.path, QLatin1String(sub));
 }
 
-// Opens an existing file for the rewrite; a missing one is not created.
-std::optional<QByteArray> readForRewrite(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
 // "<top>/plugins/<vendor>/<plugin>": where a plugin's data, sources, headers, libraries and docs
 // lie.
 QString vendorPluginFolder(const char* top, const QString& plugin)
 {
     return QStringLiteral("%1/plugins/%2/%3")
         .arg(QLatin1String(top), QLatin1String(KnownNames::Vendor), plugin);
-}
-
-bool writeRewritten(const QString& path, const QByteArray& bytes)
-{
-    if (!Fs::saveFile(path, bytes)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -365,6 +345,25 @@ QByteArray withGuidPrefix(const QByteArray& value)
     if (value.isEmpty() || value.startsWith(prefix))
         return value;
     return prefix + value;
+}
+
+std::optional<QByteArray> readForRewrite(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeRewritten(const QString& path, const QByteArray& bytes)
+{
+    if (!Fs::saveFile(path, bytes)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        return false;
+    }
+    return true;
 }
 
 bool replaceInFile(const QString& path, const Replacements& replacements)

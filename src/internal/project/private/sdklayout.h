@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace Pr {
 
 struct Config;
@@ -67,6 +69,12 @@ bool fileExists(const QString& path);
 QByteArray withGuidPrefix(const QByteArray& value);
 
 using Replacements = QVector<QPair<QByteArray, QByteArray>>;
+
+// The two halves of an in-place rewrite. The read opens the existing file for reading and
+// writing (never creating it) and warns "Can't open file (%1)" when it cannot; the write goes
+// through a save file and warns "File writing error(%1)" when it fails, leaving the old content.
+std::optional<QByteArray> readForRewrite(const QString& path);
+bool writeRewritten(const QString& path, const QByteArray& bytes);
 
 // Rewrite an existing file in place (it is never created); false after one warning when the file
 // cannot be opened or written. The write goes through a save file, so a failed write leaves the
