@@ -3,6 +3,8 @@
 #include "statistics/collectors/ICollector.h"
 
 #include <QSizeF>
+
+class QScreen;
 #include <QVector>
 
 namespace Statistics {
@@ -30,7 +32,7 @@ public:
 private:
     explicit ScreenSnapshot(QObject* parent);
     void refresh();
-    void watch(class QScreen* screen);
+    void watch(QScreen* screen);
 };
 
 // [{"width", "height", "scale"}] per screen, in physical pixels.
