@@ -18,6 +18,7 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -52,6 +53,7 @@ private slots:
     void noStatistics();
     void usersNeverMix();
     void quittingWithASendInFlight();
+    void signOutBenchmark();
 
 private:
     void startDriver();
@@ -352,6 +354,27 @@ void tst_StatisticsShell::quittingWithASendInFlight()
     QVERIFY(capture.softAsserts().constFirst().contains(QLatin1String("\"task->isReady()\"")));
     service_.fault(QJsonObject {});
     QVERIFY(QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics_1.json")));
+}
+
+// Figures for the report: how long a sign-out takes with nothing in flight and with a send that
+// never answers.
+void tst_StatisticsShell::signOutBenchmark()
+{
+    QVERIFY(signIn(QStringLiteral("demo"), QStringLiteral("demo-password")));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(signOut());
+    const qint64 idle = elapsed.elapsed();
+
+    service_.fault(QJsonObject { { "stall", true }, { "paths", QJsonArray { "/statistics" } } });
+    QVERIFY(signIn(QStringLiteral("demo"), QStringLiteral("demo-password")));
+    QVERIFY(QTest::qWaitFor([&] { return statisticsPosts() == 1; }, waitMs));
+    LogCapture capture(LogCapture::isSoftAssert);
+    elapsed.start();
+    QVERIFY(signOut());
+    const qint64 stalled = elapsed.elapsed();
+    service_.fault(QJsonObject {});
+    qInfo("sign-out: %lld ms with nothing in flight, %lld ms with a stalled send", idle, stalled);
 }
 
 QTEST_MAIN(tst_StatisticsShell)

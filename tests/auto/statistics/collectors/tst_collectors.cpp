@@ -197,13 +197,9 @@ void tst_Collectors::merge_data()
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<QStringList>("asserts");
 
-    const QVariantMap fresh = map({
-        { "version", 1 },
-        { "hardware", map({ { "ram", map({ { "memory_mb", qulonglong(2048) } }) } }) },
-        { "copy_demo_as_project", QVariantList { map({ { "name", "B" } }) } },
-        { "active_projects", QVariantList() },
-        { "migrated_projects", QVariantList() },
-    });
+    // A fresh tree as a collection makes it, with one demo event.
+    QVariantMap fresh = tree()->collect().toMap();
+    fresh["copy_demo_as_project"] = QVariantList { map({ { "name", "B" } }) };
     QTest::newRow("nothing stored: the fresh tree")
         << QVariant() << QVariant(fresh) << QVariant(fresh) << QStringList();
     QVariantMap stored = map({

@@ -52,8 +52,7 @@ QStringList entriesOf(const QString& folder)
 // The helper makes a storage in the folder it is given and prints what the storage lists.
 int runHelper(const QString& folder)
 {
-    auto config = std::make_unique<Cf::ConfigFile>(QDir::temp().filePath(
-        QStringLiteral("storage-helper-%1.json").arg(QCoreApplication::applicationPid())));
+    auto config = TestSupport::freshConfigFile(QStringLiteral("storage-helper"));
     Fs::FileSystem fs(config.get());
     Statistics::FileStorage storage(&fs, folder, QStringLiteral("json"));
     QTextStream(stdout) << QStringList(storage.archivedFiles().toList()).join(QLatin1Char(','));
