@@ -3,6 +3,7 @@
 #include "fs/filesystem.h"
 #include "jobs/queue.h"
 #include "statistics/FileStorage.h"
+#include "statistics/JsonSerializer.h"
 #include "statistics/collectors/CompoundCollector.h"
 #include "statistics/collectors/projects/CopyDemoAsProjectCollector.h"
 #include "testsupport/home.h"
@@ -143,6 +144,15 @@ QByteArray document(const QString& demo)
         .toJson();
 }
 
+// What a send of document(demo) carries: the tree's other keys are set, empty.
+QByteArray sent(const QString& demo)
+{
+    QVariantMap tree = QJsonDocument::fromJson(document(demo)).object().toVariantMap();
+    tree.insert(QStringLiteral("probe"), QVariant());
+    tree.insert(QStringLiteral("software"), QVariant());
+    return Statistics::JsonSerializer().serialize(tree);
+}
+
 } // namespace
 
 class tst_StatisticsPresenter : public QObject
@@ -233,6 +243,7 @@ void tst_StatisticsPresenter::makeStorage(const QStringList& files)
         QFile out(folder_ + QLatin1Char('/') + f[0]);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(f[1] == QLatin1String("!") ? QByteArray("not json") : document(f[1]));
+        QVERIFY(out.flush()); // else the write at close would stamp the time anew
         QVERIFY(out.setFileTime(QDateTime::currentDateTime().addSecs(-age--),
                                 QFileDevice::FileModificationTime));
     }
@@ -309,7 +320,7 @@ void tst_StatisticsPresenter::replies()
     if (content == QLatin1String("!"))
         QCOMPARE(post.value("body").toString(), QString());
     else
-        QCOMPARE(post.value("body").toString().toUtf8(), document(content));
+        QCOMPARE(post.value("body").toString().toUtf8(), sent(content));
     QCOMPARE(QFileInfo::exists(folder_ + QStringLiteral("/statistics_1.json")), !removed);
     QCOMPARE(presenter->pendingFiles(),
              removed ? QStringList() : QStringList { QStringLiteral("statistics_1.json") });
@@ -328,7 +339,7 @@ void tst_StatisticsPresenter::unreachableServiceTakesTurns()
         const QJsonObject body = QJsonDocument::fromJson(post.value("body").toString().toUtf8()).object();
         order << body.value("copy_demo_as_project").toArray()[0].toObject().value("name").toString();
     }
-    QCOMPARE(order.mid(0, 4), (QStringList { "A", "B", "A", "B" }));
+    QVERIFY2(order.mid(0, 4) == (QStringList { "A", "B", "A", "B" }), qPrintable(order.join(',')));
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_1.json")));
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_2.json")));
 }
@@ -436,8 +447,8 @@ void tst_StatisticsPresenter::collectionBenchmark()
     probe.start();
     for (int i = 0; i < 20; ++i) {
         demos_->addEvent(QStringLiteral("e%1").arg(i));
-        auto run = presenter->runCollectTask();
-        QVERIFY(QTest::qWaitFor([&] { return run->isReady(); }, waitMs));
+        // A plain event loop: the test's own waiting must not count as a stall.
+        Base::wait(presenter->runCollectTask());
         ++runs;
     }
     probe.stop();
