@@ -16,6 +16,19 @@
 
 namespace App::Private {
 
+namespace {
+CollectorsBuiltHook& collectorsBuiltHook()
+{
+    static CollectorsBuiltHook hook;
+    return hook;
+}
+} // namespace
+
+void setCollectorsBuiltHook(CollectorsBuiltHook hook)
+{
+    collectorsBuiltHook() = std::move(hook);
+}
+
 std::optional<QString> statisticsFolder(const QString& dataLocation, const QString& login)
 {
     if (login.isEmpty() || !Pr::isPathSegment(login)) {
@@ -43,6 +56,8 @@ std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegi
     children.push_back(std::move(active));
     children.push_back(std::move(demos));
     children.push_back(std::move(migrated));
+    if (collectorsBuiltHook())
+        collectorsBuiltHook()(sdkRegistry, runner);
     return std::make_unique<Statistics::RootCollector>(std::move(children));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,11 @@ std::optional<QString> statisticsFolder(const QString& dataLocation, const QStri
 // migrated. The run collector is fed by the runner's projectRunned.
 std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry,
                                                                      Pr::ProjectRunner* runner);
+
+// Tests of the whole program reach the registry and the runner the collectors watch through this;
+// it is called each time a collector tree is built. Empty by default.
+using CollectorsBuiltHook = std::function<void(Pk::SdkRegistry*, Pr::ProjectRunner*)>;
+void setCollectorsBuiltHook(CollectorsBuiltHook hook);
 
 // The session's statistics objects, as the launcher holds them.
 struct StatisticsObjects
