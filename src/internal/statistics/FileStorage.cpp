@@ -17,8 +17,8 @@ FileStorage::FileStorage(Fs::IFileSystem* fileSystem, QString folder, QString ex
     file_names_.append(fileName(-1));
     if (!file_system_->isDir(folder_))
         return;
-    const QStringList names = file_system_->files(
-        folder_, { QStringLiteral("*.%1").arg(extension_) }, Fs::SortByTime);
+    const QStringList names
+        = file_system_->files(folder_, { QStringLiteral("*.%1").arg(extension_) }, Fs::SortByTime);
     // Oldest first, so that no rename lands on a name a newer file still holds.
     for (int i = names.size() - 1; i >= 0; --i) {
         const QString target = fileName(i + 1);

@@ -58,8 +58,7 @@ public:
             return error_ = WmiLocatorFailed;
 
         BSTR ns = SysAllocString(L"ROOT\\CIMV2");
-        hr = locator->ConnectServer(ns, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
-                                    &services_);
+        hr = locator->ConnectServer(ns, nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services_);
         SysFreeString(ns);
         locator->Release();
         if (FAILED(hr) || !services_)
@@ -84,8 +83,7 @@ private:
 
 // The text of one result object, or 108 when a property cannot be read.
 tl::expected<QString, int> wmiRowText(IWbemClassObject* object,
-                                      const QVector<const char*>& properties,
-                                      const char* separator)
+                                      const QVector<const char*>& properties, const char* separator)
 {
     QString text;
     bool first = true;

@@ -42,8 +42,8 @@ QVector<Adapter> displayAdapters(const QString& root)
     QVector<Adapter> adapters;
     const QDir devices(QDir(root).filePath(QStringLiteral("sys/bus/pci/devices")));
     // PCI addresses sort in bus order as text: domain, bus, slot and function have fixed widths.
-    const QStringList names = devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
-                                                QDir::Name);
+    const QStringList names
+        = devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QString& name : names) {
         const QString folder = devices.filePath(name);
         uint pciClass = 0;

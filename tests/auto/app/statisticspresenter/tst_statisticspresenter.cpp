@@ -126,12 +126,11 @@ bool postControl(int port, const QByteArray& path, const QByteArray& body)
     address.sin_port = htons(quint16(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    const QByteArray request = "POST " + path + " HTTP/1.0\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QByteArray request = "POST " + path
+        + " HTTP/1.0\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     ok = ok && ::write(fd, request.constData(), size_t(request.size())) == request.size();
     char buffer[512];
-    while (ok && ::read(fd, buffer, sizeof(buffer)) > 0) {
-    }
+    while (ok && ::read(fd, buffer, sizeof(buffer)) > 0) { }
     ::close(fd);
     return ok;
 }
@@ -252,7 +251,7 @@ void tst_StatisticsPresenter::makeStorage(const QStringList& files)
 }
 
 std::unique_ptr<StatisticsPresenter> tst_StatisticsPresenter::makePresenter(int collectMs,
-                                                                           int sendMs)
+                                                                            int sendMs)
 {
     std::vector<Statistics::CollectorPtr> children;
     children.push_back(std::make_unique<Statistics::SoftwareCollector>());
@@ -336,8 +335,10 @@ void tst_StatisticsPresenter::unreachableServiceTakesTurns()
     presenter.reset();
     QStringList order;
     for (const QJsonObject& post : posts()) {
-        const QJsonObject body = QJsonDocument::fromJson(post.value("body").toString().toUtf8()).object();
-        order << body.value("copy_demo_as_project").toArray()[0].toObject().value("name").toString();
+        const QJsonObject body
+            = QJsonDocument::fromJson(post.value("body").toString().toUtf8()).object();
+        order
+            << body.value("copy_demo_as_project").toArray()[0].toObject().value("name").toString();
     }
     QVERIFY2(order.mid(0, 4) == (QStringList { "A", "B", "A", "B" }), qPrintable(order.join(',')));
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_1.json")));
@@ -359,8 +360,7 @@ void tst_StatisticsPresenter::collectionMergesIntoTheCurrentFile()
         = QJsonDocument::fromJson(files_->readCurrent()).object().toVariantMap();
     QCOMPARE(stored["version"].toInt(), 1);
     QCOMPARE(stored["copy_demo_as_project"].toList().size(), 2);
-    QCOMPARE(stored["software"].toMap()["os"].toMap()["name"].toString(),
-             QSysInfo::productType());
+    QCOMPARE(stored["software"].toMap()["os"].toMap()["name"].toString(), QSysInfo::productType());
     QCOMPARE(posts().size(), 0);
 }
 
@@ -379,7 +379,8 @@ void tst_StatisticsPresenter::destructorWithNothingInFlight()
 void tst_StatisticsPresenter::destructorHandlesAReplyDuringItsWait()
 {
     makeStorage({ "statistics.json=A" });
-    client_->service().fault(QJsonObject { { "stall", true }, { "paths", QJsonArray { "/statistics" } } });
+    client_->service().fault(
+        QJsonObject { { "stall", true }, { "paths", QJsonArray { "/statistics" } } });
     auto presenter = makePresenter();
     QVERIFY(QTest::qWaitFor([&] { return posts().size() == 1; }, waitMs));
     QVERIFY(presenter->sendInFlight());
@@ -401,7 +402,8 @@ void tst_StatisticsPresenter::destructorHandlesAReplyDuringItsWait()
 void tst_StatisticsPresenter::destructorGivesUpOnASendThatNeverEnds()
 {
     makeStorage({ "statistics.json=A" });
-    client_->service().fault(QJsonObject { { "stall", true }, { "paths", QJsonArray { "/statistics" } } });
+    client_->service().fault(
+        QJsonObject { { "stall", true }, { "paths", QJsonArray { "/statistics" } } });
     auto presenter = makePresenter();
     QVERIFY(QTest::qWaitFor([&] { return posts().size() == 1; }, waitMs));
     // At quit the service has cancelled its requests: the reply never comes.
@@ -429,7 +431,8 @@ void tst_StatisticsPresenter::collectionBenchmark()
 {
     makeStorage({});
     auto presenter = makePresenter(3600000, 3600000);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         auto run = presenter->runCollectTask();
         QVERIFY(QTest::qWaitFor([&] { return run->isReady(); }, waitMs));
     }

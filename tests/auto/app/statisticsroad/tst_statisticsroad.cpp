@@ -185,7 +185,8 @@ QByteArray expectedDocument()
     const Pk::Sdk sdk = sdkRegistry->find(project.leadingSdk().id.toLatin1()).package;
     const QVariantMap run {
         { "app",
-          QVariantMap { { "apiide", "cmakecpp" }, { "precision", "float" }, { "template", "ig" } } },
+          QVariantMap {
+              { "apiide", "cmakecpp" }, { "precision", "float" }, { "template", "ig" } } },
         { "id", projectId },
         { "sdk",
           // Byte strings, as the registry keeps them: an empty one goes out as null.
@@ -197,10 +198,10 @@ QByteArray expectedDocument()
         { "hardware",
           QVariantMap {
               { "cpu",
-                QVariantList { QVariantMap {
-                    { "name",
-                      QString(info.processorBrand()
-                              + QStringLiteral(" %1-Core Processor").arg(info.processorCount())) } } } },
+                QVariantList { QVariantMap { { "name",
+                                               QString(info.processorBrand()
+                                                       + QStringLiteral(" %1-Core Processor")
+                                                             .arg(info.processorCount())) } } } },
               { "displays", displays },
               { "gpu", gpu },
               { "ram", QVariantMap { { "memory_mb", qulonglong(info.totalMemory() >> 20) } } } } },
@@ -224,8 +225,7 @@ void runProject()
     qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
     if (!runner->runProject(projectId, project, std::nullopt, {}))
         fail(QStringLiteral("the fixture project did not start"));
-    if (!TestSupport::waitUntil(
-            [&] { return FixtureSdk::readStandInRecord(record).has_value(); }))
+    if (!TestSupport::waitUntil([&] { return FixtureSdk::readStandInRecord(record).has_value(); }))
         fail(QStringLiteral("the stand-in engine program did not run"));
     qunsetenv(FixtureSdk::recordVariable().constData());
 }
@@ -240,9 +240,9 @@ void runRoad()
         return;
 
     const QString demoFolder = statisticsFolder(QStringLiteral("demo"));
-    const QJsonObject stored = QJsonDocument::fromJson(TestSupport::fileContents(
-                                                           demoFolder + "/statistics.json"))
-                                   .object();
+    const QJsonObject stored
+        = QJsonDocument::fromJson(TestSupport::fileContents(demoFolder + "/statistics.json"))
+              .object();
     const QJsonArray runs = stored.value("active_projects").toArray();
     if (runs.size() != 1 || runs[0].toObject().value("id").toString() != projectId
         || !runs[0].toObject().value("expires_at").isDouble())

@@ -262,7 +262,8 @@ void tst_StatisticsShell::demoUserOnlineGetsStatistics()
     QVERIFY(!statisticsPresenter_);
     QVERIFY(!statisticsStorage_);
     // The last collection of the session is in the current file.
-    QVERIFY(QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics.json")));
+    QVERIFY(
+        QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics.json")));
     QCOMPARE(statisticsPosts(), 0);
 }
 
@@ -272,9 +273,12 @@ void tst_StatisticsShell::noStatistics_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("user who does not allow statistics") << "offline" << "offline-password" << 0;
-    QTest::newRow("offline session") << "" << "" << 0;
-    QTest::newRow("login holding a slash") << "team/alice" << "pw" << 1;
+    QTest::newRow("user who does not allow statistics") << "offline"
+                                                        << "offline-password" << 0;
+    QTest::newRow("offline session") << ""
+                                     << "" << 0;
+    QTest::newRow("login holding a slash") << "team/alice"
+                                           << "pw" << 1;
 }
 
 void tst_StatisticsShell::noStatistics()
@@ -303,7 +307,8 @@ void tst_StatisticsShell::noStatistics()
     QCOMPARE(capture.texts().size(), warnings);
     QCOMPARE(statisticsPosts(), 0);
     QVERIFY(stray.exists());
-    QCOMPARE(QDir(data_.filePath(QStringLiteral("statistics"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(data_.filePath(QStringLiteral("statistics")))
+                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList { QStringLiteral("team") });
 }
 
@@ -353,7 +358,8 @@ void tst_StatisticsShell::quittingWithASendInFlight()
     QCOMPARE(capture.softAsserts().size(), 1);
     QVERIFY(capture.softAsserts().constFirst().contains(QLatin1String("\"task->isReady()\"")));
     service_.fault(QJsonObject {});
-    QVERIFY(QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics_1.json")));
+    QVERIFY(
+        QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics_1.json")));
 }
 
 // Figures for the report: how long a sign-out takes with nothing in flight and with a send that

@@ -48,8 +48,9 @@ QStringList conditions(const LogCapture& capture)
     return result;
 }
 
-const QString mergeCondition = QStringLiteral(
-    "(old_data.type() == QVariant::Map || !old_data.isValid()) && new_data.type() == QVariant::Map");
+const QString mergeCondition
+    = QStringLiteral("(old_data.type() == QVariant::Map || !old_data.isValid()) && new_data.type() "
+                     "== QVariant::Map");
 
 QVariantMap map(std::initializer_list<std::pair<const QString, QVariant>> items)
 {
@@ -283,8 +284,8 @@ void tst_Collectors::processorName_data()
     QTest::newRow("eight processors")
         << QByteArray("0-7\n") << QByteArray("model name\t: Fixture 4-Core CPU  \n")
         << QStringLiteral("Fixture 4-Core CPU 8-Core Processor");
-    QTest::newRow("nothing readable") << QByteArray() << QByteArray()
-                                      << QStringLiteral(" 0-Core Processor");
+    QTest::newRow("nothing readable")
+        << QByteArray() << QByteArray() << QStringLiteral(" 0-Core Processor");
 }
 
 void tst_Collectors::processorName()
@@ -324,17 +325,16 @@ void tst_Collectors::adapters_data()
 
     QTest::newRow("two adapters")
         << QStringList { "Radeon:4293918720", "Intel:" } << 0
-        << QVariant(QVariantList {
-               map({ { "name", "Radeon" }, { "memory_mb", qlonglong(4095) } }),
-               map({ { "name", "Intel" }, { "memory_mb", qlonglong(0) } }) })
+        << QVariant(QVariantList { map({ { "name", "Radeon" }, { "memory_mb", qlonglong(4095) } }),
+                                   map({ { "name", "Intel" }, { "memory_mb", qlonglong(0) } }) })
         << 0;
     QTest::newRow("a name with a colon is left out")
         << QStringList { "GA102: rev A:1048576", ":2097152" } << 0
         << QVariant(QVariantList { map({ { "name", "" }, { "memory_mb", qlonglong(2) } }) }) << 1;
-    QTest::newRow("64-bit memory") << QStringList { "Big:17179869184" } << 0
-                                   << QVariant(QVariantList { map(
-                                          { { "name", "Big" }, { "memory_mb", qlonglong(16384) } }) })
-                                   << 0;
+    QTest::newRow("64-bit memory")
+        << QStringList { "Big:17179869184" } << 0
+        << QVariant(QVariantList { map({ { "name", "Big" }, { "memory_mb", qlonglong(16384) } }) })
+        << 0;
     QTest::newRow("no adapter") << QStringList() << 0 << QVariant(QVariantList()) << 0;
     QTest::newRow("failed query: null") << QStringList() << 106 << QVariant() << 0;
 }
@@ -347,17 +347,18 @@ void tst_Collectors::adapters()
     QFETCH(int, asserts);
     QByteArray askedQuery;
     QByteArrayList askedProperties;
-    Statistics::GPUCollector collector([&](const char* query, const QVector<const char*>& props,
-                                           const char* separator) -> tl::expected<QStringList, int> {
-        askedQuery = query;
-        for (const char* p : props)
-            askedProperties << p;
-        if (qstrcmp(separator, ":") != 0)
-            return tl::make_unexpected(0);
-        if (error)
-            return tl::make_unexpected(error);
-        return lines;
-    });
+    Statistics::GPUCollector collector(
+        [&](const char* query, const QVector<const char*>& props,
+            const char* separator) -> tl::expected<QStringList, int> {
+            askedQuery = query;
+            for (const char* p : props)
+                askedProperties << p;
+            if (qstrcmp(separator, ":") != 0)
+                return tl::make_unexpected(0);
+            if (error)
+                return tl::make_unexpected(error);
+            return lines;
+        });
     LogCapture capture;
     QCOMPARE(collector.collect(), expected);
     QCOMPARE(askedQuery, QByteArray("SELECT * FROM Win32_VideoController"));
@@ -398,14 +399,16 @@ void tst_Collectors::projectRuns()
     const QVariant first = collector.collect();
     const QVariantList list = first.toList();
     QCOMPARE(list.size(), 2);
-    QCOMPARE(list[0].toMap(),
-             map({ { "id", "p1" },
-                   { "sdk", map({ { "product", olderRecord.productId },
-                                  { "version", olderRecord.version } }) },
-                   { "app", map({ { "apiide", "cmakecpp" },
-                                  { "precision", "float" },
-                                  { "template", "ig,vr" } }) },
-                   { "expires_at", qlonglong(1000000 + 86400) } }));
+    QCOMPARE(
+        list[0].toMap(),
+        map({ { "id", "p1" },
+              { "sdk",
+                map({ { "product", olderRecord.productId }, { "version", olderRecord.version } }) },
+              { "app",
+                map({ { "apiide", "cmakecpp" },
+                      { "precision", "float" },
+                      { "template", "ig,vr" } }) },
+              { "expires_at", qlonglong(1000000 + 86400) } }));
     QCOMPARE(list[0].toMap()["sdk"].toMap()["product"].userType(), int(QMetaType::QByteArray));
     // Handed over once; the project is not recorded again in this session.
     QCOMPARE(collector.collect(), QVariant(QVariantList()));
@@ -501,13 +504,15 @@ void tst_Collectors::migrations()
     const Pk::Sdk from = registry_->find(older_.id.toLatin1()).package;
     const Pk::Sdk to = registry_->find(newer_.id.toLatin1()).package;
     const QVariant collected = collector.collect();
-    QCOMPARE(collected,
-             QVariant(QVariantList { map({
-                 { "id", "p1" },
-                 { "sdk_from", map({ { "product", from.productId }, { "version", from.version } }) },
-                 { "sdk_to", map({ { "product", to.productId }, { "version", to.version } }) },
-                 { "app", map({ { "template", "vr" }, { "apiide", "csdnc" }, { "precision", "double" } }) },
-             }) }));
+    QCOMPARE(
+        collected,
+        QVariant(QVariantList { map({
+            { "id", "p1" },
+            { "sdk_from", map({ { "product", from.productId }, { "version", from.version } }) },
+            { "sdk_to", map({ { "product", to.productId }, { "version", to.version } }) },
+            { "app",
+              map({ { "template", "vr" }, { "apiide", "csdnc" }, { "precision", "double" } }) },
+        }) }));
     QCOMPARE(collector.collect(), QVariant(QVariantList()));
     QCOMPARE(collector.finalize(collected), collected);
 }
@@ -520,7 +525,8 @@ void tst_Collectors::interfaces()
     QObject* d = &demos;
     QVERIFY(qobject_cast<Statistics::ICollector*>(a));
     QVERIFY(qobject_cast<Statistics::ICollector*>(d));
-    QCOMPARE(QByteArray(qobject_interface_iid<Statistics::ICollector*>()), QByteArray("ICollector"));
+    QCOMPARE(QByteArray(qobject_interface_iid<Statistics::ICollector*>()),
+             QByteArray("ICollector"));
     Statistics::MirgratedProjectsCollector migrated(registry_.get());
     QCOMPARE(migrated.metaObject(), &QObject::staticMetaObject);
 }

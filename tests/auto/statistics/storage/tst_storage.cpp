@@ -120,8 +120,7 @@ void tst_Storage::renumbering_data()
         << QStringList { "statistics.json=10", "statistics_1.json=100", "statistics_2.json=200" }
         << QStringList { "statistics.json", "statistics_3.json", "statistics_2.json",
                          "statistics_1.json" }
-        << QStringList { "statistics_1.json=statistics.json",
-                         "statistics_2.json=statistics_1.json",
+        << QStringList { "statistics_1.json=statistics.json", "statistics_2.json=statistics_1.json",
                          "statistics_3.json=statistics_2.json" };
     QTest::newRow("names already their targets stay")
         << QStringList { "statistics_1.json=10", "statistics_2.json=20" }
@@ -224,8 +223,9 @@ void tst_Storage::unprivilegedFolderThatCannotBeMade()
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(giveToNobody(dir.path()));
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(locked,
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const QString folder = locked + QStringLiteral("/demo");
     QProcess process;
@@ -267,8 +267,9 @@ void tst_Storage::serialize_data()
                                   { "c", QVariantMap { { "n", qlonglong(1) << 40 } } },
                                   { "d", QVariant() },
                                   { "e", 1.5 } })
-        << QByteArray("{\n    \"a\": null,\n    \"b\": \"caf\xc3\xa9\",\n    \"c\": {\n"
-                      "        \"n\": 1099511627776\n    },\n    \"d\": null,\n    \"e\": 1.5\n}\n");
+        << QByteArray(
+               "{\n    \"a\": null,\n    \"b\": \"caf\xc3\xa9\",\n    \"c\": {\n"
+               "        \"n\": 1099511627776\n    },\n    \"d\": null,\n    \"e\": 1.5\n}\n");
 }
 
 void tst_Storage::serialize()
@@ -305,7 +306,8 @@ void tst_Storage::roundTrip()
 {
     const QVariantMap tree {
         { "version", 1 },
-        { "sdk", QVariantMap { { "product", QByteArray("velmor-bin") }, { "version", QByteArray() } } },
+        { "sdk",
+          QVariantMap { { "product", QByteArray("velmor-bin") }, { "version", QByteArray() } } },
         { "ram", QVariantMap { { "memory_mb", qulonglong(16384) } } },
         { "displays", QVariantList { QVariantMap { { "scale", 1.25 }, { "width", 2400.0 } } } },
         { "gpu", QVariant() },

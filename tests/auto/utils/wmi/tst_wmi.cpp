@@ -169,9 +169,9 @@ void tst_Wmi::systemFacts_data()
                                    << QByteArray() << 1u << quint64(1024 * 1024) << QString();
     QTest::newRow("unreadable files give 0")
         << QByteArray() << QByteArray() << QByteArray() << 0u << quint64(0) << QString();
-    QTest::newRow("garbage gives 0") << QByteArray("x-y\n") << QByteArray("MemTotal: lots\n")
-                                     << QByteArray("model name without colon\n") << 0u
-                                     << quint64(0) << QString();
+    QTest::newRow("garbage gives 0")
+        << QByteArray("x-y\n") << QByteArray("MemTotal: lots\n")
+        << QByteArray("model name without colon\n") << 0u << quint64(0) << QString();
 }
 
 void tst_Wmi::systemFacts()
@@ -230,7 +230,8 @@ void tst_Wmi::fourAdaptersBenchmark()
     const QString path = root.filePath(QStringLiteral("pci.ids"));
     QVERIFY(writeFile(path, database));
     tl::expected<QStringList, int> rows;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         rows = Utils::Private::queryVideoControllers(adapterQuery, { "Name", "AdapterRAM" }, ":",
                                                      root.path(), path);
     }

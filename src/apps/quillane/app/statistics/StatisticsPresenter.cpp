@@ -171,25 +171,22 @@ StatisticsPresenter::Task StatisticsPresenter::runSendTask(const QString& name)
     });
     auto json = finalized->thenOnQueue(
         this, [](const QVariant& data) { return Statistics::JsonSerializer().serialize(data); });
-    auto reply = json->then(this, [this](const QByteArray& body) {
-        return rest_->sendStatistics(body);
-    });
+    auto reply
+        = json->then(this, [this](const QByteArray& body) { return rest_->sendStatistics(body); });
     using Reply = Rest::IRestService::VoidFuture::element_type::ValueType;
     reply->then(this, [this, alive, name](const Reply& result) {
         if (!alive->alive.load())
             return;
         send_task_.reset();
-        const bool taken = result
-            || result.error().code == Rest::Error::FormatError
+        const bool taken = result || result.error().code == Rest::Error::FormatError
             || result.error().code == Rest::Error::ApiValidationFailed;
         if (taken)
             storage_->remove(name);
         else
             pending_files_.append(name); // the other waiting files go first
     });
-    reply->then(this, [promise = Base::Promise<void>(done)](const Reply&) mutable {
-        promise.setValue();
-    });
+    reply->then(
+        this, [promise = Base::Promise<void>(done)](const Reply&) mutable { promise.setValue(); });
     return done;
 }
 

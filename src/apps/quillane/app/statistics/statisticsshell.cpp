@@ -73,8 +73,7 @@ void startStatistics(StatisticsObjects objects, const StatisticsInputs& inputs,
     objects.storage = std::make_unique<Statistics::FileStorage>(inputs.fileSystem, *folder,
                                                                 QStringLiteral("json"));
     objects.presenter = std::make_unique<StatisticsPresenter>(
-        objects.storage.get(), rest,
-        buildStatisticsCollectors(inputs.sdkRegistry, inputs.runner));
+        objects.storage.get(), rest, buildStatisticsCollectors(inputs.sdkRegistry, inputs.runner));
     if (inputs.collectIntervalMs > 0 && inputs.sendIntervalMs > 0)
         objects.presenter->setIntervals(inputs.collectIntervalMs, inputs.sendIntervalMs);
 }

@@ -17,8 +17,8 @@ QVariant CPUCollector::collect()
     const Utils::SystemInfo host;
     const Utils::ISystemInfo& info = info_ ? *info_ : host;
     // The count is always added, also when the brand names cores itself.
-    const QString text = info.processorBrand()
-        + QStringLiteral(" %1-Core Processor").arg(info.processorCount());
+    const QString text
+        = info.processorBrand() + QStringLiteral(" %1-Core Processor").arg(info.processorCount());
     return QVariantList { QVariantMap { { QStringLiteral("name"), text } } };
 }
 
