@@ -318,8 +318,9 @@ class Handler(BaseHTTPRequestHandler):
             if "serviceError" in faults and path not in DOWNLOADS:
                 err = faults["serviceError"]
                 return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
-            if faults.get("stall") and path not in DOWNLOADS:
-                # The answer waits until the fault is lifted; the request is already logged.
+            if faults.get("stall") and faults.get("paths") and path not in DOWNLOADS:
+                # A query named by "paths" waits for its answer until the fault is lifted (the
+                # request is logged already); without "paths" a stall holds downloads only.
                 self.hold("stall")
 
         try:
