@@ -147,6 +147,7 @@ QByteArray document(const QString& demo)
 QByteArray sent(const QString& demo)
 {
     QVariantMap tree = QJsonDocument::fromJson(document(demo)).object().toVariantMap();
+    tree.insert(QStringLiteral("hardware"), QVariant());
     tree.insert(QStringLiteral("probe"), QVariant());
     tree.insert(QStringLiteral("software"), QVariant());
     return Statistics::JsonSerializer().serialize(tree);
@@ -254,6 +255,7 @@ std::unique_ptr<StatisticsPresenter> tst_StatisticsPresenter::makePresenter(int 
                                                                             int sendMs)
 {
     std::vector<Statistics::CollectorPtr> children;
+    children.push_back(std::make_unique<Statistics::HardwareCollector>());
     children.push_back(std::make_unique<Statistics::SoftwareCollector>());
     children.push_back(
         std::make_unique<ThreadNotingCollector>(&collectorGuiCalls_, &collectorCalls_));
@@ -433,8 +435,7 @@ void tst_StatisticsPresenter::collectionBenchmark()
     auto presenter = makePresenter(3600000, 3600000);
     QBENCHMARK
     {
-        auto run = presenter->runCollectTask();
-        QVERIFY(QTest::qWaitFor([&] { return run->isReady(); }, waitMs));
+        Base::wait(presenter->runCollectTask());
     }
     // The longest GUI-thread stall while 20 short-period runs go on.
     qint64 longest = 0;
