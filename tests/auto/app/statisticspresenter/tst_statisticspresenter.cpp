@@ -416,6 +416,7 @@ void tst_StatisticsPresenter::destructorGivesUpOnASendThatNeverEnds()
     presenter.reset();
     const qint64 took = elapsed.elapsed();
     storage_->closed = true;
+    const int collectorCallsAtClose = collectorCalls_.load();
     QVERIFY2(took >= StatisticsPresenter::waitTimeoutMs, qPrintable(QString::number(took)));
     QCOMPARE(capture.softAsserts().size(), 1);
     QVERIFY(capture.softAsserts().constFirst().startsWith(
@@ -426,6 +427,7 @@ void tst_StatisticsPresenter::destructorGivesUpOnASendThatNeverEnds()
     QCoreApplication::processEvents();
     QVERIFY(waitForJobs());
     QVERIFY2(storage_->afterClose.isEmpty(), qPrintable(storage_->afterClose.join(',')));
+    QCOMPARE(collectorCalls_.load(), collectorCallsAtClose);
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_1.json")));
 }
 
