@@ -37,6 +37,7 @@ EMAIL_ALREADY_IN_USE = 5102
 VERIFICATION_CODE_ID_NOT_FOUND = 5110
 INVALID_VERIFICATION_CODE = 5111
 CDN_UPDATE_FAILED = 5140
+API_VALIDATION_FAILED = 5001
 UNEXPECTED = 1000
 
 # Archive path -> catalogue name in the fixture, manifest resource word.
@@ -317,6 +318,10 @@ class Handler(BaseHTTPRequestHandler):
             if "serviceError" in faults and path not in DOWNLOADS:
                 err = faults["serviceError"]
                 return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
+            if faults.get("stall") and faults.get("paths") and path not in DOWNLOADS:
+                # A query named by "paths" waits for its answer until the fault is lifted (the
+                # request is logged already); without "paths" a stall holds downloads only.
+                self.hold("stall")
 
         try:
             if path in DOWNLOADS:
@@ -494,9 +499,11 @@ class Handler(BaseHTTPRequestHandler):
             return {}
         if path == "/statistics" and method == "POST":
             try:
-                json.loads(body or b"null")
+                document = json.loads(body or b"null")
             except ValueError:
-                raise ServiceError(API_REQUIRED_PARAMETER, "Statistics must be JSON")
+                document = None
+            if not isinstance(document, dict):
+                raise ServiceError(API_VALIDATION_FAILED, "Statistics must be a JSON object")
             return {}
         if path in CATALOGUES and method == "GET":
             return copy.deepcopy(fx.get(CATALOGUES[path], {}))

@@ -8,6 +8,8 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
+#include "app/statistics/StatisticsPresenter.h"
+#include "app/statistics/statisticsshell.h"
 #include "app/template/PipelineFactory.h"
 #include "application.h"
 #include "config/configfile.h"
@@ -38,6 +40,8 @@
 #include "rest/restserviceoffline.h"
 #include "session/session.h"
 #include "sessiondriver.h"
+#include "statistics/FileStorage.h"
+#include "statistics/collectors/CompoundCollector.h"
 #include "thumbnailcache.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
@@ -523,6 +527,10 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
     sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
     sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
+    sessionServices.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
+    sessionServices.stopStatistics = [this] {
+        App::Private::stopStatistics({ statisticsStorage_, statisticsPresenter_ });
+    };
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     return true;
@@ -562,6 +570,25 @@ void Launcher::tearDown()
     engine_.reset();
     // A user still signed in is signed out once more: the sign-out sequence saves what it keeps.
     sessionPresenter_->resetToUnauthorized();
+}
+
+void Launcher::startStatistics(Rest::IRestService* rest)
+{
+    const QVariant user = sessionPresenter_->user();
+    if (!user.canConvert<Cr::User>())
+        return;
+    App::Private::StatisticsInputs inputs;
+    inputs.fileSystem = fileSystem_.get();
+    inputs.sdkRegistry = sdkRegistry_.get();
+    inputs.runner = projectRunner_.get();
+    inputs.dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    App::Private::startStatistics({ statisticsStorage_, statisticsPresenter_ }, inputs,
+                                  user.value<Cr::User>(), rest);
+}
+
+std::unique_ptr<Statistics::RootCollector> Launcher::buildStatisticsCollectors()
+{
+    return App::Private::buildStatisticsCollectors(sdkRegistry_.get(), projectRunner_.get());
 }
 
 App::SdkPresenter* Launcher::createSdkPresenter()

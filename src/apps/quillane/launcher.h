@@ -91,6 +91,15 @@ class PipelineFactory;
 class ProjectModel;
 } // namespace App::Private
 
+namespace Rest {
+class IRestService;
+}
+
+namespace Statistics {
+class FileStorage;
+class RootCollector;
+} // namespace Statistics
+
 namespace App {
 class Application;
 class QueuePresenter;
@@ -98,6 +107,7 @@ class SettingsPresenter;
 class SdkPresenter;
 class SessionPresenter;
 class SessionDriver;
+class StatisticsPresenter;
 } // namespace App
 
 // The composition root: builds every long-lived object of the program in a fixed order, owns
@@ -151,6 +161,9 @@ private:
     // operations'.
     void addQueueAdapters();
     void prefetchThumbnails();
+    // Statistics of an online session whose user allows them; stopped at sign-out.
+    void startStatistics(Rest::IRestService* rest);
+    std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors();
 
     // One row per package kind, in member order: how its service and its registry are made.
     struct PackageKind;
@@ -207,7 +220,10 @@ private:
     std::unique_ptr<Pr::ProjectRunner> projectRunner_;
     std::unique_ptr<Pr::ProjectTaskManager> projectTaskManager_;
     std::unique_ptr<App::Dev::Logger> logger_;
-    // Then the session's statistics objects.
+    // One signed-in online session's statistics; the presenter goes before its storage.
+    std::unique_ptr<Statistics::FileStorage> statisticsStorage_;
+    std::unique_ptr<App::StatisticsPresenter> statisticsPresenter_;
+    // Then the project model.
     std::unique_ptr<App::Private::ProjectModel> projectModel_;
     std::unique_ptr<App::Private::PipelineFactory> pipelineFactory_;
     // Then the project creator and the presenters.

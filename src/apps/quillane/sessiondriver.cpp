@@ -131,6 +131,8 @@ bool SessionDriver::runInit()
     }
     if (services_.prefetchThumbnails)
         services_.prefetchThumbnails();
+    if (state == SessionPresenter::AuthorizedOnline && services_.startStatistics)
+        services_.startStatistics(rest);
     return true;
 }
 
@@ -165,6 +167,9 @@ void SessionDriver::signOut()
     if (services_.healthCheckTimer)
         services_.healthCheckTimer->stop();
     sessionRest_ = nullptr;
+    // Its destructor finishes the running work and makes one last collection.
+    if (services_.stopStatistics)
+        services_.stopStatistics();
     if (services_.clearQueue)
         services_.clearQueue();
     if (services_.deinitProjectManager)

@@ -64,6 +64,10 @@ public:
         std::function<void()> releaseSdkPresenter;
         // Warms the thumbnail cache for the default SDK.
         std::function<void()> prefetchThumbnails;
+        // Statistics of an online session (the user's permission is checked there), with the
+        // session's service; stopped at sign-out.
+        std::function<void(Rest::IRestService*)> startStatistics;
+        std::function<void()> stopStatistics;
     };
 
     static constexpr int defaultHealthCheckIntervalMs = 30000;

@@ -4,6 +4,7 @@
 #include "jobs/state.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <mutex>
 
@@ -36,9 +37,12 @@ Queue::~Queue()
 
 Queue* Queue::instance()
 {
-    static Queue* queue = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
+    // Made again when the application object that owned the last one is gone (a second
+    // application object in the same process), so that nobody gets a freed queue.
+    static std::mutex mutex;
+    static QPointer<Queue> queue;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!queue) {
         auto* created = new Queue();
         created->setObjectName(QStringLiteral("Tbb::Queue::instance_"));
         if (QCoreApplication* app = QCoreApplication::instance()) {
@@ -48,8 +52,8 @@ Queue* Queue::instance()
             created->setParent(app);
         }
         queue = created;
-    });
-    return queue;
+    }
+    return queue.data();
 }
 
 void Queue::enqueue(const JobPtr& job)

@@ -1,0 +1,87 @@
+#include "statisticsshell.h"
+
+#include "StatisticsPresenter.h"
+#include "fs/paths.h"
+#include "logging.h"
+#include "project/core/projectfile.h"
+#include "project/projectrunner.h"
+#include "session/records.h"
+#include "statistics/FileStorage.h"
+#include "statistics/collectors/CompoundCollector.h"
+#include "statistics/collectors/projects/ActiveProjectsCollector.h"
+#include "statistics/collectors/projects/CopyDemoAsProjectCollector.h"
+#include "statistics/collectors/projects/MirgratedProjectsCollector.h"
+
+#include <vector>
+
+namespace App::Private {
+
+namespace {
+CollectorsBuiltHook& collectorsBuiltHook()
+{
+    static CollectorsBuiltHook hook;
+    return hook;
+}
+} // namespace
+
+void setCollectorsBuiltHook(CollectorsBuiltHook hook)
+{
+    collectorsBuiltHook() = std::move(hook);
+}
+
+std::optional<QString> statisticsFolder(const QString& dataLocation, const QString& login)
+{
+    if (login.isEmpty() || !Pr::isPathSegment(login)) {
+        qCWarning(lcQuillane) << "Statistics not started: the login cannot name a folder";
+        return std::nullopt;
+    }
+    return Fs::joinParts({ dataLocation, QStringLiteral("statistics"), login });
+}
+
+std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry,
+                                                                     Pr::ProjectRunner* runner)
+{
+    auto active = std::make_unique<Statistics::ActiveProjectsCollector>(sdkRegistry);
+    if (runner) {
+        QObject::connect(runner, &Pr::ProjectRunner::projectRunned, active.get(),
+                         &Statistics::ActiveProjectsCollector::onProjectRunned);
+    }
+    // The project presenter feeds these two once it exists.
+    auto demos = std::make_unique<Statistics::CopyDemoAsProjectCollector>();
+    auto migrated = std::make_unique<Statistics::MirgratedProjectsCollector>(sdkRegistry);
+
+    std::vector<Statistics::CollectorPtr> children;
+    children.push_back(std::make_unique<Statistics::HardwareCollector>());
+    children.push_back(std::make_unique<Statistics::SoftwareCollector>());
+    children.push_back(std::move(active));
+    children.push_back(std::move(demos));
+    children.push_back(std::move(migrated));
+    if (collectorsBuiltHook())
+        collectorsBuiltHook()(sdkRegistry, runner);
+    return std::make_unique<Statistics::RootCollector>(std::move(children));
+}
+
+void startStatistics(StatisticsObjects objects, const StatisticsInputs& inputs,
+                     const Cr::User& user, Rest::IRestService* rest)
+{
+    if (!user.isGetStatisticOnline)
+        return;
+    stopStatistics(objects);
+    const std::optional<QString> folder = statisticsFolder(inputs.dataLocation, user.login);
+    if (!folder)
+        return;
+    objects.storage = std::make_unique<Statistics::FileStorage>(inputs.fileSystem, *folder,
+                                                                QStringLiteral("json"));
+    objects.presenter = std::make_unique<StatisticsPresenter>(
+        objects.storage.get(), rest, buildStatisticsCollectors(inputs.sdkRegistry, inputs.runner));
+    if (inputs.collectIntervalMs > 0 && inputs.sendIntervalMs > 0)
+        objects.presenter->setIntervals(inputs.collectIntervalMs, inputs.sendIntervalMs);
+}
+
+void stopStatistics(StatisticsObjects objects)
+{
+    objects.presenter.reset();
+    objects.storage.reset();
+}
+
+} // namespace App::Private
