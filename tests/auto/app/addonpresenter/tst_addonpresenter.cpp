@@ -364,7 +364,7 @@ private slots:
         s->presenter.install(riverId);
         QCOMPARE(s->messages.count(), 2);
         QCOMPARE(s->messages.last().at(2).toString(),
-                 QStringLiteral("The provided package is already installed."));
+                 QStringLiteral("The provided package is already queued."));
     }
 
     // Install, open and the card picture: the archive's own is kept, a wrong one is replaced.
@@ -383,7 +383,10 @@ private slots:
         QVERIFY(s->presenter.isBlocked(roadId));
         QVERIFY(installed.wait(20000));
         QCOMPARE(installed.first().first().toByteArray(), roadId);
-        QTRY_COMPARE_WITH_TIMEOUT(unblocked.count(), 1, 20000);
+        // The download and the extraction each leave the queue.
+        QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(roadId), 20000);
+        QVERIFY(!unblocked.isEmpty());
+        QCOMPARE(unblocked.last().first().toByteArray(), roadId);
         QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), false);
         QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), true);
         QVERIFY(s->presenter.isInstalled(roadId));
