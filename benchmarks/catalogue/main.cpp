@@ -58,14 +58,12 @@ void grow(QJsonObject& fixture)
         }
         fixture[QLatin1String(kind)] = entries;
     };
-    const auto packageKey = [](int i) {
-        return QStringLiteral("pack_%1%2linux").arg(i).arg(sdkVersion(i));
-    };
+    const auto packageKey
+        = [](int i) { return QStringLiteral("pack_%1%2linux").arg(i).arg(sdkVersion(i)); };
     many("addons", Addons, "name", packageKey);
     many("assets", Assets, "name", packageKey);
-    many("tools", Tools, "tool_name", [](int i) {
-        return QStringLiteral("tool_pack_%1%2linux").arg(i).arg(sdkVersion(i));
-    });
+    many("tools", Tools, "tool_name",
+         [](int i) { return QStringLiteral("tool_pack_%1%2linux").arg(i).arg(sdkVersion(i)); });
 }
 
 } // namespace
@@ -102,8 +100,7 @@ private slots:
         App::AddonPresenter presenter(&service, &registry, &notifier);
         for (int i = 0; i < InstalledAddons; ++i) {
             const QString version = sdkVersion(i * 7);
-            const QString folder
-                = installation_->data(QStringLiteral("addons/pack_%1").arg(i * 7));
+            const QString folder = installation_->data(QStringLiteral("addons/pack_%1").arg(i * 7));
             QVERIFY(TestSupport::writeFile(
                 folder + QStringLiteral("/manifest"),
                 QStringLiteral("<manifest><name>pack_%1</name><version>%2</version><os>linux</os>"
@@ -113,7 +110,8 @@ private slots:
                     .arg(version)
                     .toUtf8()));
             // The card picture is there already: the rebuild asks for no download.
-            QVERIFY(TestSupport::writePng(folder + QStringLiteral("/.meta/images/card.png"), 336, 252));
+            QVERIFY(
+                TestSupport::writePng(folder + QStringLiteral("/.meta/images/card.png"), 336, 252));
             QVERIFY(registry.add(folder));
         }
         presenter.setProvider(new Pk::AddonProvider(client_->rest()));
@@ -131,7 +129,8 @@ private slots:
         QCOMPARE(presenter.packageModel()->rowCount(), Addons);
         QVERIFY(sort.rowCount() > 0);
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             presenter.onAddonsResponseReceived(answer);
         }
     }
@@ -160,7 +159,8 @@ private slots:
         QCOMPARE(presenter.model()->rowCount(), Tools);
 
         // Any registry change rebuilds the whole list.
-        QBENCHMARK {
+        QBENCHMARK
+        {
             emit registry.removed(QByteArray());
         }
         QCOMPARE(presenter.model()->rowCount(), Tools);
