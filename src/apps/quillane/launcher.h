@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sessiondriver.h"
+
 #include <QObject>
 #include <QString>
 
@@ -101,8 +103,11 @@ class RootCollector;
 } // namespace Statistics
 
 namespace App {
+class AddonPresenter;
 class Application;
+class AssetPresenter;
 class QueuePresenter;
+class ToolsPresenter;
 class SettingsPresenter;
 class SdkPresenter;
 class SessionPresenter;
@@ -164,6 +169,8 @@ private:
     // Statistics of an online session whose user allows them; stopped at sign-out.
     void startStatistics(Rest::IRestService* rest);
     std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors();
+    // The catalogue presenters' parts in a session, in the order of their fetches.
+    std::vector<App::SessionDriver::Catalogue> sessionCatalogues();
 
     // One row per package kind, in member order: how its service and its registry are made.
     struct PackageKind;
@@ -232,8 +239,11 @@ private:
     std::unique_ptr<App::SessionDriver> sessionDriver_;
     // One per signed-in session.
     std::unique_ptr<App::SdkPresenter> sdkPresenter_;
+    std::unique_ptr<App::AddonPresenter> addonPresenter_;
+    std::unique_ptr<App::ToolsPresenter> toolsPresenter_;
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
+    std::unique_ptr<App::AssetPresenter> assetPresenter_;
 };
 
 namespace App::Private {
