@@ -7,11 +7,6 @@ import com.corvane.quillane 1.0 as Quil
 CatalogueStack {
     id: root
 
-    // Without a default SDK the filter's empty version lets no add-on through.
-    readonly property string sdkVersion: Quil.Sdk && Quil.Sdk.defaultSdk
-                                         && Quil.Sdk.defaultSdk.version
-                                         ? String(Quil.Sdk.defaultSdk.version) : ""
-
     objectName: "AddonView"
     viewName: "AddonView"
     detailComponent: AddonDetailView {}
@@ -20,6 +15,7 @@ CatalogueStack {
     Quil.VersionFilterModel {
         id: versionFilter
         sourceModel: Quil.Addon.packageModel
+        // Without a default SDK the empty version lets nothing through.
         version: root.sdkVersion
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
+import com.corvane.quillane 1.0 as Quil
 
 // A catalogue page under which the detail page of one package is pushed, with the way back.
 Item {
@@ -12,6 +13,11 @@ Item {
     property Component detailComponent
     property alias initialItem: stack.initialItem
     readonly property bool detailShown: stack.depth > 1
+    // The default SDK's version as text; empty without one. The record's version is a byte
+    // string, whose text is what counts.
+    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    readonly property string sdkVersion: root.sdkPresenter && root.sdkPresenter.defaultSdk
+                                         ? String(root.sdkPresenter.defaultSdk.version || "") : ""
     readonly property alias stackView: stack
 
     function popStackView() {

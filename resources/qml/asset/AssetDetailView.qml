@@ -6,9 +6,10 @@ import "../addon" as Addon
 Addon.PackageDetail {
     id: root
 
-    readonly property string sdkVersion: Quil.Sdk && Quil.Sdk.defaultSdk
-                                         && Quil.Sdk.defaultSdk.version
-                                         ? String(Quil.Sdk.defaultSdk.version) : ""
+    // The default SDK's version as text (a byte string in the record); empty without one.
+    readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
+    readonly property string sdkVersion: root.sdkPresenter && root.sdkPresenter.defaultSdk
+                                         ? String(root.sdkPresenter.defaultSdk.version || "") : ""
 
     objectName: "Quil::AssetDetailView"
     Accessible.name: "Quil::AssetDetailView"

@@ -11,11 +11,6 @@ import "../Shell.js" as Shell
 Addon.CatalogueStack {
     id: root
 
-    // Without a default SDK the filter's empty version lets no asset through.
-    readonly property string sdkVersion: Quil.Sdk && Quil.Sdk.defaultSdk
-                                         && Quil.Sdk.defaultSdk.version
-                                         ? String(Quil.Sdk.defaultSdk.version) : ""
-
     // The detail page of the asset the presenter knows by this id; nothing for an unknown one.
     function showAsset(assetId) {
         const record = Quil.Asset.findById(assetId)
@@ -32,6 +27,7 @@ Addon.CatalogueStack {
     Quil.VersionFilterModel {
         id: versionFilter
         sourceModel: Quil.Asset.packageModel
+        // Without a default SDK the empty version lets nothing through.
         version: root.sdkVersion
     }
 

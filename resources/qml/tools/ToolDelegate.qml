@@ -20,6 +20,7 @@ Ui.Card {
     readonly property bool hasDocumentation: Shell.isWebAddress(root.documentationUrl)
     readonly property alias descriptionElided: descriptionText.truncated
     readonly property alias toolTipShown: toolTip.visible
+    readonly property alias toolTipPending: toolTipTimer.running
 
     objectName: "Tools." + root.toolId
     Accessible.name: "Tools." + root.toolId
