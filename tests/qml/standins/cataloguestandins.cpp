@@ -2,6 +2,7 @@
 
 #include "app/addon/PkAddonModel.h"
 #include "app/asset/PkAssetModel.h"
+#include "app/tools/ToolsModel.h"
 #include "package/records.h"
 
 namespace {
@@ -130,16 +131,16 @@ void CatalogueStandIn::reset()
     emit changed();
 }
 
-ToolCardsStandIn::ToolCardsStandIn()
+ToolsStandIn::ToolsStandIn()
+    : model_(std::make_unique<App::Private::ToolsModel>())
 {
-    setItemRoleNames({ { 257, "toolId" },
-                       { 258, "version" },
-                       { 264, "title" },
-                       { 265, "description" },
-                       { 266, "documentationUrl" },
-                       { 267, "cardImage" },
-                       { 268, "isInstalled" },
-                       { 269, "isBlocked" } });
+}
+
+ToolsStandIn::~ToolsStandIn() = default;
+
+QAbstractItemModel* ToolsStandIn::model() const
+{
+    return model_.get();
 }
 
 void ToolsStandIn::record(const char* method, const QVariant& id)
@@ -165,27 +166,25 @@ void ToolsStandIn::openFolderById(const QVariant& id)
 
 void ToolsStandIn::setTools(const QVariantList& rows)
 {
-    model_.clear();
+    model_->clear();
     for (const QVariant& row : rows) {
         const QVariantMap fields = row.toMap();
-        auto* item = new QStandardItem;
-        item->setData(fields.value(QStringLiteral("id")).toString().toUtf8(), 257);
-        item->setData(fields.value(QStringLiteral("version")).toString().toUtf8(), 258);
-        item->setData(fields.value(QStringLiteral("title")), 264);
-        item->setData(fields.value(QStringLiteral("description")), 265);
-        item->setData(fields.value(QStringLiteral("documentationUrl")).toUrl(), 266);
-        item->setData(fields.value(QStringLiteral("cardImage")).toUrl(), 267);
-        item->setData(fields.value(QStringLiteral("isInstalled")).toBool(), 268);
-        item->setData(fields.value(QStringLiteral("isBlocked")).toBool(), 269);
-        model_.appendRow(item);
+        Pk::Tool tool;
+        tool.id = fields.value(QStringLiteral("id")).toString().toUtf8();
+        tool.version = fields.value(QStringLiteral("version")).toString().toUtf8();
+        tool.title = fields.value(QStringLiteral("title")).toString();
+        tool.name = tool.title;
+        tool.description = fields.value(QStringLiteral("description")).toString();
+        tool.documentationUrl = fields.value(QStringLiteral("documentationUrl")).toUrl();
+        tool.cardImage = fields.value(QStringLiteral("cardImage")).toUrl();
+        model_->addTool(tool, fields.value(QStringLiteral("isInstalled")).toBool(),
+                        fields.value(QStringLiteral("isBlocked")).toBool());
     }
-    emit model_.updated();
 }
 
 void ToolsStandIn::reset()
 {
-    model_.clear();
-    emit model_.updated();
+    model_->clear();
     calls_.clear();
     emit changed();
 }

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QVariant>
 
@@ -14,7 +13,8 @@
 
 namespace App::Private {
 class CardModel;
-}
+class ToolsModel;
+} // namespace App::Private
 
 class CatalogueStandIn : public QObject
 {
@@ -64,23 +64,6 @@ private:
     QStringList calls_;
 };
 
-// The tool cards with the roles of the tools model, and the notice the menu reads.
-class ToolCardsStandIn : public QStandardItemModel
-{
-    Q_OBJECT
-    Q_PROPERTY(bool empty READ empty NOTIFY updated)
-    Q_PROPERTY(int size READ size NOTIFY updated)
-
-public:
-    ToolCardsStandIn();
-
-    bool empty() const { return rowCount() == 0; }
-    int size() const { return rowCount(); }
-
-signals:
-    void updated();
-};
-
 class ToolsStandIn : public QObject
 {
     Q_OBJECT
@@ -88,14 +71,17 @@ class ToolsStandIn : public QObject
     Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
 
 public:
-    QAbstractItemModel* model() { return &model_; }
+    ToolsStandIn();
+    ~ToolsStandIn() override;
+
+    QAbstractItemModel* model() const;
 
     Q_INVOKABLE void install(const QVariant& id);
     Q_INVOKABLE void uninstall(const QVariant& id);
     Q_INVOKABLE void openFolderById(const QVariant& id);
 
-    // One card per map: "id", "version", "title", "description", "documentationUrl",
-    // "cardImage", "isInstalled", "isBlocked".
+    // The real tool cards, one per map: "id", "version", "title", "description",
+    // "documentationUrl", "cardImage", "isInstalled", "isBlocked".
     Q_INVOKABLE void setTools(const QVariantList& rows);
     Q_INVOKABLE void reset();
 
@@ -105,6 +91,6 @@ signals:
 private:
     void record(const char* method, const QVariant& id);
 
-    ToolCardsStandIn model_;
+    std::unique_ptr<App::Private::ToolsModel> model_;
     QStringList calls_;
 };
