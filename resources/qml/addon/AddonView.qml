@@ -44,6 +44,9 @@ CatalogueStack {
         }
 
         delegate: Ui.UGridCell {
+            // The cards hold required properties, which turn the row's context properties off.
+            required property var model
+
             contentWidth: 336
             contentHeight: 412
             spacing: 32

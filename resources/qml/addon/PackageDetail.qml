@@ -25,8 +25,9 @@ Ui.Card {
     property bool installed: false
     property bool blocked: false
 
+    // Reads the record itself: its change may come before the id's binding follows it.
     function refresh() {
-        const known = !!root.presenter && root.recordId.length > 0
+        const known = !!root.presenter && !!root.record && String(root.record.id).length > 0
         root.installed = known && root.presenter.isInstalled(root.record.id)
         root.blocked = known && root.presenter.isBlocked(root.record.id)
     }

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
-import com.corvane.theme 1.0 as Theme
 import com.corvane.quillane 1.0 as Quil
 import "../addon" as Addon
 import "../Shell.js" as Shell
@@ -29,48 +28,6 @@ Addon.CatalogueStack {
         sourceModel: Quil.Asset.packageModel
         // Without a default SDK the empty version lets nothing through.
         version: root.sdkVersion
-    }
-
-    component AssetGrid: GridView {
-        id: grid
-        objectName: "Quil::AssetView"
-        Accessible.name: "Quil::AssetView"
-        width: parent.width
-        height: grid.count > 0 ? grid.contentHeight + grid.topMargin : 0
-        leftMargin: 64
-        rightMargin: 32
-        topMargin: 16
-        interactive: false
-        cellWidth: 368
-        cellHeight: 444
-        visible: grid.count > 0
-
-        delegate: Ui.UGridCell {
-            contentWidth: 336
-            contentHeight: 412
-            spacing: 32
-
-            AssetDelegate {
-                modelData: model
-                onInstallClicked: Quil.Asset.install(model.assetId)
-                onUninstallClicked: Quil.Asset.uninstall(model.assetId)
-                onOpenFolderClicked: Quil.Asset.openFolderById(model.assetId)
-                onDetailsClicked: root.showDetail(model.asset)
-            }
-        }
-    }
-
-    component Heading: Text {
-        leftPadding: 64
-        rightPadding: 32
-        topPadding: 32
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignLeft
-        elide: Text.ElideRight
-        font.family: "Roboto"
-        font.pixelSize: 24
-        font.bold: true
-        color: Theme.Palette.quillaneBlack
     }
 
     Flickable {
@@ -112,7 +69,7 @@ Addon.CatalogueStack {
                 }
             }
 
-            Heading {
+            AssetHeading {
                 objectName: "AssetView.InstalledHeading"
                 width: parent.width
                 visible: installedGrid.visible
@@ -121,13 +78,15 @@ Addon.CatalogueStack {
 
             AssetGrid {
                 id: installedGrid
+                width: parent.width
+                onDetailsRequested: function(record) { root.showDetail(record) }
                 model: Quil.AssetFilterModel {
                     sourceModel: versionFilter
                     installed: true
                 }
             }
 
-            Heading {
+            AssetHeading {
                 objectName: "AssetView.AvailableHeading"
                 width: parent.width
                 visible: availableGrid.visible
@@ -136,6 +95,8 @@ Addon.CatalogueStack {
 
             AssetGrid {
                 id: availableGrid
+                width: parent.width
+                onDetailsRequested: function(record) { root.showDetail(record) }
                 model: Quil.AssetFilterModel {
                     sourceModel: versionFilter
                     installed: false

@@ -32,6 +32,9 @@ Item {
         }
 
         delegate: Ui.UGridCell {
+            // The cards hold required properties, which turn the row's context properties off.
+            required property var model
+
             contentWidth: 336
             contentHeight: 368
             spacing: 32

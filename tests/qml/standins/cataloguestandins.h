@@ -4,6 +4,7 @@
 // models, filled by the test, behind the presenters' QML interface; the calls the views make are
 // recorded as "<method> <id>".
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QObject>
 #include <QStringList>

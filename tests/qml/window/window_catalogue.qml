@@ -69,7 +69,7 @@ WindowTestCase {
                             version: version, editionId: "brenna-bin" }], 0)
     }
 
-    function package(id, version, extra) {
+    function entry(id, version, extra) {
         const fields = { id: id, title: "Title of " + id, version: version,
                          description: "About " + id, features: "", requirements: "",
                          uncompressedSize: 3 * 1024 * 1024 }
@@ -91,9 +91,9 @@ WindowTestCase {
     function cardsOf(grid) {
         const cards = []
         for (let i = 0; i < grid.count; ++i) {
+            tryVerify(function() { return grid.itemAtIndex(i) !== null }, 5000, "no card " + i)
             const cell = grid.itemAtIndex(i)
-            if (cell)
-                cards.push(findNamed(cell, grid.objectName === "Quil::AddonView" ? "AddonDelegate"
+            cards.push(findNamed(cell, grid.objectName === "Quil::AddonView" ? "AddonDelegate"
                                                                                 : "AssetDelegate"))
         }
         return cards
@@ -111,9 +111,9 @@ WindowTestCase {
 
     function test_addonCardsForDefaultSdkVersion(data) {
         testCase.useDefaultSdk(data.sdk)
-        Quil.Addon.add(testCase.package("addon_c", "2.15.0"), false)
-        Quil.Addon.add(testCase.package("addon_b", "2.16.0"), false)
-        Quil.Addon.add(testCase.package("addon_a", "2.15.0"), false)
+        Quil.Addon.add(testCase.entry("addon_c", "2.15.0"), false)
+        Quil.Addon.add(testCase.entry("addon_b", "2.16.0"), false)
+        Quil.Addon.add(testCase.entry("addon_a", "2.15.0"), false)
         const view = createTemporaryObject(addonViewComponent, testCase)
         const grid = findNamed(view, "Quil::AddonView")
         verify(grid)
@@ -124,8 +124,8 @@ WindowTestCase {
 
     function test_cardButtonsCallPresenter() {
         testCase.useDefaultSdk("2.15.0")
-        Quil.Addon.add(testCase.package("addon_new", "2.15.0"), false)
-        Quil.Addon.add(testCase.package("addon_mine", "2.15.0"), true)
+        Quil.Addon.add(testCase.entry("addon_new", "2.15.0"), false)
+        Quil.Addon.add(testCase.entry("addon_mine", "2.15.0"), true)
         const view = createTemporaryObject(addonViewComponent, testCase)
         const grid = findNamed(view, "Quil::AddonView")
         tryCompare(grid, "count", 2)
@@ -152,7 +152,7 @@ WindowTestCase {
     function test_markupInTitleShowsAsText() {
         testCase.useDefaultSdk("2.15.0")
         const title = "<b>Bold</b> <img src=\"http://127.0.0.1:1/x.png\">"
-        Quil.Addon.add(testCase.package("addon_markup", "2.15.0", {
+        Quil.Addon.add(testCase.entry("addon_markup", "2.15.0", {
             title: title,
             description: "<p>Kept <b>bold</b></p><img src=\"http://127.0.0.1:1/y.png\">"
                          + "<a href=\"javascript:alert(1)\">run</a>"
@@ -208,8 +208,8 @@ WindowTestCase {
 
     function test_detailFollowsSignals(data) {
         testCase.useDefaultSdk("2.15.0")
-        Quil.Addon.add(testCase.package("addon_x", "2.15.0"), data.installed)
-        Quil.Addon.add(testCase.package("addon_y", "2.15.0"), false)
+        Quil.Addon.add(testCase.entry("addon_x", "2.15.0"), data.installed)
+        Quil.Addon.add(testCase.entry("addon_y", "2.15.0"), false)
         const view = createTemporaryObject(addonViewComponent, testCase)
         view.showDetail(Quil.Addon.findById("addon_x"))
         const detail = testCase.detailOf(view)
@@ -229,6 +229,9 @@ WindowTestCase {
         compare(uninstall.visible, data.showsInstalled)
         compare(findNamed(detail, "AddonDetailView.FileSize").visible, !data.showsInstalled)
         const shown = data.showsInstalled ? [open, uninstall] : [install]
+        // The buttons' row lays itself out on the next frame.
+        if (data.showsInstalled)
+            tryVerify(function() { return open.x !== uninstall.x || open.y !== uninstall.y })
         for (let j = 0; j < shown.length; ++j) {
             compare(shown[j].enabled, data.enabled)
             mouseClick(shown[j])
@@ -249,7 +252,7 @@ WindowTestCase {
 
     function test_detailPageGeometry(data) {
         testCase.useDefaultSdk("2.15.0")
-        Quil.Addon.add(testCase.package("addon_x", "2.15.0"), false)
+        Quil.Addon.add(testCase.entry("addon_x", "2.15.0"), false)
         const view = createTemporaryObject(addonViewComponent, testCase,
                                            { width: data.width, height: data.height })
         const back = findNamed(view, "AddonView.BackButton")
@@ -281,7 +284,7 @@ WindowTestCase {
     function test_menuActivationPopsStack(data) {
         testCase.useDefaultSdk("2.15.0")
         Quil.Sdk.assetView = data.assetView
-        Quil[data.presenter].add(testCase.package(data.id, "2.15.0"), false)
+        Quil[data.presenter].add(testCase.entry(data.id, "2.15.0"), false)
         const main = createTemporaryObject(mainViewComponent, testCase)
         mouseClick(findNamed(main, data.entry))
         const content = findNamed(main, "ContentView")
@@ -312,7 +315,7 @@ WindowTestCase {
         testCase.useDefaultSdk("2.15.1")
         for (let i = 0; i < data.assets.length; ++i) {
             const a = data.assets[i]
-            Quil.Asset.add(testCase.package(a[0], a[1]), a[2])
+            Quil.Asset.add(testCase.entry(a[0], a[1]), a[2])
         }
         const view = createTemporaryObject(assetViewComponent, testCase)
         const installedHeading = findNamed(view, "AssetView.InstalledHeading")
@@ -327,7 +330,7 @@ WindowTestCase {
     // Installing moves the card from "Available" to "Installed".
     function test_assetMovesWhenInstalled() {
         testCase.useDefaultSdk("2.15.1")
-        Quil.Asset.add(testCase.package("asset_a", "2.15.1"), false)
+        Quil.Asset.add(testCase.entry("asset_a", "2.15.1"), false)
         const view = createTemporaryObject(assetViewComponent, testCase)
         const installedHeading = findNamed(view, "AssetView.InstalledHeading")
         const availableHeading = findNamed(view, "AssetView.AvailableHeading")
@@ -352,7 +355,7 @@ WindowTestCase {
 
     function test_assetInstallRule(data) {
         testCase.useDefaultSdk(data.sdk)
-        Quil.Asset.add(testCase.package("asset_x", data.asset), false)
+        Quil.Asset.add(testCase.entry("asset_x", data.asset), false)
         if (data.blocked)
             Quil.Asset.setBlocked("asset_x", true)
         const view = createTemporaryObject(assetViewComponent, testCase)
@@ -377,7 +380,7 @@ WindowTestCase {
     function test_mainViewShowsAsset() {
         testCase.useDefaultSdk("2.15.1")
         Quil.Sdk.assetView = testCase.assetViewAsset
-        Quil.Asset.add(testCase.package("asset_x", "2.15.1"), false)
+        Quil.Asset.add(testCase.entry("asset_x", "2.15.1"), false)
         const main = createTemporaryObject(mainViewComponent, testCase)
         const menu = findNamed(main, "NavigationMenu")
         verify(menu.index !== NavMenu.NavigationMenu.Assets)
