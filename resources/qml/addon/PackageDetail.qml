@@ -82,9 +82,11 @@ Ui.Card {
         ScrollBar.vertical.width: 8
         Component.onCompleted: scroll.contentItem.boundsBehavior = Flickable.StopAtBounds
 
+        // A lane of 8 is kept free for the scroll bar, on the left in mirrored layouts.
         Item {
             id: body
-            width: scroll.availableWidth
+            x: Ui.Layout.isRightToLeft ? 8 : 0
+            width: scroll.availableWidth - 8
             height: tabs.y + tabs.height + pages.height
 
             Ui.Gallery {

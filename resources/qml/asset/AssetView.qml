@@ -45,9 +45,11 @@ Addon.CatalogueStack {
                                                                           : ScrollBar.AlwaysOff
         }
 
+        // A lane of 8 is kept free for the scroll bar, on the left in mirrored layouts.
         Column {
             id: content
-            width: page.width
+            x: Ui.Layout.isRightToLeft ? 8 : 0
+            width: page.width - 8
 
             Item {
                 width: parent.width
