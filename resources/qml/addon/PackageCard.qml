@@ -50,7 +50,6 @@ Ui.Card {
         height: 252
         fillMode: Image.PreserveAspectCrop
         clip: true
-        asynchronous: true
         source: root.cardImage
     }
 

@@ -38,7 +38,6 @@ Ui.Card {
         height: 152
         sourceSize: Qt.size(152, 152)
         fillMode: Image.PreserveAspectFit
-        asynchronous: true
         source: root.cardImage
     }
 

@@ -218,6 +218,22 @@ public:
     void show(int percent) { setProgress(percent, 50); }
 };
 
+// Every shown text under `item` has its size: the cards a grid makes ahead of the view come
+// asynchronously, and one still being made has none yet.
+bool textsLaidOut(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return true;
+    if (inherits(item, "QQuickText") && !item->property("text").toString().isEmpty()
+        && item->height() <= 0)
+        return false;
+    for (QQuickItem* child : item->childItems()) {
+        if (!textsLaidOut(child))
+            return false;
+    }
+    return true;
+}
+
 Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
                    const QString& name)
 {
@@ -972,6 +988,11 @@ void tst_Geometry::revokedSdkNotice()
 QObject* tst_Geometry::showEntry(Window& window, const QString& entry, int assetView)
 {
     window.run(QStringLiteral("Quil.Sdk.assetView = %1").arg(assetView));
+    // As a click does: the entry's button is checked, then it tells the menu.
+    QObject* button = window.find(entry, "QQuickAbstractButton");
+    if (!button)
+        return nullptr;
+    button->setProperty("checked", true);
     if (!window.click(entry))
         return nullptr;
     QObject* content = window.find(QStringLiteral("ContentView"));
@@ -1045,8 +1066,13 @@ void tst_Geometry::addonPage()
     QObject* grid = window->find(QStringLiteral("Quil::AddonView"));
     QVERIFY(grid);
     QTRY_COMPARE(grid->property("count").toInt(), 7);
+    // Cards made ahead of the view come while the check runs, half made: none are made here.
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid"));
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid-end"));
     for (const char* id : { "addon_0", "addon_1" }) {
         QVERIFY(QMetaObject::invokeMethod(
@@ -1161,8 +1187,13 @@ void tst_Geometry::toolsPage()
     QCOMPARE(page->objectName(), QStringLiteral("ToolsView"));
     QObject* grid = window->find(QStringLiteral("ToolsView.Grid"));
     QTRY_COMPARE(grid->property("count").toInt(), 5);
+    // Cards made ahead of the view come while the check runs, half made: none are made here.
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page"));
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page-end"));
     standIns_->tools()->reset();
     finish(window);
