@@ -218,6 +218,22 @@ public:
     void show(int percent) { setProgress(percent, 50); }
 };
 
+// The detail page on top of the view's stack; the page it replaced goes only later.
+QObject* shownDetail(Window& window, const QString& view, const QString& name)
+{
+    QObject* stack = window.find(view + QStringLiteral(".Stack"));
+    QObject* page = stack ? qvariant_cast<QObject*>(stack->property("currentItem")) : nullptr;
+    return page ? page->findChild<QObject*>(name) : nullptr;
+}
+
+// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the background: the picture waits for them.
+bool galleryShown(QObject* detail)
+{
+    QObject* current = detail->findChild<QObject*>(QStringLiteral("CurrentImage"));
+    return current
+        && QTest::qWaitFor([current] { return current->property("status").toInt() == 1; });
+}
+
 // Every shown text under `item` has its size: the cards a grid makes ahead of the view come
 // asynchronously, and one still being made has none yet.
 bool textsLaidOut(QQuickItem* item)
@@ -1078,8 +1094,10 @@ void tst_Geometry::addonPage()
         QVERIFY(QMetaObject::invokeMethod(
             page, "showDetail",
             Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
-        QObject* detail = window->find(QStringLiteral("Quil::AddonDetailView"));
+        QObject* detail = shownDetail(*window, QStringLiteral("AddonView"),
+                                      QStringLiteral("Quil::AddonDetailView"));
         QVERIFY(detail);
+        QVERIFY(galleryShown(detail));
         check(*window, QStringLiteral("addon-detail-%1").arg(QLatin1String(id)));
     }
     QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
@@ -1107,7 +1125,10 @@ void tst_Geometry::assetPage()
     check(*window, QStringLiteral("asset-page-end"));
     scroll->setProperty("contentY", 0);
     QVERIFY(QMetaObject::invokeMethod(page, "showAsset", Q_ARG(QVariant, QByteArray("asset_1"))));
-    QVERIFY(window->find(QStringLiteral("Quil::AssetDetailView")));
+    QObject* detail = shownDetail(*window, QStringLiteral("AssetView"),
+                                  QStringLiteral("Quil::AssetDetailView"));
+    QVERIFY(detail);
+    QVERIFY(galleryShown(detail));
     check(*window, QStringLiteral("asset-detail"));
     QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
     standIns_->assets()->reset();
