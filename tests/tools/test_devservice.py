@@ -175,7 +175,7 @@ class DevServiceTest(unittest.TestCase):
         token = self.login()
         auth = {"Auth-Id": token}
         for path, download in (("/addOns", "/downloadAddon"), ("/assets", "/downloadAsset"),
-                               ("/tools", "/downloadTool")):
+                               ("/demos", "/downloadDemo"), ("/tools", "/downloadTool")):
             catalogue = json.loads(self.call("GET", path, headers=auth)[2])["data"]
             with_pictures = {k: e for k, e in catalogue.items() if e.get("card_image")}
             self.assertTrue(with_pictures, path)

@@ -211,8 +211,8 @@ void AddonPresenter::refreshCardImage(const QByteArray& id)
     if (!addon || !registry_->contains(id))
         return;
     const Pk::AddonRegistry::Entry entry = registry_->find(id);
-    service_->downloadCardImage(addon->cardImage,
-                                Private::installedCardImagePath(entry.path, entry.package.cardImage));
+    Private::refreshInstalledCardImage(*service_, addon->cardImage, entry.path,
+                                       entry.package.cardImage);
 }
 
 } // namespace App

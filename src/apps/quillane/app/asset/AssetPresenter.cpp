@@ -240,8 +240,8 @@ void AssetPresenter::refreshCardImage(const QByteArray& id)
     if (asset == catalogue_.cend() || !registry_->contains(id))
         return;
     const Pk::AssetRegistry::Entry entry = registry_->find(id);
-    service_->downloadCardImage(asset->cardImage,
-                                Private::installedCardImagePath(entry.path, entry.package.cardImage));
+    Private::refreshInstalledCardImage(*service_, asset->cardImage, entry.path,
+                                       entry.package.cardImage);
 }
 
 void AssetPresenter::onShowAssetRequested(QString asset_name)

@@ -1,6 +1,9 @@
 #include "installedform.h"
 
 #include "fs/paths.h"
+#include "package/packageservice.h"
+
+#include <QDir>
 
 namespace App::Private {
 
@@ -48,6 +51,14 @@ QString installedCardImagePath(const QString& package_folder, const QUrl& instal
 {
     return Fs::join(installedImagesFolder(package_folder),
                     installed_card.fileName(QUrl::FullyDecoded));
+}
+
+void refreshInstalledCardImage(Pk::PackageService& service, const QUrl& catalogue_card,
+                               const QString& package_folder, const QUrl& installed_card)
+{
+    QDir().mkpath(installedImagesFolder(package_folder));
+    service.downloadCardImage(catalogue_card,
+                              installedCardImagePath(package_folder, installed_card));
 }
 
 } // namespace App::Private

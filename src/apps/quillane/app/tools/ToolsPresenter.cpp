@@ -77,24 +77,24 @@ ToolsPresenter::ToolsPresenter(Pk::ToolService* service, Pk::ToolRegistry* regis
                                Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
     , service_(service)
-    , registry_(registry)
+    , registry_(*registry)
     , notifier_(notifier)
     , model_(std::make_unique<Private::ToolsModel>())
 {
     connect(service_, &Pk::PackageService::installed, this,
-            [this](const QByteArray&, const QString& path) { registry_->add(path); });
+            [this](const QByteArray&, const QString& path) { registry_.add(path); });
     connect(service_, &Pk::PackageService::uninstalled, this,
             [this](const QByteArray& id, const QString&) {
-                SOFT_ASSERT(registry_->contains(id), return );
-                registry_->remove(id);
+                SOFT_ASSERT(registry_.contains(id), return );
+                registry_.remove(id);
             });
     connect(service_, &Pk::PackageService::enqueued, this, [this] { rebuild(); });
     connect(service_, &Pk::PackageService::dequeued, this, [this] { rebuild(); });
-    connect(registry_, &Pk::Private::RegistrySignals::added, this, [this](const QByteArray& id) {
+    connect(&registry_, &Pk::Private::RegistrySignals::added, this, [this](const QByteArray& id) {
         refreshCardImage(id);
         rebuild();
     });
-    connect(registry_, &Pk::Private::RegistrySignals::removed, this, [this] { rebuild(); });
+    connect(&registry_, &Pk::Private::RegistrySignals::removed, this, [this] { rebuild(); });
 }
 
 ToolsPresenter::~ToolsPresenter() = default;
@@ -136,7 +136,7 @@ void ToolsPresenter::onToolsResponseReceived(const Pk::Result<QVector<Pk::Tool>>
         for (const Pk::Tool& tool : *result)
             tools_.insert(tool.id, tool);
     }
-    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
+    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it)
         refreshCardImage(it.key());
     rebuild();
 }
@@ -144,28 +144,27 @@ void ToolsPresenter::onToolsResponseReceived(const Pk::Result<QVector<Pk::Tool>>
 void ToolsPresenter::refreshCardImage(const QByteArray& id)
 {
     const auto tool = tools_.constFind(id);
-    if (tool == tools_.cend() || !registry_->contains(id))
+    if (tool == tools_.cend() || !registry_.contains(id))
         return;
-    const QString folder = registry_->find(id).path;
-    service_->downloadCardImage(tool->cardImage,
-                                Private::installedCardImagePath(folder, tool->cardImage));
+    Private::refreshInstalledCardImage(*service_, tool->cardImage, registry_.find(id).path,
+                                       tool->cardImage);
 }
 
 void ToolsPresenter::rebuild()
 {
     QVector<QPair<QString, Pk::Tool>> installed;
-    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
+    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it)
         installed.append({ it->path, it->package });
     const QVector<Pk::Tool> cards = Private::toolCards(installed, tools_);
     model_->clear();
     for (const Pk::Tool& tool : cards)
-        model_->addTool(tool, registry_->contains(tool.id), service_->isQueued(tool.id));
+        model_->addTool(tool, registry_.contains(tool.id), service_->isQueued(tool.id));
 }
 
 void ToolsPresenter::install(const QVariant& tool_id)
 {
     const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(!registry_->contains(id), return );
+    SOFT_ASSERT(!registry_.contains(id), return );
     // A tool the catalogue does not list has nothing to download.
     const auto found = tools_.constFind(id);
     if (found == tools_.cend())
@@ -173,7 +172,7 @@ void ToolsPresenter::install(const QVariant& tool_id)
     const Pk::Tool tool = *found;
     const QString title = tr("Tool install error");
 
-    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it) {
+    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it) {
         if (it->package.name == tool.name) {
             notifier_->showWarning(
                 title, tr("%1 %2 is already installed. Uninstall it to download another version.")
@@ -198,16 +197,16 @@ void ToolsPresenter::install(const QVariant& tool_id)
 void ToolsPresenter::uninstall(const QVariant& tool_id)
 {
     const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(registry_->contains(id), return );
-    const Pk::ToolRegistry::Entry entry = registry_->find(id);
+    SOFT_ASSERT(registry_.contains(id), return );
+    const Pk::ToolRegistry::Entry entry = registry_.find(id);
     service_->uninstall(entry.package, entry.path);
 }
 
 void ToolsPresenter::openFolderById(const QVariant& tool_id)
 {
     const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(registry_->contains(id), return );
-    Utils::openUrl(registry_->find(id).path);
+    SOFT_ASSERT(registry_.contains(id), return );
+    Utils::openUrl(registry_.find(id).path);
 }
 
 } // namespace App

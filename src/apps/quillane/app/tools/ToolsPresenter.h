@@ -59,7 +59,8 @@ private:
     void rebuild();
 
     Pk::ToolService* service_;
-    Pk::ToolRegistry* registry_;
+    // A reference: its soft asserts read as the conditions they check.
+    Pk::ToolRegistry& registry_;
     std::unique_ptr<Pk::ToolProvider> provider_;
     Utils::INotifyService* notifier_;
     std::unique_ptr<Private::ToolsModel> model_;
