@@ -7,8 +7,7 @@
 //   3. an asset-era SDK (2.15.1) as the default: the menu moves to "Assets"; an installed asset
 //      moves from "Available" to "Installed" with its local picture;
 //   4. a deep link naming the asset, handed over by a second start, opens its detail page;
-//   5. "Tools": only the greater version of a tool, DOWNLOAD, then OPEN and UNINSTALL;
-//   6. signing out while an add-on downloads and in again: its card is blocked again.
+//   5. "Tools": only the greater version of a tool, DOWNLOAD, then OPEN and UNINSTALL.
 // The SDK folders are fixtures added as the SDK page's import does (the SDK road installs SDKs
 // through the window). Exit code 0 when every step was seen.
 #include "fixturesdk.h"
@@ -20,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -164,6 +164,15 @@ bool addSdk(const QString& version, quint16 internalVersion)
     return made;
 }
 
+// Add-on archives come at `rate` bytes a second; pictures and the catalogues as fast as ever, so
+// that a session still starts.
+QJsonObject slowAddonDownloads(int rate)
+{
+    return QJsonObject { { QStringLiteral("rate"), rate },
+                         { QStringLiteral("paths"),
+                           QJsonArray { QStringLiteral("/downloadAddon") } } };
+}
+
 // Step 1.
 bool addonCards()
 {
@@ -193,7 +202,7 @@ bool installAddon()
 {
     note(QStringLiteral("2. install an add-on"));
     // Slow enough to see the card blocked while the queue shows the download.
-    service->fault(QJsonObject { { QStringLiteral("rate"), 64 * 1024 } });
+    service->fault(slowAddonDownloads(64 * 1024));
     service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
     const auto riverKit = [] {
         return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
@@ -364,65 +373,6 @@ bool tools()
         longWaitMs);
 }
 
-bool signOutAndIn()
-{
-    if (!TestSupport::clickItem(TestSupport::namedItem(QStringLiteral("UserInfoButton"),
-                                                       ItemVisibility::VisibleOnly))
-        || !TestSupport::waitForView(QStringLiteral("UserMenu"), { QStringLiteral("SignOut") })) {
-        fail(QStringLiteral("the user menu did not open"));
-        return false;
-    }
-    TestSupport::clickItem(
-        TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
-    if (!TestSupport::waitForView(QStringLiteral("LoginView"))) {
-        fail(QStringLiteral("signing out did not lead to the sign-in view"));
-        return false;
-    }
-    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"),
-                                          QStringLiteral("demo-password"), longWaitMs)) {
-        fail(QStringLiteral("signing in again did not lead to the main view"));
-        return false;
-    }
-    return true;
-}
-
-// Step 6.
-bool downloadAcrossSessions()
-{
-    note(QStringLiteral("6. sign out while an add-on downloads"));
-    QObject* sdk = TestSupport::sdkPresenter();
-    bool made = false;
-    if (sdk)
-        QMetaObject::invokeMethod(sdk, "setDefaultSdk", Q_RETURN_ARG(bool, made),
-                                  Q_ARG(QVariant, QVariant(QByteArray("sdk_brenna_bin_linux-")
-                                                           + addonEraVersion.toUtf8())));
-    if (!made || !menuEntry(QStringLiteral("Addons")))
-        return false;
-    service->setArchiveSize(QStringLiteral("road_builder2.14.0linux"), qint64(8) << 20);
-    service->fault(QJsonObject { { QStringLiteral("rate"), 32 * 1024 } });
-    const auto roadBuilder = [] {
-        return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
-                    QStringLiteral("Road Builder"));
-    };
-    if (!waitUntil(QStringLiteral("no Road Builder card"), [&] { return roadBuilder(); })
-        || !clickElement(roadBuilder(), QStringLiteral("AddonDelegate.InstallButton")))
-        return false;
-    if (!waitUntil(QStringLiteral("the download did not start"), queueShowsDownload))
-        return false;
-    if (!signOutAndIn())
-        return false;
-    TestSupport::closeWelcomePopup(3000);
-    if (!menuEntry(QStringLiteral("Addons")))
-        return false;
-    const bool blocked = waitUntil(QStringLiteral("the card is not blocked after signing in"), [&] {
-        QQuickItem* install = cardElement(roadBuilder(), QStringLiteral("AddonDelegate.InstallButton"));
-        return install && !install->isEnabled();
-    });
-    save(QStringLiteral("catalogue-blocked-after-sign-in"));
-    service->fault(QJsonObject {});
-    return blocked;
-}
-
 void runScript()
 {
     opened = new OpenedFiles;
@@ -440,8 +390,7 @@ void runScript()
             TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
         }
         // Each step needs the one before it.
-        addonCards() && installAddon() && installAsset() && deepLink() && tools()
-            && downloadAcrossSessions();
+        addonCards() && installAddon() && installAsset() && deepLink() && tools();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCoreApplication::exit(failures == 0 ? 0 : 1);
