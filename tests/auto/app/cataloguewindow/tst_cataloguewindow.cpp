@@ -95,12 +95,6 @@ public slots:
 
 OpenedFiles* opened = nullptr;
 
-QObject* singleton(const char* name)
-{
-    return TestSupport::qmlSingleton(TestSupport::shownQuickWindow(), "com.corvane.quillane", 1, 0,
-                                     name);
-}
-
 bool menuEntry(const QString& entry)
 {
     QQuickItem* button = TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry);
