@@ -1,6 +1,8 @@
 #include "windowstandins.h"
 
 #include "app/project/private/ProjectModel.h"
+#include "cataloguestandins.h"
+
 #include "app/queue/QueuePresenter.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
@@ -11,6 +13,7 @@
 #include "qmltypes.h"
 #include "qmlutils/filedialogwrapper.h"
 #include "qtextras/modelview/KeyValueModel.h"
+#include "utils/richtext.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -164,6 +167,11 @@ QVariantList WindowTest::childrenNamed(QObject* parent, const QString& objectNam
     return found;
 }
 
+QString WindowTest::sanitizeRichText(const QString& text) const
+{
+    return Utils::sanitizeRichText(text);
+}
+
 void WindowTest::openUrl(const QUrl& url)
 {
     openedUrls_ << url.toString();
@@ -278,6 +286,9 @@ WindowStandIns::WindowStandIns()
     , queue_(std::make_unique<App::QueuePresenter>())
     , projects_(std::make_unique<App::Private::ProjectModel>())
     , queueTest_(new QueueTest)
+    , addons_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Addons))
+    , assets_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Assets))
+    , tools_(std::make_unique<ToolsStandIn>())
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -285,6 +296,9 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    tools_.reset();
+    assets_.reset();
+    addons_.reset();
     queue_.reset();
     test_.reset();
     projects_.reset();
@@ -324,6 +338,9 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     if (sdk == WithSdk)
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Sdk.qml")), uri, 1, 0,
                                  "Sdk");
+    registerShared(uri, "Addon", addons_.get());
+    registerShared(uri, "Asset", assets_.get());
+    registerShared(uri, "Tools", tools_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
