@@ -1,5 +1,7 @@
 #include "fixtureprograms.h"
 
+#include "fs/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,18 +12,26 @@ namespace {
 
 // Only shell built-ins: the PATH a test gives the stand-in may hold nothing else. The closing
 // line tells a reader that the record is whole.
+// The record's lines, written to standard output.
+QByteArray recordLines()
+{
+    return QByteArrayLiteral("{\n"
+                             "  printf 'program=%s\\n' \"$0\"\n"
+                             "  printf 'pid=%s\\n' \"$$\"\n"
+                             "  printf 'cwd=%s\\n' \"$(pwd -P)\"\n"
+                             "  printf 'path=%s\\n' \"$PATH\"\n"
+                             "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
+                             "  printf 'end\\n'\n"
+                             "}");
+}
+
 QByteArray recordBlock()
 {
     return QByteArrayLiteral("out=\"$") + recordVariable()
         + QByteArrayLiteral("\"\n"
-                            "if [ -n \"$out\" ]; then\n"
-                            "{\n"
-                            "  printf 'program=%s\\n' \"$0\"\n"
-                            "  printf 'cwd=%s\\n' \"$(pwd -P)\"\n"
-                            "  printf 'path=%s\\n' \"$PATH\"\n"
-                            "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
-                            "  printf 'end\\n'\n"
-                            "} > \"$out\"\n"
+                            "if [ -n \"$out\" ]; then\n")
+        + recordLines()
+        + QByteArrayLiteral(" > \"$out\"\n"
                             "fi\n");
 }
 
@@ -76,6 +86,30 @@ bool writeExecutable(const QString& path, const QByteArray& bytes, bool executab
     return QFile::setPermissions(path, permissions);
 }
 
+StandInRecord parseRecord(const QString& text)
+{
+    StandInRecord record;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QStringRef key = line.leftRef(equals);
+        const QString value = line.mid(equals + 1);
+        if (key == QLatin1String("program"))
+            record.program = value;
+        else if (key == QLatin1String("pid"))
+            record.pid = value.toLongLong();
+        else if (key == QLatin1String("cwd"))
+            record.workingDirectory = value;
+        else if (key == QLatin1String("path"))
+            record.path = value;
+        else if (key == QLatin1String("arg"))
+            record.arguments.append(value);
+    }
+    return record;
+}
+
 } // namespace
 
 QByteArray recordVariable()
@@ -96,24 +130,22 @@ std::optional<StandInRecord> readStandInRecord(const QString& file)
     const QString text = QString::fromLocal8Bit(in.readAll());
     if (!text.endsWith(QLatin1String("\nend\n")))
         return std::nullopt;
-    StandInRecord record;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        const QStringRef key = line.leftRef(equals);
-        const QString value = line.mid(equals + 1);
-        if (key == QLatin1String("program"))
-            record.program = value;
-        else if (key == QLatin1String("cwd"))
-            record.workingDirectory = value;
-        else if (key == QLatin1String("path"))
-            record.path = value;
-        else if (key == QLatin1String("arg"))
-            record.arguments.append(value);
+    return parseRecord(text);
+}
+
+QVector<StandInRecord> readStandInRecords(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QVector<StandInRecord> records;
+    QString text = QString::fromLocal8Bit(in.readAll());
+    for (int end = text.indexOf(QLatin1String("\nend\n")); end >= 0;
+         end = text.indexOf(QLatin1String("\nend\n"))) {
+        records.append(parseRecord(text.left(end + 5)));
+        text.remove(0, end + 5);
     }
-    return record;
+    return records;
 }
 
 bool writeScriptRunner(const QString& path, const ScriptRunnerScript& runner)
@@ -160,6 +192,31 @@ int packerCalls(const QString& callCounter)
     if (!in.open(QIODevice::ReadOnly))
         return 0;
     return in.readAll().trimmed().toInt();
+}
+
+bool writeDotnet(const QString& folder, const DotnetScript& dotnet)
+{
+    QByteArray text = QByteArrayLiteral("#!/bin/sh\n");
+    if (!dotnet.callLog.isEmpty())
+        text += recordLines() + QByteArrayLiteral(" >> ")
+            + quoted(QFile::encodeName(dotnet.callLog)) + '\n';
+    text += QByteArrayLiteral("if [ \"$1\" = --version ]; then\n");
+    if (!dotnet.version.isEmpty())
+        text += "  " + printfBytes(dotnet.version + '\n') + '\n';
+    if (dotnet.hangOnVersion)
+        text += "  " + ending(StandInEnd::Hang, 0);
+    text += QByteArrayLiteral("  exit 0\n"
+                              "fi\n"
+                              "if [ \"$1\" = build ]; then\n"
+                              "  echo \"building $2 as $4\"\n"
+                              "  echo \"warning: $4 is a stand-in build\" >&2\n");
+    if (dotnet.hangOnBuild)
+        text += "  " + ending(StandInEnd::Hang, 0);
+    text += QByteArrayLiteral("  exit 0\n"
+                              "fi\n"
+                              "echo \"unknown command $1\" >&2\n"
+                              "exit 1\n");
+    return writeExecutable(Fs::join(folder, QStringLiteral("dotnet")), text, true);
 }
 
 } // namespace FixtureSdk

@@ -25,6 +25,7 @@ bool writeStandInProgram(const QString& path, bool executable = true);
 struct StandInRecord
 {
     QString program; // as the stand-in was invoked ($0)
+    qint64 pid = 0;
     QString workingDirectory; // without symbolic links
     QString path; // PATH
     QStringList arguments;
@@ -32,6 +33,10 @@ struct StandInRecord
 
 // The record, once the stand-in has written all of it; nothing before that.
 std::optional<StandInRecord> readStandInRecord(const QString& file);
+
+// Every record of a file that stand-ins append to, in the order written; a record still being
+// written is left out.
+QVector<StandInRecord> readStandInRecords(const QString& file);
 
 // How a stand-in tool ends once it has written its output. Hanging and waiting for a file use
 // "sleep" from PATH.
@@ -70,5 +75,18 @@ struct PackerScript
 bool writePacker(const QString& path, const PackerScript& script);
 // The calls a packer counted; 0 before the first.
 int packerCalls(const QString& callCounter);
+
+// A stand-in of the .NET command line, written as "dotnet" into `folder` for a test to put on
+// PATH. Every call appends its record to `callLog` (when set). "--version" prints `version` and
+// a newline (nothing when empty); "build" prints a line on each channel. A hang leaves the
+// process sleeping until it is killed.
+struct DotnetScript
+{
+    QByteArray version;
+    QString callLog;
+    bool hangOnVersion = false;
+    bool hangOnBuild = false;
+};
+bool writeDotnet(const QString& folder, const DotnetScript& script);
 
 } // namespace FixtureSdk

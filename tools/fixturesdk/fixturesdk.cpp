@@ -1,9 +1,11 @@
 #include "fixturesdk.h"
 
 #include "fixturefiles.h"
+#include "fixtureidetemplates.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
+#include "project/sdkmeta.h"
 #include "utils/utils.h"
 
 #include <QDir>
@@ -90,6 +92,63 @@ bool writePlugin(const QString& root, const QString& plugin, bool editor, const 
     return true;
 }
 
+QByteArray pluginBuildFile(const QString& name)
+{
+    return "name=" + name.toUtf8()
+        + "\nplugin=$(PLUGIN_NAME)\nvendor=$(VENDOR_NAME)\ndouble=$(DOUBLE_PRECISION)\n"
+          "debug=$(DEBUG_COMMAND)\n";
+}
+
+// One plugin template: "source" and the two layout folders. The layout folders also hold a file
+// and a subfolder that are not build files.
+bool writePluginTemplate(const QString& folder, const QString& name, bool metadata)
+{
+    const bool isDefault = name == QLatin1String("DefaultPlugin");
+    const QString source = Fs::join(folder, QStringLiteral("source"));
+    const QString vs = Fs::join(folder, QStringLiteral("VSCpp"));
+    const QString cmake = Fs::join(folder, QStringLiteral("CMake"));
+    const QString sourceName = isDefault ? QStringLiteral("Plugin") : name;
+    bool ok = writeFile(Fs::join(source, sourceName + QStringLiteral(".cpp")),
+                        "#include \"@PLUGIN_CLASS_AND_FILE_NAME@.h\"\n"
+                        "// metadata: @PLUGIN_METADATA_JSON_FILENAME@\n")
+        && writeFile(Fs::join(source, sourceName + QStringLiteral(".h")),
+                     "class @PLUGIN_CLASS_AND_FILE_NAME@;\n")
+        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj")), pluginBuildFile(name))
+        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj.filters")), "filters\n")
+        && writeFile(Fs::join(vs, QStringLiteral("readme.txt")), "not a build file\n")
+        && writeFile(Fs::join(vs, QStringLiteral("props/common.props")), "props\n")
+        && writeFile(Fs::join(cmake, QStringLiteral("CMakeLists.txt")), pluginBuildFile(name))
+        && writeFile(Fs::join(cmake, QStringLiteral("readme.txt")), "not a build file\n")
+        && writeFile(Fs::join(cmake, QStringLiteral("cmake/CMakeLists.txt")), "nested\n");
+    if (metadata) {
+        const QByteArray json = "{ \"name\": \"DefaultPlugin\", \"plugin\": \"$(PLUGIN_NAME)\", "
+                                "\"vendor\": \"$(VENDOR_NAME)\" }\n";
+        ok = ok && writeFile(Fs::join(vs, QStringLiteral("DefaultPlugin.json")), json)
+            && writeFile(Fs::join(cmake, QStringLiteral("DefaultPlugin.json")), json);
+    }
+    return ok;
+}
+
+bool writePluginTemplates(const Pr::Sdk& sdk)
+{
+    const QString utils = Pr::Private::sdkUtilsPath(sdk);
+    const QString editor = Fs::join(utils, QStringLiteral("editor_plugin/template"));
+    const QString engine = Fs::join(utils, QStringLiteral("plugin/template"));
+    bool ok = writePluginTemplate(Fs::join(editor, QStringLiteral("DefaultPlugin")),
+                                  QStringLiteral("DefaultPlugin"), true)
+        && writePluginTemplate(Fs::join(engine, QStringLiteral("DefaultPlugin")),
+                               QStringLiteral("DefaultPlugin"), false);
+    for (const auto& sample : Pr::SdkMeta::editorPluginSamples(sdk.internalVersion))
+        ok = ok && writePluginTemplate(Fs::join(editor, sample.name), sample.name, false);
+    for (const auto& sample : Pr::SdkMeta::enginePluginSamples(sdk.internalVersion))
+        ok = ok && writePluginTemplate(Fs::join(engine, sample.name), sample.name, false);
+    // A support file beside the CMake template's build file (ideTemplateFiles writes that one).
+    const QString cmake = Pr::Private::ideTemplatePath(sdk, Pr::AppApi::Cpp_CMake);
+    return ok
+        && writeFile(Fs::join(cmake, QStringLiteral("cmake/CorvaneCMakeVariables.cmake")),
+                     "variables\n");
+}
+
 } // namespace
 
 QStringList samplesMetaPaths()
@@ -98,6 +157,30 @@ QStringList samplesMetaPaths()
              QStringLiteral("source/csharp/samples/.meta/meta.xml"),
              QStringLiteral("data/samples/.meta/meta.xml"),
              QStringLiteral("source/samples/.meta/meta_3rdparty.xml") };
+}
+
+bool writePluginFolders(const QString& root, quint16 v, const QString& plugin, Utils::OsType os)
+{
+    using namespace Pr::Private;
+    const QString base = vendorPluginName(v, plugin) + pluginLibrarySuffix(v, false);
+    const QString binDir = pluginBinDir(v, plugin);
+    QStringList files;
+    for (const QString& library : libraries(base, os))
+        files << Fs::join(binDir, library)
+              << Fs::join(binDir, Fs::replaceExtension(library, u"pdb"));
+    files << Fs::join(binDir, QStringLiteral("sub/helper.txt"))
+          << Fs::join(pluginDataDir(plugin), QStringLiteral("plugin.cfg"));
+    if (v >= 59)
+        files << Fs::fileNameWithExtension(pluginDataDir(plugin), QStringLiteral("cvp"));
+    for (const QString& folder : { pluginSourceDir(plugin), pluginIncludeDir(plugin),
+                                   pluginLibDir(plugin), pluginDocsDir(plugin) })
+        files << Fs::join(folder, QStringLiteral("readme.txt"));
+    const QString absoluteRoot = QDir(root).absolutePath();
+    for (const QString& file : files) {
+        if (!writeFile(Fs::join(absoluteRoot, file), file.toUtf8() + '\n'))
+            return false;
+    }
+    return true;
 }
 
 QByteArray manifest(const Options& options)
@@ -157,8 +240,16 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     }
     for (Pr::AppApi api : options.ideFolders)
         ok = ok && makeDir(Pr::Private::ideTemplatePath(sdk, api));
+    if (ok && options.pluginTemplates)
+        ok = writePluginTemplates(sdk);
     if (ok && options.qtMainSources)
         ok = makeDir(Pr::Private::mainSourcePath(sdk, Pr::AppApi::Cpp_QMake));
+    if (options.ideTemplateFiles) {
+        for (Pr::AppApi api : options.ideFolders)
+            ok = ok && writeIdeTemplate(sdk, api);
+        if (options.qtMainSources)
+            ok = ok && writeQtMainSources(sdk);
+    }
     for (auto it = options.upgradeFolders.cbegin(); ok && it != options.upgradeFolders.cend();
          ++it) {
         const QString upgradeFolder

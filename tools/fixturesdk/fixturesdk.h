@@ -43,6 +43,14 @@ struct Options
     QVector<Pr::AppApi> ideFolders;
     // "source/apps/main_qt".
     bool qtMainSources = false;
+    // The template files in each of ideFolders and, with qtMainSources, the Qt main sources
+    // (fixtureidetemplates.h).
+    bool ideTemplateFiles = false;
+    // The editor and engine plugin templates ("DefaultPlugin" and the internal version's sample
+    // plugins) below "utils/editor_plugin/template" and "utils/plugin/template", with a Visual
+    // Studio and a CMake layout each, and a support file in the CMake IDE template's "cmake"
+    // folder. Their texts hold the placeholders the plugin projects fill.
+    bool pluginTemplates = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).
@@ -55,6 +63,15 @@ QStringList samplesMetaPaths();
 // Writes the SDK into `folder` (made when missing) and returns its record, or nothing when a
 // file could not be written.
 std::optional<Pr::Sdk> build(const QString& folder, const Options& options);
+
+// One plugin's own folders below `root` (an SDK's or a demo's folder) as internal version `v`
+// lays them out: the engine plugin's libraries in both precisions, release and debug, each with
+// its ".pdb", and "sub/helper.txt" in the plugin's binaries folder; "plugin.cfg" in its data
+// folder, and from 59 the packed "<data folder>.cvp"; one file in each of its source, include,
+// lib and docs folders. Every file holds its own relative path. False when a file could not be
+// written.
+bool writePluginFolders(const QString& root, quint16 v, const QString& plugin,
+                        Utils::OsType os = Utils::Host::osType());
 
 // The manifest text the package readers take.
 QByteArray manifest(const Options& options);

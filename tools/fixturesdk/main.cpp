@@ -27,7 +27,10 @@ int main(int argc, char* argv[])
                                      QStringLiteral("name"));
     const QCommandLineOption binaries(QStringLiteral("binaries"),
                                       QStringLiteral("Engine and editor libraries."));
-    parser.addOptions({ version, internal, edition, type, plugins, binaries });
+    const QCommandLineOption ideTemplates(
+        QStringLiteral("ide-templates"),
+        QStringLiteral("The IDE and build-file templates of every API, and the Qt main sources."));
+    parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -50,6 +53,14 @@ int main(int argc, char* argv[])
     options.plugins = parser.values(plugins);
     options.engineLibraries = parser.isSet(binaries);
     options.lib = true;
+    if (parser.isSet(ideTemplates)) {
+        using Pr::AppApi;
+        options.ideFolders
+            = { AppApi::Cpp_Vs2015, AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake, AppApi::Cpp_QMake,
+                AppApi::Cpp_CMake,  AppApi::Cs_Dnc,     AppApi::Cs_Vs };
+        options.ideTemplateFiles = true;
+        options.qtMainSources = true;
+    }
     if (!FixtureSdk::build(parser.positionalArguments().constFirst(), options)) {
         err << "fixturesdk: could not write the SDK\n";
         return 1;

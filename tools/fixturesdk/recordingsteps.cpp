@@ -125,6 +125,18 @@ void RecordingSteps::setXmlAttribute(QString path, QString query, QString value)
     record({ QStringLiteral("setXmlAttribute"), path, query, value });
 }
 
+QStringList withFolders(const QStringList& lines, const QString& sdk, const QString& demo)
+{
+    QStringList result;
+    for (QString line : lines) {
+        line.replace(QLatin1String("|S/"), QLatin1Char('|') + sdk + QLatin1Char('/'));
+        if (!demo.isEmpty())
+            line.replace(QLatin1String("|D/"), QLatin1Char('|') + demo + QLatin1Char('/'));
+        result.append(line);
+    }
+    return result;
+}
+
 void RecordingSteps::record(const QStringList& parts)
 {
     calls.append(parts.join(QLatin1Char('|')));

@@ -63,4 +63,8 @@ private:
     Pr::FileList* fileList_;
 };
 
+// Expected call lines with the folders filled in: an argument that starts with "S/" (right after a
+// "|") starts in the SDK's folder, one that starts with "D/" in the demo's.
+QStringList withFolders(const QStringList& lines, const QString& sdk, const QString& demo = {});
+
 } // namespace FixtureSdk

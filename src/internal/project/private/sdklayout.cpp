@@ -28,24 +28,12 @@ QString sdkSubPath(const Sdk& sdk, const char* sub)
     return Fs::join(sdk.path, QLatin1String(sub));
 }
 
-// Opens an existing file for the rewrite; a missing one is not created.
-std::optional<QByteArray> readForRewrite(const QString& path)
+// "<top>/plugins/<vendor>/<plugin>": where a plugin's data, sources, headers, libraries and docs
+// lie.
+QString vendorPluginFolder(const char* top, const QString& plugin)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-bool writeRewritten(const QString& path, const QByteArray& bytes)
-{
-    if (!Fs::saveFile(path, bytes)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    }
-    return true;
+    return QStringLiteral("%1/plugins/%2/%3")
+        .arg(QLatin1String(top), QLatin1String(KnownNames::Vendor), plugin);
 }
 
 } // namespace
@@ -239,12 +227,27 @@ QString sdkPluginBinPath(const Sdk& sdk, const QString& plugin)
 
 QString pluginDataDir(const QString& plugin)
 {
-    return QStringLiteral("data/plugins/%1/%2").arg(QLatin1String(KnownNames::Vendor), plugin);
+    return vendorPluginFolder("data", plugin);
 }
 
 QString pluginSourceDir(const QString& plugin)
 {
-    return QStringLiteral("source/plugins/%1/%2").arg(QLatin1String(KnownNames::Vendor), plugin);
+    return vendorPluginFolder("source", plugin);
+}
+
+QString pluginIncludeDir(const QString& plugin)
+{
+    return vendorPluginFolder("include", plugin);
+}
+
+QString pluginLibDir(const QString& plugin)
+{
+    return vendorPluginFolder("lib", plugin);
+}
+
+QString pluginDocsDir(const QString& plugin)
+{
+    return vendorPluginFolder("docs", plugin);
 }
 
 QString pluginLibrarySuffix(quint16 internalVersion, bool editor)
@@ -342,6 +345,25 @@ QByteArray withGuidPrefix(const QByteArray& value)
     if (value.isEmpty() || value.startsWith(prefix))
         return value;
     return prefix + value;
+}
+
+std::optional<QByteArray> readForRewrite(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeRewritten(const QString& path, const QByteArray& bytes)
+{
+    if (!Fs::saveFile(path, bytes)) {
+        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        return false;
+    }
+    return true;
 }
 
 bool replaceInFile(const QString& path, const Replacements& replacements)

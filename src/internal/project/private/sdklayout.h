@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace Pr {
 
 struct Config;
@@ -45,6 +47,9 @@ QString pluginBinDir(quint16 internalVersion, const QString& plugin);
 QString sdkPluginBinPath(const Sdk& sdk, const QString& plugin);
 QString pluginDataDir(const QString& plugin);
 QString pluginSourceDir(const QString& plugin);
+QString pluginIncludeDir(const QString& plugin);
+QString pluginLibDir(const QString& plugin);
+QString pluginDocsDir(const QString& plugin);
 QString pluginLibrarySuffix(quint16 internalVersion, bool editor);
 QString vendorPluginName(quint16 internalVersion, const QString& name);
 QString templatePluginBinPath(const Sdk& sdk, AppTemplate appTemplate, const QString& plugin);
@@ -64,6 +69,12 @@ bool fileExists(const QString& path);
 QByteArray withGuidPrefix(const QByteArray& value);
 
 using Replacements = QVector<QPair<QByteArray, QByteArray>>;
+
+// The two halves of an in-place rewrite. The read opens the existing file for reading and
+// writing (never creating it) and warns "Can't open file (%1)" when it cannot; the write goes
+// through a save file and warns "File writing error(%1)" when it fails, leaving the old content.
+std::optional<QByteArray> readForRewrite(const QString& path);
+bool writeRewritten(const QString& path, const QByteArray& bytes);
 
 // Rewrite an existing file in place (it is never created); false after one warning when the file
 // cannot be opened or written. The write goes through a save file, so a failed write leaves the

@@ -722,6 +722,16 @@ void tst_FileSystem::diskFull()
     QVERIFY2(!QFileInfo::exists(volume + "/copy"), "the partial copy was left behind");
     QCOMPARE(QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList { "kept" });
+
+    // A write small enough to wait in Qt's buffer fails at the flush, not at write().
+    QFile filler(volume + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(big);
+    filler.close();
+    QCOMPARE(outcome(fs_.writeFile(volume + "/kept", "new")), errorName(Fs::WriteFailed));
+    QCOMPARE(contentOf(volume + "/kept"), QByteArray("old"));
+    QCOMPARE(QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList { "filler", "kept" }));
 }
 
 void tst_FileSystem::readOnlyVolume()

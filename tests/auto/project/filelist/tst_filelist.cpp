@@ -224,6 +224,13 @@ void tst_FileList::queries()
     QCOMPARE(sorted(list.allTags().values()),
              (QStringList { "binaries", "corvane", "project_data" }));
     QVERIFY(list.untaggedFiles().isEmpty());
+    QVERIFY(list.contains(QStringLiteral("bin/x")));
+    QVERIFY(!list.contains(QStringLiteral("bin")));
+    QVERIFY(!list.contains(QStringLiteral("Bin/x")));
+    // An entry that lost its tags is still there until it is written out.
+    list.clearTags(QStringLiteral("data/z"));
+    QVERIFY(list.contains(QStringLiteral("data/z")));
+    list.addTag(QStringLiteral("data/z"), QStringLiteral("project_data"));
 
     // The visitor may change what it is given.
     list.forEach([](const QString& path, Pr::FileList::Tags& tags, Utils::OsSet& os) {

@@ -93,6 +93,11 @@ void FileList::clearTags(const QString& path)
         it->tags.clear();
 }
 
+bool FileList::contains(const QString& path) const
+{
+    return data_.contains(path);
+}
+
 QStringList FileList::filesWithTag(const QString& tag) const
 {
     QStringList result;

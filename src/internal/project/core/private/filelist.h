@@ -37,6 +37,8 @@ public:
     void removeFileTag(const QString& path, const QString& tag);
     void clearTags(const QString& path);
 
+    // Whether the path has an entry, with tags or without (exact, case-sensitive).
+    bool contains(const QString& path) const;
     // In no particular order.
     QStringList filesWithTag(const QString& tag) const;
     QStringList untaggedFiles() const;

@@ -1,0 +1,33 @@
+#pragma once
+
+// The binaries an SDK ships for projects, beyond the engine's own libraries: the runtime
+// libraries of outside products, the Qt and geospatial files, and the editor plugins and host
+// libraries of the application templates. What is written follows the SDK's internal version and
+// edition, as a real SDK of that release would hold it; file names follow the OS asked for.
+
+#include "base/ostype.h"
+#include "project/core/types.h"
+
+#include <QStringList>
+
+namespace FixtureSdk {
+
+// Writes the files into the SDK folder; false when one could not be written.
+bool writeProjectBinaries(const Pr::Sdk& sdk, Utils::OsType os = Utils::Host::osType());
+
+// The files writeProjectBinaries writes, relative to the SDK folder.
+QStringList projectBinaryFiles(const Pr::Sdk& sdk, Utils::OsType os = Utils::Host::osType());
+
+// The application sources an SDK ships for projects: the main and common sources of each API (with
+// names a filter must tell apart: "MAIN.CPP", "x.H", a ".ui" form, a subfolder), the sources of
+// the VR and IG templates, the component system and the IDE documentation files. Relative to the
+// SDK folder.
+QStringList projectSourceFiles();
+bool writeProjectSources(const Pr::Sdk& sdk);
+
+// A samples-pack project's "source" folder: the main Visual Studio project "<name>.vcxproj", a
+// second one "Other.vcxproj", a source file and a text file. Each project holds the placeholder
+// "$(PROJECT_NAME)" so a test sees which ones were generated.
+bool writeSamplesPackSources(const QString& projectFolder, const QString& name);
+
+} // namespace FixtureSdk
