@@ -4,6 +4,7 @@
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/logging.h"
+#include "project/core/private/enumtables.h"
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
 #include "project/private/knownnames.h"
@@ -283,23 +284,10 @@ void addTemplateBinaries(IProjectProcessingTask& task, const Config& config, con
             addIgTemplateBinaries(task, config, sdk, demo);
             continue;
         }
-        // The plugin is named after the untranslated display text.
-        QString display;
-        switch (appTemplate) {
-        case AppTemplate::Empty:
-        case AppTemplate::EmptyDnc:
-            display = QStringLiteral("Empty");
-            break;
-        case AppTemplate::Vr:
-        case AppTemplate::VrDnc:
-            display = QStringLiteral("VR");
-            break;
-        case AppTemplate::IgVr:
-            display = QStringLiteral("IG + VR");
-            break;
-        default:
-            SOFT_ASSERT(false, continue);
-        }
+        // The plugin is named after the template's untranslated display text.
+        const EnumRow<AppTemplate>* row = valueRow(appTemplateRows, appTemplate);
+        SOFT_ASSERT(row && row->display, continue);
+        const QString display = QLatin1String(row->display);
         addEditorPlugin(task, display + QStringLiteral("EditorPlugin"), appTemplate,
                         config.precision, sdk, TemplateBinaries, config.os);
     }

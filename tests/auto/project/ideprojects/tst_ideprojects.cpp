@@ -8,6 +8,7 @@
 #include "project/private/projectprocessingtask.h"
 #include "project/private/sdklayout.h"
 #include "project/private/sources.h"
+#include "project/private/tagosonlytask.h"
 #include "project/tasks.h"
 #include "recordingsteps.h"
 #include "testsupport/logcapture.h"
@@ -86,6 +87,7 @@ private slots:
     void extraIdeProjectsByFileName();
     void templateSourcesRunThroughTheTask_data();
     void templateSourcesRunThroughTheTask();
+    void secondOsPassOnlyMarksFiles();
 
 private:
     QString projectPath() const { return work_->path(QStringLiteral("project")); }
@@ -208,6 +210,12 @@ void tst_IdeProjects::scriptProjectHasNone()
     Pr::Private::addIdeProject(steps, config(AppApi::CvScript), paperSdk(57));
     QVERIFY(steps.calls.isEmpty());
     QCOMPARE(asserts.conditions(), QStringList { "false" });
+
+    asserts.clear();
+    Pr::Private::generateIdeProject(Fs::join(projectPath(), QStringLiteral("x")),
+                                    config(AppApi::CvScript), paperSdk(57), work_->fs.get());
+    QCOMPARE(asserts.conditions(), QStringList { "false" });
+    QVERIFY(!QFile::exists(Fs::join(projectPath(), QStringLiteral("x"))));
 }
 
 void tst_IdeProjects::hasProjectFile_data()
@@ -448,6 +456,43 @@ void tst_IdeProjects::templateSourcesRunThroughTheTask()
         QVERIFY2(!generated.contains(text), qPrintable(text + QLatin1Char('\n') + generated));
     QVERIFY2(!generated.contains(QLatin1String("$(SOURCE_LIST)")), qPrintable(generated));
     QVERIFY(task.fileList()->filesWithTag(QStringLiteral("project_sources")).contains(projectFile));
+}
+
+// For the other OS of a cross-OS project the same planners only mark the files they would bring,
+// through their filters, and nothing is generated.
+void tst_IdeProjects::secondOsPassOnlyMarksFiles()
+{
+    FixtureSdk::Options options;
+    const auto sdk = FixtureSdk::build(work_->path(QStringLiteral("sdk")), options);
+    QVERIFY(sdk);
+    QVERIFY(FixtureSdk::writeProjectSources(*sdk));
+    QVERIFY(FixtureSdk::writeIdeTemplate(*sdk, AppApi::Cs_Dnc));
+
+    const QStringList listed = { "Tank.csproj",
+                                 "Tank.sln",
+                                 "Properties",
+                                 "Properties/launchSettings.json",
+                                 "source",
+                                 "source/Ig.cs",
+                                 "source/launchSettings.json",
+                                 "source/Program.cs" };
+    Pr::FileList files;
+    for (const QString& path : listed)
+        files.addTag(path, QStringLiteral("project_sources"));
+    RecordingSteps inner(projectPath(), work_->fs.get(), &files);
+    Pr::Private::TagOsOnlyTask otherOs(&inner, Utils::Linux);
+    Pr::Private::addTemplateSources(otherOs, config(AppApi::Cs_Dnc, { AppTemplate::Ig }), *sdk);
+
+    QVERIFY(inner.calls.isEmpty());
+    QStringList marked;
+    files.forEach([&](const QString& path, Pr::FileList::Tags&, Utils::OsSet& os) {
+        if (os.contains(Utils::Linux))
+            marked.append(path);
+    });
+    marked.sort();
+    QCOMPARE(marked,
+             (QStringList { "Properties", "Properties/launchSettings.json", "Tank.csproj",
+                            "Tank.sln", "source", "source/Ig.cs" }));
 }
 
 QTEST_GUILESS_MAIN(tst_IdeProjects)

@@ -111,6 +111,8 @@ private slots:
     void sharedBinOutsideProducts_data();
     void sharedBinOutsideProducts();
     void sharedBinNuiDatabase();
+    void outsideProductNamesByOs_data();
+    void outsideProductNamesByOs();
     void rowKeysKnownToTheMetadata();
 
     void realRunCopiesFiles();
@@ -734,6 +736,40 @@ void tst_PluginFiles::sharedBinNuiDatabase()
                           .arg(sdk.path),
                       QStringLiteral("copyDir|%1/bin/NuiDatabase|bin/NuiDatabase|plugins|false")
                           .arg(sdk.path) }));
+}
+
+void tst_PluginFiles::outsideProductNamesByOs_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<Utils::OsType>("os");
+    QTest::addColumn<QStringList>("files");
+
+    using namespace Pr::Private::KnownNames;
+    QTest::newRow("4, windows") << QString(Headset) << Utils::Win
+                                << QStringList { "openvr_api.dll" };
+    QTest::newRow("4, linux") << QString(Headset) << Utils::Linux
+                              << QStringList { "libopenvr_api.so" };
+    QTest::newRow("5, windows") << QString(Varjo) << Utils::Win
+                                << QStringList { "openvr_api.dll", "VarjoLib.dll" };
+    QTest::newRow("5, linux") << QString(Varjo) << Utils::Linux
+                              << QStringList { "libopenvr_api.so", "libVarjoLib.so" };
+    QTest::newRow("9, windows") << QString(HlaConnector) << Utils::Win
+                                << QStringList { "HLA.dll", "FedTime.dll", "CERTI.dll",
+                                                 "RTI-NG.dll" };
+    QTest::newRow("9, linux") << QString(HlaConnector) << Utils::Linux
+                              << QStringList { "libHLA.so", "libFedTime.so", "libCERTI.so",
+                                               "libRTI-NG.so" };
+    // Names the table quotes with their extension stay as written.
+    QTest::newRow("8, linux") << QString(DisNetwork) << Utils::Linux
+                              << QStringList { "kdis.dll", "kdisd.dll" };
+}
+
+void tst_PluginFiles::outsideProductNamesByOs()
+{
+    QFETCH(QString, plugin);
+    QFETCH(Utils::OsType, os);
+    QFETCH(QStringList, files);
+    QCOMPARE(outsideProductFiles(plugin, os), files);
 }
 
 void tst_PluginFiles::rowKeysKnownToTheMetadata()

@@ -517,26 +517,39 @@ void tst_Sources::demoVisualStudioSources()
 
 void tst_Sources::demoWithoutIdeProjectFallsBack_data()
 {
+    QTest::addColumn<AppApi>("api");
     QTest::addColumn<bool>("configure");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("create: template sources")
-        << false
+        << AppApi::Cpp_GnuMake << false
         << QStringList {
                "copyDir|S/source/apps/common|source|project_sources|false",
                "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
                "addAction"
            };
     QTest::newRow("configure: IDE project")
-        << true
+        << AppApi::Cpp_GnuMake << true
         << QStringList {
                "copyFile|S/utils/project/ide/GNUmake/Makefile|source/Makefile|project_sources",
+               "addAction"
+           };
+    // The demo has a "source" folder, but no IDE project is looked for with this API.
+    QTest::newRow("sdl: template sources")
+        << AppApi::Cpp_Sdl_Vs << false
+        << QStringList {
+               "copyDir|S/source/apps/common|source|project_sources|false",
+               "copyFile|S/source/apps/main_sdl/main.cpp|source/main.cpp|project_sources",
+               "copyDir|S/source/apps/main_sdl/AppSDL|source/AppSDL|project_sources|false",
+               "copyFile|S/utils/project/ide/VSSDL/CorvaneApp.vcxproj|source/"
+               "Tank.vcxproj|project_sources",
                "addAction"
            };
 }
 
 void tst_Sources::demoWithoutIdeProjectFallsBack()
 {
+    QFETCH(AppApi, api);
     QFETCH(bool, configure);
     QFETCH(QStringList, expected);
 
@@ -544,7 +557,7 @@ void tst_Sources::demoWithoutIdeProjectFallsBack()
     const Pr::Demo d
         = demo(QStringLiteral("harbour_demo"), QStringLiteral("harbour"), { "source/main.cpp" });
     RecordingSteps steps(work_->path(QStringLiteral("project")), work_->fs.get());
-    Pr::Private::addDemoSources(steps, config(AppApi::Cpp_GnuMake), s, d, configure);
+    Pr::Private::addDemoSources(steps, config(api), s, d, configure);
     QStringList calls;
     for (const QString& call : steps.calls) {
         if (!call.startsWith(QStringLiteral("copyFile|") + s.path
