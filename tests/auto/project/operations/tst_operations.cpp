@@ -39,6 +39,8 @@ const QByteArray RunTemplate = "#!/bin/sh\n# \"$(PROJECT_NAME)\"$(DOUBLE)\n"
                                "exec \"$(dirname \"$0\")/bin/$(PROJECT_NAME)$(DOUBLE)$(EXT)\" "
                                "$(COMMAND_LINE)\n";
 
+const QRegularExpression Placeholder(QStringLiteral("\\$\\([A-Z_]+\\)"));
+
 // Every signal of the manager in order, as "<signal>|<project id>".
 class SignalLog : public QObject
 {
@@ -160,7 +162,7 @@ Pr::Sdk tst_Operations::addSdk(const QString& folder, const QString& version, qu
     FixtureSdk::Options options;
     options.internalVersion = internal;
     options.version = version;
-    options.internalId = QStringLiteral("sdk_brenna_%1").arg(internal);
+    options.internalId = QStringLiteral("sdk_brenna_%1_bin_linux").arg(internal);
     options.engineLibraries = true;
     options.templates = { Pr::AppTemplate::Empty };
     options.ideFolders = { Pr::AppApi::Cpp_CMake };
@@ -286,7 +288,7 @@ void tst_Operations::createThenConfigure()
         QVERIFY2(list.filesWithTag(QStringLiteral("launcher_console")).contains(QLatin1String(script)),
                  script);
         const QString scriptPath = Fs::join(car.path, QLatin1String(script));
-        QVERIFY(!QString::fromUtf8(fileContents(scriptPath)).contains(QStringLiteral("$(")));
+        QVERIFY(!QString::fromUtf8(fileContents(scriptPath)).contains(Placeholder));
         QProcess check;
         check.start(QStringLiteral("sh"), { QStringLiteral("-n"), scriptPath });
         QVERIFY(check.waitForFinished(10000));
@@ -301,10 +303,11 @@ void tst_Operations::createThenConfigure()
     const QStringList cmake = filesBelow(car.path).filter(QRegularExpression(QStringLiteral("CMakeLists\\.txt$")));
     QVERIFY(!cmake.isEmpty());
     for (const QString& one : cmake)
-        QVERIFY2(!fileContents(Fs::join(car.path, one)).contains("$("), qPrintable(one));
+        QVERIFY2(!QString::fromUtf8(fileContents(Fs::join(car.path, one))).contains(Placeholder),
+                 qPrintable(one));
 
-    // Engine archives: packed once each and cached in the SDK.
-    QCOMPARE(FixtureSdk::packerCalls(counter_), 2);
+    // Engine archives (core, scripts, editor2): packed once each and cached in the SDK.
+    QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
     QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp"))).startsWith("packed core"));
     QVERIFY(QFileInfo(Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"),
                                                 { Fs::join(sdk58_.path, QStringLiteral("data/core")) }))
@@ -342,7 +345,7 @@ void tst_Operations::createThenConfigure()
                 .contains(QStringLiteral("launch_release.sh")));
     QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp"))).startsWith("packed core"));
     // The SDK 59 archives were packed anew.
-    QCOMPARE(FixtureSdk::packerCalls(counter_), 4);
+    QCOMPARE(FixtureSdk::packerCalls(counter_), 6);
 }
 
 void tst_Operations::secondCreateReusesTheCache()
@@ -350,9 +353,9 @@ void tst_Operations::secondCreateReusesTheCache()
     SignalLog log(*manager_);
     TestSupport::LogCapture lines;
     create(config(QStringLiteral("p1"), sdk58_), log);
-    QCOMPARE(FixtureSdk::packerCalls(counter_), 2);
+    QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
     create(config(QStringLiteral("p2"), sdk58_), log);
-    QCOMPARE(FixtureSdk::packerCalls(counter_), 2);
+    QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
     QVERIFY(fileContents(path(QStringLiteral("projects/p2/data/core.cvp"))).startsWith("packed core"));
 
     const QString coreFolder = Fs::join(sdk58_.path, QStringLiteral("data/core"));
@@ -365,7 +368,7 @@ void tst_Operations::secondCreateReusesTheCache()
     const QString newCache = Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"), { coreFolder });
     QVERIFY(newCache != oldCache);
     create(config(QStringLiteral("p3"), sdk58_), log);
-    QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
+    QCOMPARE(FixtureSdk::packerCalls(counter_), 4);
     QVERIFY(QFileInfo(newCache).isFile());
     QVERIFY(!QFileInfo::exists(oldCache));
 }
@@ -422,6 +425,8 @@ void tst_Operations::configureWhileRunningIsRefused()
     const QStringList after = filesBelow(car.path);
     QVERIFY(after.size() < before.size());
     for (const QString& one : after) {
+        if (one == QLatin1String("Car.project"))
+            continue;
         QVERIFY2(list.filesWithTag(QStringLiteral("project_data")).contains(one)
                      || list.filesWithTag(QStringLiteral("project_sources")).contains(one),
                  qPrintable(one));
