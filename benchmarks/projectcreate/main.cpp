@@ -83,8 +83,10 @@ int main(int argc, char* argv[])
         err << "bench_projectcreate: the fixture SDK builder failed\n";
         return 1;
     }
-    // The SDK's files come from the page cache in both runs alike.
+    // The SDK's files come from the page cache in both runs alike, and neither run pays for
+    // writing back what came before it.
     const Tree sdkTree = measure(sdkFolder);
+    QProcess::execute(QStringLiteral("sync"), {});
 
     auto config = TestSupport::freshConfigFile(QStringLiteral("bench-projectcreate"));
     Fs::FileSystem fs(config.get());
@@ -123,6 +125,7 @@ int main(int argc, char* argv[])
     if (!ended)
         app.exec();
     const qint64 createMs = total.elapsed();
+    QProcess::execute(QStringLiteral("sync"), {});
 
     const QString copy = Fs::join(root, QStringLiteral("copy"));
     QElapsedTimer copyTimer;
