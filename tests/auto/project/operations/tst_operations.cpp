@@ -323,6 +323,8 @@ void tst_Operations::createThenConfigure()
     log.lines.clear();
     lines.clear();
     Pr::Config again = config(QStringLiteral("p1"), sdk59);
+    again.templateId = addTemplate(QStringLiteral("template2"), QStringLiteral("1.1.0"));
+    QVERIFY(!again.templateId.isEmpty());
     manager_->createConfigureProjectTask(again, file, project, list,
                                          Pr::MigrationFlags::Content | Pr::MigrationFlags::Source,
                                          false);
@@ -330,6 +332,14 @@ void tst_Operations::createThenConfigure()
     QCOMPARE(log.lines, QStringList({ "migrationStarted|p1", "started|p1", "migrationFinished|p1",
                                       "finished|p1" }));
     QCOMPARE(log.reports.size(), 1);
+    // Source, content and template upgrades each leave their log in the project.
+    QStringList logs;
+    for (const Pr::MigrationReport::Log& one : log.reports.first().logs)
+        logs << Fs::fileName(one.path);
+    logs.sort();
+    QCOMPARE(logs, QStringList({ "content_migration.log", "source_migration.log",
+                                 "template_migration.log" }));
+    QVERIFY2(!log.reports.first().failed, qPrintable(log.reports.first().errors.join('\n')));
     QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
                 .filter(QRegularExpression(QStringLiteral("^Project is reconfigured, name: Car, ")))
                 .size()
