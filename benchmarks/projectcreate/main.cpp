@@ -62,7 +62,8 @@ int main(int argc, char* argv[])
 
     QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> workDir = parser.isSet(work)
-        ? std::make_unique<QTemporaryDir>(Fs::join(parser.value(work), QStringLiteral("bench-XXXXXX")))
+        ? std::make_unique<QTemporaryDir>(
+            Fs::join(parser.value(work), QStringLiteral("bench-XXXXXX")))
         : std::make_unique<QTemporaryDir>();
     if (!TestSupport::isolateHome(home) || !workDir->isValid()) {
         err << "bench_projectcreate: no temporary folders\n";
@@ -113,9 +114,9 @@ int main(int argc, char* argv[])
     bool ended = false;
     QObject::connect(&manager, &Pr::ProjectTaskManager::taskStarted, &app,
                      [&] { planMs = total.elapsed(); });
-    for (auto signal : { &Pr::ProjectTaskManager::taskFinished,
-                         &Pr::ProjectTaskManager::taskCancelled,
-                         &Pr::ProjectTaskManager::taskRefused })
+    for (auto signal :
+         { &Pr::ProjectTaskManager::taskFinished, &Pr::ProjectTaskManager::taskCancelled,
+           &Pr::ProjectTaskManager::taskRefused })
         QObject::connect(&manager, signal, &app, [&] {
             ended = true;
             app.quit();
@@ -130,7 +131,8 @@ int main(int argc, char* argv[])
     const QString copy = Fs::join(root, QStringLiteral("copy"));
     QElapsedTimer copyTimer;
     copyTimer.start();
-    const int cp = QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-r"), project.path, copy });
+    const int cp
+        = QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-r"), project.path, copy });
     const qint64 copyMs = copyTimer.elapsed();
     if (cp != 0) {
         err << "bench_projectcreate: cp -r failed\n";

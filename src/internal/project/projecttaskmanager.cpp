@@ -29,8 +29,8 @@ void ProjectTaskManager::createNewProjectTask(Config config, const QString& path
     if (refuseRunning(id, data))
         return;
     if (AsyncTask* task = start(id,
-                                Private::makeNewProjectTask(std::move(config), path, packages_,
-                                                            fs_, std::move(demo), screenSize_),
+                                Private::makeNewProjectTask(std::move(config), path, packages_, fs_,
+                                                            std::move(demo), screenSize_),
                                 data, false, true))
         startTask(task, id, data);
 }
@@ -63,11 +63,11 @@ void ProjectTaskManager::createCrossOsUpgradeTask(Config config, const QString& 
     const ProjectTaskData data { config.name, config, false, TaskType::CrossOsUpgrade, QString() };
     if (refuseRunning(id, data))
         return;
-    if (AsyncTask* task = start(id,
-                                Private::makeCrossOsUpgradeTask(std::move(config), path, project,
-                                                                std::move(fileList), packages_,
-                                                                fs_, screenSize_),
-                                data, true, false))
+    if (AsyncTask* task
+        = start(id,
+                Private::makeCrossOsUpgradeTask(std::move(config), path, project,
+                                                std::move(fileList), packages_, fs_, screenSize_),
+                data, true, false))
         startTask(task, id, data);
 }
 
@@ -77,9 +77,9 @@ void ProjectTaskManager::createBackupProjectTask(const QString& project_id, cons
     const ProjectTaskData data { config.name, config, false, TaskType::Backup, QString() };
     if (refuseRunning(project_id, data))
         return;
-    if (AsyncTask* task = start(project_id,
-                                Private::makeBackupProjectTask(config.path, backupPath, fs_), data,
-                                false, false))
+    if (AsyncTask* task
+        = start(project_id, Private::makeBackupProjectTask(config.path, backupPath, fs_), data,
+                false, false))
         startTask(task, project_id, data);
 }
 
@@ -149,8 +149,9 @@ void ProjectTaskManager::startTask(AsyncTask* task, const QString& project_id,
             [this, project_id, data] { onFinished(project_id, data); });
     connect(task, &AsyncTask::cancelled, this,
             [this, project_id, data] { onCancelled(project_id, data); });
-    connect(task, &AsyncTask::progressChanged, task,
-            [this, project_id, data] { onProgress(project_id, data); }, Qt::DirectConnection);
+    connect(
+        task, &AsyncTask::progressChanged, task,
+        [this, project_id, data] { onProgress(project_id, data); }, Qt::DirectConnection);
     emit taskStarted(project_id, data);
     task->run();
 }
@@ -162,7 +163,7 @@ void ProjectTaskManager::onFinished(const QString& project_id, const ProjectTask
         return;
     const Entry entry = *it;
     const auto logFinish = [&] {
-        SOFT_ASSERT(data.config, return);
+        SOFT_ASSERT(data.config, return );
         qCInfo(lcProject).noquote()
             << QStringLiteral("Project is %1, name: %2, path: %3, took %4 ms")
                    .arg(data.type == TaskType::Create ? QStringLiteral("created")
@@ -204,11 +205,13 @@ void ProjectTaskManager::onProgress(const QString& project_id, const ProjectTask
 
 void ProjectTaskManager::emitMigrationStarted(const Config& config, const Project& project)
 {
-    const auto find_result = packages_ ? packages_->getSdk(QString::fromUtf8(config.sdkId))
-                                       : tl::expected<Sdk, Error>(tl::unexpected(Error::SdkNotFound));
-    SOFT_ASSERT(find_result, return);
+    const auto find_result = packages_
+        ? packages_->getSdk(QString::fromUtf8(config.sdkId))
+        : tl::expected<Sdk, Error>(tl::unexpected(Error::SdkNotFound));
+    SOFT_ASSERT(find_result, return );
     const Sdk from = project.hostSdk();
-    const std::optional<int> order = Utils::compareVersions(find_result->version, from.version, true);
+    const std::optional<int> order
+        = Utils::compareVersions(find_result->version, from.version, true);
     if (order && *order != 0)
         emit migrationStarted(config, from.id);
 }

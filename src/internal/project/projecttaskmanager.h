@@ -102,7 +102,7 @@ private:
     bool refuseRunning(const QString& project_id, const ProjectTaskData& data);
     // Registers the task, or refuses the operation when there is none.
     AsyncTask* start(const QString& project_id, std::unique_ptr<AsyncTask> task,
-               const ProjectTaskData& data, bool migration, bool timed);
+                     const ProjectTaskData& data, bool migration, bool timed);
     void startTask(AsyncTask* task, const QString& project_id, const ProjectTaskData& data);
     void onFinished(const QString& project_id, const ProjectTaskData& data);
     void onCancelled(const QString& project_id, const ProjectTaskData& data);

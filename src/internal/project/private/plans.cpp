@@ -60,7 +60,7 @@ void removeTagForOs(FileList& fileList, const QString& tag, Utils::OsType host)
 {
     fileList.forEach([&](const QString&, FileList::Tags& tags, Utils::OsSet& set) {
         const OsOf os { set };
-        SOFT_ASSERT(os.any(), return);
+        SOFT_ASSERT(os.any(), return );
         if (set.contains(host))
             tags.remove(tag);
     });
@@ -166,8 +166,7 @@ std::optional<Demo> templateDemo(const Config& config, const PackageProvider* pa
     return demo;
 }
 
-QStringList availableFeaturePlugins(const QStringList& names, const Sdk& sdk,
-                                    const Config& config)
+QStringList availableFeaturePlugins(const QStringList& names, const Sdk& sdk, const Config& config)
 {
     QStringList kept;
     for (const QString& name : names) {
@@ -274,7 +273,7 @@ void untagCsproj(FileList& fileList)
             break;
         }
     }
-    SOFT_ASSERT(!proj_filepath.isEmpty(), return);
+    SOFT_ASSERT(!proj_filepath.isEmpty(), return );
     fileList.clearTags(proj_filepath);
 }
 
@@ -309,7 +308,8 @@ void logProjectSummary(const Config& config, const Sdk& sdk, const std::optional
     QStringList templates;
     for (AppTemplate appTemplate : config.appTemplates)
         templates << appTemplateKey(appTemplate);
-    qCInfo(lcProject).noquote() << QStringLiteral("Application: template: %1, api: %2, precision: %3")
+    qCInfo(lcProject).noquote() << QStringLiteral(
+                                       "Application: template: %1, api: %2, precision: %3")
                                        .arg(templates.join(QLatin1Char(',')),
                                             appApiKey(config.appApi),
                                             precisionKey(config.precision));
@@ -317,18 +317,18 @@ void logProjectSummary(const Config& config, const Sdk& sdk, const std::optional
         << QStringLiteral("Features: rt_generator: %1, build_tool: %2, vn_distributed: %3, "
                           "ai_docs: %4, editor_plugin: %5, engine_plugin: %6")
                .arg(flag(config.runtimeGenerator), flag(config.buildTool),
-                    flag(config.varnockDistributed), flag(config.aiDocs),
-                    flag(config.editorPlugin), flag(config.enginePlugin));
+                    flag(config.varnockDistributed), flag(config.aiDocs), flag(config.editorPlugin),
+                    flag(config.enginePlugin));
     qCInfo(lcProject).noquote()
         << QStringLiteral("Plugins: %1").arg(config.plugins.join(QStringLiteral(", ")));
     if (!config.assets.isEmpty())
-        qCInfo(lcProject).noquote() << QStringLiteral("Assets: %1")
-                                           .arg(namesOf(config.assets, false)
-                                                    .join(QStringLiteral(", ")));
+        qCInfo(lcProject).noquote()
+            << QStringLiteral("Assets: %1")
+                   .arg(namesOf(config.assets, false).join(QStringLiteral(", ")));
     if (!config.addons.isEmpty())
-        qCInfo(lcProject).noquote() << QStringLiteral("Addons: %1")
-                                           .arg(namesOf(config.addons, true)
-                                                    .join(QStringLiteral(", ")));
+        qCInfo(lcProject).noquote()
+            << QStringLiteral("Addons: %1")
+                   .arg(namesOf(config.addons, true).join(QStringLiteral(", ")));
 }
 
 void planNewProject(IProjectProcessingTask& task, Config& config, const QString& path,
@@ -415,7 +415,7 @@ void planConfigureProject(IProjectProcessingTask& task, Config& config, const QS
     keepNewestAssets(config);
 
     FileList* fileList = task.fileList();
-    SOFT_ASSERT(fileList, return);
+    SOFT_ASSERT(fileList, return );
     if (!project.crossOs()) {
         Utils::OsType marked = host;
         for (Utils::OsType os : SlotOrder) {
@@ -449,7 +449,7 @@ void planConfigureProject(IProjectProcessingTask& task, Config& config, const QS
     if (dropOther) {
         fileList->forEach([&](const QString&, FileList::Tags& tags, Utils::OsSet& set) {
             const OsOf os { set };
-            SOFT_ASSERT(os.any(), return);
+            SOFT_ASSERT(os.any(), return );
             if (set.contains(host)) {
                 set = Utils::OsSet { host };
             } else {
@@ -590,9 +590,9 @@ TaskPtr makeCrossOsUpgradeTask(Config config, const QString& path, const Project
                                Fs::IFileSystem* fs, std::optional<QSize> systemScreenSize)
 {
     config = configFromProject(config, project);
-    qCInfo(lcProject).noquote()
-        << QStringLiteral("Cross-OS upgrade (via configure) for project: %1, path: %2")
-               .arg(config.name, config.path);
+    qCInfo(lcProject).noquote() << QStringLiteral(
+                                       "Cross-OS upgrade (via configure) for project: %1, path: %2")
+                                       .arg(config.name, config.path);
     return makeConfigureProjectTask(std::move(config), path, project, std::move(fileList),
                                     MigrationFlags::None, false, packages, fs, true,
                                     systemScreenSize);

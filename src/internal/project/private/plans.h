@@ -63,14 +63,12 @@ void planNewProject(IProjectProcessingTask& task, Config& config, const QString&
 void planConfigureProject(IProjectProcessingTask& task, Config& config, const QString& path,
                           const Project& project, MigrationFlags flags, bool dropOtherOs,
                           const Sdk& sdk, const PackageProvider* packages, bool crossOsUpgrade,
-                          Utils::OsType host,
-                          std::optional<QSize> systemScreenSize = std::nullopt);
+                          Utils::OsType host, std::optional<QSize> systemScreenSize = std::nullopt);
 
 // A demo made of the config's installed template; none without a template id or package.
 std::optional<Demo> templateDemo(const Config& config, const PackageProvider* packages);
 
-QStringList availableFeaturePlugins(const QStringList& names, const Sdk& sdk,
-                                    const Config& config);
+QStringList availableFeaturePlugins(const QStringList& names, const Sdk& sdk, const Config& config);
 QStringList availableDefaultTemplatePlugins(const QStringList& names, const Sdk& sdk,
                                             const Config& config);
 // The editor import plugins, the templates' plugins and the features' plugins the SDK has.

@@ -48,7 +48,8 @@ public:
     explicit SignalLog(ProjectTaskManager& manager)
     {
         const auto note = [this](const char* name) {
-            return [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
+            return
+                [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
         };
         connect(&manager, &ProjectTaskManager::taskStarted, this,
                 [f = note("started")](QString id, Pr::ProjectTaskData) { f(id); });
@@ -145,8 +146,8 @@ void tst_Operations::init()
     QVERIFY(!sdk58_.id.isEmpty());
     template_ = addTemplate(QStringLiteral("template1"), QStringLiteral("1.0.0"));
     QVERIFY(!template_.isEmpty());
-    manager_ = std::make_unique<ProjectTaskManager>(workspace_->fs.get(),
-                                                    registries_->provider.get());
+    manager_
+        = std::make_unique<ProjectTaskManager>(workspace_->fs.get(), registries_->provider.get());
     manager_->setSystemScreenSize(QSize(1920, 1080));
 }
 
@@ -172,7 +173,8 @@ Pr::Sdk tst_Operations::addSdk(const QString& folder, const QString& version, qu
         return {};
     const QString root = path(folder);
     bool ok = writeFile(root + "/data/core/a.txt", "core")
-        && writeFile(root + "/data/core/.hidden", "h") && writeFile(root + "/data/scripts/s.txt", "s")
+        && writeFile(root + "/data/core/.hidden", "h")
+        && writeFile(root + "/data/scripts/s.txt", "s")
         && writeFile(root + "/data/editor2/e.txt", "e")
         && writeFile(root + "/data/root_mount.cvmount", "<mount/>");
     const QString utils = Pr::Private::projectUtilsPath(*built);
@@ -205,8 +207,9 @@ QByteArray tst_Operations::addTemplate(const QString& folder, const QString& ver
     if (!id)
         return {};
     const QString root = path(folder);
-    const bool ok = writeFile(root + "/source/CMakeLists.txt",
-                              "project($(PROJECT_NAME))\nadd_executable($(PROJECT_NAME) main.cpp)\n")
+    const bool ok
+        = writeFile(root + "/source/CMakeLists.txt",
+                    "project($(PROJECT_NAME))\nadd_executable($(PROJECT_NAME) main.cpp)\n")
         && writeFile(root + "/source/main.cpp", "int main() { return 0; }\n")
         && writeFile(root + "/data/project.world", "<world/>\n")
         && writeFile(root + "/data/project.world.meta",
@@ -266,10 +269,11 @@ void tst_Operations::createThenConfigure()
     QVERIFY(std::is_sorted(log.progress.begin(), log.progress.end()));
     QCOMPARE(log.progress.last(), 100u);
     QVERIFY(std::all_of(log.totals.begin(), log.totals.end(), [](uint t) { return t == 100; }));
-    QCOMPARE(lines.texts(QStringLiteral("Project"), QtInfoMsg)
-                 .filter(QRegularExpression(QStringLiteral("^Project is created, name: Car, path: ")))
-                 .size(),
-             1);
+    QCOMPARE(
+        lines.texts(QStringLiteral("Project"), QtInfoMsg)
+            .filter(QRegularExpression(QStringLiteral("^Project is created, name: Car, path: ")))
+            .size(),
+        1);
 
     // The project file: one Linux slot with the SDK, its settings, the tagged files.
     const QJsonObject document = QJsonDocument::fromJson(fileContents(file)).object();
@@ -282,11 +286,14 @@ void tst_Operations::createThenConfigure()
     QCOMPARE(project.settings.templateId, template_);
     QVERIFY(project.runSettings.has_value());
     QVERIFY(list.filesWithTag(QStringLiteral("corvane")).contains(QStringLiteral("bin")));
-    QVERIFY(list.filesWithTag(QStringLiteral("corvane_data")).contains(QStringLiteral("data/core.cvp")));
-    QVERIFY(list.filesWithTag(QStringLiteral("project_data")).contains(QStringLiteral("data/Car.world")));
+    QVERIFY(list.filesWithTag(QStringLiteral("corvane_data"))
+                .contains(QStringLiteral("data/core.cvp")));
+    QVERIFY(list.filesWithTag(QStringLiteral("project_data"))
+                .contains(QStringLiteral("data/Car.world")));
     for (const char* script : { "launch_release.sh", "launch_debug.sh", "launch_editor.sh" }) {
-        QVERIFY2(list.filesWithTag(QStringLiteral("launcher_console")).contains(QLatin1String(script)),
-                 script);
+        QVERIFY2(
+            list.filesWithTag(QStringLiteral("launcher_console")).contains(QLatin1String(script)),
+            script);
         const QString scriptPath = Fs::join(car.path, QLatin1String(script));
         QVERIFY(!QString::fromUtf8(fileContents(scriptPath)).contains(Placeholder));
         QProcess check;
@@ -295,12 +302,15 @@ void tst_Operations::createThenConfigure()
         QCOMPARE(check.exitCode(), 0);
     }
     // Change marks are computed for every file.
-    const QJsonArray files = document.value(QStringLiteral("settings")).toObject()
-                                 .value(QStringLiteral("files")).toArray();
+    const QJsonArray files = document.value(QStringLiteral("settings"))
+                                 .toObject()
+                                 .value(QStringLiteral("files"))
+                                 .toArray();
     Q_UNUSED(files)
 
     // The build file is filled in.
-    const QStringList cmake = filesBelow(car.path).filter(QRegularExpression(QStringLiteral("CMakeLists\\.txt$")));
+    const QStringList cmake
+        = filesBelow(car.path).filter(QRegularExpression(QStringLiteral("CMakeLists\\.txt$")));
     QVERIFY(!cmake.isEmpty());
     for (const QString& one : cmake)
         QVERIFY2(!QString::fromUtf8(fileContents(Fs::join(car.path, one))).contains(Placeholder),
@@ -308,10 +318,12 @@ void tst_Operations::createThenConfigure()
 
     // Engine archives (core, scripts, editor2): packed once each and cached in the SDK.
     QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
-    QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp"))).startsWith("packed core"));
-    QVERIFY(QFileInfo(Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"),
-                                                { Fs::join(sdk58_.path, QStringLiteral("data/core")) }))
-                .isFile());
+    QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp")))
+                .startsWith("packed core"));
+    QVERIFY(
+        QFileInfo(Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"),
+                                            { Fs::join(sdk58_.path, QStringLiteral("data/core")) }))
+            .isFile());
 
     // Configure to a newer SDK with content and source migration; a file of the user's stays.
     const Pr::Sdk sdk59 = addSdk(QStringLiteral("sdk59"), QStringLiteral("2.22.0"), 59);
@@ -329,16 +341,18 @@ void tst_Operations::createThenConfigure()
                                          Pr::MigrationFlags::Content | Pr::MigrationFlags::Source,
                                          false);
     wait(log, QStringLiteral("p1"));
-    QCOMPARE(log.lines, QStringList({ "migrationStarted|p1", "started|p1", "migrationFinished|p1",
-                                      "finished|p1" }));
+    QCOMPARE(log.lines,
+             QStringList(
+                 { "migrationStarted|p1", "started|p1", "migrationFinished|p1", "finished|p1" }));
     QCOMPARE(log.reports.size(), 1);
     // Source, content and template upgrades each leave their log in the project.
     QStringList logs;
     for (const Pr::MigrationReport::Log& one : log.reports.first().logs)
         logs << Fs::fileName(one.path);
     logs.sort();
-    QCOMPARE(logs, QStringList({ "content_migration.log", "source_migration.log",
-                                 "template_migration.log" }));
+    QCOMPARE(
+        logs,
+        QStringList({ "content_migration.log", "source_migration.log", "template_migration.log" }));
     QVERIFY2(!log.reports.first().failed, qPrintable(log.reports.first().errors.join('\n')));
     QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
                 .filter(QRegularExpression(QStringLiteral("^Project is reconfigured, name: Car, ")))
@@ -353,7 +367,8 @@ void tst_Operations::createThenConfigure()
     QVERIFY(!QFileInfo::exists(Fs::join(car.path, QStringLiteral("bin/stale.so"))));
     QVERIFY(updatedList.filesWithTag(QStringLiteral("launcher_console"))
                 .contains(QStringLiteral("launch_release.sh")));
-    QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp"))).startsWith("packed core"));
+    QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("data/core.cvp")))
+                .startsWith("packed core"));
     // The SDK 59 archives were packed anew.
     QCOMPARE(FixtureSdk::packerCalls(counter_), 6);
 }
@@ -366,16 +381,20 @@ void tst_Operations::secondCreateReusesTheCache()
     QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
     create(config(QStringLiteral("p2"), sdk58_), log);
     QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
-    QVERIFY(fileContents(path(QStringLiteral("projects/p2/data/core.cvp"))).startsWith("packed core"));
+    QVERIFY(
+        fileContents(path(QStringLiteral("projects/p2/data/core.cvp"))).startsWith("packed core"));
 
     const QString coreFolder = Fs::join(sdk58_.path, QStringLiteral("data/core"));
-    const QString oldCache = Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"), { coreFolder });
+    const QString oldCache
+        = Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"), { coreFolder });
     QVERIFY(QFileInfo(oldCache).isFile());
     QFile touched(Fs::join(coreFolder, QStringLiteral("a.txt")));
     QVERIFY(touched.open(QIODevice::ReadWrite));
-    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime));
     touched.close();
-    const QString newCache = Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"), { coreFolder });
+    const QString newCache
+        = Pr::Private::cvpCacheFile(sdk58_, QStringLiteral("core"), { coreFolder });
     QVERIFY(newCache != oldCache);
     create(config(QStringLiteral("p3"), sdk58_), log);
     QCOMPARE(FixtureSdk::packerCalls(counter_), 4);
@@ -422,7 +441,8 @@ void tst_Operations::configureWhileRunningIsRefused()
     create(car, log);
     auto [project, list] = readProject(file);
     const QStringList before = filesBelow(car.path);
-    const QByteArray cmakeBefore = fileContents(Fs::join(car.path, QStringLiteral("CMakeLists.txt")));
+    const QByteArray cmakeBefore
+        = fileContents(Fs::join(car.path, QStringLiteral("CMakeLists.txt")));
 
     log.lines.clear();
     manager_->createRemoveProjectExceptDataTask(car.id, car.path, project, list);

@@ -109,7 +109,8 @@ void tst_Plans::init()
     options.version = QStringLiteral("2.21.0");
     options.templates = { Pr::AppTemplate::Empty };
     QVERIFY(FixtureSdk::build(path(QStringLiteral("sdk")), options));
-    const QByteArray id = registries_->sdks->add(path(QStringLiteral("sdk"))).value_or(QByteArray());
+    const QByteArray id
+        = registries_->sdks->add(path(QStringLiteral("sdk"))).value_or(QByteArray());
     QVERIFY(!id.isEmpty());
     const auto sdk = registries_->provider->getSdk(QString::fromLatin1(id));
     QVERIFY(sdk);
@@ -159,8 +160,8 @@ void tst_Plans::createWorlds_data()
     QTest::addColumn<QString>("defaultWorld");
     QTest::addColumn<QString>("startingWorld");
 
-    QTest::newRow("no demo") << false << false << QString() << QByteArray()
-                             << QStringLiteral("Car") << QStringLiteral("default");
+    QTest::newRow("no demo") << false << false << QString() << QByteArray() << QStringLiteral("Car")
+                             << QStringLiteral("default");
     QTest::newRow("sample") << true << true << QString() << QByteArray()
                             << QStringLiteral("sample_demo") << QStringLiteral("first");
     QTest::newRow("demo's world") << true << false << QStringLiteral("world_load hills && x")
@@ -214,14 +215,17 @@ void tst_Plans::createSteps()
                                 registries_->provider.get(), Host, Screen);
 
     QCOMPARE(steps.calls.first(), QStringLiteral("createDir|bin|corvane"));
-    QCOMPARE(steps.calls.mid(steps.calls.size() - 2),
-             QStringList({ QStringLiteral("computeHashes"), QStringLiteral("saveProject|") + file }));
+    QCOMPARE(
+        steps.calls.mid(steps.calls.size() - 2),
+        QStringList({ QStringLiteral("computeHashes"), QStringLiteral("saveProject|") + file }));
     // The folders of the plans themselves, in their order.
-    const QStringList dirs = steps.callsOf(QStringLiteral("createDir")).filter(QStringLiteral("|corvane"));
+    const QStringList dirs
+        = steps.callsOf(QStringLiteral("createDir")).filter(QStringLiteral("|corvane"));
     QVERIFY(dirs.indexOf(QStringLiteral("createDir|data|corvane"))
             < dirs.indexOf(QStringLiteral("createDir|source|corvane")));
     // Launch scripts come after the data and before the save.
-    const int scripts = steps.calls.indexOf(QRegularExpression(QStringLiteral(".*launch_release\\.sh.*")));
+    const int scripts
+        = steps.calls.indexOf(QRegularExpression(QStringLiteral(".*launch_release\\.sh.*")));
     QVERIFY(scripts > steps.calls.indexOf(QStringLiteral("createDir|data|corvane")));
 
     const Pr::Project& project = steps.projects.first();
@@ -243,8 +247,9 @@ void tst_Plans::createFolderNotCreatable()
                                                       registries_->provider.get(),
                                                       workspace_->fs.get(), std::nullopt);
     QVERIFY(!task);
-    QCOMPARE(log.texts(QStringLiteral("Project"), QtCriticalMsg),
-             QStringList(QStringLiteral("Failed to create destination path (%1)").arg(config.path)));
+    QCOMPARE(
+        log.texts(QStringLiteral("Project"), QtCriticalMsg),
+        QStringList(QStringLiteral("Failed to create destination path (%1)").arg(config.path)));
 }
 
 void tst_Plans::createUnknownSdkKeepsFolder()
@@ -359,7 +364,8 @@ void tst_Plans::configureTagsPerOs()
     };
     add(QStringLiteral("win.dll"), { "binaries", "license" }, { Utils::Win });
     add(QStringLiteral("linux.so"), { "binaries", "ai_docs", "project_data" }, { Utils::Linux });
-    add(QStringLiteral("both.so"), { "plugins", "template,binaries" }, { Utils::Win, Utils::Linux });
+    add(QStringLiteral("both.so"), { "plugins", "template,binaries" },
+        { Utils::Win, Utils::Linux });
     add(QStringLiteral("win_tpl"), { "template,binaries" }, { Utils::Win });
     add(QStringLiteral("unmarked"), { "binaries" }, {});
     add(QStringLiteral("bin"), { "corvane", "binaries" }, { Utils::Win });
@@ -478,7 +484,8 @@ void tst_Plans::configureMigrationFlags()
     QCOMPARE(source.size(), sourceSteps);
     QCOMPARE(content.size(), contentSteps);
     if (sourceSteps)
-        QVERIFY(source.first().contains(Fs::join(sdk_.path, QStringLiteral("utils/upgrade_project"))));
+        QVERIFY(
+            source.first().contains(Fs::join(sdk_.path, QStringLiteral("utils/upgrade_project"))));
     if (contentSteps)
         QVERIFY(content.first().contains(Fs::join(sdk_.path, QStringLiteral("utils/upgrade"))));
     if (sourceSteps && contentSteps)
@@ -509,9 +516,10 @@ void tst_Plans::crossOsUpgradeLine()
         registries_->provider.get(), workspace_->fs.get(), Screen);
     QVERIFY(task);
     QVERIFY(!task->isCancellable());
-    QVERIFY(log.texts(QStringLiteral("Project"), QtInfoMsg)
-                .contains(QStringLiteral("Cross-OS upgrade (via configure) for project: Car, path: %1")
-                              .arg(config.path)));
+    QVERIFY(
+        log.texts(QStringLiteral("Project"), QtInfoMsg)
+            .contains(QStringLiteral("Cross-OS upgrade (via configure) for project: Car, path: %1")
+                          .arg(config.path)));
 }
 
 void tst_Plans::summary_data()

@@ -28,7 +28,8 @@ public:
     explicit SignalLog(ProjectTaskManager& manager)
     {
         const auto note = [this](const char* name) {
-            return [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
+            return
+                [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
         };
         connect(&manager, &ProjectTaskManager::taskStarted, this,
                 [f = note("started")](QString id, Pr::ProjectTaskData) { f(id); });
@@ -110,8 +111,8 @@ void tst_TaskManager::init()
                                                                   workspace_->config.get());
     sdk_ = addSdk(QStringLiteral("sdk58"), QStringLiteral("2.21.0"), 58);
     QVERIFY(!sdk_.id.isEmpty());
-    manager_ = std::make_unique<ProjectTaskManager>(workspace_->fs.get(),
-                                                    registries_->provider.get());
+    manager_
+        = std::make_unique<ProjectTaskManager>(workspace_->fs.get(), registries_->provider.get());
     manager_->setSystemScreenSize(QSize(1920, 1080));
 }
 
@@ -178,11 +179,12 @@ void tst_TaskManager::createRunsAndLogsFinish()
     const QStringList finish = lines.texts(QStringLiteral("Project"), QtInfoMsg)
                                    .filter(QRegularExpression(QStringLiteral("^Project is ")));
     QCOMPARE(finish.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Project is created, name: Car, path: %1, took \\d+ ms$")
-                                    .arg(QRegularExpression::escape(config.path)))
-                 .match(finish.first())
-                 .hasMatch(),
-             qPrintable(finish.first()));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Project is created, name: Car, path: %1, took \\d+ ms$")
+                               .arg(QRegularExpression::escape(config.path)))
+            .match(finish.first())
+            .hasMatch(),
+        qPrintable(finish.first()));
     // A second operation may start once the first has ended.
     log.lines.clear();
     manager_->createRemoveProjectTask(config.id, config.name, config.path);
@@ -292,7 +294,9 @@ void tst_TaskManager::migrationSignals()
     QStringList expected;
     if (announced)
         expected << "migrationStarted|p1";
-    expected << "started|p1" << "migrationFinished|p1" << "finished|p1";
+    expected << "started|p1"
+             << "migrationFinished|p1"
+             << "finished|p1";
     QCOMPARE(log.lines, expected);
     if (announced)
         QCOMPARE(migration.first().at(1).toString(), sdk_.id);
