@@ -12,6 +12,7 @@
 #include "project/private/data.h"
 #include "project/private/sdklayout.h"
 #include "project/projecttaskmanager.h"
+#include "tasksignals.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -40,50 +41,6 @@ const QByteArray RunTemplate = "#!/bin/sh\n# \"$(PROJECT_NAME)\"$(DOUBLE)\n"
                                "$(COMMAND_LINE)\n";
 
 const QRegularExpression Placeholder(QStringLiteral("\\$\\([A-Z_]+\\)"));
-
-// Every signal of the manager in order, as "<signal>|<project id>".
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(ProjectTaskManager& manager)
-    {
-        const auto note = [this](const char* name) {
-            return
-                [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
-        };
-        connect(&manager, &ProjectTaskManager::taskStarted, this,
-                [f = note("started")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskFinished, this,
-                [f = note("finished")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskCancelled, this,
-                [f = note("cancelled")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskRefused, this,
-                [f = note("refused")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::migrationStarted, this,
-                [f = note("migrationStarted")](Pr::Config config, QString) { f(config.id); });
-        connect(&manager, &ProjectTaskManager::migrationFinished, this,
-                [this, f = note("migrationFinished")](QString id, Pr::MigrationReport report) {
-                    reports << report;
-                    f(id);
-                });
-        connect(&manager, &ProjectTaskManager::taskProgressChanged, this,
-                [this](QString, Pr::ProjectTaskData, uint current, uint total) {
-                    progress << current;
-                    totals << total;
-                });
-    }
-
-    bool ended(const QString& id) const
-    {
-        return lines.contains(QStringLiteral("finished|") + id)
-            || lines.contains(QStringLiteral("cancelled|") + id);
-    }
-
-    QStringList lines;
-    QVector<uint> progress;
-    QVector<uint> totals;
-    QVector<Pr::MigrationReport> reports;
-};
 
 QStringList filesBelow(const QString& folder)
 {
@@ -116,8 +73,8 @@ private:
     Pr::Sdk addSdk(const QString& folder, const QString& version, quint16 internal);
     QByteArray addTemplate(const QString& folder, const QString& version);
     Pr::Config config(const QString& id, const Pr::Sdk& sdk) const;
-    void create(const Pr::Config& config, SignalLog& log);
-    void wait(const SignalLog& log, const QString& id);
+    void create(const Pr::Config& config, FixtureSdk::TaskSignals& log);
+    void wait(const FixtureSdk::TaskSignals& log, const QString& id);
     // The saved project and its file list.
     std::pair<Pr::Project, Pr::FileList> readProject(const QString& file);
 
@@ -235,12 +192,12 @@ Pr::Config tst_Operations::config(const QString& id, const Pr::Sdk& sdk) const
     return config;
 }
 
-void tst_Operations::wait(const SignalLog& log, const QString& id)
+void tst_Operations::wait(const FixtureSdk::TaskSignals& log, const QString& id)
 {
     QVERIFY(QTest::qWaitFor([&] { return log.ended(id); }, 60000));
 }
 
-void tst_Operations::create(const Pr::Config& config, SignalLog& log)
+void tst_Operations::create(const Pr::Config& config, FixtureSdk::TaskSignals& log)
 {
     manager_->createNewProjectTask(config, Fs::join(config.path, QStringLiteral("Car.project")));
     wait(log, config.id);
@@ -258,16 +215,16 @@ std::pair<Pr::Project, Pr::FileList> tst_Operations::readProject(const QString& 
 
 void tst_Operations::createThenConfigure()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config car = config(QStringLiteral("p1"), sdk58_);
     const QString file = Fs::join(car.path, QStringLiteral("Car.project"));
     create(car, log);
 
     QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
-    QVERIFY(!log.progress.isEmpty());
-    QVERIFY(std::is_sorted(log.progress.begin(), log.progress.end()));
-    QCOMPARE(log.progress.last(), 100u);
+    QVERIFY(!log.currents.isEmpty());
+    QVERIFY(std::is_sorted(log.currents.begin(), log.currents.end()));
+    QCOMPARE(log.currents.last(), 100u);
     QVERIFY(std::all_of(log.totals.begin(), log.totals.end(), [](uint t) { return t == 100; }));
     QCOMPARE(
         lines.texts(QStringLiteral("Project"), QtInfoMsg)
@@ -375,7 +332,7 @@ void tst_Operations::createThenConfigure()
 
 void tst_Operations::secondCreateReusesTheCache()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     create(config(QStringLiteral("p1"), sdk58_), log);
     QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
@@ -415,7 +372,7 @@ void tst_Operations::demoBasedCreate()
     const auto demo = registries_->provider->getDemo(QString::fromLatin1(*id));
     QVERIFY(demo);
 
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     Pr::Config car = config(QStringLiteral("p1"), sdk58_);
     car.templateId.clear();
@@ -434,7 +391,7 @@ void tst_Operations::demoBasedCreate()
 
 void tst_Operations::configureWhileRunningIsRefused()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config car = config(QStringLiteral("p1"), sdk58_);
     const QString file = Fs::join(car.path, QStringLiteral("Car.project"));

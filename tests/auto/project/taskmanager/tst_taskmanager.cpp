@@ -5,6 +5,7 @@
 #include "project/core/types.h"
 #include "project/packageprovider.h"
 #include "project/projecttaskmanager.h"
+#include "tasksignals.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -18,51 +19,6 @@
 #include <memory>
 
 using Pr::ProjectTaskManager;
-
-namespace {
-
-// Every signal of the manager, in the order it came, as "<signal>|<project id>".
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(ProjectTaskManager& manager)
-    {
-        const auto note = [this](const char* name) {
-            return
-                [this, name](const QString& id) { lines << QStringLiteral("%1|%2").arg(name, id); };
-        };
-        connect(&manager, &ProjectTaskManager::taskStarted, this,
-                [f = note("started")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskFinished, this,
-                [f = note("finished")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskCancelled, this,
-                [f = note("cancelled")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskRefused, this,
-                [f = note("refused")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::backupFailed, this,
-                [f = note("backupFailed")](QString id, Pr::ProjectTaskData) { f(id); });
-        connect(&manager, &ProjectTaskManager::migrationStarted, this,
-                [f = note("migrationStarted")](Pr::Config config, QString) { f(config.id); });
-        connect(&manager, &ProjectTaskManager::migrationFinished, this,
-                [f = note("migrationFinished")](QString id, Pr::MigrationReport) { f(id); });
-        connect(&manager, &ProjectTaskManager::taskProgressChanged, this,
-                [this](QString id, Pr::ProjectTaskData, uint current, uint total) {
-                    progress << QStringLiteral("%1|%2/%3").arg(id).arg(current).arg(total);
-                });
-    }
-
-    // Whether the operation of the project has ended either way.
-    bool ended(const QString& id) const
-    {
-        return lines.contains(QStringLiteral("finished|") + id)
-            || lines.contains(QStringLiteral("cancelled|") + id);
-    }
-
-    QStringList lines;
-    QStringList progress;
-};
-
-} // namespace
 
 class tst_TaskManager : public QObject
 {
@@ -89,7 +45,7 @@ private:
     QString path(const QString& relative) const { return workspace_->path(relative); }
     Pr::Config config(const QString& id = QStringLiteral("p1")) const;
     Pr::Sdk addSdk(const QString& folder, const QString& version, quint16 internal);
-    void waitEnd(const SignalLog& log, const QString& id);
+    void waitEnd(const FixtureSdk::TaskSignals& log, const QString& id);
 
     QTemporaryDir home_;
     std::unique_ptr<TestSupport::Workspace> workspace_;
@@ -148,14 +104,14 @@ Pr::Config tst_TaskManager::config(const QString& id) const
     return config;
 }
 
-void tst_TaskManager::waitEnd(const SignalLog& log, const QString& id)
+void tst_TaskManager::waitEnd(const FixtureSdk::TaskSignals& log, const QString& id)
 {
     QVERIFY(QTest::qWaitFor([&] { return log.ended(id); }, 60000));
 }
 
 void tst_TaskManager::createRunsAndLogsFinish()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config config = this->config();
     const QString file = Fs::join(config.path, QStringLiteral("Car.project"));
@@ -173,7 +129,7 @@ void tst_TaskManager::createRunsAndLogsFinish()
     waitEnd(log, config.id);
 
     QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
-    QVERIFY(!log.progress.isEmpty());
+    QVERIFY(!log.currents.isEmpty());
     QCOMPARE(log.progress.last(), QStringLiteral("p1|100/100"));
     QVERIFY(QFileInfo(file).isFile());
     const QStringList finish = lines.texts(QStringLiteral("Project"), QtInfoMsg)
@@ -195,7 +151,7 @@ void tst_TaskManager::createRunsAndLogsFinish()
 
 void tst_TaskManager::createForUnknownSdkIsRefused()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     Pr::Config config = this->config();
     config.sdkId = "sdk_missing";
@@ -210,7 +166,7 @@ void tst_TaskManager::createForUnknownSdkIsRefused()
 
 void tst_TaskManager::secondOperationForRunningIdIsRefused()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config config = this->config();
     manager_->createNewProjectTask(config, config.path + "/Car.project");
@@ -229,7 +185,7 @@ void tst_TaskManager::secondOperationForRunningIdIsRefused()
 
 void tst_TaskManager::cancelCreate()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config config = this->config();
     manager_->createNewProjectTask(config, config.path + "/Car.project");
@@ -244,11 +200,11 @@ void tst_TaskManager::cancelCreate()
 
 void tst_TaskManager::cancelWithoutOperationDoesNothing()
 {
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     manager_->cancelProjectTask(QStringLiteral("nobody"));
     QCoreApplication::processEvents();
     QVERIFY(log.lines.isEmpty());
-    QVERIFY(log.progress.isEmpty());
+    QVERIFY(log.currents.isEmpty());
 }
 
 void tst_TaskManager::migrationSignals_data()
@@ -271,7 +227,7 @@ void tst_TaskManager::migrationSignals()
     QFETCH(bool, otherSlot);
     QFETCH(bool, announced);
 
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     const Pr::Config config = this->config();
     QVERIFY(QDir().mkpath(config.path));
@@ -323,7 +279,7 @@ void tst_TaskManager::backup()
     const QString target = blocked ? path(QStringLiteral("plain/backup"))
                                    : Fs::join(config.path, QStringLiteral("backup"));
 
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     TestSupport::LogCapture lines;
     QSignalSpy failed(manager_.get(), &ProjectTaskManager::backupFailed);
     manager_->createBackupProjectTask(config.id, config, target);
@@ -362,7 +318,7 @@ void tst_TaskManager::removeExceptData()
     Pr::Project project;
     project.settings.name = QStringLiteral("Named");
 
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     QSignalSpy started(manager_.get(), &ProjectTaskManager::taskStarted);
     manager_->createRemoveProjectExceptDataTask(QStringLiteral("p1"), folder, project, list);
     waitEnd(log, QStringLiteral("p1"));
@@ -380,7 +336,7 @@ void tst_TaskManager::remove()
 {
     const QString folder = path(QStringLiteral("projects/p1"));
     QVERIFY(TestSupport::writeFile(folder + "/data/a.txt", "a"));
-    SignalLog log(*manager_);
+    FixtureSdk::TaskSignals log(*manager_);
     manager_->createRemoveProjectTask(QStringLiteral("p1"), QStringLiteral("Car"), folder);
     waitEnd(log, QStringLiteral("p1"));
     QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
