@@ -66,6 +66,7 @@ private slots:
     void createThenConfigure();
     void secondCreateReusesTheCache();
     void demoBasedCreate();
+    void cancelCreateDuringSlowPacker();
     void configureWhileRunningIsRefused();
 
 private:
@@ -387,6 +388,38 @@ void tst_Operations::demoBasedCreate()
     QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
                 .contains(QStringLiteral("Demo: name: %1, version: %2, path: %3")
                               .arg(demo->name, demo->version, demo->path)));
+}
+
+void tst_Operations::cancelCreateDuringSlowPacker()
+{
+    // A packer that holds on until the test lets it go.
+    const QString started = path(QStringLiteral("packer.started"));
+    const QString release = path(QStringLiteral("packer.release"));
+    const QString packer = Pr::Private::packerPath(sdk58_);
+    QVERIFY(writeFile(packer,
+                      QStringLiteral("#!/bin/sh\n"
+                                     ": > '%1'\n"
+                                     "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                                     "printf 'packed %s\\n' \"$3\" > \"$2\"\n")
+                          .arg(started, release)
+                          .toUtf8()));
+    QVERIFY(QFile::setPermissions(packer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    const Pr::Config car = config(QStringLiteral("p1"), sdk58_);
+    manager_->createNewProjectTask(car, Fs::join(car.path, QStringLiteral("Car.project")));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 60000));
+    const int progressBefore = log.progress.size();
+    manager_->cancelProjectTask(car.id);
+    QCOMPARE(log.progress.mid(progressBefore), QStringList({ "p1|0/100" }));
+    QVERIFY(writeFile(release, ""));
+    wait(log, car.id);
+    QCOMPARE(log.lines, QStringList({ "started|p1", "cancelled|p1" }));
+    QCOMPARE(log.progress.last(), QStringLiteral("p1|0/100"));
+    // The running step ended; nothing after it ran.
+    QVERIFY(QFileInfo(Fs::join(car.path, QStringLiteral("data/core.cvp"))).isFile());
+    QVERIFY(!QFileInfo::exists(Fs::join(car.path, QStringLiteral("Car.project"))));
 }
 
 void tst_Operations::configureWhileRunningIsRefused()
