@@ -4,7 +4,46 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
+
+namespace {
+
+// `count` header files of equal size adding up to about `bytes`, 200 to a folder below
+// "include/content", for benchmarks that copy an SDK of a realistic size.
+bool writeContent(const QString& root, qint64 count, qint64 bytes)
+{
+    const qint64 each = count > 0 ? bytes / count : 0;
+    const QByteArray block(int(qMin<qint64>(each, 1 << 20)), 'x');
+    for (qint64 i = 0; i < count; ++i) {
+        const QString folder = QStringLiteral("%1/include/content/d%2").arg(root).arg(i / 200);
+        if (i % 200 == 0 && !QDir().mkpath(folder))
+            return false;
+        QFile file(QStringLiteral("%1/f%2.h").arg(folder).arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        for (qint64 left = each; left > 0; left -= block.size()) {
+            if (file.write(block.constData(), qMin<qint64>(left, block.size())) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The packed engine archives an SDK may ship, so projects copy them instead of packing.
+bool writePackedArchives(const QString& root)
+{
+    for (const char* name : { "core", "scripts", "editor2" }) {
+        QFile file(QStringLiteral("%1/data/%2.cvp").arg(root, QLatin1String(name)));
+        if (!QDir().mkpath(root + QStringLiteral("/data")) || !file.open(QIODevice::WriteOnly)
+            || file.write(QByteArray("packed ") + name + '\n') < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,7 +69,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption ideTemplates(
         QStringLiteral("ide-templates"),
         QStringLiteral("The IDE and build-file templates of every API, and the Qt main sources."));
-    parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates });
+    const QCommandLineOption contentFiles(
+        QStringLiteral("content-files"),
+        QStringLiteral("Extra header files below include/content, for a large SDK."),
+        QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption contentBytes(QStringLiteral("content-bytes"),
+                                          QStringLiteral("Total size of the extra header files."),
+                                          QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption packed(QStringLiteral("packed-archives"),
+                                    QStringLiteral("Ship the packed engine archives in data."));
+    parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates,
+                        contentFiles, contentBytes, packed });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -61,7 +110,17 @@ int main(int argc, char* argv[])
         options.ideTemplateFiles = true;
         options.qtMainSources = true;
     }
-    if (!FixtureSdk::build(parser.positionalArguments().constFirst(), options)) {
+    bool countOk = false;
+    bool bytesOk = false;
+    const qint64 count = parser.value(contentFiles).toLongLong(&countOk);
+    const qint64 bytes = parser.value(contentBytes).toLongLong(&bytesOk);
+    if (!countOk || !bytesOk || count < 0 || bytes < 0) {
+        err << "fixturesdk: bad content count or size\n";
+        return 2;
+    }
+    const QString root = parser.positionalArguments().constFirst();
+    if (!FixtureSdk::build(root, options) || !writeContent(root, count, bytes)
+        || (parser.isSet(packed) && !writePackedArchives(root))) {
         err << "fixturesdk: could not write the SDK\n";
         return 1;
     }

@@ -115,8 +115,9 @@ void RecordingSteps::computeHashes()
     record({ QStringLiteral("computeHashes") });
 }
 
-void RecordingSteps::saveProject(Pr::Project, QString path)
+void RecordingSteps::saveProject(Pr::Project project, QString path)
 {
+    projects.append(project);
     record({ QStringLiteral("saveProject"), path });
 }
 

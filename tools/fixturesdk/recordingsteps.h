@@ -25,6 +25,8 @@ public:
     std::vector<std::unique_ptr<Pr::Task>> tasks;
     // The entry filters of copyDir calls, in call order (empty when none was given).
     std::vector<EntryFilter> filters;
+    // The projects handed to saveProject, in call order.
+    QVector<Pr::Project> projects;
 
     // The calls whose operation name is `operation`.
     QStringList callsOf(const QString& operation) const;

@@ -89,6 +89,9 @@ void ProjectProcessingTask::run()
     job_ = std::make_shared<JobImpl>(std::move(steps_), cancelled_);
     steps_.clear();
     connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
+        // A figure the job sent before a cancel may arrive after it; the task stays at 0.
+        if (cancelled_->load() && progress != 0)
+            return;
         progress_ = progress;
         emit progressChanged();
     });

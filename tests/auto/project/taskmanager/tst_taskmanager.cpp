@@ -1,0 +1,347 @@
+#include "fixtureregistries.h"
+#include "fixturesdk.h"
+#include "fs/paths.h"
+#include "project/core/private/filelist.h"
+#include "project/core/types.h"
+#include "project/packageprovider.h"
+#include "project/projecttaskmanager.h"
+#include "tasksignals.h"
+#include "testsupport/files.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/workspace.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Pr::ProjectTaskManager;
+
+class tst_TaskManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void createRunsAndLogsFinish();
+    void createForUnknownSdkIsRefused();
+    void secondOperationForRunningIdIsRefused();
+    void cancelCreate();
+    void cancelWithoutOperationDoesNothing();
+    void migrationSignals_data();
+    void migrationSignals();
+    void backup_data();
+    void backup();
+    void removeExceptData();
+    void remove();
+
+private:
+    QString path(const QString& relative) const { return workspace_->path(relative); }
+    Pr::Config config(const QString& id = QStringLiteral("p1")) const;
+    Pr::Sdk addSdk(const QString& folder, const QString& version, quint16 internal);
+    void waitEnd(const FixtureSdk::TaskSignals& log, const QString& id);
+
+    QTemporaryDir home_;
+    std::unique_ptr<TestSupport::Workspace> workspace_;
+    std::unique_ptr<FixtureSdk::PackageRegistries> registries_;
+    std::unique_ptr<ProjectTaskManager> manager_;
+    Pr::Sdk sdk_;
+};
+
+void tst_TaskManager::initTestCase()
+{
+    QVERIFY(TestSupport::isolateHome(home_));
+}
+
+void tst_TaskManager::init()
+{
+    workspace_ = std::make_unique<TestSupport::Workspace>(QStringLiteral("taskmanager"));
+    QVERIFY(workspace_->work.isValid());
+    registries_ = std::make_unique<FixtureSdk::PackageRegistries>(workspace_->fs.get(),
+                                                                  workspace_->config.get());
+    sdk_ = addSdk(QStringLiteral("sdk58"), QStringLiteral("2.21.0"), 58);
+    QVERIFY(!sdk_.id.isEmpty());
+    manager_
+        = std::make_unique<ProjectTaskManager>(workspace_->fs.get(), registries_->provider.get());
+    manager_->setSystemScreenSize(QSize(1920, 1080));
+}
+
+void tst_TaskManager::cleanup()
+{
+    manager_.reset();
+    registries_.reset();
+    workspace_.reset();
+}
+
+Pr::Sdk tst_TaskManager::addSdk(const QString& folder, const QString& version, quint16 internal)
+{
+    FixtureSdk::Options options;
+    options.internalVersion = internal;
+    options.version = version;
+    options.internalId = QStringLiteral("sdk_%1").arg(internal);
+    options.templates = { Pr::AppTemplate::Empty };
+    if (!FixtureSdk::build(path(folder), options))
+        return {};
+    const QByteArray id = registries_->sdks->add(path(folder)).value_or(QByteArray());
+    return registries_->provider->getSdk(QString::fromLatin1(id)).value_or(Pr::Sdk());
+}
+
+Pr::Config tst_TaskManager::config(const QString& id) const
+{
+    Pr::Config config;
+    config.id = id;
+    config.name = QStringLiteral("Car");
+    config.path = path(QStringLiteral("projects/") + id);
+    config.sdkId = sdk_.id.toUtf8();
+    config.appApi = Pr::AppApi::CvScript;
+    config.appTemplates = { Pr::AppTemplate::Empty };
+    return config;
+}
+
+void tst_TaskManager::waitEnd(const FixtureSdk::TaskSignals& log, const QString& id)
+{
+    QVERIFY(QTest::qWaitFor([&] { return log.ended(id); }, 60000));
+}
+
+void tst_TaskManager::createRunsAndLogsFinish()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    const Pr::Config config = this->config();
+    const QString file = Fs::join(config.path, QStringLiteral("Car.project"));
+    QSignalSpy started(manager_.get(), &ProjectTaskManager::taskStarted);
+    manager_->createNewProjectTask(config, file);
+    QCOMPARE(started.size(), 1);
+    const auto data = started.first().at(1).value<Pr::ProjectTaskData>();
+    QCOMPARE(data.type, Pr::TaskType::Create);
+    QCOMPARE(data.name, QStringLiteral("Car"));
+    QCOMPARE(data.path, file);
+    QVERIFY(data.cancellable);
+    QVERIFY(data.config);
+    // The data keeps the caller's config, not the plan's completed one.
+    QCOMPARE(data.config->plugins, config.plugins);
+    waitEnd(log, config.id);
+
+    QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
+    QVERIFY(!log.currents.isEmpty());
+    QCOMPARE(log.progress.last(), QStringLiteral("p1|100/100"));
+    QVERIFY(QFileInfo(file).isFile());
+    const QStringList finish = lines.texts(QStringLiteral("Project"), QtInfoMsg)
+                                   .filter(QRegularExpression(QStringLiteral("^Project is ")));
+    QCOMPARE(finish.size(), 1);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Project is created, name: Car, path: %1, took \\d+ ms$")
+                               .arg(QRegularExpression::escape(config.path)))
+            .match(finish.first())
+            .hasMatch(),
+        qPrintable(finish.first()));
+    // A second operation may start once the first has ended.
+    log.lines.clear();
+    manager_->createRemoveProjectTask(config.id, config.name, config.path);
+    waitEnd(log, config.id);
+    QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
+    QVERIFY(!QFileInfo::exists(config.path));
+}
+
+void tst_TaskManager::createForUnknownSdkIsRefused()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    Pr::Config config = this->config();
+    config.sdkId = "sdk_missing";
+    QSignalSpy refused(manager_.get(), &ProjectTaskManager::taskRefused);
+    manager_->createNewProjectTask(config, config.path + "/Car.project");
+    QCOMPARE(log.lines, QStringList({ "refused|p1" }));
+    QCOMPARE(refused.first().at(1).value<Pr::ProjectTaskData>().type, Pr::TaskType::Create);
+    QVERIFY(QFileInfo(config.path).isDir());
+    QVERIFY(lines.texts(QStringLiteral("Project"), QtWarningMsg)
+                .contains(QStringLiteral("Project SDK not found: sdk_missing")));
+}
+
+void tst_TaskManager::secondOperationForRunningIdIsRefused()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    const Pr::Config config = this->config();
+    manager_->createNewProjectTask(config, config.path + "/Car.project");
+    manager_->createRemoveProjectTask(config.id, config.name, config.path);
+    manager_->createBackupProjectTask(config.id, config, path(QStringLiteral("backup")));
+    // Another project is not held up.
+    const Pr::Config other = this->config(QStringLiteral("p2"));
+    manager_->createNewProjectTask(other, other.path + "/Car.project");
+    waitEnd(log, config.id);
+    waitEnd(log, other.id);
+    QCOMPARE(log.lines.filter(QStringLiteral("|p1")),
+             QStringList({ "started|p1", "refused|p1", "refused|p1", "finished|p1" }));
+    QVERIFY(QFileInfo(config.path + "/Car.project").isFile());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("backup"))));
+}
+
+void tst_TaskManager::cancelCreate()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    const Pr::Config config = this->config();
+    manager_->createNewProjectTask(config, config.path + "/Car.project");
+    manager_->cancelProjectTask(config.id);
+    QCOMPARE(log.progress, QStringList({ "p1|0/100" }));
+    waitEnd(log, config.id);
+    QCOMPARE(log.lines, QStringList({ "started|p1", "cancelled|p1" }));
+    QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
+                .filter(QRegularExpression(QStringLiteral("^Project is ")))
+                .isEmpty());
+}
+
+void tst_TaskManager::cancelWithoutOperationDoesNothing()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    manager_->cancelProjectTask(QStringLiteral("nobody"));
+    QCoreApplication::processEvents();
+    QVERIFY(log.lines.isEmpty());
+    QVERIFY(log.currents.isEmpty());
+}
+
+void tst_TaskManager::migrationSignals_data()
+{
+    QTest::addColumn<QString>("hostVersion");
+    QTest::addColumn<bool>("otherSlot");
+    QTest::addColumn<bool>("announced");
+
+    QTest::newRow("same version") << QStringLiteral("2.21.0") << false << false;
+    QTest::newRow("upgrade") << QStringLiteral("2.20.0") << false << true;
+    QTest::newRow("downgrade") << QStringLiteral("2.22") << false << true;
+    QTest::newRow("unreadable version") << QStringLiteral("next") << false << false;
+    // The leading SDK would differ; the host slot's is the one compared.
+    QTest::newRow("host slot equal, other older") << QStringLiteral("2.21.0") << true << false;
+}
+
+void tst_TaskManager::migrationSignals()
+{
+    QFETCH(QString, hostVersion);
+    QFETCH(bool, otherSlot);
+    QFETCH(bool, announced);
+
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    const Pr::Config config = this->config();
+    QVERIFY(QDir().mkpath(config.path));
+    Pr::Project project;
+    project.id = config.id;
+    project.settings.name = config.name;
+    Pr::Sdk host = sdk_;
+    host.version = hostVersion;
+    project.osSdk(Utils::Host::osType()) = Pr::OsConfig { host, true };
+    if (otherSlot) {
+        Pr::Sdk old = sdk_;
+        old.id = QStringLiteral("sdk_old");
+        old.version = QStringLiteral("2.10");
+        project.osSdk(Utils::Win) = Pr::OsConfig { old, true };
+    }
+    QSignalSpy migration(manager_.get(), &ProjectTaskManager::migrationStarted);
+    manager_->createConfigureProjectTask(config, config.path + "/Car.project", project,
+                                         Pr::FileList(), Pr::MigrationFlags::None, false);
+    waitEnd(log, config.id);
+    QStringList expected;
+    if (announced)
+        expected << "migrationStarted|p1";
+    expected << "started|p1"
+             << "migrationFinished|p1"
+             << "finished|p1";
+    QCOMPARE(log.lines, expected);
+    if (announced)
+        QCOMPARE(migration.first().at(1).toString(), sdk_.id);
+    QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
+                .filter(QRegularExpression(QStringLiteral("^Project is reconfigured, name: Car, ")))
+                .size()
+            == 1);
+}
+
+void tst_TaskManager::backup_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("into the project") << false;
+    QTest::newRow("below a regular file") << true;
+}
+
+void tst_TaskManager::backup()
+{
+    QFETCH(bool, blocked);
+    const Pr::Config config = this->config();
+    QVERIFY(TestSupport::writeFile(config.path + "/data/a.txt", "a"));
+    QVERIFY(TestSupport::writeFile(config.path + "/b.txt", "b"));
+    QVERIFY(TestSupport::writeFile(path(QStringLiteral("plain")), "x"));
+    const QString target = blocked ? path(QStringLiteral("plain/backup"))
+                                   : Fs::join(config.path, QStringLiteral("backup"));
+
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    QSignalSpy failed(manager_.get(), &ProjectTaskManager::backupFailed);
+    manager_->createBackupProjectTask(config.id, config, target);
+    waitEnd(log, config.id);
+    QStringList expected { "started|p1" };
+    if (blocked)
+        expected << "backupFailed|p1";
+    expected << "finished|p1";
+    QCOMPARE(log.lines, expected);
+    if (blocked) {
+        const auto data = failed.first().at(1).value<Pr::ProjectTaskData>();
+        QCOMPARE(data.type, Pr::TaskType::Backup);
+        QCOMPARE(data.config->path, config.path);
+    } else {
+        QCOMPARE(TestSupport::fileContents(target + "/data/a.txt"), QByteArray("a"));
+        QCOMPARE(TestSupport::fileContents(target + "/b.txt"), QByteArray("b"));
+    }
+    // A backup writes no finish line.
+    QVERIFY(lines.texts(QStringLiteral("Project"), QtInfoMsg)
+                .filter(QRegularExpression(QStringLiteral("^Project is ")))
+                .isEmpty());
+}
+
+void tst_TaskManager::removeExceptData()
+{
+    const QString folder = path(QStringLiteral("projects/p1"));
+    Pr::FileList list;
+    const auto add = [&](const QString& relative, const QString& tag) {
+        QVERIFY(TestSupport::writeFile(Fs::join(folder, relative), relative.toUtf8()));
+        list.addTag(relative, tag);
+    };
+    add(QStringLiteral("data/world.world"), QStringLiteral("project_data"));
+    add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
+    add(QStringLiteral("bin/engine.so"), QStringLiteral("binaries"));
+    add(QStringLiteral("launch_release.sh"), QStringLiteral("launcher_console"));
+    Pr::Project project;
+    project.settings.name = QStringLiteral("Named");
+
+    FixtureSdk::TaskSignals log(*manager_);
+    QSignalSpy started(manager_.get(), &ProjectTaskManager::taskStarted);
+    manager_->createRemoveProjectExceptDataTask(QStringLiteral("p1"), folder, project, list);
+    waitEnd(log, QStringLiteral("p1"));
+    const auto data = started.first().at(1).value<Pr::ProjectTaskData>();
+    QCOMPARE(data.name, QStringLiteral("Named"));
+    QCOMPARE(data.type, Pr::TaskType::Remove);
+    QVERIFY(!data.config);
+    QVERIFY(QFileInfo(folder + "/data/world.world").isFile());
+    QVERIFY(QFileInfo(folder + "/source/main.cpp").isFile());
+    QVERIFY(!QFileInfo::exists(folder + "/bin/engine.so"));
+    QVERIFY(!QFileInfo::exists(folder + "/launch_release.sh"));
+}
+
+void tst_TaskManager::remove()
+{
+    const QString folder = path(QStringLiteral("projects/p1"));
+    QVERIFY(TestSupport::writeFile(folder + "/data/a.txt", "a"));
+    FixtureSdk::TaskSignals log(*manager_);
+    manager_->createRemoveProjectTask(QStringLiteral("p1"), QStringLiteral("Car"), folder);
+    waitEnd(log, QStringLiteral("p1"));
+    QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+QTEST_GUILESS_MAIN(tst_TaskManager)
+#include "tst_taskmanager.moc"
