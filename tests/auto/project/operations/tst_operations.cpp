@@ -167,7 +167,7 @@ QByteArray tst_Operations::addTemplate(const QString& folder, const QString& ver
     const QString root = path(folder);
     const bool ok
         = writeFile(root + "/source/CMakeLists.txt",
-                    "project($(PROJECT_NAME))\nadd_executable($(PROJECT_NAME) main.cpp)\n")
+                    "project($(PROJECT_NAME))\nadd_executable($(PROJECT_NAME)\n$(SOURCE_LIST))\n")
         && writeFile(root + "/source/main.cpp", "int main() { return 0; }\n")
         && writeFile(root + "/data/project.world", "<world/>\n")
         && writeFile(root + "/data/project.world.meta",
@@ -259,20 +259,46 @@ void tst_Operations::createThenConfigure()
         QVERIFY(check.waitForFinished(10000));
         QCOMPARE(check.exitCode(), 0);
     }
-    // Change marks are computed for every file.
-    const QJsonArray files = document.value(QStringLiteral("settings"))
+    // Change marks are computed for every file the program put there.
+    const QJsonArray files = document.value(QStringLiteral("project_settings"))
                                  .toObject()
                                  .value(QStringLiteral("files"))
                                  .toArray();
-    Q_UNUSED(files)
+    QVERIFY(!files.isEmpty());
+    int marked = 0;
+    for (const QJsonValue& value : files) {
+        const QJsonObject entry = value.toObject();
+        const QString file = entry.value(QStringLiteral("file")).toString();
+        if (!QFileInfo(Fs::join(car.path, file)).isFile())
+            continue;
+        QVERIFY2(!entry.value(QStringLiteral("hash")).toString().isEmpty(), qPrintable(file));
+        ++marked;
+    }
+    QVERIFY(marked > 10);
 
-    // The build file is filled in.
+    // The build file is filled in and lists the sources copied next to it.
     const QStringList cmake
         = filesBelow(car.path).filter(QRegularExpression(QStringLiteral("CMakeLists\\.txt$")));
     QVERIFY(!cmake.isEmpty());
-    for (const QString& one : cmake)
-        QVERIFY2(!QString::fromUtf8(fileContents(Fs::join(car.path, one))).contains(Placeholder),
-                 qPrintable(one));
+    int listed = 0;
+    for (const QString& one : cmake) {
+        const QString text = QString::fromUtf8(fileContents(Fs::join(car.path, one)));
+        QVERIFY2(!text.contains(Placeholder), qPrintable(one));
+        const QString folder = Fs::parentPath(Fs::join(car.path, one));
+        for (const QString& source : filesBelow(folder)) {
+            if (!source.endsWith(QLatin1String(".cpp")))
+                continue;
+            QVERIFY2(text.contains(QStringLiteral("${CMAKE_CURRENT_LIST_DIR}/") + source),
+                     qPrintable(one + QLatin1Char(' ') + source));
+            ++listed;
+        }
+    }
+    QVERIFY2(listed > 0, "no source was copied next to a build file");
+
+    // The scripts name the engine configuration the job copied from the template.
+    QVERIFY(QFileInfo(Fs::join(car.path, QStringLiteral("data/corvane.cfg"))).isFile());
+    QVERIFY(fileContents(Fs::join(car.path, QStringLiteral("launch_release.sh")))
+                .contains("-engine_config ../data/corvane.cfg"));
 
     // Engine archives (core, scripts, editor2): packed once each and cached in the SDK.
     QCOMPARE(FixtureSdk::packerCalls(counter_), 3);
