@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>منذ الإصدار 2.17 تُنزَّل الأصول &lt;b&gt;مباشرةً من متجر الملحقات.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>يمكنك فتح حزم الأصول التي نزّلتها وفك ضغطها داخل المحرر مباشرةً.</translation>
+    </message>
+    <message>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>الانتقال إلى متجر الملحقات</translation>
+    </message>
+</context>
+<context>
     <name>AddSdkPopup</name>
     <message>
         <source>Add SDK</source>
@@ -50,6 +65,32 @@
     <message>
         <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
         <translation>&lt;b&gt;بدلاً من ذلك&lt;/b&gt;، يمكنك &lt;a href=&apos; &apos;&gt;إضافة Corvane SDK المثبت مسبقاً&lt;/a&gt; من قرصك المحلي.</translation>
+    </message>
+</context>
+<context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>خطأ في تثبيت الإضافة</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>خطأ في تثبيت المورد</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>تحذير SDK</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>عيّن SDK بالإصدار 2.15.1 أو أحدث كـ SDK افتراضي لعرض هذا المورد.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>لا يدعم SDK الافتراضي هذا المورد.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>خطأ في تثبيت الأداة</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 مثبّت بالفعل. أزل تثبيته لتنزيل إصدار آخر.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>يجري بالفعل تنزيل إصدار آخر من %1.</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -167,6 +223,21 @@
     <message>
         <source>IG + VR</source>
         <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
+    <name>AssetView</name>
+    <message>
+        <source>ASSET STORE</source>
+        <translation>متجر الأصول</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّتة</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>متاحة</translation>
     </message>
 </context>
 <context>
@@ -542,6 +613,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>NoAssetsCard</name>
+    <message>
+        <source>NO ASSETS</source>
+        <translation>لا توجد أصول</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>ليست لديك أي أصول بعد.</translation>
+    </message>
+    <message>
+        <source>You can get new assets in </source>
+        <translation>يمكنك الحصول على أصول جديدة من </translation>
+    </message>
+    <message>
+        <source>Asset Store</source>
+        <translation>متجر الأصول</translation>
+    </message>
+    <message>
+        <source>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>: انقر زر GET في موقع متجر الأصول وسيصبح الأصل المختار متاحًا في هذا التبويب للتنزيل والاستخدام.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Options</source>
@@ -618,6 +712,56 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>APPLY</source>
         <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>PackageCard</name>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetail</name>
+    <message>
+        <source>Version</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>حجم الملف</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>OPEN FOLDER</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>System Requirements</source>
+        <translation>متطلبات النظام</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1062,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>إنهاء SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDelegate</name>
+    <message>
+        <source>Documentation</source>
+        <translation>الوثائق</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>فتح</translation>
     </message>
 </context>
 <context>

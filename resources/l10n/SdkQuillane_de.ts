@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Seit 2.17 werden Ressourcen &lt;b&gt;direkt aus dem Add-On Store heruntergeladen.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>Heruntergeladene Ressourcenpakete können Sie direkt im Editor öffnen und entpacken.</translation>
+    </message>
+    <message>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>ZUM ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
     <name>AddSdkPopup</name>
     <message>
         <source>Add SDK</source>
@@ -50,6 +65,32 @@
     <message>
         <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
         <translation>&lt;b&gt;Alternativ&lt;/b&gt; können Sie &lt;a href=&apos; &apos;&gt;ein bereits installiertes&lt;/a&gt; Corvane SDK von Ihrem lokalen Laufwerk hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Fehler bei der Add-on-Installation</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Fehler bei der Asset-Installation</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>SDK-Warnung</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Legen Sie SDK 2.15.1 oder neuer als Standard-SDK fest, um dieses Asset anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Dieses Asset wird vom Standard-SDK nicht unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Fehler bei der Werkzeug-Installation</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 ist bereits installiert. Deinstallieren Sie es, um eine andere Version herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Eine andere Version von %1 wird bereits heruntergeladen.</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -167,6 +223,21 @@
     <message>
         <source>IG + VR</source>
         <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
+    <name>AssetView</name>
+    <message>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
     </message>
 </context>
 <context>
@@ -542,6 +613,29 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>NoAssetsCard</name>
+    <message>
+        <source>NO ASSETS</source>
+        <translation>KEINE RESSOURCEN</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>Sie haben noch keine Ressourcen.</translation>
+    </message>
+    <message>
+        <source>You can get new assets in </source>
+        <translation>Neue Ressourcen erhalten Sie im </translation>
+    </message>
+    <message>
+        <source>Asset Store</source>
+        <translation>Asset Store</translation>
+    </message>
+    <message>
+        <source>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>: Klicken Sie auf der Website des Asset Store auf GET, dann steht die gewählte Ressource in diesem Tab zum Herunterladen und Verwenden bereit.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Options</source>
@@ -618,6 +712,56 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>APPLY</source>
         <translation>ANWENDEN</translation>
+    </message>
+</context>
+<context>
+    <name>PackageCard</name>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetail</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>OPEN FOLDER</source>
+        <translation>ORDNER ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>System Requirements</source>
+        <translation>Systemanforderungen</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1062,25 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>SDK Quillane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDelegate</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
     </message>
 </context>
 <context>

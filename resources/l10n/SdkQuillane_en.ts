@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>You can open and unpack downloaded asset packages right in the Editor.</translation>
+    </message>
+    <message>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>GO TO ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
     <name>AddSdkPopup</name>
     <message>
         <source>Add SDK</source>
@@ -50,6 +65,32 @@
     <message>
         <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
         <translation>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</translation>
+    </message>
+</context>
+<context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Addon install error</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Asset install error</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>Sdk warning</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Set SDK 2.15.1+ as the default SDK to view this asset.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>This asset is not supported by the default SDK.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Tool install error</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 is already installed. Uninstall it to download another version.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Another version of %1 is already being downloaded.</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -167,6 +223,21 @@
     <message>
         <source>IG + VR</source>
         <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
+    <name>AssetView</name>
+    <message>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
     </message>
 </context>
 <context>
@@ -542,6 +613,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>NoAssetsCard</name>
+    <message>
+        <source>NO ASSETS</source>
+        <translation>NO ASSETS</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>You don&apos;t have any assets yet.</translation>
+    </message>
+    <message>
+        <source>You can get new assets in </source>
+        <translation>You can get new assets in </translation>
+    </message>
+    <message>
+        <source>Asset Store</source>
+        <translation>Asset Store</translation>
+    </message>
+    <message>
+        <source>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Options</source>
@@ -618,6 +712,56 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>APPLY</source>
         <translation>APPLY</translation>
+    </message>
+</context>
+<context>
+    <name>PackageCard</name>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetail</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALL</translation>
+    </message>
+    <message>
+        <source>OPEN FOLDER</source>
+        <translation>OPEN FOLDER</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>System Requirements</source>
+        <translation>System Requirements</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1062,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Quit SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDelegate</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OPEN</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Начиная с версии 2.17 ресурсы загружаются &lt;b&gt;прямо из магазина расширений.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>Загруженные пакеты ресурсов можно открыть и распаковать прямо в редакторе.</translation>
+    </message>
+    <message>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>В МАГАЗИН РАСШИРЕНИЙ</translation>
+    </message>
+</context>
+<context>
     <name>AddSdkPopup</name>
     <message>
         <source>Add SDK</source>
@@ -50,6 +65,32 @@
     <message>
         <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
         <translation>&lt;b&gt;Кроме того&lt;/b&gt;, можно &lt;a href=&apos; &apos;&gt;добавить уже установленный&lt;/a&gt; Corvane SDK с локального диска.</translation>
+    </message>
+</context>
+<context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Ошибка установки дополнения</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Ошибка установки ассета</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>Предупреждение SDK</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Чтобы открыть этот ассет, выберите SDK версии 2.15.1 или новее в качестве SDK по умолчанию.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Этот ассет не поддерживается SDK по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Ошибка установки инструмента</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 уже установлен. Удалите его, чтобы загрузить другую версию.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Другая версия %1 уже загружается.</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -167,6 +223,21 @@
     <message>
         <source>IG + VR</source>
         <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
+    <name>AssetView</name>
+    <message>
+        <source>ASSET STORE</source>
+        <translation>МАГАЗИН РЕСУРСОВ</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установленные</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступные</translation>
     </message>
 </context>
 <context>
@@ -542,6 +613,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>NoAssetsCard</name>
+    <message>
+        <source>NO ASSETS</source>
+        <translation>НЕТ РЕСУРСОВ</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>У вас пока нет ресурсов.</translation>
+    </message>
+    <message>
+        <source>You can get new assets in </source>
+        <translation>Новые ресурсы можно получить в </translation>
+    </message>
+    <message>
+        <source>Asset Store</source>
+        <translation>магазине ресурсов</translation>
+    </message>
+    <message>
+        <source>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>: нажмите кнопку GET на сайте магазина ресурсов, и выбранный ресурс станет доступен на этой вкладке для загрузки и использования.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Options</source>
@@ -618,6 +712,56 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>APPLY</source>
         <translation>ПРИМЕНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>PackageCard</name>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetail</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>OPEN FOLDER</source>
+        <translation>ОТКРЫТЬ ПАПКУ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Возможности</translation>
+    </message>
+    <message>
+        <source>System Requirements</source>
+        <translation>Системные требования</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1062,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>Выйти из SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDelegate</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>自 2.17 起，资源&lt;b&gt;直接从扩展商店下载。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>您可以直接在编辑器中打开并解压已下载的资源包。</translation>
+    </message>
+    <message>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>前往扩展商店</translation>
+    </message>
+</context>
+<context>
     <name>AddSdkPopup</name>
     <message>
         <source>Add SDK</source>
@@ -50,6 +65,32 @@
     <message>
         <source>&lt;b&gt;Alternatively&lt;/b&gt;, you can &lt;a href=&apos; &apos;&gt;add the already installed&lt;/a&gt; Corvane SDK from your local drive.</source>
         <translation>&lt;b&gt;或者&lt;/b&gt;，您可以从本地磁盘&lt;a href=&apos; &apos;&gt;添加已安装的&lt;/a&gt; Corvane SDK。</translation>
+    </message>
+</context>
+<context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>附加组件安装错误</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>资源安装错误</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>SDK 警告</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>请将 2.15.1 或更高版本的 SDK 设为默认 SDK 以查看此资源。</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>默认 SDK 不支持此资源。</translation>
     </message>
 </context>
 <context>
@@ -151,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>工具安装错误</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 已安装。请先卸载它再下载其他版本。</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>%1 的另一个版本正在下载中。</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -167,6 +223,21 @@
     <message>
         <source>IG + VR</source>
         <translation>IG + VR</translation>
+    </message>
+</context>
+<context>
+    <name>AssetView</name>
+    <message>
+        <source>ASSET STORE</source>
+        <translation>资源商店</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
     </message>
 </context>
 <context>
@@ -542,6 +613,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>NoAssetsCard</name>
+    <message>
+        <source>NO ASSETS</source>
+        <translation>没有资源</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>您还没有任何资源。</translation>
+    </message>
+    <message>
+        <source>You can get new assets in </source>
+        <translation>您可以在</translation>
+    </message>
+    <message>
+        <source>Asset Store</source>
+        <translation>资源商店</translation>
+    </message>
+    <message>
+        <source>: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>获取新资源：在资源商店网站上点击 GET 按钮，所选资源即可在此标签页中下载和使用。</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Options</source>
@@ -618,6 +712,56 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>APPLY</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>PackageCard</name>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetail</name>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>OPEN FOLDER</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>System Requirements</source>
+        <translation>系统要求</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1062,25 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>Quit SDK Quillane</source>
         <translation>退出 SDK Quillane</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDelegate</name>
+    <message>
+        <source>Documentation</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>打开</translation>
     </message>
 </context>
 <context>

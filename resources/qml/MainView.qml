@@ -26,6 +26,10 @@ Rectangle {
     property var entryViews: {
         const views = {}
         views[NavMenu.NavigationMenu.Sdks] = "sdk/SdkView.qml"
+        views[NavMenu.NavigationMenu.Addons] = "addon/AddonView.qml"
+        views[NavMenu.NavigationMenu.Assets] = "asset/AssetView.qml"
+        views[NavMenu.NavigationMenu.AddOnsStore] = "asset/AddOnsStoreView.qml"
+        views[NavMenu.NavigationMenu.Tools] = "tools/ToolsView.qml"
         return views
     }
     property var _components: ({})
@@ -53,6 +57,25 @@ Rectangle {
 
     function rebuildContent() {
         contentView.sourceComponent = root.entryComponent(menu.index)
+    }
+
+    // Every menu activation brings a stacked view back to its first page.
+    function popStackView() {
+        const view = contentView.item
+        if (view && typeof view.popStackView === "function")
+            view.popStackView()
+    }
+
+    // The asset page with the detail page of the asset on it.
+    function showAsset(assetId) {
+        menu.activateElement(NavMenu.NavigationMenu.Assets)
+        if (menu.index !== NavMenu.NavigationMenu.Assets)
+            return
+        if (!contentView.item)
+            root.rebuildContent()
+        const view = contentView.item
+        if (view && typeof view.showAsset === "function")
+            view.showAsset(assetId)
     }
 
     // The view of the SDK page, once that page is shown.
@@ -111,7 +134,10 @@ Rectangle {
             NavMenu.NavigationMenu {
                 id: menu
                 onIndexChanged: root.rebuildContent()
-                onActivated: function(entry) { root.rebuildContent() }
+                onActivated: function(entry) {
+                    root.rebuildContent()
+                    root.popStackView()
+                }
                 onSamplesPackActivated: function(internalId) {
                     root.samplesPackId = internalId
                     menu.index = NavMenu.NavigationMenu.SamplesPackView
@@ -201,6 +227,13 @@ Rectangle {
         target: root.sdkPresenter
         function onShowAddSdkPopup(sdk) {
             root.showAddSdkPopup(sdk)
+        }
+    }
+
+    Connections {
+        target: root.presenter("Navigation")
+        function onShowAsset(assetId) {
+            root.showAsset(assetId)
         }
     }
 

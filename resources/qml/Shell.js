@@ -16,6 +16,22 @@ var troubleshooting = "https://developer.example.com/docs/troubleshooting/sign-i
 var accountPage = "https://developer.example.com/account/"
 var privacyPolicy = "https://developer.example.com/legal/privacy/"
 var eula = "https://developer.example.com/legal/sdk-eula/"
+var assetStore = "https://store.example.com/assets/"
+var addOnsStore = "https://store.example.com/add-ons/"
+
+// Only web addresses go to the system's handler: an address from outside could name a local file
+// or another program's scheme.
+function isWebAddress(address) {
+    return /^https?:\/\/[^\s]+$/i.test(String(address === undefined || address === null ? ""
+                                                                                  : address))
+}
+
+function openWebAddress(address) {
+    if (!isWebAddress(address))
+        return false
+    Qt.openUrlExternally(address)
+    return true
+}
 
 // Text that came from outside (the service, the user) goes into rich texts only through this.
 function escapeHtml(value) {

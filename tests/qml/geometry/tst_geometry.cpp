@@ -16,9 +16,13 @@
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
+#include "cataloguestandins.h"
 #include "windowstandins.h"
 
 #include <QGuiApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -214,6 +218,38 @@ public:
     void show(int percent) { setProgress(percent, 50); }
 };
 
+// The detail page on top of the view's stack; the page it replaced goes only later.
+QObject* shownDetail(Window& window, const QString& view, const QString& name)
+{
+    QObject* stack = window.find(view + QStringLiteral(".Stack"));
+    QObject* page = stack ? qvariant_cast<QObject*>(stack->property("currentItem")) : nullptr;
+    return page ? page->findChild<QObject*>(name) : nullptr;
+}
+
+// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the background: the picture waits for them.
+bool galleryShown(QObject* detail)
+{
+    QObject* current = detail->findChild<QObject*>(QStringLiteral("CurrentImage"));
+    return current
+        && QTest::qWaitFor([current] { return current->property("status").toInt() == 1; });
+}
+
+// Every shown text under `item` has its size: the cards a grid makes ahead of the view come
+// asynchronously, and one still being made has none yet.
+bool textsLaidOut(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return true;
+    if (inherits(item, "QQuickText") && !item->property("text").toString().isEmpty()
+        && item->height() <= 0)
+        return false;
+    for (QQuickItem* child : item->childItems()) {
+        if (!textsLaidOut(child))
+            return false;
+    }
+    return true;
+}
+
 Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
                    const QString& name)
 {
@@ -279,6 +315,17 @@ private slots:
     void revokedSdkNotice_data() { sizesAndDirections(); }
     void revokedSdkNotice();
 
+    void addonPage_data() { sizesAndDirections(); }
+    void addonPage();
+    void assetPage_data() { sizesAndDirections(); }
+    void assetPage();
+    void assetPageEmpty_data() { sizesAndDirections(); }
+    void assetPageEmpty();
+    void addOnsStorePage_data() { sizesAndDirections(); }
+    void addOnsStorePage();
+    void toolsPage_data() { sizesAndDirections(); }
+    void toolsPage();
+
     void opensAtDefaultSizeHeldToMinimum();
 
 private:
@@ -295,6 +342,14 @@ private:
     void fillQueue();
     // The SDK page in the content area over `model`.
     QObject* showSdkPage(Window& window, App::Private::PkSdkModel* model);
+    // The page of a menu entry ("Addons", "Assets", "AddOnsStore", "Tools") as the menu shows
+    // it, for the default SDK's asset place `assetView`.
+    QObject* showEntry(Window& window, const QString& entry, int assetView);
+    // A card picture of its own colour, written once into the home folder.
+    QUrl picture(const QString& name, QColor color, QSize size = QSize(336, 252));
+    // Add-ons or assets of the default SDK's version: long titles and markup, installed,
+    // blocked and on offer.
+    void fillCatalogue(CatalogueStandIn* catalogue, const QString& kind, int count);
 
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
@@ -946,6 +1001,225 @@ void tst_Geometry::revokedSdkNotice()
 
 // With no geometry stored, the window shows at its default height and at least its minimum width,
 // and lies within the screen's available area below the title bar allowance.
+QObject* tst_Geometry::showEntry(Window& window, const QString& entry, int assetView)
+{
+    window.run(QStringLiteral("Quil.Sdk.assetView = %1").arg(assetView));
+    // As a click does: the entry's button is checked, then it tells the menu.
+    QObject* button = window.find(entry, "QQuickAbstractButton");
+    if (!button)
+        return nullptr;
+    button->setProperty("checked", true);
+    if (!window.click(entry))
+        return nullptr;
+    QObject* content = window.find(QStringLiteral("ContentView"));
+    if (!content)
+        return nullptr;
+    return qvariant_cast<QObject*>(content->property("item"));
+}
+
+QUrl tst_Geometry::picture(const QString& name, QColor color, QSize size)
+{
+    const QString path = home_.filePath(name + QStringLiteral(".png"));
+    if (!QFileInfo::exists(path)) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        QPainter painter(&image);
+        painter.setBrush(color.lighter(150));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(QPoint(size.width() / 3, size.height() / 4),
+                                  QSize(size.width() / 3, size.width() / 3)));
+        painter.end();
+        image.save(path);
+    }
+    return QUrl::fromLocalFile(path);
+}
+
+void tst_Geometry::fillCatalogue(CatalogueStandIn* catalogue, const QString& kind, int count)
+{
+    const QColor colors[] = { QColor(0x4a7bb7), QColor(0xb76e4a), QColor(0x5c9e6a),
+                              QColor(0x7a5cb0), QColor(0xb0a35c) };
+    const QString description = QStringLiteral(
+        "<p>A set of <b>ready-made</b> pieces for your scenes:</p><ul><li>terrain layers</li>"
+        "<li>vegetation with wind</li><li>water surfaces</li></ul>"
+        "<p>See <a href=\"https://docs.example.com/kit\">the manual</a>.</p>");
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("%1_%2").arg(kind).arg(i);
+        QVariantList images;
+        for (int j = 0; j < 3; ++j)
+            images << picture(QStringLiteral("%1-%2").arg(id).arg(j), colors[(i + j) % 5],
+                              QSize(640, 360));
+        QString title = QStringLiteral("%1 kit %2").arg(kind).arg(i);
+        if (i == 1)
+            title = QStringLiteral("A %1 with a very long title that cannot fit on one card line")
+                        .arg(kind);
+        if (i == 2)
+            title = QStringLiteral("<b>Markup</b> stays text");
+        catalogue->add(
+            { { QStringLiteral("id"), id },
+              { QStringLiteral("title"), title },
+              { QStringLiteral("version"), QStringLiteral("2.19.1") },
+              { QStringLiteral("description"), description.repeated(i == 0 ? 4 : 1) },
+              { QStringLiteral("features"), QStringLiteral("<ul><li>one</li><li>two</li></ul>") },
+              { QStringLiteral("requirements"), QStringLiteral("<p>SDK 2.19.1</p>") },
+              { QStringLiteral("cardImage"), picture(id, colors[i % 5]) },
+              { QStringLiteral("images"), images },
+              { QStringLiteral("uncompressedSize"), quint64(i + 1) * 734003200 } },
+            i % 3 == 0);
+        if (i == 3)
+            catalogue->setBlocked(id.toUtf8(), true);
+    }
+}
+
+void tst_Geometry::addonPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    fillCatalogue(standIns_->addons(), QStringLiteral("addon"), 7);
+    QObject* page = showEntry(*window, QStringLiteral("Addons"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("AddonView"));
+    QObject* grid = window->find(QStringLiteral("Quil::AddonView"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->property("count").toInt(), 7);
+    // Cards made ahead of the view come while the check runs, half made: none are made here.
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("addon-grid"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("addon-grid-end"));
+    for (const char* id : { "addon_0", "addon_1" }) {
+        QVERIFY(QMetaObject::invokeMethod(
+            page, "showDetail",
+            Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
+        QObject* detail = shownDetail(*window, QStringLiteral("AddonView"),
+                                      QStringLiteral("Quil::AddonDetailView"));
+        QVERIFY(detail);
+        QVERIFY(galleryShown(detail));
+        check(*window, QStringLiteral("addon-detail-%1").arg(QLatin1String(id)));
+    }
+    QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
+    standIns_->addons()->reset();
+    finish(window);
+}
+
+void tst_Geometry::assetPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    fillCatalogue(standIns_->assets(), QStringLiteral("asset"), 7);
+    QObject* page = showEntry(*window, QStringLiteral("Assets"), 1);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("AssetView"));
+    QObject* heading = window->find(QStringLiteral("AssetView.InstalledHeading"));
+    QVERIFY(heading);
+    QTRY_VERIFY(heading->property("visible").toBool());
+    check(*window, QStringLiteral("asset-page"));
+    QObject* scroll = window->find(QStringLiteral("AssetView.Page"));
+    QVERIFY(scroll);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal()
+                                        - scroll->property("height").toReal());
+    check(*window, QStringLiteral("asset-page-end"));
+    scroll->setProperty("contentY", 0);
+    QVERIFY(QMetaObject::invokeMethod(page, "showAsset", Q_ARG(QVariant, QByteArray("asset_1"))));
+    QObject* detail = shownDetail(*window, QStringLiteral("AssetView"),
+                                  QStringLiteral("Quil::AssetDetailView"));
+    QVERIFY(detail);
+    QVERIFY(galleryShown(detail));
+    check(*window, QStringLiteral("asset-detail"));
+    QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
+    standIns_->assets()->reset();
+    finish(window);
+}
+
+void tst_Geometry::assetPageEmpty()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QVERIFY(showEntry(*window, QStringLiteral("Assets"), 1));
+    QObject* card = window->find(QStringLiteral("NoAssetsCard"));
+    QVERIFY(card && card->property("visible").toBool());
+    check(*window, QStringLiteral("asset-page-empty"));
+    finish(window);
+}
+
+void tst_Geometry::addOnsStorePage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QObject* page = showEntry(*window, QStringLiteral("AddOnsStore"), 2);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("AddOnsStoreView"));
+    check(*window, QStringLiteral("addons-store"));
+    finish(window);
+}
+
+void tst_Geometry::toolsPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    const QString longText = QStringLiteral(
+        "Packs the data of a project for shipping: <b>meshes</b>, textures, materials and sounds "
+        "go into one archive per platform, with a table of contents and checksums, so that the "
+        "engine streams them at run time.");
+    QVariantList rows;
+    const struct
+    {
+        const char* id;
+        const char* title;
+        const char* description;
+        const char* documentation;
+        bool installed;
+        bool blocked;
+    } tools[] = {
+        { "packer", "Data Packer", nullptr, "https://docs.example.com/packer", false, false },
+        { "profiler", "Profiler", "Frame timings.", "", true, false },
+        { "converter", "Model Converter with a long title for its card", nullptr,
+          "https://docs.example.com/converter", true, false },
+        { "script", "Script Tool", "Builds scripts.", "", false, true },
+        { "viewer", "viewer", nullptr, "", false, false },
+    };
+    int i = 0;
+    for (const auto& tool : tools) {
+        rows << QVariantMap {
+            { QStringLiteral("id"), QString::fromLatin1(tool.id) },
+            { QStringLiteral("version"), QStringLiteral("1.%1").arg(i) },
+            { QStringLiteral("title"), QString::fromLatin1(tool.title) },
+            { QStringLiteral("description"),
+              tool.description ? QString::fromLatin1(tool.description) : longText },
+            { QStringLiteral("documentationUrl"), QString::fromLatin1(tool.documentation) },
+            { QStringLiteral("cardImage"),
+              picture(QStringLiteral("tool-%1").arg(QLatin1String(tool.id)),
+                      QColor::fromHsv(i * 60, 120, 180), QSize(152, 152)) },
+            { QStringLiteral("isInstalled"), tool.installed },
+            { QStringLiteral("isBlocked"), tool.blocked },
+        };
+        ++i;
+    }
+    standIns_->tools()->setTools(rows);
+    QObject* page = showEntry(*window, QStringLiteral("Tools"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("ToolsView"));
+    QObject* grid = window->find(QStringLiteral("ToolsView.Grid"));
+    QTRY_COMPARE(grid->property("count").toInt(), 5);
+    // Cards made ahead of the view come while the check runs, half made: none are made here.
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("tools-page"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("tools-page-end"));
+    standIns_->tools()->reset();
+    finish(window);
+}
+
 void tst_Geometry::opensAtDefaultSizeHeldToMinimum()
 {
     QSettings().remove(QStringLiteral("ui/window"));

@@ -1,5 +1,7 @@
 #include "windowstandins.h"
 
+#include "cataloguestandins.h"
+
 #include "app/queue/QueuePresenter.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
@@ -10,6 +12,7 @@
 #include "qmltypes.h"
 #include "qmlutils/filedialogwrapper.h"
 #include "qtextras/modelview/KeyValueModel.h"
+#include "utils/richtext.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -161,6 +164,11 @@ QVariantList WindowTest::childrenNamed(QObject* parent, const QString& objectNam
     return found;
 }
 
+QString WindowTest::sanitizeRichText(const QString& text) const
+{
+    return Utils::sanitizeRichText(text);
+}
+
 void WindowTest::openUrl(const QUrl& url)
 {
     openedUrls_ << url.toString();
@@ -274,12 +282,18 @@ WindowStandIns::WindowStandIns()
     , test_(std::make_unique<WindowTest>(settings_.get(), fs_.get()))
     , queue_(std::make_unique<App::QueuePresenter>())
     , queueTest_(new QueueTest)
+    , addons_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Addons))
+    , assets_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Assets))
+    , tools_(std::make_unique<ToolsStandIn>())
 {
     queue_->addAdapter(queueTest_);
 }
 
 WindowStandIns::~WindowStandIns()
 {
+    tools_.reset();
+    assets_.reset();
+    addons_.reset();
     queue_.reset();
     test_.reset();
     presenter_.reset();
@@ -309,6 +323,9 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     if (sdk == WithSdk)
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Sdk.qml")), uri, 1, 0,
                                  "Sdk");
+    registerShared(uri, "Addon", addons_.get());
+    registerShared(uri, "Asset", assets_.get());
+    registerShared(uri, "Tools", tools_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());

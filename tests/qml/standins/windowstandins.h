@@ -33,6 +33,8 @@ class SettingsPresenter;
 } // namespace App
 
 class QueueTest;
+class CatalogueStandIn;
+class ToolsStandIn;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
 // cancelled task's adapter does once its source lets it go.
@@ -132,6 +134,9 @@ public:
     // children.
     Q_INVOKABLE QVariantList childrenNamed(QObject* parent, const QString& objectName) const;
 
+    // The program's own sanitizer, which the application object hands to the views.
+    Q_INVOKABLE QString sanitizeRichText(const QString& text) const;
+
 public slots:
     void openUrl(const QUrl& url);
 
@@ -181,6 +186,9 @@ public:
     WindowTest* test() const { return test_.get(); }
     App::QueuePresenter* queue() const { return queue_.get(); }
     QueueTest* queueTest() const { return queueTest_; }
+    CatalogueStandIn* addons() const { return addons_.get(); }
+    CatalogueStandIn* assets() const { return assets_.get(); }
+    ToolsStandIn* tools() const { return tools_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -191,4 +199,7 @@ private:
     std::unique_ptr<App::QueuePresenter> queue_;
     // Owned by the queue presenter.
     QueueTest* queueTest_ = nullptr;
+    std::unique_ptr<CatalogueStandIn> addons_;
+    std::unique_ptr<CatalogueStandIn> assets_;
+    std::unique_ptr<ToolsStandIn> tools_;
 };

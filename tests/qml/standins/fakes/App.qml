@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import Quillane.WindowTest 1.0
 
 // Stands in for the application object: its state, language switches and quit requests.
 QtObject {
@@ -18,6 +19,10 @@ QtObject {
 
     function switchToLanguage(code) {
         languages = languages.concat([code])
+    }
+
+    function sanitizeRichText(text) {
+        return WindowTest.sanitizeRichText(text)
     }
 
     function closeApplication() {

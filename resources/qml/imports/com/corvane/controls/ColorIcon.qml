@@ -17,13 +17,18 @@ Item {
         id: image
         anchors.fill: parent
         sourceSize: Qt.size(24, 24)
-        mirror: root.mirror
         visible: false
     }
 
+    // The overlay draws the image's texture, which an Image's own mirror flag does not turn:
+    // the overlay is turned instead.
     ColorOverlay {
         anchors.fill: image
         source: image
         color: root.color
+        transform: Scale {
+            origin.x: root.width / 2
+            xScale: root.mirror ? -1 : 1
+        }
     }
 }

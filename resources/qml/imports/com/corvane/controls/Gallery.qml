@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.corvane.theme 1.0 as Theme
 
 // An image viewer: the current image above a strip of thumbnails with previous and next buttons.
@@ -76,6 +77,8 @@ Item {
             currentIndex: root.currentIndex
             highlightFollowsCurrentItem: true
             boundsBehavior: Flickable.StopAtBounds
+            // More thumbnails than fit: the indicator says so.
+            ScrollIndicator.horizontal: ScrollIndicator {}
             delegate: Image {
                 width: 88
                 height: 48

@@ -1,0 +1,430 @@
+// Runs the whole program against the developer-service stand-in and walks the add-on, asset and
+// tools pages as a user does, through the views by object name:
+//   1. an add-on-era SDK (2.14.0) as the default: "Addons" shows the stand-in's cards with their
+//      pictures;
+//   2. Install: the card is blocked while the queue shows the download; once installed, Open
+//      Folder, the detail page and back;
+//   3. an asset-era SDK (2.15.1) as the default: the menu moves to "Assets"; an installed asset
+//      moves from "Available" to "Installed" with its local picture;
+//   4. a deep link naming the asset, handed over by a second start, opens its detail page;
+//   5. "Tools": only the greater version of a tool, DOWNLOAD, then OPEN and UNINSTALL.
+// The SDK folders are fixtures added as the SDK page's import does (the SDK road installs SDKs
+// through the window). Exit code 0 when every step was seen.
+#include "fixturesdk.h"
+#include "launcher.h"
+#include "testsupport/devservice.h"
+#include "testsupport/program.h"
+#include "testsupport/windowdriver.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using TestSupport::ItemVisibility;
+
+const QString addonEraVersion = QStringLiteral("2.14.0");
+const QString assetEraVersion = QStringLiteral("2.15.1");
+const QString deepLinkAsset = QStringLiteral("forest_pack");
+const QString assetId = QStringLiteral("forest_pack2.15.1linux");
+
+constexpr int longWaitMs = 120000;
+
+QString outputDir;
+QString homeDir;
+QString programPath;
+TestSupport::DevService* service = nullptr;
+int failures = 0;
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    ++failures;
+    // What the window showed then.
+    if (QQuickWindow* window = TestSupport::shownQuickWindow())
+        TestSupport::saveWindowPicture(
+            window, QDir(outputDir).filePath(QStringLiteral("failure-%1.png").arg(failures)));
+}
+
+void note(const QString& what)
+{
+    std::fprintf(stdout, "-- %s\n", qPrintable(what));
+    std::fflush(stdout);
+}
+
+bool waitUntil(const QString& what, const std::function<bool()>& condition,
+               int timeoutMs = TestSupport::defaultWaitMs)
+{
+    if (TestSupport::waitUntil(condition, timeoutMs))
+        return true;
+    fail(what);
+    return false;
+}
+
+void save(const QString& name)
+{
+    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
+                                        QDir(outputDir).filePath(name + QStringLiteral(".png"))))
+        fail(QStringLiteral("no picture %1").arg(name));
+}
+
+// What the program hands to the system's handler of local files.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList paths;
+
+public slots:
+    void openUrl(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+OpenedFiles* opened = nullptr;
+
+bool menuEntry(const QString& entry)
+{
+    QQuickItem* button = TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry);
+    if (!button || !TestSupport::clickItem(button)) {
+        fail(QStringLiteral("no \"%1\" entry in the menu").arg(entry));
+        return false;
+    }
+    return true;
+}
+
+// The shown card of that title on the page, or null.
+QQuickItem* card(const QString& view, const QString& delegate, const QString& title)
+{
+    for (QQuickItem* item : TestSupport::findNamedItems(TestSupport::namedView(view), delegate,
+                                                        ItemVisibility::VisibleOnly)) {
+        if (item->property("title").toString() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem* cardElement(QQuickItem* card, const QString& element)
+{
+    return card ? TestSupport::findNamedItem(card, element, ItemVisibility::VisibleOnly) : nullptr;
+}
+
+bool clickElement(QQuickItem* card, const QString& element)
+{
+    QQuickItem* item = cardElement(card, element);
+    if (!item || !item->isEnabled() || !TestSupport::clickItem(item)) {
+        fail(QStringLiteral("%1 cannot be clicked").arg(element));
+        return false;
+    }
+    return true;
+}
+
+bool queueShowsDownload()
+{
+    return TestSupport::namedItem(QStringLiteral("Downloading"), ItemVisibility::VisibleOnly);
+}
+
+// An SDK folder made as the engine ships it and added as the SDK page's import does.
+bool addSdk(const QString& version, quint16 internalVersion)
+{
+    FixtureSdk::Options options;
+    options.version = version;
+    options.internalVersion = internalVersion;
+    const QString folder = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-") + version);
+    const std::optional<Pr::Sdk> built = FixtureSdk::build(folder, options);
+    QObject* sdk = TestSupport::sdkPresenter();
+    if (!built || !sdk || !QMetaObject::invokeMethod(sdk, "import", Q_ARG(QString, folder))) {
+        fail(QStringLiteral("the SDK %1 could not be added").arg(version));
+        return false;
+    }
+    bool made = false;
+    waitUntil(QStringLiteral("the SDK %1 could not be made the default").arg(version), [&] {
+        QMetaObject::invokeMethod(sdk, "setDefaultSdk", Q_RETURN_ARG(bool, made),
+                                  Q_ARG(QVariant, QVariant(built->id.toUtf8())));
+        return made;
+    });
+    return made;
+}
+
+// Add-on archives come at `rate` bytes a second; pictures and the catalogues as fast as ever, so
+// that a session still starts.
+QJsonObject slowAddonDownloads(int rate)
+{
+    return QJsonObject { { QStringLiteral("rate"), rate },
+                         { QStringLiteral("paths"),
+                           QJsonArray { QStringLiteral("/downloadAddon") } } };
+}
+
+// Step 1.
+bool addonCards()
+{
+    note(QStringLiteral("1. the add-on page of an add-on-era SDK"));
+    if (!addSdk(addonEraVersion, 50) || !menuEntry(QStringLiteral("Addons")))
+        return false;
+    if (!waitUntil(QStringLiteral("the add-on page shows no River Kit card"), [] {
+            return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
+                        QStringLiteral("River Kit"));
+        }))
+        return false;
+    QQuickItem* picture = cardElement(card(QStringLiteral("AddonView"),
+                                           QStringLiteral("AddonDelegate"),
+                                           QStringLiteral("River Kit")),
+                                      QStringLiteral("AddonDelegate.CardImage"));
+    if (!waitUntil(QStringLiteral("the River Kit card shows no picture of the stand-in"), [&] {
+            return picture && picture->property("status").toInt() == 1
+                && picture->property("source").toUrl().host() == QLatin1String("127.0.0.1");
+        }))
+        return false;
+    save(QStringLiteral("catalogue-addons"));
+    return true;
+}
+
+// Step 2.
+bool installAddon()
+{
+    note(QStringLiteral("2. install an add-on"));
+    // Slow enough to see the card blocked while the queue shows the download.
+    service->fault(slowAddonDownloads(64 * 1024));
+    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
+    const auto riverKit = [] {
+        return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
+                    QStringLiteral("River Kit"));
+    };
+    if (!clickElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton")))
+        return false;
+    waitUntil(QStringLiteral("the card is not blocked while its download runs"), [&] {
+        QQuickItem* install = cardElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton"));
+        return install && !install->isEnabled() && queueShowsDownload();
+    });
+    save(QStringLiteral("catalogue-addon-downloading"));
+    service->fault(QJsonObject {});
+    if (!waitUntil(
+            QStringLiteral("the add-on was not installed"),
+            [&] {
+                QQuickItem* open
+                    = cardElement(riverKit(), QStringLiteral("AddonDelegate.OpenFolderButton"));
+                QQuickItem* uninstall
+                    = cardElement(riverKit(), QStringLiteral("AddonDelegate.UninstallButton"));
+                // Enabled and laid out side by side (the footer places them on the next frame).
+                return open && uninstall && open->isEnabled() && open->x() != uninstall->x();
+            },
+            longWaitMs))
+        return false;
+    opened->paths.clear();
+    clickElement(riverKit(), QStringLiteral("AddonDelegate.OpenFolderButton"));
+    if (!waitUntil(QStringLiteral("Open Folder opened nothing"),
+                   [] { return !opened->paths.isEmpty(); }, 5000)
+        || !QDir(opened->paths.constFirst()).exists())
+        fail(QStringLiteral("Open Folder opened no folder: %1").arg(opened->paths.join(' ')));
+    clickElement(riverKit(), QStringLiteral("AddonDelegate.Details"));
+    if (!TestSupport::waitForView(QStringLiteral("Quil::AddonDetailView"),
+                                  { QStringLiteral("AddonDetailView.OpenFolderButton"),
+                                    QStringLiteral("AddonDetailView.UninstallButton") })) {
+        fail(QStringLiteral("the detail page of the installed add-on did not show"));
+        return false;
+    }
+    save(QStringLiteral("catalogue-addon-detail"));
+    TestSupport::clickItem(TestSupport::namedItem(QStringLiteral("AddonView.BackButton"),
+                                                  ItemVisibility::VisibleOnly));
+    return waitUntil(QStringLiteral("Back did not lead to the cards"), [] {
+        return !TestSupport::namedView(QStringLiteral("Quil::AddonDetailView"))
+            && TestSupport::namedView(QStringLiteral("Quil::AddonView"));
+    });
+}
+
+// The card picture that the presenter keeps in an installed package's folder.
+bool localPicture(const QString& kind, const QString& name)
+{
+    const QDir packages(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(kind));
+    for (const QString& folder : packages.entryList({ name + QStringLiteral("*") }, QDir::Dirs)) {
+        const QDir images(packages.filePath(folder + QStringLiteral("/.meta/images")));
+        if (!images.entryList({ name + QStringLiteral("_card.png") }, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Step 3.
+bool installAsset()
+{
+    note(QStringLiteral("3. the asset page of an asset-era SDK"));
+    if (!addSdk(assetEraVersion, 53))
+        return false;
+    if (!waitUntil(QStringLiteral("the menu did not move to Assets"), [] {
+            return TestSupport::namedView(QStringLiteral("AssetView"))
+                && TestSupport::viewItem(QStringLiteral("NavigationMenu"),
+                                         QStringLiteral("Assets"));
+        }))
+        return false;
+    const auto cityBlocks = [] {
+        return card(QStringLiteral("AssetView"), QStringLiteral("AssetDelegate"),
+                    QStringLiteral("City Blocks"));
+    };
+    if (!waitUntil(QStringLiteral("City Blocks is not on offer"), [&] {
+            return cityBlocks() && TestSupport::namedItem(QStringLiteral("AssetView.AvailableHeading"),
+                                                          ItemVisibility::VisibleOnly);
+        }))
+        return false;
+    if (!clickElement(cityBlocks(), QStringLiteral("AssetDelegate.InstallButton")))
+        return false;
+    if (!waitUntil(
+            QStringLiteral("City Blocks did not move to Installed with its local picture"),
+            [&] {
+                QQuickItem* installed = TestSupport::namedItem(
+                    QStringLiteral("AssetView.InstalledHeading"), ItemVisibility::VisibleOnly);
+                QQuickItem* picture
+                    = cardElement(cityBlocks(), QStringLiteral("AssetDelegate.CardImage"));
+                QQuickItem* open
+                    = cardElement(cityBlocks(), QStringLiteral("AssetDelegate.OpenFolderButton"));
+                QQuickItem* uninstall
+                    = cardElement(cityBlocks(), QStringLiteral("AssetDelegate.UninstallButton"));
+                return installed && picture && picture->property("status").toInt() == 1
+                    && localPicture(QStringLiteral("assets"), QStringLiteral("city_blocks"))
+                    && open && uninstall && open->x() != uninstall->x();
+            },
+            longWaitMs))
+        return false;
+    save(QStringLiteral("catalogue-assets"));
+    return true;
+}
+
+// Step 4.
+bool deepLink()
+{
+    note(QStringLiteral("4. a deep link from a second start"));
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(programPath, { QStringLiteral("second-start"),
+                                QStringLiteral("ruradidoza://navigate/?asset=") + deepLinkAsset });
+    if (!waitUntil(QStringLiteral("the second start did not end"), [&] {
+            return second.state() == QProcess::NotRunning;
+        }))
+        return false;
+    if (second.exitCode() != 0)
+        fail(QStringLiteral("the second start ended with %1").arg(second.exitCode()));
+    if (!TestSupport::waitForView(QStringLiteral("Quil::AssetDetailView"),
+                                  { QStringLiteral("AssetDetailView.Title") })) {
+        fail(QStringLiteral("the deep link opened no asset page"));
+        return false;
+    }
+    QObject* page = TestSupport::namedView(QStringLiteral("Quil::AssetDetailView"));
+    const QVariant record = page->property("recordId");
+    if (record.toString() != assetId)
+        fail(QStringLiteral("the deep link opened %1").arg(record.toString()));
+    save(QStringLiteral("catalogue-deep-link"));
+    return true;
+}
+
+// Step 5.
+bool tools()
+{
+    note(QStringLiteral("5. tools"));
+    if (!menuEntry(QStringLiteral("Tools")))
+        return false;
+    const QString newer = QStringLiteral("Tools.tool_profiler1.2linux");
+    if (!TestSupport::waitForView(QStringLiteral("ToolsView"), { newer + ".Download" })) {
+        fail(QStringLiteral("the greater Profiler version is not on offer"));
+        return false;
+    }
+    if (TestSupport::namedItem(QStringLiteral("Tools.tool_profiler1.0linux"),
+                               ItemVisibility::VisibleOnly))
+        fail(QStringLiteral("the smaller Profiler version is on offer too"));
+    save(QStringLiteral("catalogue-tools"));
+    TestSupport::clickItem(TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly));
+    if (!waitUntil(
+            QStringLiteral("the tool was not installed"),
+            [&] {
+                QQuickItem* open = TestSupport::namedItem(newer + ".Open",
+                                                          ItemVisibility::VisibleOnly);
+                QQuickItem* uninstall = TestSupport::namedItem(newer + ".Uninstall",
+                                                               ItemVisibility::VisibleOnly);
+                return open && uninstall && open->isEnabled() && open->x() != uninstall->x();
+            },
+            longWaitMs))
+        return false;
+    opened->paths.clear();
+    TestSupport::clickItem(TestSupport::namedItem(newer + ".Open", ItemVisibility::VisibleOnly));
+    waitUntil(QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); },
+              5000);
+    TestSupport::clickItem(
+        TestSupport::namedItem(newer + ".Uninstall", ItemVisibility::VisibleOnly));
+    return waitUntil(
+        QStringLiteral("the tool was not uninstalled"),
+        [&] { return TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly); },
+        longWaitMs);
+}
+
+void runScript()
+{
+    opened = new OpenedFiles;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), opened, "openUrl");
+    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
+                                          longWaitMs)) {
+        fail(QStringLiteral("signing in did not lead to the main view"));
+    } else {
+        TestSupport::closeWelcomePopup(10000);
+        // The stand-in announces its newest SDK once the welcome popup is gone.
+        if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
+                                     { QStringLiteral("NewSdkPopup.CloseButton") })) {
+            TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                                         QStringLiteral("NewSdkPopup.CloseButton")));
+            TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
+        }
+        // Each step needs the one before it.
+        addonCards() && installAddon() && installAsset() && deepLink() && tools();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCoreApplication::exit(failures == 0 ? 0 : 1);
+}
+
+bool firstStart = false;
+
+void startScript()
+{
+    if (firstStart)
+        QTimer::singleShot(0, qApp, runScript);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)
+
+int main(int argc, char** argv)
+{
+    // A second start of the same program (same path, same home) hands its link over and ends.
+    if (argc > 2 && qstrcmp(argv[1], "second-start") == 0) {
+        char* arguments[] = { argv[0], argv[2], nullptr };
+        int count = 2;
+        Launcher launcher(count, arguments);
+        return launcher.run();
+    }
+    firstStart = true;
+    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
+                    .filePath(QStringLiteral("cataloguewindow"));
+    QDir().mkpath(outputDir);
+    programPath = QString::fromLocal8Bit(argv[0]);
+
+    TestSupport::StandInProgram program;
+    if (!program.setUp(QStringLiteral("Local stand-in")))
+        return 2;
+    service = &program.service();
+    homeDir = program.homePath();
+    const int result = program.run<Launcher>(argv[0]);
+    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
+    return result;
+}
+
+#include "tst_cataloguewindow.moc"

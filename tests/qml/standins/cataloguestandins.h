@@ -1,0 +1,97 @@
+#pragma once
+
+// Stand-ins for the add-on, asset and tools presenters ("Addon", "Asset", "Tools"): the real card
+// models, filled by the test, behind the presenters' QML interface; the calls the views make are
+// recorded as "<method> <id>".
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace App::Private {
+class CardModel;
+class ToolsModel;
+} // namespace App::Private
+
+class CatalogueStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
+    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    enum Kind { Addons, Assets };
+
+    explicit CatalogueStandIn(Kind kind);
+    ~CatalogueStandIn() override;
+
+    QAbstractItemModel* packageModel() const;
+
+    Q_INVOKABLE void install(const QVariant& id);
+    Q_INVOKABLE void uninstall(const QVariant& id);
+    Q_INVOKABLE void openFolderById(const QVariant& id);
+    Q_INVOKABLE bool isInstalled(const QVariant& id) const;
+    Q_INVOKABLE bool isBlocked(const QVariant& id) const;
+    Q_INVOKABLE QVariant findById(const QByteArray& id) const;
+
+    // A card from a map of the record's fields ("id", "title", "version", "description",
+    // "features", "requirements", "cardImage", "images", "uncompressedSize"); returns the record
+    // as the presenter hands it out.
+    Q_INVOKABLE QVariant add(const QVariantMap& fields, bool installed = false);
+    // As the presenter does on its services' signals: the model first, then the signal.
+    Q_INVOKABLE void setInstalled(const QByteArray& id, bool installed);
+    Q_INVOKABLE void setBlocked(const QByteArray& id, bool blocked);
+    Q_INVOKABLE void reset();
+
+signals:
+    void installed(QByteArray id);
+    void uninstalled(QByteArray id);
+    void blocked(QByteArray id);
+    void unblocked(QByteArray id);
+    void changed();
+
+private:
+    void record(const char* method, const QVariant& id);
+
+    const Kind kind_;
+    std::unique_ptr<App::Private::CardModel> model_;
+    QHash<QByteArray, QVariant> records_;
+    QHash<QByteArray, bool> installed_;
+    QHash<QByteArray, bool> blocked_;
+    QStringList calls_;
+};
+
+class ToolsStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    ToolsStandIn();
+    ~ToolsStandIn() override;
+
+    QAbstractItemModel* model() const;
+
+    Q_INVOKABLE void install(const QVariant& id);
+    Q_INVOKABLE void uninstall(const QVariant& id);
+    Q_INVOKABLE void openFolderById(const QVariant& id);
+
+    // The real tool cards, one per map: "id", "version", "title", "description",
+    // "documentationUrl", "cardImage", "isInstalled", "isBlocked".
+    Q_INVOKABLE void setTools(const QVariantList& rows);
+    Q_INVOKABLE void reset();
+
+signals:
+    void changed();
+
+private:
+    void record(const char* method, const QVariant& id);
+
+    std::unique_ptr<App::Private::ToolsModel> model_;
+    QStringList calls_;
+};
