@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
 import Quillane.WindowTest 1.0
+import "qrc:/qml" as Shell
 import "qrc:/qml/demo" as Demo
 
 // The demo page over the presenter's interface: cards for the default SDK's version and their
@@ -19,6 +20,14 @@ WindowTestCase {
         Demo.DemoView {
             width: 882
             height: 720
+        }
+    }
+
+    Component {
+        id: mainViewComponent
+        Shell.MainView {
+            width: 1122
+            height: 800
         }
     }
 
@@ -187,5 +196,29 @@ WindowTestCase {
         const notice = findNamed(grid, "RevokedSdkNotice")
         const centre = notice.mapToItem(grid, 0, notice.height / 2).y
         verify(Math.abs(centre - grid.height * 0.4) < 2, centre)
+    }
+
+    // Each activation of the menu entry brings the page back from a detail page; the page's
+    // request for the installed add-ons selects the add-on page.
+    function test_mainViewPlaces() {
+        testCase.useDefaultSdk("2.14.0")
+        Quil.Sdk.navigationView = 2
+        Quil.Demo.add(testCase.entry("demo_x", "2.14.0"), true)
+        const main = createTemporaryObject(mainViewComponent, testCase)
+        mouseClick(findNamed(main, "Demos"))
+        const content = findNamed(main, "ContentView")
+        tryVerify(function() { return content.item !== null && content.item.objectName === "DemoView" })
+        const page = content.item
+        page.showDetail(Quil.Demo.findById("demo_x"))
+        compare(page.stackView.depth, 2)
+        mouseClick(findNamed(main, "Demos"))
+        compare(content.item, page)
+        compare(page.stackView.depth, 1)
+
+        page.manageInstalledAddons()
+        tryVerify(function() { return content.item && content.item.objectName === "AddonView" })
+
+        mouseClick(findNamed(main, "Knowledge"))
+        tryVerify(function() { return content.item && content.item.objectName === "KnowledgeView" })
     }
 }
