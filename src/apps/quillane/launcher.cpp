@@ -689,7 +689,7 @@ void Launcher::prefetchThumbnails()
         return;
     // The template presenter will hand its card images of `version` over the same way.
     demoPresenter_->forEachDemoImage(QString::fromLatin1(version),
-                                     [this](const QUrl& url) { prefetchUrl(*engine_, url); });
+                                     [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
 }
 
 void Launcher::startSession()

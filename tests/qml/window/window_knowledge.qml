@@ -78,7 +78,7 @@ WindowTestCase {
             { tag: "nothing to choose", versions: [], steps: [], install: [true, false],
               uninstall: [false, false], open: false },
             { tag: "not installed", versions: ["2.14.0"], steps: [], install: [true, true],
-              uninstall: [false, false], open: false },
+              uninstall: [false, true], open: false },
             { tag: "downloading", versions: ["2.14.0"], steps: [["blocked", "doc2.14.0"]],
               install: [true, false], uninstall: [false, false], open: false },
             { tag: "installed", versions: ["2.14.0"],
@@ -88,7 +88,7 @@ WindowTestCase {
             // Any id's signal reads the flags of the chosen one again.
             { tag: "other id", versions: ["2.14.0", "2.20.0"],
               steps: [["blocked", "doc2.20.0"], ["installed", "doc2.20.0"]],
-              install: [true, true], uninstall: [false, false], open: false },
+              install: [true, true], uninstall: [false, true], open: false },
         ]
     }
 

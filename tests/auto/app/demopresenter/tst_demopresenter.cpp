@@ -86,7 +86,8 @@ public:
                 return {};
             QByteArray text = manifest.readAll();
             manifest.close();
-            text.replace("</manifest>", "<card_image>" + card.toUtf8() + "</card_image></manifest>");
+            text.replace("</manifest>", "<images><card_image>" + card.toUtf8()
+                                            + "</card_image></images></manifest>");
             if (!TestSupport::writeFile(folder + QStringLiteral("/manifest"), text))
                 return {};
         }
