@@ -24,7 +24,8 @@ Delegate {
 
     objectName: "KnowledgeView.OfflineDocs"
     Accessible.name: "KnowledgeView.OfflineDocs"
-    bottomReserve: 48 + 72
+    // The text ends above the version line.
+    bottomReserve: 84
 
     onDocIdChanged: {
         root.readInstalled()
@@ -78,45 +79,48 @@ Delegate {
 
     Row {
         objectName: "KnowledgeView.Buttons"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         height: 48
-        readonly property real buttonWidth: width / 3
+        readonly property real buttonWidth: root.width / 3
+        LayoutMirroring.enabled: Ui.Layout.isRightToLeft
 
-        Ui.CardButton {
+        Ui.UHButton {
             objectName: "KnowledgeView.InstallButton"
             Accessible.name: "KnowledgeView.InstallButton"
             width: parent.buttonWidth
             height: parent.height
             visible: !root.isInstalled
             enabled: !root.isBlocked
-            opacity: enabled ? 1 : 0.4
+            type: Ui.UHButton.White
+            fontSize: 12
             text: qsTr("INSTALL")
             icon.source: "qrc:/icons/install-icon.svg"
             onClicked: Quil.Doc.install(root.docId)
         }
 
-        Ui.CardButton {
+        Ui.UHButton {
             objectName: "KnowledgeView.UninstallButton"
             Accessible.name: "KnowledgeView.UninstallButton"
             width: parent.buttonWidth
             height: parent.height
             visible: root.isInstalled
             enabled: !root.isBlocked
-            opacity: enabled ? 1 : 0.4
+            type: Ui.UHButton.White
+            fontSize: 12
             text: qsTr("UNINSTALL")
             icon.source: "qrc:/icons/install-icon.svg"
             onClicked: Quil.Doc.uninstall(root.docId)
         }
 
-        Ui.CardButton {
+        Ui.UHButton {
             objectName: "KnowledgeView.OpenButton"
             Accessible.name: "KnowledgeView.OpenButton"
             width: parent.buttonWidth
             height: parent.height
             enabled: root.isInstalled && !root.isBlocked
-            opacity: enabled ? 1 : 0.4
+            type: Ui.UHButton.White
+            fontSize: 12
             text: qsTr("OPEN")
             icon.source: "qrc:/icons/folder-icon.svg"
             onClicked: Quil.Doc.open(root.docId)

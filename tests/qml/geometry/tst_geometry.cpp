@@ -1320,7 +1320,7 @@ void tst_Geometry::knowledgePage()
     QObject* page = showEntry(*window, QStringLiteral("Knowledge"), 0);
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("KnowledgeView"));
-    QTRY_VERIFY(window->find(QStringLiteral("KnowledgeView.PrivateSupport")));
+    QTRY_COMPARE(page->property("count").toInt(), 5);
     auto* view = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(view));
     check(*window, QStringLiteral("knowledge-page"));
