@@ -128,7 +128,12 @@ void CatalogueStandIn::setBlocked(const QByteArray& id, bool blocked)
 void CatalogueStandIn::reset()
 {
     // The views hold the model: it stays, emptied.
-    model_->clear();
+    if (kind_ == Addons)
+        static_cast<App::Private::PkAddonModel*>(model_.get())->clear();
+    else if (kind_ == Assets)
+        static_cast<App::Private::PkAssetModel*>(model_.get())->clear();
+    else
+        static_cast<App::Private::PkDemoModel*>(model_.get())->clear();
     records_.clear();
     installed_.clear();
     blocked_.clear();
