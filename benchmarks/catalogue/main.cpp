@@ -75,6 +75,8 @@ class bench_Catalogue : public QObject
 private:
     QTemporaryDir home_;
     std::unique_ptr<TestSupport::RestClient> client_;
+    int installations_ = 0;
+    // QtTest may run a benchmark function more than once: each run starts on a new installation.
     std::unique_ptr<TestSupport::Installation> installation_;
 
 private slots:
@@ -87,11 +89,20 @@ private slots:
         client_ = std::make_unique<TestSupport::RestClient>();
         client_->service().setFixture(fixture);
         QVERIFY(client_->start());
-        installation_ = std::make_unique<TestSupport::Installation>(1);
+    }
+
+    void init() { installation_ = std::make_unique<TestSupport::Installation>(++installations_); }
+
+    void addonRebuild_data()
+    {
+        QTest::addColumn<bool>("pageOpen");
+        QTest::newRow("page open") << true;
+        QTest::newRow("no page") << false;
     }
 
     void addonRebuild()
     {
+        QFETCH(bool, pageOpen);
         Pk::AddonRegistry registry(installation_->fs.get(), installation_->config.get(),
                                    QStringLiteral("addon/installed"));
         Pk::AddonService service(installation_->fs.get(), installation_->config.get(),
@@ -112,7 +123,8 @@ private slots:
             // The card picture is there already: the rebuild asks for no download.
             QVERIFY(
                 TestSupport::writePng(folder + QStringLiteral("/.meta/images/card.png"), 336, 252));
-            QVERIFY(registry.add(folder));
+            const Pk::Result<QByteArray> added = registry.add(folder);
+            QVERIFY2(added, qPrintable(QString::number(int(added.error()))));
         }
         presenter.setProvider(new Pk::AddonProvider(client_->rest()));
         Pk::AddonProvider provider(client_->rest());
@@ -121,13 +133,14 @@ private slots:
         QCOMPARE(answer->size(), Addons);
 
         App::VersionFilterModel filter;
-        filter.setSourceModel(presenter.packageModel());
+        if (pageOpen)
+            filter.setSourceModel(presenter.packageModel());
         filter.setVersion(sdkVersion(0));
         App::Private::AddonSortModel sort;
         sort.setSourceModel(&filter);
         presenter.onAddonsResponseReceived(answer);
         QCOMPARE(presenter.packageModel()->rowCount(), Addons);
-        QVERIFY(sort.rowCount() > 0);
+        QCOMPARE(sort.rowCount() > 0, pageOpen);
 
         QBENCHMARK
         {
@@ -152,7 +165,8 @@ private slots:
                                "</manifest>")
                     .arg(i * 9)
                     .toUtf8()));
-            QVERIFY(registry.add(folder));
+            const Pk::Result<QByteArray> added = registry.add(folder);
+            QVERIFY2(added, qPrintable(QString::number(int(added.error()))));
         }
         presenter.setProvider(new Pk::ToolProvider(client_->rest()));
         QVERIFY(TestSupport::waitFor(presenter.fetchTools()));
