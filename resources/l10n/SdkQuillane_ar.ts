@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>خطأ في تثبيت العرض التوضيحي</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>خطأ في تثبيت الوثائق</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>نسخ كمشروع</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>لم تعد العروض التوضيحية متاحة لإصدار SDK هذا (&lt;b&gt;%1&lt;/b&gt;). قم بالترقية إلى &lt;b&gt;%2&lt;/b&gt;، أو اختر SDK آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>النسخة:</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>فتح</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>انقر نقرًا مزدوجًا لإعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>لا توجد عروض توضيحية</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>لم تقم بتثبيت أي عروض توضيحية بعد.</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. حاول اختيار إصدار SDK آخر.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>الوثائق عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>تغطي وثائقنا الشاملة والمنظمة جيدًا جميع جوانب التطوير في CORVANE.
+
+يتم تحديث النسخة عبر الإنترنت باستمرار من قبل فريق الكتّاب التقنيين.</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>الوثائق دون اتصال</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>النسخة دون اتصال هي لقطة من الوثائق عبر الإنترنت بتنسيق CHM (قد تحتاج إلى تثبيت عارض).</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>المنتدى</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>هناك مجتمع رائع وودود من محترفي الأبعاد الثلاثية في الوقت الحقيقي يشاركون معرفتهم عبر الإنترنت. انضم واطلب المساعدة أو شارك أفكارك مع الآخرين.</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>خادم DISCORD</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>أسرع طريقة للتواصل مع محبي CORVANE وفريق التطوير. ناقش في الوقت الحقيقي ما يهمك.</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>الدعم الخاص</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>يعمل فريق دعم مخصص مع مهندسي التقنية الأساسية لمساعدتك في حل أي مسألة أثناء استخدام CORVANE. احصل على مساعدة احترافية بسرعة! يجب استخدام هذه القناة الآمنة إذا كنت بحاجة إلى مناقشة أي أمر تشمله اتفاقية عدم الإفصاح.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>System Requirements</source>
         <translation>متطلبات النظام</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>نسخ كمشروع</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>Fehler bei der Installation der Demo</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>Fehler bei der Installation der Dokumentation</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>Als Projekt kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Für diese SDK-Version (&lt;b&gt;%1&lt;/b&gt;) sind keine Demos mehr verfügbar. Aktualisieren Sie auf &lt;b&gt;%2&lt;/b&gt; oder wählen Sie ein anderes SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>Zum Umbenennen doppelklicken</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>KEINE DEMOS</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>Sie haben noch keine Demos installiert.</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Für das Standard-SDK sind keine Demos verfügbar. Wählen Sie eine andere SDK-Version.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>ONLINE-DOKUMENTATION</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>Unsere gründliche und gut gegliederte Dokumentation behandelt alle Aspekte der Entwicklung mit CORVANE.
+
+Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert.</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>OFFLINE-DOKUMENTATION</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>Die Offline-Version ist eine Momentaufnahme der Online-Dokumentation im CHM-Format (eventuell müssen Sie einen Betrachter installieren).</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>FORUM</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>Es gibt eine großartige und freundliche Gemeinschaft von Echtzeit-3D-Profis, die ihr Wissen online teilen. Machen Sie mit und bitten Sie um Hilfe oder teilen Sie Ihre Ideen mit anderen.</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>DISCORD-SERVER</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>Der schnellste Weg, mit CORVANE-Begeisterten und dem Entwicklungsteam in Kontakt zu treten. Besprechen Sie in Echtzeit, was Ihnen wichtig ist.</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>PRIVATER SUPPORT</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>Ein eigenes Support-Team arbeitet mit den Ingenieuren der Kerntechnologie zusammen, um Ihnen bei jeder Frage zur Nutzung von CORVANE zu helfen. Erhalten Sie schnell professionelle Hilfe! Nutzen Sie diesen sicheren Kanal, wenn Sie etwas besprechen müssen, das unter eine Geheimhaltungsvereinbarung fällt.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>System Requirements</source>
         <translation>Systemanforderungen</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>STARTEN</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>ALS PROJEKT KOPIEREN</translation>
     </message>
 </context>
 <context>

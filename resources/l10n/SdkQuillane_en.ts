@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>Demo install error</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>Documentation install error</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>Copy as Project</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALL</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OPEN</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>Double click to rename</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>NO DEMOS</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>You do not have any demos installed yet.</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>There are no demos available for the default SDK. Try choosing another SDK version.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>ONLINE DOCS</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>OFFLINE DOCS</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>FORUM</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>DISCORD SERVER</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>PRIVATE SUPPORT</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>System Requirements</source>
         <translation>System Requirements</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>COPY AS PROJECT</translation>
     </message>
 </context>
 <context>

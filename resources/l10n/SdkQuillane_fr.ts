@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>Erreur d&apos;installation de la démo</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>Erreur d&apos;installation de la documentation</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>Copier en projet</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Les démos ne sont plus disponibles pour cette version du SDK (&lt;b&gt;%1&lt;/b&gt;). Passez à &lt;b&gt;%2&lt;/b&gt; ou choisissez un autre SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OUVRIR</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>Double-cliquez pour renommer</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>AUCUNE DÉMO</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>Vous n&apos;avez encore installé aucune démo.</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Aucune démo n&apos;est disponible pour le SDK par défaut. Essayez de choisir une autre version du SDK.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>DOCUMENTATION EN LIGNE</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>Notre documentation complète et bien organisée couvre tous les aspects du développement avec CORVANE.
+
+La version en ligne est constamment mise à jour par l&apos;équipe de rédacteurs techniques.</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>DOCUMENTATION HORS LIGNE</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>La version hors ligne est un instantané de la documentation en ligne au format CHM (vous devrez peut-être installer une visionneuse).</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>FORUM</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>Il existe une communauté formidable et conviviale de professionnels de la 3D temps réel qui partagent leurs connaissances en ligne. Rejoignez-la pour demander de l&apos;aide ou partager vos idées.</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>SERVEUR DISCORD</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>Le moyen le plus rapide d&apos;entrer en contact avec les passionnés de CORVANE et l&apos;équipe de développement. Discutez en temps réel de ce qui compte pour vous.</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>ASSISTANCE PRIVÉE</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>Une équipe d&apos;assistance dédiée travaille avec les ingénieurs de la technologie de base pour vous aider à résoudre toute question lors de l&apos;utilisation de CORVANE. Obtenez rapidement une aide professionnelle ! Utilisez ce canal sécurisé si vous devez aborder un sujet couvert par un accord de confidentialité.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>System Requirements</source>
         <translation>Configuration requise</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>COPIER EN PROJET</translation>
     </message>
 </context>
 <context>

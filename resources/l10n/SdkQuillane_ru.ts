@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>Ошибка установки демо</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>Ошибка установки документации</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>Копировать как проект</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Демо больше недоступны для этой версии SDK (&lt;b&gt;%1&lt;/b&gt;). Обновитесь до &lt;b&gt;%2&lt;/b&gt; или выберите другой SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>Дважды щёлкните, чтобы переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>НЕТ ДЕМО</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>У вас пока не установлено ни одного демо.</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>ОНЛАЙН-ДОКУМЕНТАЦИЯ</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>Наша подробная и хорошо организованная документация охватывает все аспекты разработки в CORVANE.
+
+Онлайн-версия постоянно обновляется командой технических писателей.</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>ОФЛАЙН-ДОКУМЕНТАЦИЯ</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>Офлайн-версия — это снимок онлайн-документации в формате CHM (может потребоваться установить программу просмотра).</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>ФОРУМ</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>Существует замечательное и дружелюбное сообщество профессионалов 3D в реальном времени, которые делятся знаниями онлайн. Присоединяйтесь, просите помощи или делитесь идеями с другими.</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>СЕРВЕР DISCORD</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>Самый быстрый способ связаться с энтузиастами CORVANE и командой разработчиков. Обсуждайте в реальном времени то, что важно для вас.</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>ЧАСТНАЯ ПОДДЕРЖКА</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>Специальная служба поддержки работает вместе с инженерами базовой технологии, чтобы помочь решить любой вопрос при работе с CORVANE. Получите профессиональную помощь быстро! Используйте этот защищённый канал, если нужно обсудить что-либо, подпадающее под соглашение о неразглашении.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>System Requirements</source>
         <translation>Системные требования</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>КОПИРОВАТЬ КАК ПРОЕКТ</translation>
     </message>
 </context>
 <context>

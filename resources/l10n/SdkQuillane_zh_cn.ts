@@ -213,6 +213,20 @@
     </message>
 </context>
 <context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <source>Demo install error</source>
+        <translation>演示安装错误</translation>
+    </message>
+</context>
+<context>
+    <name>App::DocPresenter</name>
+    <message>
+        <source>Documentation install error</source>
+        <translation>文档安装错误</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -433,10 +447,74 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>DemoDelegate</name>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>Copy as Project</source>
+        <translation>复制为项目</translation>
+    </message>
+</context>
+<context>
+    <name>DemoView</name>
+    <message>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）已不再提供演示。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
+    </message>
+</context>
+<context>
+    <name>DocDelegate</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <source>Double click to rename</source>
         <translation>双击以重命名</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <source>NO DEMOS</source>
+        <translation>没有演示</translation>
+    </message>
+    <message>
+        <source>You do not have any demos installed yet.</source>
+        <translation>您尚未安装任何演示。</translation>
+    </message>
+    <message>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
     </message>
 </context>
 <context>
@@ -475,6 +553,53 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CANCEL</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeView</name>
+    <message>
+        <source>ONLINE DOCS</source>
+        <translation>在线文档</translation>
+    </message>
+    <message>
+        <source>Our thorough and well-organized documentation covers all aspects of development within CORVANE.
+
+Online version is constantly updated by the team of technical writers.</source>
+        <translation>我们详尽而条理清晰的文档涵盖了 CORVANE 开发的方方面面。
+
+在线版本由技术写作团队持续更新。</translation>
+    </message>
+    <message>
+        <source>OFFLINE DOCS</source>
+        <translation>离线文档</translation>
+    </message>
+    <message>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>离线版本是在线文档的 CHM 格式快照（您可能需要安装查看器）。</translation>
+    </message>
+    <message>
+        <source>FORUM</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <source>There is an amazing and friendly community of real-time 3D professionals, who share their knowledge online. Join and ask for help, or share your ideas with others.</source>
+        <translation>这里有一个出色而友好的实时 3D 专业人士社区，他们在线分享知识。加入并寻求帮助，或与他人分享您的想法。</translation>
+    </message>
+    <message>
+        <source>DISCORD SERVER</source>
+        <translation>DISCORD 服务器</translation>
+    </message>
+    <message>
+        <source>The fastest way to get in touch with CORVANE enthusiasts and the development team. Discuss in real-time what&apos;s important for you.</source>
+        <translation>与 CORVANE 爱好者和开发团队取得联系的最快方式。实时讨论对您重要的事情。</translation>
+    </message>
+    <message>
+        <source>PRIVATE SUPPORT</source>
+        <translation>专属支持</translation>
+    </message>
+    <message>
+        <source>Dedicated support staff works together with the core technology engineers to help you solve any question while using CORVANE. Get professional help promptly! This secure channel should be used if you need to discuss anything covered by an NDA.</source>
+        <translation>专属支持人员与核心技术工程师携手，帮助您解决使用 CORVANE 时遇到的任何问题。快速获得专业帮助！如果您需要讨论受保密协议约束的内容，请使用此安全渠道。</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,14 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>System Requirements</source>
         <translation>系统要求</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>COPY AS PROJECT</source>
+        <translation>复制为项目</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ Rectangle {
         views[NavMenu.NavigationMenu.Assets] = "asset/AssetView.qml"
         views[NavMenu.NavigationMenu.AddOnsStore] = "asset/AddOnsStoreView.qml"
         views[NavMenu.NavigationMenu.Tools] = "tools/ToolsView.qml"
+        views[NavMenu.NavigationMenu.Demos] = "demo/DemoView.qml"
+        views[NavMenu.NavigationMenu.Knowledge] = "know/KnowledgeView.qml"
         return views
     }
     property var _components: ({})
@@ -227,6 +229,15 @@ Rectangle {
         target: root.sdkPresenter
         function onShowAddSdkPopup(sdk) {
             root.showAddSdkPopup(sdk)
+        }
+    }
+
+    // The demo page's copy dialog asks for the installed add-ons.
+    Connections {
+        target: contentView.item
+        ignoreUnknownSignals: true
+        function onManageInstalledAddons() {
+            menu.activateElement(NavMenu.NavigationMenu.Addons)
         }
     }
 

@@ -293,6 +293,9 @@ class State:
                             width, height, file_name = picture
                             zf.writestr(top + "/.meta/images/" + file_name,
                                         png_bytes(width, height, file_name))
+                if kind == "docs":
+                    # The compiled help file an installed documentation package is opened by.
+                    zf.writestr(top + "/CorvaneManual.chm", b"ITSF" + pid.encode())
                 if kind == "sdks":
                     # The folders an installed SDK must have.
                     for sub in ("bin", "include", "source", "utils"):

@@ -11,6 +11,11 @@ Item {
     property string viewName
     // Makes the detail page; the object gets the record in its `record` property.
     property Component detailComponent
+    // Room the detail page leaves beside itself within the stack's width.
+    property int detailWidthAllowance: 158
+    // The stack's object and accessible names.
+    property string stackName: root.viewName + ".Stack"
+    property string stackAccessibleName: root.stackName
     property alias initialItem: stack.initialItem
     readonly property bool detailShown: stack.depth > 1
     // The default SDK's version as text; empty without one. The record's version is a byte
@@ -37,7 +42,8 @@ Item {
 
     StackView {
         id: stack
-        objectName: root.viewName + ".Stack"
+        objectName: root.stackName
+        Accessible.name: root.stackAccessibleName
         anchors.fill: parent
     }
 
@@ -68,7 +74,7 @@ Item {
                 anchors.leftMargin: 64
                 anchors.topMargin: 48
                 width: detail.item ? Math.min(detail.item.implicitWidth,
-                                              Math.max(stack.width - 158, 480)) : 0
+                                              Math.max(stack.width - root.detailWidthAllowance, 480)) : 0
                 height: detail.item ? Math.min(detail.item.implicitHeight, stack.height - 64) : 0
                 sourceComponent: root.detailComponent
                 onLoaded: detail.item.record = Qt.binding(function() { return page.record })

@@ -19,6 +19,13 @@ Ui.Card {
     property var presenter
     // Besides not blocked, what INSTALL needs.
     property bool installAllowed: true
+    // Demos: RUN and COPY AS PROJECT beside the installed actions, the card's icons on the
+    // buttons, and OPEN FOLDER enabled while a task runs.
+    property bool demoActions: false
+    property bool runAvailable: false
+    // Called instead of the presenter's install and for RUN, when set.
+    property var installAction: null
+    property var runAction: null
 
     // Ids are byte strings: compared as text.
     readonly property string recordId: root.record ? String(root.record.id) : ""
@@ -171,7 +178,21 @@ Ui.Card {
                     visible: !root.installed
                     enabled: !root.blocked && root.installAllowed
                     text: qsTr("INSTALL")
-                    onClicked: root.presenter.install(root.record.id)
+                    icon.source: root.demoActions ? "qrc:/icons/install-icon.svg" : ""
+                    onClicked: root.installAction ? root.installAction(root.record)
+                                                  : root.presenter.install(root.record.id)
+                }
+
+                Ui.UHButton {
+                    objectName: root.viewName + ".RunButton"
+                    Accessible.name: root.viewName + ".RunButton"
+                    width: 208
+                    height: 40
+                    visible: root.demoActions && root.installed
+                    enabled: !root.blocked && root.runAvailable
+                    text: qsTr("RUN")
+                    icon.source: "qrc:/icons/run-icon.svg"
+                    onClicked: if (root.runAction) root.runAction(root.record)
                 }
 
                 Ui.UHButton {
@@ -180,8 +201,9 @@ Ui.Card {
                     width: 208
                     height: 40
                     visible: root.installed
-                    enabled: !root.blocked
+                    enabled: root.demoActions || !root.blocked
                     text: qsTr("OPEN FOLDER")
+                    icon.source: root.demoActions ? "qrc:/icons/folder-icon.svg" : ""
                     onClicked: root.presenter.openFolderById(root.record.id)
                 }
 
@@ -194,7 +216,21 @@ Ui.Card {
                     visible: root.installed
                     enabled: !root.blocked
                     text: qsTr("UNINSTALL")
+                    icon.source: root.demoActions ? "qrc:/icons/uninstall-icon.svg" : ""
                     onClicked: root.presenter.uninstall(root.record.id)
+                }
+
+                // Copying a demo into a project comes with the project dialogs.
+                Ui.UHButton {
+                    objectName: root.viewName + ".CopyAsProjectButton"
+                    Accessible.name: root.viewName + ".CopyAsProjectButton"
+                    width: 208
+                    height: 40
+                    type: Ui.UHButton.Grey
+                    visible: root.demoActions && root.installed
+                    enabled: false
+                    text: qsTr("COPY AS PROJECT")
+                    icon.source: "qrc:/icons/copy-icon.svg"
                 }
             }
 

@@ -1,5 +1,7 @@
 #include "launcher.h"
 #include "app/addon/AddonPresenter.h"
+#include "app/demo/DemoPresenter.h"
+#include "app/doc/DocPresenter.h"
 #include "app/asset/AssetPresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
@@ -510,6 +512,14 @@ bool Launcher::createPresenters(App::Application& app)
         addonService_.get(), addonRegistry_.get(), messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Addon", addonPresenter_.get());
 
+    demoPresenter_ = std::make_unique<App::DemoPresenter>(
+        demoService_.get(), demoRegistry_.get(), messageNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Demo", demoPresenter_.get());
+
+    docPresenter_ = std::make_unique<App::DocPresenter>(docService_.get(), docRegistry_.get(),
+                                                        messageNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Doc", docPresenter_.get());
+
     toolsPresenter_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
                                                             messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Tools", toolsPresenter_.get());
@@ -618,6 +628,10 @@ App::SdkPresenter* Launcher::createSdkPresenter()
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sdk", sdkPresenter_.get());
     connect(sdkPresenter_.get(), &App::SdkPresenter::defaultSdkChanged, this,
             &Launcher::prefetchThumbnails);
+    connect(sdkPresenter_.get(), &App::SdkPresenter::requestDemosRemoval, demoPresenter_.get(),
+            &App::DemoPresenter::removeAllDemosForVersion);
+    connect(sdkPresenter_.get(), &App::SdkPresenter::requestDocsRemoval, docPresenter_.get(),
+            &App::DocPresenter::removeAllDocsForVersion);
     sdkService_->restoreQueue();
     return sdkPresenter_.get();
 }
@@ -636,6 +650,26 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
     addons.refetch = [this] { addonPresenter_->fetchAddons(); };
     addons.reset = [this] { addonPresenter_->reset(); };
     catalogues.push_back(std::move(addons));
+
+    Driver::Catalogue demos;
+    demos.start = [this](Rest::IRestService* rest) {
+        demoPresenter_->setProvider(new Pk::DemoProvider(rest));
+        return Driver::pending(demoPresenter_->fetchDemos());
+    };
+    demos.context = demoPresenter_.get();
+    demos.refetch = [this] { demoPresenter_->fetchDemos(); };
+    demos.reset = [this] { demoPresenter_->reset(); };
+    catalogues.push_back(std::move(demos));
+
+    Driver::Catalogue docs;
+    docs.start = [this](Rest::IRestService* rest) {
+        docPresenter_->setProvider(new Pk::DocProvider(rest));
+        return Driver::pending(docPresenter_->fetchDocs());
+    };
+    docs.context = docPresenter_.get();
+    docs.refetch = [this] { docPresenter_->fetchDocs(); };
+    docs.reset = [this] { docPresenter_->reset(); };
+    catalogues.push_back(std::move(docs));
 
     Driver::Catalogue assets;
     assets.start = [this](Rest::IRestService* rest) {
@@ -683,7 +717,9 @@ void Launcher::prefetchThumbnails()
     const QByteArray version = sdkPresenter_->getDefaultSdkVersion();
     if (version.isEmpty())
         return;
-    // The template and demo presenters hand the card images of `version` to prefetchUrl.
+    // The template presenter will hand its card images of `version` over the same way.
+    demoPresenter_->forEachDemoImage(QString::fromLatin1(version),
+                                     [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
 }
 
 void Launcher::startSession()

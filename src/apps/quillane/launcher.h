@@ -106,6 +106,8 @@ namespace App {
 class AddonPresenter;
 class Application;
 class AssetPresenter;
+class DemoPresenter;
+class DocPresenter;
 class QueuePresenter;
 class ToolsPresenter;
 class SettingsPresenter;
@@ -240,6 +242,8 @@ private:
     // One per signed-in session.
     std::unique_ptr<App::SdkPresenter> sdkPresenter_;
     std::unique_ptr<App::AddonPresenter> addonPresenter_;
+    std::unique_ptr<App::DemoPresenter> demoPresenter_;
+    std::unique_ptr<App::DocPresenter> docPresenter_;
     std::unique_ptr<App::ToolsPresenter> toolsPresenter_;
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;

@@ -325,6 +325,12 @@ private slots:
     void addOnsStorePage();
     void toolsPage_data() { sizesAndDirections(); }
     void toolsPage();
+    void demoPage_data() { sizesAndDirections(); }
+    void demoPage();
+    void demoPageEmpty_data() { sizesAndDirections(); }
+    void demoPageEmpty();
+    void knowledgePage_data() { sizesAndDirections(); }
+    void knowledgePage();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -342,6 +348,8 @@ private:
     void fillQueue();
     // The SDK page in the content area over `model`.
     QObject* showSdkPage(Window& window, App::Private::PkSdkModel* model);
+    // The demo page as its own menu entry shows it.
+    QObject* showDemos(Window& window);
     // The page of a menu entry ("Addons", "Assets", "AddOnsStore", "Tools") as the menu shows
     // it, for the default SDK's asset place `assetView`.
     QObject* showEntry(Window& window, const QString& entry, int assetView);
@@ -1017,6 +1025,13 @@ QObject* tst_Geometry::showEntry(Window& window, const QString& entry, int asset
     return qvariant_cast<QObject*>(content->property("item"));
 }
 
+QObject* tst_Geometry::showDemos(Window& window)
+{
+    // Demos beside the samples, not nested in them: the entry of its own.
+    window.run(QStringLiteral("Quil.Sdk.navigationView = 2"));
+    return showEntry(window, QStringLiteral("Demos"), 0);
+}
+
 QUrl tst_Geometry::picture(const QString& name, QColor color, QSize size)
 {
     const QString path = home_.filePath(name + QStringLiteral(".png"));
@@ -1237,6 +1252,83 @@ void tst_Geometry::opensAtDefaultSizeHeldToMinimum()
              "the window sticks out of the desktop at the top or bottom");
     const QStringList warnings = check_->takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_Geometry::demoPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    fillCatalogue(standIns_->demos(), QStringLiteral("demo"), 7);
+    QObject* page = showDemos(*window);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("DemoView"));
+    QObject* grid = window->find(QStringLiteral("Quil::DemoView"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->property("count").toInt(), 7);
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("demo-grid"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("demo-grid-end"));
+    QObject* stack = page->findChild<QObject*>(QStringLiteral("Content"));
+    QVERIFY(stack);
+    for (const char* id : { "demo_0", "demo_1" }) {
+        QVERIFY(QMetaObject::invokeMethod(
+            page, "showDetail", Q_ARG(QVariant, standIns_->demos()->findById(QByteArray(id)))));
+        auto* current = qvariant_cast<QObject*>(stack->property("currentItem"));
+        QObject* detail = current ? current->findChild<QObject*>(QStringLiteral("Quil::DemoDetailView"))
+                                  : nullptr;
+        QVERIFY(detail);
+        QVERIFY(galleryShown(detail));
+        check(*window, QStringLiteral("demo-detail-%1").arg(QLatin1String(id)));
+    }
+    QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
+    standIns_->demos()->reset();
+    finish(window);
+}
+
+// No demos for the default SDK: the empty card; then the SDK withdrawn: the notice instead.
+void tst_Geometry::demoPageEmpty()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QVERIFY(showDemos(*window));
+    QObject* card = window->find(QStringLiteral("EmptyCard"));
+    QVERIFY(card && card->property("visible").toBool());
+    check(*window, QStringLiteral("demo-page-empty"));
+    window->run(QStringLiteral(
+        "Quil.Sdk.revokedReplacement = { id: 'sdk_brenna_bin_linux-2.20.0', name: 'Corvane 2 "
+        "Brenna <b>Next</b>', version: '2.20.0' }"));
+    QTRY_VERIFY(window->find(QStringLiteral("RevokedSdkNotice")));
+    check(*window, QStringLiteral("demo-page-revoked"));
+    window->run(QStringLiteral("Quil.Sdk.revokedReplacement = undefined"));
+    finish(window);
+}
+
+void tst_Geometry::knowledgePage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    for (const char* version : { "2.18.0", "2.19.1" })
+        standIns_->docs()->add(QString::fromLatin1(version));
+    standIns_->docs()->setInstalled("doc2.18.0", true);
+    QObject* page = showEntry(*window, QStringLiteral("Knowledge"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("KnowledgeView"));
+    QTRY_COMPARE(page->property("count").toInt(), 5);
+    auto* view = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(view));
+    check(*window, QStringLiteral("knowledge-page"));
+    QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(view));
+    check(*window, QStringLiteral("knowledge-page-end"));
+    standIns_->docs()->reset();
+    finish(window);
 }
 
 QTEST_MAIN(tst_Geometry)

@@ -2,6 +2,8 @@
 
 #include "app/addon/PkAddonModel.h"
 #include "app/asset/PkAssetModel.h"
+#include "app/demo/PkDemoModel.h"
+#include "app/doc/DocModel.h"
 #include "app/tools/ToolsModel.h"
 #include "package/records.h"
 
@@ -32,8 +34,10 @@ CatalogueStandIn::CatalogueStandIn(Kind kind)
 {
     if (kind_ == Addons)
         model_ = std::make_unique<App::Private::PkAddonModel>();
-    else
+    else if (kind_ == Assets)
         model_ = std::make_unique<App::Private::PkAssetModel>();
+    else
+        model_ = std::make_unique<App::Private::PkDemoModel>();
 }
 
 CatalogueStandIn::~CatalogueStandIn() = default;
@@ -86,10 +90,14 @@ QVariant CatalogueStandIn::add(const QVariantMap& fields, bool installed)
         const auto addon = recordOf<Pk::Addon>(fields);
         static_cast<App::Private::PkAddonModel*>(model_.get())->addAddon(addon, installed);
         value = QVariant::fromValue(addon);
-    } else {
+    } else if (kind_ == Assets) {
         const auto asset = recordOf<Pk::Asset>(fields);
         static_cast<App::Private::PkAssetModel*>(model_.get())->addAsset(asset, installed);
         value = QVariant::fromValue(asset);
+    } else {
+        const auto demo = recordOf<Pk::Demo>(fields);
+        static_cast<App::Private::PkDemoModel*>(model_.get())->addDemo(demo, installed);
+        value = QVariant::fromValue(demo);
     }
     const QByteArray id = fields.value(QStringLiteral("id")).toString().toUtf8();
     records_.insert(id, value);
@@ -122,9 +130,86 @@ void CatalogueStandIn::reset()
     // The views hold the model: it stays, emptied.
     if (kind_ == Addons)
         static_cast<App::Private::PkAddonModel*>(model_.get())->clear();
-    else
+    else if (kind_ == Assets)
         static_cast<App::Private::PkAssetModel*>(model_.get())->clear();
+    else
+        static_cast<App::Private::PkDemoModel*>(model_.get())->clear();
     records_.clear();
+    installed_.clear();
+    blocked_.clear();
+    calls_.clear();
+    emit changed();
+}
+
+DocStandIn::DocStandIn()
+    : model_(std::make_unique<App::Private::DocModel>())
+{
+}
+
+DocStandIn::~DocStandIn() = default;
+
+QAbstractItemModel* DocStandIn::packageModel() const
+{
+    return model_.get();
+}
+
+void DocStandIn::install(const QVariant& id)
+{
+    calls_ << QStringLiteral("install ") + QString::fromUtf8(id.toByteArray());
+    emit changed();
+}
+
+void DocStandIn::uninstall(const QVariant& id)
+{
+    calls_ << QStringLiteral("uninstall ") + QString::fromUtf8(id.toByteArray());
+    emit changed();
+}
+
+void DocStandIn::open(const QVariant& id)
+{
+    calls_ << QStringLiteral("open ") + QString::fromUtf8(id.toByteArray());
+    emit changed();
+}
+
+bool DocStandIn::isInstalled(const QVariant& id) const
+{
+    return installed_.value(id.toByteArray());
+}
+
+bool DocStandIn::isBlocked(const QVariant& id) const
+{
+    return blocked_.value(id.toByteArray());
+}
+
+void DocStandIn::add(const QString& version)
+{
+    Pk::Doc doc;
+    doc.version = version.toUtf8();
+    doc.id = "doc" + doc.version;
+    model_->addDoc(doc);
+}
+
+void DocStandIn::setInstalled(const QByteArray& id, bool installed)
+{
+    installed_.insert(id, installed);
+    if (installed)
+        emit this->installed(id);
+    else
+        emit uninstalled(id);
+}
+
+void DocStandIn::setBlocked(const QByteArray& id, bool blocked)
+{
+    blocked_.insert(id, blocked);
+    if (blocked)
+        emit this->blocked(id);
+    else
+        emit unblocked(id);
+}
+
+void DocStandIn::reset()
+{
+    model_->clear();
     installed_.clear();
     blocked_.clear();
     calls_.clear();

@@ -14,6 +14,7 @@
 
 namespace App::Private {
 class CardModel;
+class DocModel;
 class ToolsModel;
 } // namespace App::Private
 
@@ -24,7 +25,7 @@ class CatalogueStandIn : public QObject
     Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
 
 public:
-    enum Kind { Addons, Assets };
+    enum Kind { Addons, Assets, Demos };
 
     explicit CatalogueStandIn(Kind kind);
     ~CatalogueStandIn() override;
@@ -60,6 +61,46 @@ private:
     const Kind kind_;
     std::unique_ptr<App::Private::CardModel> model_;
     QHash<QByteArray, QVariant> records_;
+    QHash<QByteArray, bool> installed_;
+    QHash<QByteArray, bool> blocked_;
+    QStringList calls_;
+};
+
+// The documentation presenter ("Doc"): the real list model, filled by the test, and the flags
+// the card asks for, changed as the presenter's signals tell.
+class DocStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
+    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    DocStandIn();
+    ~DocStandIn() override;
+
+    QAbstractItemModel* packageModel() const;
+
+    Q_INVOKABLE void install(const QVariant& id);
+    Q_INVOKABLE void uninstall(const QVariant& id);
+    Q_INVOKABLE void open(const QVariant& id);
+    Q_INVOKABLE bool isInstalled(const QVariant& id) const;
+    Q_INVOKABLE bool isBlocked(const QVariant& id) const;
+
+    // A catalogue entry of that version, id "doc" + version.
+    Q_INVOKABLE void add(const QString& version);
+    Q_INVOKABLE void setInstalled(const QByteArray& id, bool installed);
+    Q_INVOKABLE void setBlocked(const QByteArray& id, bool blocked);
+    Q_INVOKABLE void reset();
+
+signals:
+    void installed(QByteArray id);
+    void uninstalled(QByteArray id);
+    void blocked(QByteArray id);
+    void unblocked(QByteArray id);
+    void changed();
+
+private:
+    std::unique_ptr<App::Private::DocModel> model_;
     QHash<QByteArray, bool> installed_;
     QHash<QByteArray, bool> blocked_;
     QStringList calls_;

@@ -288,6 +288,8 @@ WindowStandIns::WindowStandIns()
     , queueTest_(new QueueTest)
     , addons_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Addons))
     , assets_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Assets))
+    , demos_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Demos))
+    , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
 {
     queue_->addAdapter(queueTest_);
@@ -297,6 +299,8 @@ WindowStandIns::WindowStandIns()
 WindowStandIns::~WindowStandIns()
 {
     tools_.reset();
+    docs_.reset();
+    demos_.reset();
     assets_.reset();
     addons_.reset();
     queue_.reset();
@@ -340,6 +344,8 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
                                  "Sdk");
     registerShared(uri, "Addon", addons_.get());
     registerShared(uri, "Asset", assets_.get());
+    registerShared(uri, "Demo", demos_.get());
+    registerShared(uri, "Doc", docs_.get());
     registerShared(uri, "Tools", tools_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());

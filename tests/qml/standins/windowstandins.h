@@ -38,6 +38,7 @@ class ProjectModel;
 
 class QueueTest;
 class CatalogueStandIn;
+class DocStandIn;
 class ToolsStandIn;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
@@ -197,6 +198,8 @@ public:
     QueueTest* queueTest() const { return queueTest_; }
     CatalogueStandIn* addons() const { return addons_.get(); }
     CatalogueStandIn* assets() const { return assets_.get(); }
+    CatalogueStandIn* demos() const { return demos_.get(); }
+    DocStandIn* docs() const { return docs_.get(); }
     ToolsStandIn* tools() const { return tools_.get(); }
 
 private:
@@ -211,5 +214,7 @@ private:
     QueueTest* queueTest_ = nullptr;
     std::unique_ptr<CatalogueStandIn> addons_;
     std::unique_ptr<CatalogueStandIn> assets_;
+    std::unique_ptr<CatalogueStandIn> demos_;
+    std::unique_ptr<DocStandIn> docs_;
     std::unique_ptr<ToolsStandIn> tools_;
 };

@@ -135,14 +135,18 @@ private slots:
                              QStringLiteral("sdk_caldrin_bin_linux-2.21.0"),
                              QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2") };
         QTest::newRow("documentation whole")
-            << idsOf<Pk::DocProvider>() << QStringList { QStringLiteral("doc2.20.0") };
+            << idsOf<Pk::DocProvider>()
+            << QStringList { QStringLiteral("doc2.14.0"), QStringLiteral("doc2.15.1"),
+                             QStringLiteral("doc2.20.0") };
         QTest::newRow("assets") << idsOf<Pk::AssetProvider>()
                                 << QStringList { QStringLiteral("city_blocks2.15.1linux"),
                                                  QStringLiteral("forest_pack2.14.0linux"),
                                                  QStringLiteral("forest_pack2.15.1linux"),
                                                  QStringLiteral("rock_pack1.2linux") };
         QTest::newRow("demos") << idsOf<Pk::DemoProvider>()
-                               << QStringList { QStringLiteral("oil_rig2.20.0linux") };
+                               << QStringList { QStringLiteral("canyon2.14.0linux"),
+                                                QStringLiteral("harbor2.14.0linux"),
+                                                QStringLiteral("oil_rig2.20.0linux") };
         // Tools for both systems are kept.
         QTest::newRow("tools") << idsOf<Pk::ToolProvider>()
                                << QStringList { QStringLiteral("tool_asset_packer1.0linux"),

@@ -18,6 +18,8 @@ SdkStandInBase {
     property var calls: []
     // What the support gate reads of every SDK.
     property bool sdkSupported: true
+    // The withdrawn default SDK's replacement record; none while the default SDK stands.
+    property var revokedReplacement: undefined
 
     signal newSdkChanged()
     signal showAddSdkPopup(var sdk)
@@ -113,6 +115,19 @@ SdkStandInBase {
         return sdkSupported
     }
 
+    function isSdkVersionSupported(version) {
+        return sdkSupported
+    }
+
+    function isRevoked(id) {
+        return revokedReplacement !== undefined && !!defaultSdk
+                && String(id) === String(defaultSdk.id)
+    }
+
+    function getRevokedReplacement(id) {
+        return isRevoked(id) ? revokedReplacement : undefined
+    }
+
     function getDownloadSizeOfUninstalledSdk(id) {
         return 3.4 * 1024 * 1024 * 1024
     }
@@ -135,5 +150,6 @@ SdkStandInBase {
         newSdkAnnouncementPending = false
         calls = []
         sdkSupported = true
+        revokedReplacement = undefined
     }
 }

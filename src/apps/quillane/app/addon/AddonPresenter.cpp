@@ -19,17 +19,7 @@ namespace Private {
 QVector<Pk::Addon> addonCards(const QVector<Pk::Addon>& catalogue,
                               const QVector<QPair<QString, Pk::Addon>>& installed)
 {
-    QVector<Pk::Addon> all = catalogue;
-    for (const auto& [folder, addon] : installed)
-        all.append(installedForm(addon, folder));
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Pk::Addon& a, const Pk::Addon& b) { return a.id < b.id; });
-    QVector<Pk::Addon> cards;
-    for (const Pk::Addon& addon : qAsConst(all)) {
-        if (cards.isEmpty() || cards.constLast().id != addon.id)
-            cards.append(addon);
-    }
-    return cards;
+    return catalogueCards(catalogue, installed);
 }
 
 } // namespace Private

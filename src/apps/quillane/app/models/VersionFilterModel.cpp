@@ -5,17 +5,13 @@
 
 namespace App {
 
-namespace {
-
-bool matches(const QString& packageVersion, const QString& sdkVersion)
+bool matchesSdkVersion(const QString& package_version, const QString& sdk_version)
 {
-    if (!sdkVersion.startsWith(packageVersion, Qt::CaseSensitive))
+    if (!sdk_version.startsWith(package_version, Qt::CaseSensitive))
         return false;
-    return sdkVersion.size() == packageVersion.size()
-        || sdkVersion.at(packageVersion.size()) == QLatin1Char('_');
+    return sdk_version.size() == package_version.size()
+        || sdk_version.at(package_version.size()) == QLatin1Char('_');
 }
-
-} // namespace
 
 VersionFilterModel::VersionFilterModel(QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -34,7 +30,7 @@ bool VersionFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
         return false;
     const QVariant data = sourceModel()->index(sourceRow, 0, sourceParent).data(VersionRole);
     SOFT_ASSERT(data.isValid() && data.canConvert<QString>(), return false);
-    return matches(data.toString(), version_);
+    return matchesSdkVersion(data.toString(), version_);
 }
 
 } // namespace App

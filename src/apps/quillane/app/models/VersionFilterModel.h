@@ -5,6 +5,10 @@
 
 namespace App {
 
+// Whether a package of package_version is made for an SDK of sdk_version: the SDK version is
+// the package's or continues it with "_".
+bool matchesSdkVersion(const QString& package_version, const QString& sdk_version);
+
 // Keeps the packages made for one SDK version: a row of version V stays when `version` is V or
 // continues V with "_" (2.18 matches 2.18 and 2.18_x, never 2.18.1). Without a version nothing
 // shows, so the views stay empty until a default SDK is known.

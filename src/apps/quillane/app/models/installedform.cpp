@@ -40,6 +40,11 @@ Pk::Asset installedForm(const Pk::Asset& asset, const QString& package_folder)
     return withInstalledImages(asset, package_folder);
 }
 
+Pk::Demo installedForm(const Pk::Demo& demo, const QString& package_folder)
+{
+    return withInstalledImages(demo, package_folder);
+}
+
 Pk::Tool installedForm(const Pk::Tool& tool, const QString& package_folder)
 {
     Pk::Tool installed = tool;

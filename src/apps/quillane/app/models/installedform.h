@@ -1,9 +1,17 @@
 #pragma once
 
+#include "app/models/VersionFilterModel.h"
+#include "base/future.h"
+#include "package/error.h"
 #include "package/records.h"
 
+#include <QPair>
 #include <QString>
 #include <QUrl>
+#include <QVector>
+
+#include <algorithm>
+#include <memory>
 
 namespace Pk {
 class PackageService;
@@ -23,6 +31,7 @@ QUrl installedImageUrl(const QString& package_folder, const QUrl& url);
 Pk::Addon installedForm(const Pk::Addon& addon, const QString& package_folder);
 Pk::Asset installedForm(const Pk::Asset& asset, const QString& package_folder);
 Pk::Tool installedForm(const Pk::Tool& tool, const QString& package_folder);
+Pk::Demo installedForm(const Pk::Demo& demo, const QString& package_folder);
 
 // Where a package's card picture is kept: the pictures folder and the file name of
 // installed_card (the registered record's card address).
@@ -32,5 +41,83 @@ QString installedCardImagePath(const QString& package_folder, const QUrl& instal
 // there already has the card's size). A package that came without pictures gets the folder.
 void refreshInstalledCardImage(Pk::PackageService& service, const QUrl& catalogue_card,
                                const QString& package_folder, const QUrl& installed_card);
+
+// The cards of a catalogue kind: the catalogue, then the installed form of every registered
+// package, by id bytes; of each id the first, so the catalogue's record wins.
+template<typename Record>
+QVector<Record> catalogueCards(const QVector<Record>& catalogue,
+                               const QVector<QPair<QString, Record>>& installed)
+{
+    QVector<Record> all = catalogue;
+    for (const auto& [folder, record] : installed)
+        all.append(installedForm(record, folder));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Record& a, const Record& b) { return a.id < b.id; });
+    QVector<Record> cards;
+    for (const Record& record : qAsConst(all)) {
+        if (cards.isEmpty() || cards.constLast().id != record.id)
+            cards.append(record);
+    }
+    return cards;
+}
+
+// Asks provider for its catalogue, hands the answer to the presenter's slot, and completes once
+// the slot has taken it; without a provider it fails at once.
+template<typename Provider, typename Presenter, typename Answer>
+std::shared_ptr<Base::Future<Pk::Result<void>>> fetchCatalogue(Provider* provider,
+                                                                 Presenter* presenter,
+                                                                 void (Presenter::*slot)(Answer))
+{
+    auto result = std::make_shared<Base::Future<Pk::Result<void>>>();
+    Base::Promise<Pk::Result<void>> promise(result);
+    if (!provider) {
+        promise.setValue(tl::make_unexpected(Pk::Error::RemoteError));
+        return result;
+    }
+    auto answer = provider->fetch();
+    answer->then(presenter, slot);
+    answer->then(presenter, [promise = std::move(promise)](const std::decay_t<Answer>& re) mutable {
+        if (re)
+            promise.setValue({});
+        else
+            promise.setValue(tl::make_unexpected(re.error()));
+    });
+    return result;
+}
+
+// The first record of that id in the catalogue, or none.
+template<typename Record>
+const Record* catalogueRecord(const QVector<Record>& catalogue, const QByteArray& id)
+{
+    const auto it = std::find_if(catalogue.cbegin(), catalogue.cend(),
+                                 [&id](const Record& record) { return record.id == id; });
+    return it == catalogue.cend() ? nullptr : &*it;
+}
+
+// Removes the entry registered at exactly that folder; nothing when none is.
+template<typename Registry> void removeEntryAt(Registry& registry, const QString& folder)
+{
+    for (auto it = registry.entries().cbegin(); it != registry.entries().cend(); ++it) {
+        if (it->path == folder) {
+            registry.remove(it.key());
+            return;
+        }
+    }
+}
+
+// The ids of the entries whose package version is made for sdk_version, collected before
+// anything is removed.
+template<typename Registry>
+QList<QByteArray> entriesForSdkVersion(const Registry& registry, const QString& sdk_version)
+{
+    // Compared as the Latin-1 bytes the versions are kept in.
+    const QString sdk = QString::fromLatin1(sdk_version.toLatin1());
+    QList<QByteArray> ids;
+    for (auto it = registry.entries().cbegin(); it != registry.entries().cend(); ++it) {
+        if (matchesSdkVersion(QString::fromLatin1(it->package.version), sdk))
+            ids << it.key();
+    }
+    return ids;
+}
 
 } // namespace App::Private

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "base/future.h"
+#include "base/ostype.h"
+#include "package/error.h"
+#include "package/records.h"
+#include "project/core/enums.h"
+#include "project/core/types.h"
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+namespace Pk {
+class DemoProvider;
+class DemoService;
+class DemoRegistry;
+class Task;
+} // namespace Pk
+namespace Utils {
+class INotifyService;
+}
+
+namespace App {
+
+namespace Private {
+class PkDemoModel;
+
+// The API a copied demo's project starts with, from the files of the demo (any depth): C# before
+// a Visual Studio project (Windows only), CMake, make, then script.
+Pr::AppApi demoApi(const QStringList& files, Utils::OsType os);
+} // namespace Private
+
+// The demos (singleton "Demo"): the service's catalogue and the installed demos as cards, with
+// install, uninstall and open, and what a copy of a demo starts with.
+class DemoPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
+
+public:
+    using FetchFuture = std::shared_ptr<Base::Future<Pk::Result<void>>>;
+
+    DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registry,
+                  Utils::INotifyService* notifier, QObject* parent = nullptr);
+    ~DemoPresenter() override;
+
+    QAbstractItemModel* packageModel() const;
+
+    // Takes ownership, deleting the previous provider, then brings back the saved queue.
+    void setProvider(Pk::DemoProvider* provider);
+    // Completes once the answer has been taken into the list.
+    FetchFuture fetchDemos();
+    // Sign-out: the queue is saved and the session's catalogue dropped.
+    void reset();
+
+    // The card picture of every catalogue demo made for sdk_version, in catalogue order.
+    void forEachDemoImage(const QString& sdk_version, const std::function<void(QUrl)>& function);
+
+    Q_INVOKABLE void install(const QVariant& demo_id);
+    Q_INVOKABLE void uninstall(const QVariant& demo_id);
+    Q_INVOKABLE void openFolderById(const QVariant& demo_id);
+    Q_INVOKABLE bool isInstalled(const QVariant& demo_id) const;
+    Q_INVOKABLE bool isBlocked(const QVariant& demo_id) const;
+    Q_INVOKABLE void removeAllDemosForVersion(const QString& sdk_version);
+    Q_INVOKABLE int getDemoApi(const Pr::Demo& demo) const;
+    Q_INVOKABLE int getDemoPrecision(const Pr::Demo& demo) const;
+
+signals:
+    void installed(QByteArray id);
+    void uninstalled(QByteArray id);
+    void blocked(QByteArray id);
+    void unblocked(QByteArray id);
+
+public slots:
+    void onDemosResponseReceived(Pk::Result<QVector<Pk::Demo>> re);
+    void onPackageAdded(QByteArray id);
+    void onPackageRemoved(QByteArray id);
+    void onPackageInstalled(QByteArray id, QString path);
+    void onPackageUninstalled(QByteArray id, QString path);
+    void onServiceTaskEnqueued(const Pk::Task* task);
+    void onServiceTaskDequeued(const Pk::Task* task);
+
+private:
+    void uninstallById(const QByteArray& id);
+    void refreshCardImage(const QByteArray& id);
+
+    Pk::DemoService* service_;
+    Pk::DemoRegistry* registry_;
+    Utils::INotifyService* notifier_;
+    std::unique_ptr<Pk::DemoProvider> provider_;
+    QVector<Pk::Demo> catalogue_;
+    std::unique_ptr<Private::PkDemoModel> model_;
+};
+
+} // namespace App

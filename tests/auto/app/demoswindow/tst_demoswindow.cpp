@@ -1,0 +1,284 @@
+// Runs the whole program against the developer-service stand-in and walks the demo and
+// knowledge pages as a user does, through the views by object name:
+//   1. an SDK below internal version 57 as the default: the demos sit under Samples and show
+//      the stand-in's demos of its version;
+//   2. Install: the card is blocked while the download runs; once installed, Open Folder and
+//      the detail page;
+//   3. Knowledge: OFFLINE DOCS installs the lowest version, then OPEN hands its help file over.
+// Exit code 0 when every step was seen.
+#include "fixturesdk.h"
+#include "launcher.h"
+#include "testsupport/devservice.h"
+#include "testsupport/program.h"
+#include "testsupport/windowdriver.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using TestSupport::ItemVisibility;
+
+const QString sdkVersion = QStringLiteral("2.14.0");
+const QString cardName
+    = QStringLiteral("Main.Loader.MainView.Content.Loader.DemoView.Content.DemoDelegate.Card");
+constexpr int longWaitMs = 120000;
+
+QString outputDir;
+QString homeDir;
+TestSupport::DevService* service = nullptr;
+int failures = 0;
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    ++failures;
+    if (QQuickWindow* window = TestSupport::shownQuickWindow())
+        TestSupport::saveWindowPicture(
+            window, QDir(outputDir).filePath(QStringLiteral("failure-%1.png").arg(failures)));
+}
+
+bool expect(const QString& what, const std::function<bool()>& condition,
+            int timeoutMs = TestSupport::defaultWaitMs)
+{
+    if (TestSupport::waitUntil(condition, timeoutMs))
+        return true;
+    fail(what);
+    return false;
+}
+
+void picture(const QString& name)
+{
+    std::fprintf(stdout, "-- %s\n", qPrintable(name));
+    std::fflush(stdout);
+    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
+                                        QDir(outputDir).filePath(name + QStringLiteral(".png"))))
+        fail(QStringLiteral("no picture %1").arg(name));
+}
+
+// What the program hands to the system's handler of local files.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList paths;
+
+public slots:
+    void openUrl(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+OpenedFiles* opened = nullptr;
+
+bool click(QQuickItem* item, const QString& what)
+{
+    if (item && item->isEnabled() && TestSupport::clickItem(item))
+        return true;
+    fail(QStringLiteral("%1 cannot be clicked").arg(what));
+    return false;
+}
+
+bool menuEntry(const QString& entry)
+{
+    return click(TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry,
+                                       ItemVisibility::VisibleOnly),
+                 QStringLiteral("the menu entry ") + entry);
+}
+
+QQuickItem* demoCard(const QByteArray& id)
+{
+    for (QQuickItem* item : TestSupport::findNamedItems(
+             TestSupport::namedView(QStringLiteral("DemoView")), cardName,
+             ItemVisibility::VisibleOnly)) {
+        if (item->property("demoId").toString() == QString::fromLatin1(id))
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem* part(QQuickItem* within, const QString& name)
+{
+    return within ? TestSupport::findNamedItem(within, name, ItemVisibility::VisibleOnly) : nullptr;
+}
+
+// Step 1.
+bool demoCards()
+{
+    FixtureSdk::Options options;
+    options.version = sdkVersion;
+    options.internalVersion = 52;
+    const QString folder = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-") + sdkVersion);
+    const std::optional<Pr::Sdk> built = FixtureSdk::build(folder, options);
+    QObject* sdk = TestSupport::sdkPresenter();
+    if (!built || !sdk || !QMetaObject::invokeMethod(sdk, "import", Q_ARG(QString, folder))) {
+        fail(QStringLiteral("the SDK could not be added"));
+        return false;
+    }
+    bool made = false;
+    if (!expect(QStringLiteral("the SDK could not be made the default"), [&] {
+            QMetaObject::invokeMethod(sdk, "setDefaultSdk", Q_RETURN_ARG(bool, made),
+                                      Q_ARG(QVariant, QVariant(built->id.toUtf8())));
+            return made;
+        }))
+        return false;
+    if (!menuEntry(QStringLiteral("Samples")) || !menuEntry(QStringLiteral("SamplesDemos")))
+        return false;
+    if (!expect(QStringLiteral("the demo page shows not both demos of the SDK"), [] {
+            return demoCard("harbor2.14.0linux") && demoCard("canyon2.14.0linux")
+                && !demoCard("oil_rig2.20.0linux");
+        }))
+        return false;
+    QQuickItem* image = part(demoCard("harbor2.14.0linux"), QStringLiteral("DemoImage"));
+    expect(QStringLiteral("the Harbor card shows no picture"),
+           [&] { return image && image->property("status").toInt() == 1; });
+    picture(QStringLiteral("demos-grid"));
+    return true;
+}
+
+// Step 2.
+bool installDemo()
+{
+    service->fault(QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
+                                 { QStringLiteral("paths"),
+                                   QJsonArray { QStringLiteral("/downloadDemo") } } });
+    service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
+    if (!click(part(demoCard("harbor2.14.0linux"), QStringLiteral("Install")),
+               QStringLiteral("Install")))
+        return false;
+    expect(QStringLiteral("the card is not blocked while its download runs"), [] {
+        QQuickItem* install = part(demoCard("harbor2.14.0linux"), QStringLiteral("Install"));
+        return install && !install->isEnabled();
+    });
+    picture(QStringLiteral("demos-blocked"));
+    service->fault(QJsonObject {});
+    if (!expect(
+            QStringLiteral("the demo was not installed"),
+            [] {
+                QQuickItem* open = part(demoCard("harbor2.14.0linux"), QStringLiteral("OpenFolder"));
+                return open && open->isEnabled();
+            },
+            longWaitMs))
+        return false;
+    opened->paths.clear();
+    click(part(demoCard("harbor2.14.0linux"), QStringLiteral("OpenFolder")),
+          QStringLiteral("Open Folder"));
+    if (expect(QStringLiteral("Open Folder opened nothing"),
+               [] { return !opened->paths.isEmpty(); }, 5000)
+        && !QDir(opened->paths.constFirst()).exists())
+        fail(QStringLiteral("Open Folder opened no folder: %1").arg(opened->paths.join(' ')));
+    picture(QStringLiteral("demos-installed"));
+    // The picture of the card opens the detail page.
+    click(part(demoCard("harbor2.14.0linux"), QStringLiteral("DemoImage")),
+          QStringLiteral("the card"));
+    if (!TestSupport::waitForView(QStringLiteral("Quil::DemoDetailView"),
+                                  { QStringLiteral("DemoDetailView.OpenFolderButton"),
+                                    QStringLiteral("DemoDetailView.UninstallButton") })) {
+        fail(QStringLiteral("the detail page of the installed demo did not show"));
+        return false;
+    }
+    picture(QStringLiteral("demos-detail"));
+    click(TestSupport::namedItem(QStringLiteral("DemoView.BackButton"), ItemVisibility::VisibleOnly),
+          QStringLiteral("Back"));
+    return expect(QStringLiteral("Back did not lead to the cards"), [] {
+        return !TestSupport::namedView(QStringLiteral("Quil::DemoDetailView"));
+    });
+}
+
+// Step 3.
+bool offlineDocs()
+{
+    if (!menuEntry(QStringLiteral("Knowledge")))
+        return false;
+    const auto button = [](const QString& name) {
+        return TestSupport::namedItem(QStringLiteral("KnowledgeView.") + name + "Button",
+                                      ItemVisibility::VisibleOnly);
+    };
+    if (!expect(QStringLiteral("OFFLINE DOCS offers no install"), [&] {
+            return button(QStringLiteral("Install")) && button(QStringLiteral("Install"))->isEnabled();
+        }))
+        return false;
+    QQuickItem* docCard = TestSupport::namedItem(QStringLiteral("KnowledgeView.OfflineDocs"),
+                                                 ItemVisibility::VisibleOnly);
+    if (!docCard || docCard->property("docId").toString() != QLatin1String("doc2.14.0"))
+        fail(QStringLiteral("the lowest documentation version is not the chosen one"));
+    picture(QStringLiteral("knowledge"));
+    click(button(QStringLiteral("Install")), QStringLiteral("INSTALL"));
+    if (!expect(
+            QStringLiteral("the documentation was not installed"),
+            [&] {
+                return button(QStringLiteral("Uninstall")) && button(QStringLiteral("Open"))
+                    && button(QStringLiteral("Open"))->isEnabled();
+            },
+            longWaitMs))
+        return false;
+    opened->paths.clear();
+    click(button(QStringLiteral("Open")), QStringLiteral("OPEN"));
+    if (expect(QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); },
+               5000)) {
+        const QString path = opened->paths.constFirst();
+        if (!path.endsWith(QLatin1String("/CorvaneManual.chm")) || !QFileInfo::exists(path))
+            fail(QStringLiteral("OPEN opened %1").arg(path));
+    }
+    picture(QStringLiteral("knowledge-installed"));
+    return true;
+}
+
+void runScript()
+{
+    opened = new OpenedFiles;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), opened, "openUrl");
+    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
+                                          longWaitMs)) {
+        fail(QStringLiteral("signing in did not lead to the main view"));
+    } else {
+        TestSupport::closeWelcomePopup(10000);
+        if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
+                                     { QStringLiteral("NewSdkPopup.CloseButton") })) {
+            TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                                         QStringLiteral("NewSdkPopup.CloseButton")));
+            TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
+        }
+        // Each step needs the one before it.
+        demoCards() && installDemo() && offlineDocs();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCoreApplication::exit(failures == 0 ? 0 : 1);
+}
+
+void startScript()
+{
+    QTimer::singleShot(0, qApp, runScript);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)
+
+int main(int argc, char** argv)
+{
+    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
+                    .filePath(QStringLiteral("demoswindow"));
+    QDir().mkpath(outputDir);
+    TestSupport::StandInProgram program;
+    if (!program.setUp(QStringLiteral("Local stand-in")))
+        return 2;
+    service = &program.service();
+    homeDir = program.homePath();
+    const int result = program.run<Launcher>(argv[0]);
+    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
+    return result;
+}
+
+#include "tst_demoswindow.moc"
