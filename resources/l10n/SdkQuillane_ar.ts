@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>خطأ في تثبيت الإضافة</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>خطأ في تثبيت المورد</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>تحذير SDK</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>عيّن SDK بالإصدار 2.15.1 أو أحدث كـ SDK افتراضي لعرض هذا المورد.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>لا يدعم SDK الافتراضي هذا المورد.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>حدث خطأ داخلي (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>خطأ في تثبيت الأداة</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 مثبّت بالفعل. أزل تثبيته لتنزيل إصدار آخر.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>يجري بالفعل تنزيل إصدار آخر من %1.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Fehler bei der Add-on-Installation</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Fehler bei der Asset-Installation</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>SDK-Warnung</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Legen Sie SDK 2.15.1 oder neuer als Standard-SDK fest, um dieses Asset anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Dieses Asset wird vom Standard-SDK nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>Ein interner Fehler ist aufgetreten (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Fehler bei der Werkzeug-Installation</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 ist bereits installiert. Deinstallieren Sie es, um eine andere Version herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Eine andere Version von %1 wird bereits heruntergeladen.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Addon install error</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Asset install error</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>Sdk warning</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Set SDK 2.15.1+ as the default SDK to view this asset.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>This asset is not supported by the default SDK.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>An internal error occured (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Tool install error</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 is already installed. Uninstall it to download another version.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Another version of %1 is already being downloaded.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Erreur d’installation de l’extension</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Erreur d’installation de la ressource</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>Avertissement SDK</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Définissez un SDK 2.15.1 ou ultérieur comme SDK par défaut pour afficher cette ressource.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Cette ressource n’est pas prise en charge par le SDK par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>Une erreur interne s&apos;est produite (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Erreur d’installation de l’outil</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 est déjà installé. Désinstallez-le pour télécharger une autre version.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Une autre version de %1 est déjà en cours de téléchargement.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>Ошибка установки дополнения</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>Ошибка установки ассета</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>Предупреждение SDK</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Чтобы открыть этот ассет, выберите SDK версии 2.15.1 или новее в качестве SDK по умолчанию.</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Этот ассет не поддерживается SDK по умолчанию.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>Произошла внутренняя ошибка (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>Ошибка установки инструмента</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 уже установлен. Удалите его, чтобы загрузить другую версию.</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Другая версия %1 уже загружается.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,32 @@
     </message>
 </context>
 <context>
+    <name>App::AddonPresenter</name>
+    <message>
+        <source>Addon install error</source>
+        <translation>附加组件安装错误</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <source>Asset install error</source>
+        <translation>资源安装错误</translation>
+    </message>
+    <message>
+        <source>Sdk warning</source>
+        <translation>SDK 警告</translation>
+    </message>
+    <message>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>请将 2.15.1 或更高版本的 SDK 设为默认 SDK 以查看此资源。</translation>
+    </message>
+    <message>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>默认 SDK 不支持此资源。</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -148,6 +174,21 @@
     <message>
         <source>An internal error occured (%1).</source>
         <translation>发生内部错误 (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>App::ToolsPresenter</name>
+    <message>
+        <source>Tool install error</source>
+        <translation>工具安装错误</translation>
+    </message>
+    <message>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 已安装。请先卸载它再下载其他版本。</translation>
+    </message>
+    <message>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>%1 的另一个版本正在下载中。</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,8 @@ class DevServiceTest(unittest.TestCase):
         sdks = json.loads(self.call("GET", "/sdks", headers={"Auth-Id": token})[2])["data"]
         linux = sorted(k for k in sdks if "linux" in k)
         self.assertEqual(linux, ["sdk_brenna_bin_linux-2.20.0",
+                                 "sdk_brenna_bin_pro_linux-2.14.0",
+                                 "sdk_brenna_bin_pro_linux-2.15.1",
                                  "sdk_caldrin_bin_editor_linux-2.21.0",
                                  "sdk_caldrin_bin_linux-2.21.0",
                                  "sdk_caldrin_bin_linux-2.22.0.2"])
@@ -154,6 +156,44 @@ class DevServiceTest(unittest.TestCase):
         self.assertEqual(sdks["sdk_caldrin_bin_editor_linux-2.21.0"]["type"], "bin_editor")
         latest = json.loads(self.call("GET", "/sdks/latest", headers={"Auth-Id": token})[2])["data"]
         self.assertEqual(latest["version"], "2.22.0.2")
+
+    def test_pictures_answer_pngs_of_the_asked_size(self):
+        import struct
+        for path, size in (("/images/336x252/card.png", (336, 252)),
+                           ("/images/1x1/dot.png", (1, 1))):
+            status, headers, body = self.call("GET", path)
+            self.assertEqual((status, headers["Content-Type"]), (200, "image/png"), path)
+            self.assertEqual(body[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", body[16:24]), size)
+        for path in ("/images/0x10/a.png", "/images/9999x1/a.png", "/images/10x10/a.jpg",
+                     "/images/10x10/../a.png", "/images/10/a.png"):
+            self.assertEqual(self.call("GET", path)[0], 404, path)
+        log = json.loads(self.call("GET", "/__control/log")[2])
+        self.assertEqual(log[0]["path"], "/images/336x252/card.png")
+
+    def test_catalogue_pictures_are_on_the_stand_in_and_in_the_archives(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        for path, download in (("/addOns", "/downloadAddon"), ("/assets", "/downloadAsset"),
+                               ("/demos", "/downloadDemo"), ("/tools", "/downloadTool")):
+            catalogue = json.loads(self.call("GET", path, headers=auth)[2])["data"]
+            with_pictures = {k: e for k, e in catalogue.items() if e.get("card_image")}
+            self.assertTrue(with_pictures, path)
+            for key, entry in with_pictures.items():
+                addresses = [entry["card_image"]] + entry.get("images", [])
+                for address in addresses:
+                    self.assertTrue(address.startswith(self.base + "/images/"), address)
+                    self.assertEqual(self.call("GET", address[len(self.base):])[0], 200)
+                status, _, body = self.call("GET", download + "?id=" + key, headers=auth)
+                self.assertEqual(status, 200)
+                names = zipfile.ZipFile(io.BytesIO(body)).namelist()
+                for address in addresses:
+                    picture = address.rsplit("/", 1)[1]
+                    self.assertTrue(any(n.endswith("/.meta/images/" + picture) for n in names),
+                                    (key, picture, names))
+                manifest = next(n for n in names if n.endswith("/manifest"))
+                text = zipfile.ZipFile(io.BytesIO(body)).read(manifest).decode()
+                self.assertIn("<card_image>%s</card_image>" % entry["card_image"], text)
 
     def test_rate_fault_paces_an_archive(self):
         import time

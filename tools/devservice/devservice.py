@@ -19,13 +19,21 @@ import sys
 import tempfile
 import threading
 import time
+import struct
 import zipfile
+import zlib
 from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qsl, unquote, urlsplit
 from xml.sax.saxutils import escape as xml_escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Pictures: /images/<width>x<height>/<name>.png answers a PNG of that size; the catalogues name
+# them relative to the stand-in and get its address filled in when answered.
+IMAGE_PREFIX = "/images/"
+IMAGE_KINDS = ("addons", "assets", "demos", "tools")
+MAX_IMAGE_SIDE = 4096
 
 # Service error codes the stand-in sends itself.
 AUTH_ID_WASNT_SET = 1002
@@ -89,6 +97,10 @@ def text(value):
     return "" if value is None else str(value)
 
 
+def gallery(entry):
+    return "".join("<image>%s</image>" % xml_escape(text(i)) for i in entry.get("images", []) if i)
+
+
 def manifest_for(kind, pid, entry):
     """The package's `manifest` file, in the format the installed-package readers expect."""
     e = entry or {}
@@ -113,8 +125,8 @@ def manifest_for(kind, pid, entry):
                     "extern_plugin"):
             add(key, e.get(key))
         add("dependency", e.get("dependency"))
-        fields.append("  <images><card_image>%s</card_image></images>"
-                      % xml_escape(text(e.get("card_image"))))
+        fields.append("  <images><card_image>%s</card_image>%s</images>"
+                      % (xml_escape(text(e.get("card_image"))), gallery(e)))
     elif kind == "demos":
         add("resource", "demo")
         for key in ("title", "name", "version", "os", "description", "features", "requirements",
@@ -122,8 +134,9 @@ def manifest_for(kind, pid, entry):
                     "run_workflow", "project_template", "plugins"):
             add(key, e.get(key))
         add("dependency", e.get("dependency"))
-        fields.append("  <images><card_image>%s</card_image><thumb>%s</thumb></images>"
-                      % (xml_escape(text(e.get("card_image"))), xml_escape(text(e.get("thumb")))))
+        fields.append("  <images><card_image>%s</card_image><thumb>%s</thumb>%s</images>"
+                      % (xml_escape(text(e.get("card_image"))), xml_escape(text(e.get("thumb"))),
+                         gallery(e)))
     elif kind == "docs":
         add("version", e.get("version"))
         add("release_date", e.get("release_date"))
@@ -136,6 +149,8 @@ def manifest_for(kind, pid, entry):
         for key in ("title", "tool_name", "version", "os", "description", "documentation_url",
                     "timestamp"):
             add(key, e.get(key))
+        fields.append("  <images><card_image>%s</card_image></images>"
+                      % xml_escape(text(e.get("card_image"))))
     elif kind == "templates":
         template, version = e
         for key in ("name", "topic", "title", "description"):
@@ -153,6 +168,61 @@ def manifest_for(kind, pid, entry):
                     "release_date", "notes"):
             add(key, e.get(key))
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest>\n%s\n</manifest>\n" % "\n".join(fields)
+
+
+def png_bytes(width, height, seed):
+    """A plain PNG of one colour (chosen by seed) with a darker frame, width x height pixels."""
+    digest = hashlib.sha1(seed.encode("utf-8")).digest()
+    fill = bytes(64 + b % 160 for b in digest[:3])
+    frame = bytes(b // 2 for b in fill)
+    inner = b"\0" + frame + fill * (width - 2) + frame if width >= 2 else b"\0" + frame * width
+    edge = b"\0" + frame * width
+    rows = [edge if y in (0, height - 1) else inner for y in range(height)]
+    raw = b"".join(rows)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def parse_image_path(path):
+    """(width, height, file name) of an /images/ path, or None."""
+    if not path.startswith(IMAGE_PREFIX):
+        return None
+    parts = path[len(IMAGE_PREFIX):].split("/")
+    if len(parts) != 2 or not parts[1].endswith(".png"):
+        return None
+    size = parts[0].split("x")
+    if len(size) != 2 or not all(n.isdigit() for n in size):
+        return None
+    width, height = int(size[0]), int(size[1])
+    if not (0 < width <= MAX_IMAGE_SIDE and 0 < height <= MAX_IMAGE_SIDE):
+        return None
+    return width, height, unquote(parts[1])
+
+
+def image_paths(entry):
+    """The picture addresses of a catalogue entry: card first, then the gallery."""
+    paths = []
+    if entry.get("card_image"):
+        paths.append(entry["card_image"])
+    paths.extend(i for i in entry.get("images", []) if i)
+    return paths
+
+
+def with_base(entry, base):
+    """The entry with its relative picture addresses made absolute on base."""
+    e = copy.deepcopy(entry)
+    if isinstance(e.get("card_image"), str) and e["card_image"].startswith("/"):
+        e["card_image"] = base + e["card_image"]
+    if isinstance(e.get("images"), list):
+        e["images"] = [base + i if isinstance(i, str) and i.startswith("/") else i
+                       for i in e["images"]]
+    return e
 
 
 def folder_name(pid):
@@ -197,10 +267,13 @@ class State:
             return None
         return fx.get(kind, {}).get(pid)
 
-    def archive_path(self, kind, pid, entry):
-        """Builds (once) and returns the zip of a package: one folder with a `manifest`."""
+    def archive_path(self, kind, pid, entry, base=""):
+        """Builds (once) and returns the zip of a package: one folder with a `manifest` and, for
+        the kinds with pictures, those pictures in `.meta/images` under their file names."""
         size = self.archive_sizes.get(pid, 0)
-        key = (kind, pid, size)
+        key = (kind, pid, size, base)
+        if kind in IMAGE_KINDS:
+            entry = with_base(entry, base)
         with self.lock:
             path = self.archives.get(key)
             if path and os.path.exists(path):
@@ -212,6 +285,13 @@ class State:
                 zf.writestr(top + "/manifest", manifest_for(kind, pid, entry))
                 zf.writestr(top + "/README.txt", "Package %s\n" % pid)
                 zf.writestr(zipfile.ZipInfo(top + "/data/"), "")
+                if kind in IMAGE_KINDS:
+                    for address in image_paths(entry):
+                        picture = parse_image_path(urlsplit(address).path)
+                        if picture:
+                            width, height, file_name = picture
+                            zf.writestr(top + "/.meta/images/" + file_name,
+                                        png_bytes(width, height, file_name))
                 if kind == "sdks":
                     # The folders an installed SDK must have.
                     for sub in ("bin", "include", "source", "utils"):
@@ -304,6 +384,9 @@ class Handler(BaseHTTPRequestHandler):
             })
             faults = dict(self.state.faults)
 
+        if path.startswith(IMAGE_PREFIX) and method == "GET":
+            return self.send_image(path)
+
         if faults and self.fault_applies(path):
             if "redirectTo" in faults:
                 target = faults["redirectTo"].rstrip("/") + self.path
@@ -327,6 +410,21 @@ class Handler(BaseHTTPRequestHandler):
         if data is None:
             return self.send_json(envelope_error(UNEXPECTED, "Not found"), status=404)
         self.send_json(envelope_ok(data))
+
+    def base_address(self):
+        return "http://127.0.0.1:%d" % self.server.server_address[1]
+
+    def send_image(self, path):
+        picture = parse_image_path(path)
+        if picture is None:
+            return self.send_plain(404, b"no such picture\n")
+        width, height, file_name = picture
+        data = png_bytes(width, height, file_name)
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
 
     # ---- control --------------------------------------------------------------------------
 
@@ -499,7 +597,12 @@ class Handler(BaseHTTPRequestHandler):
                 raise ServiceError(API_REQUIRED_PARAMETER, "Statistics must be JSON")
             return {}
         if path in CATALOGUES and method == "GET":
-            return copy.deepcopy(fx.get(CATALOGUES[path], {}))
+            name = CATALOGUES[path]
+            answer = copy.deepcopy(fx.get(name, {}))
+            if name in IMAGE_KINDS:
+                base = self.base_address()
+                answer = {key: with_base(entry, base) for key, entry in answer.items()}
+            return answer
         if path == "/templates" and method == "GET":
             # "first_page" (fixture only) cuts a template's versions in the list answer, as the
             # service does for templates with many versions; the rest comes from /templates/<name>.
@@ -550,7 +653,7 @@ class Handler(BaseHTTPRequestHandler):
         entry = self.state.find_package(kind, pid)
         if entry is None:
             return self.send_plain(404, b"no such package\n")
-        archive = self.state.archive_path(kind, pid, entry)
+        archive = self.state.archive_path(kind, pid, entry, self.base_address())
         total = os.path.getsize(archive)
 
         start = 0

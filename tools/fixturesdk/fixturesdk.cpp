@@ -212,8 +212,13 @@ QByteArray addonManifest(const AddonOptions& options)
         + element("dependency", options.dependencies.join(QLatin1Char(',')))
         + element("extern_plugin", options.externPlugin)
         + element("os", QString::fromLatin1(Utils::osTypeToString(options.os)));
-    if (!options.cardImage.isEmpty())
-        body += "  <images>\n  " + element("card_image", options.cardImage) + "  </images>\n";
+    const QString card = options.cardImage.isEmpty() ? options.cardImageAddress : options.cardImage;
+    if (!card.isEmpty() || !options.imageAddresses.isEmpty()) {
+        body += "  <images>\n  " + element("card_image", card);
+        for (const QString& image : options.imageAddresses)
+            body += "  " + element("image", image);
+        body += "  </images>\n";
+    }
     return manifestDocument(body);
 }
 
@@ -228,6 +233,19 @@ std::optional<QByteArray> buildAddon(const QString& folder, const AddonOptions& 
     if (!ok)
         return std::nullopt;
     return packageId(options.name, options.version, options.os);
+}
+
+std::optional<QByteArray> buildTool(const QString& folder, const ToolOptions& options)
+{
+    const QByteArray os = Utils::osTypeToString(options.os);
+    const QByteArray body = element("resource", QStringLiteral("tool"))
+        + element("tool_name", options.name) + element("version", options.version)
+        + element("title", options.title) + element("documentation_url", options.documentationUrl)
+        + element("os", QString::fromLatin1(os)) + "  <images>\n  "
+        + element("card_image", options.cardImageAddress) + "  </images>\n";
+    if (!writeManifest(folder, manifestDocument(body)))
+        return std::nullopt;
+    return "tool_" + options.name.toUtf8() + options.version.toUtf8() + os;
 }
 
 QByteArray demoManifest(const DemoOptions& options)

@@ -83,6 +83,10 @@ struct AddonOptions
     // The card image's file name below ".meta/images" (written there); empty: the manifest names
     // none.
     QString cardImage;
+    // Addresses as a catalogue gives them: the manifest's card image when cardImage is empty,
+    // and its gallery. No file is written for them.
+    QString cardImageAddress;
+    QStringList imageAddresses;
     Utils::OsType os = Utils::Host::osType();
 };
 
@@ -90,6 +94,20 @@ QByteArray addonManifest(const AddonOptions& options);
 // Writes the package into `folder` (made when missing) and returns the id the registries file it
 // under, or nothing when a file could not be written.
 std::optional<QByteArray> buildAddon(const QString& folder, const AddonOptions& options);
+
+// A tool package: its id is "tool_" + name + version + OS.
+struct ToolOptions
+{
+    QString name = QStringLiteral("fixture_tool");
+    QString version = QStringLiteral("1.0");
+    QString title = QStringLiteral("Fixture Tool");
+    QString documentationUrl;
+    // The manifest's card image address; no file is written for it.
+    QString cardImageAddress;
+    Utils::OsType os = Utils::Host::osType();
+};
+
+std::optional<QByteArray> buildTool(const QString& folder, const ToolOptions& options);
 
 // A demo package. The texts go into the manifest as they are, so values the program does not
 // know can be written too.

@@ -4,6 +4,7 @@
 #include "jobs/queue.h"
 #include "logging.h"
 #include "systemtray.h"
+#include "utils/richtext.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -127,6 +128,11 @@ void Application::copyToClipboard(const QString& value)
 {
     if (QClipboard* board = QGuiApplication::clipboard())
         board->setText(value, QClipboard::Clipboard);
+}
+
+QString Application::sanitizeRichText(const QString& text) const
+{
+    return Utils::sanitizeRichText(text);
 }
 
 QString Application::urlToString(const QUrl& url) const

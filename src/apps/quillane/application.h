@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void closeApplication();
     Q_INVOKABLE void copyToClipboard(const QString& value);
     Q_INVOKABLE QString urlToString(const QUrl& url) const;
+    // Utils::sanitizeRichText for the views that show service or manifest texts as rich text.
+    Q_INVOKABLE QString sanitizeRichText(const QString& text) const;
     Q_INVOKABLE QString makeUniqueFileName(const QString& dst_path,
                                            const QString& base_filename) const;
     Q_INVOKABLE QLocale getCurrentLocale() const;

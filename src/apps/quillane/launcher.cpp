@@ -1,4 +1,7 @@
 #include "launcher.h"
+#include "app/addon/AddonPresenter.h"
+#include "app/asset/AssetPresenter.h"
+#include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
 #include "app/queue/QueueAdapters.h"
@@ -496,8 +499,21 @@ bool Launcher::createPresenters(App::Application& app)
         return false;
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Session", sessionPresenter_.get());
 
+    addonPresenter_ = std::make_unique<App::AddonPresenter>(
+        addonService_.get(), addonRegistry_.get(), messageNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Addon", addonPresenter_.get());
+
+    toolsPresenter_ = std::make_unique<App::ToolsPresenter>(
+        toolService_.get(), toolRegistry_.get(), messageNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Tools", toolsPresenter_.get());
+
     queuePresenter_ = std::make_unique<App::QueuePresenter>();
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "TaskQueue", queuePresenter_.get());
+
+    assetPresenter_ = std::make_unique<App::AssetPresenter>(
+        assetService_.get(), assetRegistry_.get(), packageProvider_.get(),
+        messageNotifyService_.get(), navigationService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Asset", assetPresenter_.get());
 
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
@@ -520,6 +536,7 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
     sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
     sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
+    sessionServices.catalogues = sessionCatalogues();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     return true;
@@ -573,6 +590,42 @@ App::SdkPresenter* Launcher::createSdkPresenter()
             &Launcher::prefetchThumbnails);
     sdkService_->restoreQueue();
     return sdkPresenter_.get();
+}
+
+std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
+{
+    using Driver = App::SessionDriver;
+    std::vector<Driver::Catalogue> catalogues;
+
+    Driver::Catalogue addons;
+    addons.start = [this](Rest::IRestService* rest) {
+        addonPresenter_->setProvider(new Pk::AddonProvider(rest));
+        return Driver::pending(addonPresenter_->fetchAddons());
+    };
+    addons.context = addonPresenter_.get();
+    addons.refetch = [this] { addonPresenter_->fetchAddons(); };
+    addons.reset = [this] { addonPresenter_->reset(); };
+    catalogues.push_back(std::move(addons));
+
+    Driver::Catalogue assets;
+    assets.start = [this](Rest::IRestService* rest) {
+        assetPresenter_->setProvider(new Pk::AssetProvider(rest));
+        return Driver::pending(assetPresenter_->fetchAssets());
+    };
+    assets.context = assetPresenter_.get();
+    assets.refetch = [this] { assetPresenter_->fetchAssets(); };
+    assets.reset = [this] { assetPresenter_->reset(); };
+    catalogues.push_back(std::move(assets));
+
+    // A mirror change does not fetch the tools again.
+    Driver::Catalogue tools;
+    tools.start = [this](Rest::IRestService* rest) {
+        toolsPresenter_->setProvider(new Pk::ToolProvider(rest));
+        return Driver::pending(toolsPresenter_->fetchTools());
+    };
+    tools.reset = [this] { toolsPresenter_->reset(); };
+    catalogues.push_back(std::move(tools));
+    return catalogues;
 }
 
 void Launcher::releaseSdkPresenter()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sessiondriver.h"
+
 #include <QObject>
 #include <QString>
 
@@ -91,8 +93,11 @@ class PipelineFactory;
 }
 
 namespace App {
+class AddonPresenter;
 class Application;
+class AssetPresenter;
 class QueuePresenter;
+class ToolsPresenter;
 class SettingsPresenter;
 class SdkPresenter;
 class SessionPresenter;
@@ -150,6 +155,8 @@ private:
     // operations'.
     void addQueueAdapters();
     void prefetchThumbnails();
+    // The catalogue presenters' parts in a session, in the order of their fetches.
+    std::vector<App::SessionDriver::Catalogue> sessionCatalogues();
 
     // One row per package kind, in member order: how its service and its registry are made.
     struct PackageKind;
@@ -214,8 +221,11 @@ private:
     std::unique_ptr<App::SessionDriver> sessionDriver_;
     // One per signed-in session.
     std::unique_ptr<App::SdkPresenter> sdkPresenter_;
+    std::unique_ptr<App::AddonPresenter> addonPresenter_;
+    std::unique_ptr<App::ToolsPresenter> toolsPresenter_;
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
+    std::unique_ptr<App::AssetPresenter> assetPresenter_;
 };
 
 namespace App::Private {

@@ -1,6 +1,8 @@
 #include "qmltypes.h"
 
 #include "app/addon/PkAddonModel.h"
+#include "app/addon/AddonPresenter.h"
+#include "app/asset/AssetPresenter.h"
 #include "app/asset/PkAssetModel.h"
 #include "app/demo/PkDemoModel.h"
 #include "app/dev/logmodel.h"
@@ -16,6 +18,7 @@
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
+#include "app/tools/ToolsPresenter.h"
 #include "application.h"
 #include "network/qmltypes.h"
 #include "notify/qmltypes.h"
@@ -54,6 +57,7 @@ void registerCatalogueQmlTypes()
     qRegisterMetaType<Pk::Addon>("Pk::Addon");
     qRegisterMetaType<Pk::Asset>("Pk::Asset");
     qRegisterMetaType<Pk::Demo>("Pk::Demo");
+    qRegisterMetaType<Pk::Tool>("Pk::Tool");
 }
 
 void registerTemplateDialogQmlTypes()

@@ -96,17 +96,27 @@ bool SessionDriver::runInit()
         services_.addQueueAdapters();
 
     QVector<SdkPresenter::FetchFuture> sdkFetches;
+    QVector<PendingFetch> catalogueFetches;
     QPointer<SdkPresenter> sdk;
     const bool sdkMade = bool(services_.createSdkPresenter);
     if (sdkMade) {
         sdk = services_.createSdkPresenter();
         sdkFetches = { sdk->fetchSdks(), sdk->fetchRevokedSdks(), sdk->fetchLatestSdk() };
     }
+    for (const Catalogue& catalogue : services_.catalogues) {
+        if (catalogue.start)
+            catalogueFetches.append(catalogue.start(rest));
+    }
 
     Base::wait(services_.session->loadCdns());
     // Every presenter handles the outcome of its own fetch: a failed one does not stop the start.
     for (const SdkPresenter::FetchFuture& fetch : qAsConst(sdkFetches))
         waitUnlessGone(fetch, sdk);
+    for (const PendingFetch& fetch : qAsConst(catalogueFetches)) {
+        if (generation != generation_)
+            break;
+        waitForFetch(fetch);
+    }
     // Signed out while waiting: that sign-out has already put everything back. A quit while
     // waiting has released the SDK presenter: nothing is left to start.
     if (generation != generation_ || (sdkMade && !sdk))
@@ -125,6 +135,14 @@ bool SessionDriver::runInit()
             }));
     }
 
+    for (const Catalogue& catalogue : services_.catalogues) {
+        if (catalogue.refetch && catalogue.context) {
+            catalogueConnections_.append(connect(services_.session,
+                                                 &SessionPresenter::mirrorActivated,
+                                                 catalogue.context, catalogue.refetch));
+        }
+    }
+
     if (services_.healthCheckTimer) {
         services_.healthCheckTimer->setCallback([rest] { rest->healthCheck(); });
         services_.healthCheckTimer->start(std::chrono::milliseconds(healthCheckIntervalMs_));
@@ -132,6 +150,18 @@ bool SessionDriver::runInit()
     if (services_.prefetchThumbnails)
         services_.prefetchThumbnails();
     return true;
+}
+
+// A fetch whose provider went with a sign-out never answers: the sign-out ends the wait.
+void SessionDriver::waitForFetch(const PendingFetch& fetch)
+{
+    if (!fetch.future || fetch.isReady())
+        return;
+    QEventLoop loop;
+    connect(fetch.future.get(), &Base::Private::FutureSignalImpl::ready, &loop, &QEventLoop::quit);
+    connect(this, &SessionDriver::signedOut, &loop, &QEventLoop::quit);
+    if (!fetch.isReady())
+        loop.exec();
 }
 
 void SessionDriver::fallBackToOffline()
@@ -172,10 +202,20 @@ void SessionDriver::signOut()
     for (const QMetaObject::Connection& connection : qAsConst(catalogueConnections_))
         disconnect(connection);
     catalogueConnections_.clear();
-    releaseSdkPresenter();
+    releaseSessionPresenters();
     if (services_.navigation)
         services_.navigation->deactivate();
     services_.setApplicationState(Application::NotReadyState);
+    emit signedOut();
+}
+
+void SessionDriver::releaseSessionPresenters()
+{
+    releaseSdkPresenter();
+    for (const Catalogue& catalogue : services_.catalogues) {
+        if (catalogue.reset)
+            catalogue.reset();
+    }
 }
 
 void SessionDriver::releaseSdkPresenter()
@@ -207,7 +247,7 @@ void SessionDriver::onAppAboutToQuit()
     // A start still under way never reaches its sign-out.
     if (services_.applicationState
         && services_.applicationState() == Application::InitializingState)
-        releaseSdkPresenter();
+        releaseSessionPresenters();
 }
 
 } // namespace App

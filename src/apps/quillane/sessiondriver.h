@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application.h"
+#include "base/future.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -8,6 +9,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Rest {
 class IRestService;
@@ -37,6 +40,33 @@ class SessionDriver : public QObject
     Q_OBJECT
 
 public:
+    // A catalogue fetch the start waits for, whatever its value type.
+    struct PendingFetch
+    {
+        std::shared_ptr<Base::Private::FutureSignalImpl> future;
+        std::function<bool()> isReady;
+    };
+
+    template<typename T> static PendingFetch pending(std::shared_ptr<Base::Future<T>> future)
+    {
+        if (!future)
+            return {};
+        return { future, [future] { return future->isReady(); } };
+    }
+
+    // A catalogue presenter that lives for the whole run and takes part in each session.
+    struct Catalogue
+    {
+        // Hands the presenter a provider on the session's service and starts its fetch.
+        std::function<PendingFetch(Rest::IRestService*)> start;
+        // Fetches again when another mirror is chosen during the session; unset for the
+        // catalogues that do not depend on the mirror. context is the presenter.
+        QObject* context = nullptr;
+        std::function<void()> refetch;
+        // Sign-out: the presenter saves its queue and drops the session's catalogue.
+        std::function<void()> reset;
+    };
+
     struct Services
     {
         std::function<void(Application::State)> setApplicationState;
@@ -64,6 +94,8 @@ public:
         std::function<void()> releaseSdkPresenter;
         // Warms the thumbnail cache for the default SDK.
         std::function<void()> prefetchThumbnails;
+        // In the order of their fetches; reset in the same order after the SDK presenter goes.
+        std::vector<Catalogue> catalogues;
     };
 
     static constexpr int defaultHealthCheckIntervalMs = 30000;
@@ -85,7 +117,13 @@ public slots:
     void onMirrorActivated(QByteArray mirror_id);
     void onAppAboutToQuit();
 
+signals:
+    // Ends the waits of a start that a sign-out overtook.
+    void signedOut();
+
 private:
+    void waitForFetch(const PendingFetch& fetch);
+    void releaseSessionPresenters();
     // True when the session reached the ready state; false when a step failed.
     bool runInit();
     void signOut();

@@ -253,6 +253,8 @@ void tst_Application::qmlNames()
             property string build: Quil.App.buildNumber
             property var sorter: Quil.VersionSortModel {}
             property var templateSorter: Quil.TemplateVersionSortModel {}
+            property string safe: Quil.App.sanitizeRichText(
+                "<b>ok</b><img src=\"http://127.0.0.1:1/x.png\">")
         })",
                       QUrl());
     QScopedPointer<QObject> object(component.create());
@@ -264,6 +266,8 @@ void tst_Application::qmlNames()
     QCOMPARE(object->property("keyRole").toInt(), 257);
     QCOMPARE(object->property("version").toString(), QStringLiteral("2.1.5"));
     QCOMPARE(object->property("build").toString(), QStringLiteral("12848"));
+    QCOMPARE(object->property("safe").toString(),
+             QStringLiteral("<b>ok</b>&lt;img src=&quot;http://127.0.0.1:1/x.png&quot;&gt;"));
 
     QQmlComponent uncreatable(&engine);
     uncreatable.setData("import com.corvane.quillane 1.0\nApplication {}", QUrl());

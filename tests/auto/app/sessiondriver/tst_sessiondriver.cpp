@@ -1,4 +1,7 @@
+#include "app/addon/AddonPresenter.h"
+#include "app/asset/AssetPresenter.h"
 #include "app/queue/QueuePresenter.h"
+#include "app/tools/ToolsPresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "config/configfile.h"
@@ -83,6 +86,7 @@ private slots:
     void queueAdaptersPerSession();
     void restoredDownloadShowsInTheQueue();
     void projectManagerFollowsTheSession();
+    void cataloguePresentersFollowTheSession();
 
 private:
     QList<Application::State> states_;
@@ -97,6 +101,9 @@ private:
     void withQueue();
     // Rebuilds the driver with a real project manager over one listed project.
     void withProjectManager();
+    // Rebuilds the driver with the add-on, asset and tools presenters, as the launcher hands
+    // them over.
+    void withCatalogues();
     int requests(const char* path)
     {
         return TestSupport::requestsTo(service_.log(), QString::fromLatin1(path)).size();
@@ -138,6 +145,17 @@ private:
     int adaptersAtSdkPresenter_ = -1;
     std::unique_ptr<Cf::Settings> projectsList_;
     std::unique_ptr<Pr::ProjectManager> projectManager_;
+    std::unique_ptr<Pk::AddonRegistry> addonRegistry_;
+    std::unique_ptr<Pk::AssetRegistry> assetRegistry_;
+    std::unique_ptr<Pk::ToolRegistry> toolRegistry_;
+    std::unique_ptr<Pk::AddonService> addonService_;
+    std::unique_ptr<Pk::AssetService> assetService_;
+    std::unique_ptr<Pk::ToolService> toolService_;
+    std::unique_ptr<App::AddonPresenter> addons_;
+    std::unique_ptr<App::AssetPresenter> assets_;
+    std::unique_ptr<App::ToolsPresenter> tools_;
+    // The rows of the three lists when the session was declared ready.
+    QVector<int> rowsAtReady_;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -311,9 +329,76 @@ void tst_SessionDriver::withProjectManager()
     driver_->setHealthCheckInterval(healthCheckMs);
 }
 
+void tst_SessionDriver::withCatalogues()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+    fs_->setDataPath(data_->filePath(QStringLiteral("data")));
+    addonRegistry_ = std::make_unique<Pk::AddonRegistry>(fs_.get(), config_.get(),
+                                                         QStringLiteral("addon/installed"));
+    assetRegistry_ = std::make_unique<Pk::AssetRegistry>(fs_.get(), config_.get(),
+                                                         QStringLiteral("asset/installed"));
+    toolRegistry_ = std::make_unique<Pk::ToolRegistry>(fs_.get(), config_.get(),
+                                                       QStringLiteral("tool/installed"));
+    addonService_ = std::make_unique<Pk::AddonService>(fs_.get(), config_.get(), online_.get());
+    assetService_ = std::make_unique<Pk::AssetService>(fs_.get(), config_.get(), online_.get());
+    toolService_ = std::make_unique<Pk::ToolService>(fs_.get(), config_.get(), online_.get());
+    addons_ = std::make_unique<App::AddonPresenter>(addonService_.get(), addonRegistry_.get(),
+                                                    messages_.get());
+    assets_ = std::make_unique<App::AssetPresenter>(assetService_.get(), assetRegistry_.get(),
+                                                    nullptr, messages_.get(), navigation_.get());
+    tools_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
+                                                   messages_.get());
+    rowsAtReady_.clear();
+
+    SessionDriver::Services withCatalogues = services();
+    withCatalogues.setApplicationState = [this](Application::State state) {
+        state_ = state;
+        states_ << state;
+        if (state == Application::ReadyState) {
+            rowsAtReady_ = { addons_->packageModel()->rowCount(),
+                             assets_->packageModel()->rowCount(), tools_->model()->rowCount() };
+        }
+    };
+    SessionDriver::Catalogue addons;
+    addons.start = [this](Rest::IRestService* rest) {
+        addons_->setProvider(new Pk::AddonProvider(rest));
+        return SessionDriver::pending(addons_->fetchAddons());
+    };
+    addons.context = addons_.get();
+    addons.refetch = [this] { addons_->fetchAddons(); };
+    addons.reset = [this] { addons_->reset(); };
+    SessionDriver::Catalogue assets;
+    assets.start = [this](Rest::IRestService* rest) {
+        assets_->setProvider(new Pk::AssetProvider(rest));
+        return SessionDriver::pending(assets_->fetchAssets());
+    };
+    assets.context = assets_.get();
+    assets.refetch = [this] { assets_->fetchAssets(); };
+    assets.reset = [this] { assets_->reset(); };
+    SessionDriver::Catalogue tools;
+    tools.start = [this](Rest::IRestService* rest) {
+        tools_->setProvider(new Pk::ToolProvider(rest));
+        return SessionDriver::pending(tools_->fetchTools());
+    };
+    tools.reset = [this] { tools_->reset(); };
+    withCatalogues.catalogues = { addons, assets, tools };
+    driver_ = std::make_unique<SessionDriver>(std::move(withCatalogues));
+    driver_->setHealthCheckInterval(healthCheckMs);
+}
+
 void tst_SessionDriver::cleanup()
 {
     driver_.reset();
+    tools_.reset();
+    assets_.reset();
+    addons_.reset();
+    toolService_.reset();
+    assetService_.reset();
+    addonService_.reset();
+    toolRegistry_.reset();
+    assetRegistry_.reset();
+    addonRegistry_.reset();
     // The adapters go before the services they watch.
     queue_.reset();
     projectTasks_.reset();
@@ -505,6 +590,42 @@ void tst_SessionDriver::sdkCataloguesFollowTheSession()
     QCOMPARE(requests("/sdks"), 0);
     QCOMPARE(requests("/sdks/latest"), 0);
     QCOMPARE(requests("/sdks/revoked"), 0);
+}
+
+// Each sign-in hands the catalogue presenters a provider and waits for their answers; another
+// mirror fetches add-ons and assets again, not tools; sign-out empties all three.
+void tst_SessionDriver::cataloguePresentersFollowTheSession()
+{
+    withCatalogues();
+    signIn();
+    QCOMPARE(requests("/addOns"), 1);
+    QCOMPARE(requests("/assets"), 1);
+    QCOMPARE(requests("/tools"), 1);
+    QCOMPARE(rowsAtReady_.size(), 3);
+    for (int rows : qAsConst(rowsAtReady_))
+        QVERIFY(rows > 0);
+
+    emit presenter_->mirrorActivated(QByteArrayLiteral("local"));
+    QTRY_COMPARE_WITH_TIMEOUT(requests("/addOns"), 2, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests("/assets"), 2, waitMs);
+    QCOMPARE(requests("/tools"), 1);
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(addons_->packageModel()->rowCount(), 0);
+    QCOMPARE(assets_->packageModel()->rowCount(), 0);
+    QCOMPARE(tools_->model()->rowCount(), 0);
+    service_.reset();
+    emit presenter_->mirrorActivated(QByteArrayLiteral("local"));
+    QTest::qWait(200);
+    QCOMPARE(requests("/addOns"), 0);
+    QCOMPARE(requests("/assets"), 0);
+
+    // A second sign-in connects the refetches once more, not twice.
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(requests("/tools"), 1);
+    QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(mirrorActivated(QByteArray))), 3);
 }
 
 void tst_SessionDriver::sdkPresenterPerSession()

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/future.h"
+#include "package/error.h"
+#include "package/records.h"
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace Pk {
+class ToolProvider;
+class ToolService;
+class ToolRegistry;
+} // namespace Pk
+namespace Utils {
+class INotifyService;
+}
+
+namespace App {
+
+namespace Private {
+class ToolsModel;
+}
+
+// The engine tools (singleton "Tools"): the newest catalogue version of every tool that is not
+// installed, and the installed ones, with download, uninstall and open.
+class ToolsPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+
+public:
+    using FetchFuture = std::shared_ptr<Base::Future<Pk::Result<QVector<Pk::Tool>>>>;
+
+    ToolsPresenter(Pk::ToolService* service, Pk::ToolRegistry* registry,
+                   Utils::INotifyService* notifier, QObject* parent = nullptr);
+    ~ToolsPresenter() override;
+
+    QAbstractItemModel* model() const;
+
+    // Takes ownership; the previous provider is deleted.
+    void setProvider(Pk::ToolProvider* provider);
+    FetchFuture fetchTools();
+    void reset();
+
+    Q_INVOKABLE void install(const QVariant& tool_id);
+    Q_INVOKABLE void uninstall(const QVariant& tool_id);
+    Q_INVOKABLE void openFolderById(const QVariant& tool_id);
+
+private:
+    void onToolsResponseReceived(const Pk::Result<QVector<Pk::Tool>>& result);
+    void refreshCardImage(const QByteArray& id);
+    void rebuild();
+
+    Pk::ToolService* service_;
+    // A reference: its soft asserts read as the conditions they check.
+    Pk::ToolRegistry& registry_;
+    std::unique_ptr<Pk::ToolProvider> provider_;
+    Utils::INotifyService* notifier_;
+    std::unique_ptr<Private::ToolsModel> model_;
+    QHash<QByteArray, Pk::Tool> tools_;
+};
+
+namespace Private {
+
+// What the tools page lists: the installed tools (card images in their folders) and, for each
+// name not installed, the catalogue tool with the greater version, or the later timestamp when
+// the versions are equal or cannot be compared; sorted by title (UTF-16 code units).
+QVector<Pk::Tool> toolCards(const QVector<QPair<QString, Pk::Tool>>& installed,
+                            const QHash<QByteArray, Pk::Tool>& catalogue);
+
+} // namespace Private
+
+} // namespace App

@@ -1,0 +1,440 @@
+#include "app/addon/AddonPresenter.h"
+#include "app/addon/PkAddonModel.h"
+#include "config/configfile.h"
+#include "fixturesdk.h"
+#include "notify/messagenotifyservice.h"
+#include "package/packageservice.h"
+#include "package/providers.h"
+#include "package/registry.h"
+#include "package/services.h"
+#include "rest/restserviceoffline.h"
+#include "testsupport/catalogue.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using App::AddonPresenter;
+using Roles = App::Private::PkAddonModel::Roles;
+using FixtureSdk::AddonOptions;
+
+namespace {
+
+const QByteArray roadId("road_builder2.14.0linux");
+const QByteArray riverId("river_kit2.14.0linux");
+const QByteArray terrainId("terrain_tools1.0.0linux");
+const QByteArray giantId("giant_addon1.0linux");
+constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpacked each
+
+// Records the addresses the program hands to the desktop.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+// One installation with the add-on services and the presenter on them.
+class Setup
+{
+public:
+    Setup(int number, Rest::IRestService* rest)
+        : installation(number)
+        , rest_(rest)
+        , registry(installation.fs.get(), installation.config.get(), QStringLiteral("addon/installed"))
+        , service(installation.fs.get(), installation.config.get(), rest)
+        , presenter(&service, &registry, &notifier)
+        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+    {
+    }
+
+    // An add-on placed in the data folder by hand, registered.
+    QByteArray install(AddonOptions options)
+    {
+        options.os = Utils::Linux;
+        const QString folder = installation.data(QStringLiteral("addons/") + options.name);
+        if (!FixtureSdk::buildAddon(folder, options))
+            return {};
+        const Pk::Result<QByteArray> id = registry.add(folder);
+        return id ? *id : QByteArray();
+    }
+
+    static AddonOptions addon(const QString& name, const QString& version, const QString& title,
+                              const QString& card = {}, const QStringList& images = {})
+    {
+        AddonOptions options;
+        options.name = name;
+        options.version = version;
+        options.title = title;
+        options.cardImageAddress = card;
+        options.imageAddresses = images;
+        return options;
+    }
+
+    bool signIn(Rest::IRestService* rest = nullptr)
+    {
+        presenter.setProvider(new Pk::AddonProvider(rest ? rest : rest_));
+        return bool(TestSupport::waitFor(presenter.fetchAddons()));
+    }
+
+    QAbstractItemModel* model() const { return presenter.packageModel(); }
+    int rowOf(const QByteArray& id) const
+    {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->index(row, 0).data(App::IdRole).toByteArray() == id)
+                return row;
+        }
+        return -1;
+    }
+    QVariant role(const QByteArray& id, int role) const
+    {
+        const int row = rowOf(id);
+        return row < 0 ? QVariant() : model()->index(row, 0).data(role);
+    }
+    QList<QByteArray> ids() const
+    {
+        QList<QByteArray> ids;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            ids << model()->index(row, 0).data(App::IdRole).toByteArray();
+        return ids;
+    }
+    Pk::Addon record(const QByteArray& id) const { return role(id, Roles::AddonRole).value<Pk::Addon>(); }
+
+    TestSupport::Installation installation;
+    Rest::IRestService* rest_;
+    Pk::AddonRegistry registry;
+    Pk::AddonService service;
+    Utils::MessageNotifyService notifier;
+    AddonPresenter presenter;
+    QSignalSpy messages;
+};
+
+class tst_AddonPresenter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<TestSupport::RestClient> client_;
+    UrlSink urls_;
+    int counter_ = 0;
+
+    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
+    TestSupport::DevService& service() { return client_->service(); }
+    int requests(const QString& path)
+    {
+        return TestSupport::requestsTo(service().log(), path).size();
+    }
+    static QString imagesOf(const Setup& s, const QString& name)
+    {
+        return s.installation.data(QStringLiteral("addons/") + name + QStringLiteral("/.meta/images"));
+    }
+    void liftFaults()
+    {
+        service().fault(QJsonObject { { QStringLiteral("stall"), false } });
+        service().reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::isolateHome(home_));
+        TestSupport::keepLoopbackOffProxies();
+        if (!TestSupport::devServiceAvailable())
+            QSKIP("the developer-service stand-in is not there");
+        const QString fixture = home_.filePath(QStringLiteral("fixture.json"));
+        // One add-on no disk can hold.
+        QVERIFY(TestSupport::writeEditedFixture(fixture, [](QJsonObject& f) {
+            QJsonObject addons = f.value(QLatin1String("addons")).toObject();
+            QJsonObject giant = addons.value(QLatin1String(terrainId)).toObject();
+            giant[QStringLiteral("name")] = QStringLiteral("giant_addon");
+            giant[QStringLiteral("title")] = QStringLiteral("Giant");
+            giant[QStringLiteral("version")] = QStringLiteral("1.0");
+            giant[QStringLiteral("size")] = QString::number(giantBytes);
+            giant[QStringLiteral("uncompressed_size")] = QString::number(giantBytes);
+            addons.insert(QLatin1String(giantId), giant);
+            f[QStringLiteral("addons")] = addons;
+        }));
+        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
+        client_->service().setFixture(fixture);
+        QVERIFY(client_->start());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    void init()
+    {
+        service().reset();
+        urls_.opened.clear();
+    }
+
+    void cleanup() { liftFaults(); }
+
+    // The pure part of the rebuild: the catalogue, then the installed forms, by id bytes, the
+    // first of each id kept.
+    void cards_data()
+    {
+        QTest::addColumn<QByteArrayList>("catalogue");
+        QTest::addColumn<QByteArrayList>("installed");
+        QTest::addColumn<QStringList>("expected"); // id:origin
+
+        QTest::newRow("empty") << QByteArrayList() << QByteArrayList() << QStringList();
+        QTest::newRow("catalogue record wins over the installed form")
+            << QByteArrayList { "b", "a" } << QByteArrayList { "a" }
+            << QStringList { "a:catalogue", "b:catalogue" };
+        QTest::newRow("installed only")
+            << QByteArrayList { "b" } << QByteArrayList { "c", "a" }
+            << QStringList { "a:installed", "b:catalogue", "c:installed" };
+        QTest::newRow("duplicate catalogue ids keep the first")
+            << QByteArrayList { "a", "b", "a" } << QByteArrayList()
+            << QStringList { "a:catalogue", "b:catalogue" };
+        QTest::newRow("byte order: capitals and digits before small letters")
+            << QByteArrayList { "b", "B", "1", "a_" } << QByteArrayList()
+            << QStringList { "1:catalogue", "B:catalogue", "a_:catalogue", "b:catalogue" };
+    }
+
+    void cards()
+    {
+        QFETCH(QByteArrayList, catalogue);
+        QFETCH(QByteArrayList, installed);
+        QFETCH(QStringList, expected);
+
+        QVector<Pk::Addon> records;
+        int position = 0;
+        for (const QByteArray& id : catalogue) {
+            Pk::Addon addon;
+            addon.id = id;
+            addon.title = QStringLiteral("catalogue %1").arg(position++);
+            addon.cardImage = QUrl(QStringLiteral("http://127.0.0.1:1/images/card.png"));
+            records << addon;
+        }
+        QVector<QPair<QString, Pk::Addon>> entries;
+        for (const QByteArray& id : installed) {
+            Pk::Addon addon;
+            addon.id = id;
+            addon.cardImage = QUrl(QStringLiteral("http://127.0.0.1:1/images/card.png"));
+            entries.append({ QStringLiteral("/data/addons/") + QString::fromLatin1(id), addon });
+        }
+        QStringList got;
+        QStringList titles;
+        for (const Pk::Addon& addon : App::Private::addonCards(records, entries)) {
+            const bool local = addon.cardImage.isLocalFile();
+            got << QString::fromLatin1(addon.id) + (local ? ":installed" : ":catalogue");
+            if (local) {
+                QCOMPARE(addon.cardImage.toLocalFile(),
+                         QStringLiteral("/data/addons/%1/.meta/images/card.png")
+                             .arg(QString::fromLatin1(addon.id)));
+            } else {
+                titles << addon.title;
+            }
+        }
+        QCOMPARE(got, expected);
+        // Of duplicate ids the earlier record stays.
+        if (QTest::currentDataTag() == QByteArray("duplicate catalogue ids keep the first"))
+            QCOMPARE(titles, (QStringList { "catalogue 0", "catalogue 1" }));
+    }
+
+    // Catalogue and installed add-ons together, then uninstalls of both kinds.
+    void catalogueAndInstalled()
+    {
+        auto s = setup();
+        QCOMPARE(s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)",
+                                          "http://127.0.0.1:1/images/336x252/road%20card.png")),
+                 roadId);
+        QCOMPARE(s->install(Setup::addon("old_addon", "1.0", "Old",
+                                          "http://127.0.0.1:1/a/b/old%20card.png",
+                                          { "https://example.com/g/one.png" })),
+                 QByteArray("old_addon1.0linux"));
+
+        QVERIFY(s->signIn());
+        QCOMPARE(s->ids(),
+                 (QList<QByteArray> { giantId, "old_addon1.0linux", riverId, roadId, terrainId }));
+
+        // The catalogue record, installed.
+        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), true);
+        QCOMPARE(s->role(roadId, Roles::TitleRole).toString(), QStringLiteral("Road Builder"));
+        QCOMPARE(s->role(roadId, Roles::CardImageRole).toUrl(),
+                 QUrl(service().url().toString() + "/images/336x252/road_builder_card.png"));
+        QCOMPARE(s->role(riverId, Roles::InstalledRole).toBool(), false);
+
+        // The installed form: its pictures in the package folder, file names decoded.
+        const QString images = imagesOf(*s, QStringLiteral("old_addon"));
+        const Pk::Addon old = s->record("old_addon1.0linux");
+        QCOMPARE(old.cardImage, QUrl::fromLocalFile(images + QStringLiteral("/old card.png")));
+        QCOMPARE(old.images, (QList<QUrl> { QUrl::fromLocalFile(images + "/one.png") }));
+        QVERIFY(old.cardImage.toString().startsWith(QLatin1String("file:/")));
+
+        QSignalSpy uninstalled(&s->presenter, &AddonPresenter::uninstalled);
+        // A catalogue add-on keeps its card and offers Install again, with the catalogue's size.
+        s->presenter.uninstall(roadId);
+        QVERIFY(uninstalled.wait(20000));
+        QCOMPARE(uninstalled.last().first().toByteArray(), roadId);
+        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(roadId, Roles::UncompressedSizeRole).value<quint64>(), quint64(8192));
+        QVERIFY(!s->presenter.isInstalled(roadId));
+
+        // Any other add-on leaves the list.
+        s->presenter.uninstall(QByteArray("old_addon1.0linux"));
+        QVERIFY(uninstalled.wait(20000));
+        QCOMPARE(s->rowOf("old_addon1.0linux"), -1);
+        QCOMPARE(s->messages.count(), 0);
+    }
+
+    // A failed answer: the installed add-ons only, the error in the future, no message.
+    void failedAnswer()
+    {
+        auto s = setup();
+        s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)"));
+        service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/addOns" } } });
+        s->presenter.setProvider(new Pk::AddonProvider(client_->rest()));
+        const Pk::Result<void> result = TestSupport::waitFor(s->presenter.fetchAddons());
+        QVERIFY(!result);
+        QCOMPARE(result.error(), Pk::Error::RemoteError);
+        QCOMPARE(s->ids(), QList<QByteArray> { roadId });
+        QCOMPARE(s->role(roadId, Roles::TitleRole).toString(),
+                 QStringLiteral("Road Builder (installed)"));
+
+        // The catalogue is empty: Install of a catalogue id sends nothing and shows nothing.
+        service().reset();
+        s->presenter.install(riverId);
+        QCOMPARE(requests(QStringLiteral("/downloadAddon")), 0);
+        QCOMPARE(s->messages.count(), 0);
+    }
+
+    // An answer that is there at once is handled inside the fetch.
+    void answerInsideTheFetch()
+    {
+        auto s = setup();
+        s->install(Setup::addon("road_builder", "2.14.0", "Road Builder"));
+        Rest::RestServiceOffline offline(nullptr, client_->hosts());
+        s->presenter.setProvider(new Pk::AddonProvider(&offline));
+        const AddonPresenter::FetchFuture future = s->presenter.fetchAddons();
+        QVERIFY(future->isReady());
+        QVERIFY(future->value());
+        QCOMPARE(s->ids(), QList<QByteArray> { roadId });
+    }
+
+    // Unknown ids: nothing sent, opened or shown.
+    void unknownIdsDoNothing()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        service().reset();
+        s->presenter.install(QByteArray("no_such1.0linux"));
+        s->presenter.uninstall(riverId);
+        s->presenter.openFolderById(riverId);
+        QVERIFY(!s->presenter.isInstalled(riverId));
+        QVERIFY(!s->presenter.isBlocked(riverId));
+        QCOMPARE(service().log().size(), 0);
+        QCOMPARE(urls_.opened.size(), 0);
+        QCOMPARE(s->messages.count(), 0);
+    }
+
+    void installErrors()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        // Archive and unpacked size, with a tenth to spare: 2.2 TiB.
+        s->presenter.install(giantId);
+        QCOMPARE(s->messages.count(), 1);
+        QCOMPARE(s->messages.last().at(1).toString(), QStringLiteral("Addon install error"));
+        QCOMPARE(s->messages.last().at(2).toString(),
+                 QStringLiteral("Required at least 2252.8 Gb of free space."));
+
+        // A second install while the first is queued.
+        service().fault(QJsonObject { { "stall", true } });
+        s->presenter.install(riverId);
+        QVERIFY(s->presenter.isBlocked(riverId));
+        s->presenter.install(riverId);
+        QCOMPARE(s->messages.count(), 2);
+        QCOMPARE(s->messages.last().at(2).toString(),
+                 QStringLiteral("The provided package is already queued."));
+    }
+
+    // Install, open and the card picture: the archive's own is kept, a wrong one is replaced.
+    void installOpenAndCardPicture()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        QSignalSpy blocked(&s->presenter, &AddonPresenter::blocked);
+        QSignalSpy unblocked(&s->presenter, &AddonPresenter::unblocked);
+        QSignalSpy installed(&s->presenter, &AddonPresenter::installed);
+
+        s->presenter.install(roadId);
+        QCOMPARE(blocked.count(), 1);
+        QCOMPARE(blocked.first().first().toByteArray(), roadId);
+        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), true);
+        QVERIFY(s->presenter.isBlocked(roadId));
+        QVERIFY(installed.wait(20000));
+        QCOMPARE(installed.first().first().toByteArray(), roadId);
+        // The download and the extraction each leave the queue.
+        QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(roadId), 20000);
+        QVERIFY(!unblocked.isEmpty());
+        QCOMPARE(unblocked.last().first().toByteArray(), roadId);
+        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), false);
+        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), true);
+        QVERIFY(s->presenter.isInstalled(roadId));
+
+        // The archive brought a card picture of the card's size: nothing was downloaded.
+        const QString folder = s->registry.find(roadId).path;
+        const QString card = folder + QStringLiteral("/.meta/images/road_builder_card.png");
+        QCOMPARE(TestSupport::pictureSize(card), QSize(336, 252));
+        const QString cardPath = QStringLiteral("/images/336x252/road_builder_card.png");
+        QCOMPARE(requests(cardPath), 0);
+
+        // A picture of another size is fetched again at the next answer.
+        QVERIFY(TestSupport::writePng(card, 10, 10));
+        QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
+        QTRY_COMPARE_WITH_TIMEOUT(TestSupport::pictureSize(card), QSize(336, 252), 20000);
+        QCOMPARE(requests(cardPath), 1);
+
+        s->presenter.openFolderById(roadId);
+        QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+    }
+
+    // A download restored at sign-in, before any catalogue, and one running through a second
+    // answer (another mirror) keep their cards blocked.
+    void blockedCards()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        service().fault(QJsonObject { { "stall", true } });
+        s->presenter.install(riverId);
+        QVERIFY(s->presenter.isBlocked(riverId));
+
+        QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
+        QCOMPARE(s->role(riverId, Roles::BlockedRole).toBool(), true);
+
+        s->presenter.reset();
+        QCOMPARE(s->model()->rowCount(), 0);
+        QVERIFY(!s->presenter.isBlocked(riverId));
+
+        QSignalSpy blocked(&s->presenter, &AddonPresenter::blocked);
+        s->presenter.setProvider(new Pk::AddonProvider(client_->rest()));
+        QCOMPARE(blocked.count(), 1);
+        QCOMPARE(blocked.first().first().toByteArray(), riverId);
+        QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
+        QCOMPARE(s->role(riverId, Roles::BlockedRole).toBool(), true);
+        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), false);
+        s->presenter.reset();
+    }
+};
+
+QTEST_MAIN(tst_AddonPresenter)
+#include "tst_addonpresenter.moc"

@@ -1,0 +1,295 @@
+#include "app/tools/ToolsModel.h"
+#include "app/tools/ToolsPresenter.h"
+#include "fixturesdk.h"
+#include "notify/messagenotifyservice.h"
+#include "package/packageservice.h"
+#include "package/providers.h"
+#include "package/registry.h"
+#include "package/services.h"
+#include "testsupport/catalogue.h"
+#include "testsupport/devservice.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/requestlog.h"
+#include "testsupport/restclient.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using App::ToolsPresenter;
+using App::Private::ToolsModel;
+
+namespace {
+
+const QByteArray profilerOld("tool_profiler1.0linux");
+const QByteArray profilerNew("tool_profiler1.2linux");
+const QByteArray navmeshLinux("tool_navmesh2.0linux");
+const QByteArray navmeshCross("tool_navmesh2.0cross");
+const QByteArray packer("tool_asset_packer1.0linux");
+const QByteArray giant("tool_giant1.0linux");
+constexpr qulonglong giantBytes = 1099511627776ULL;
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class Setup
+{
+public:
+    Setup(int number, Rest::IRestService* rest)
+        : installation(number)
+        , rest_(rest)
+        , registry(installation.fs.get(), installation.config.get(), QStringLiteral("tool/installed"))
+        , service(installation.fs.get(), installation.config.get(), rest)
+        , presenter(&service, &registry, &notifier)
+        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+    {
+    }
+
+    QByteArray installByHand(const FixtureSdk::ToolOptions& options)
+    {
+        const QString folder = installation.data(QStringLiteral("tools/") + options.name);
+        if (!FixtureSdk::buildTool(folder, options))
+            return {};
+        const Pk::Result<QByteArray> id = registry.add(folder);
+        return id ? *id : QByteArray();
+    }
+
+    bool signIn()
+    {
+        presenter.setProvider(new Pk::ToolProvider(rest_));
+        return bool(TestSupport::waitFor(presenter.fetchTools()));
+    }
+
+    QAbstractItemModel* model() const { return presenter.model(); }
+    QByteArrayList ids() const
+    {
+        QByteArrayList ids;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            ids << model()->index(row, 0).data(App::IdRole).toByteArray();
+        return ids;
+    }
+    QVariant role(const QByteArray& id, int role) const
+    {
+        const int row = ids().indexOf(id);
+        return row < 0 ? QVariant() : model()->index(row, 0).data(role);
+    }
+    QString lastMessage() const
+    {
+        if (messages.isEmpty())
+            return {};
+        return messages.last().at(1).toString() + QStringLiteral(": ")
+            + messages.last().at(2).toString();
+    }
+
+    TestSupport::Installation installation;
+    Rest::IRestService* rest_;
+    Pk::ToolRegistry registry;
+    Pk::ToolService service;
+    Utils::MessageNotifyService notifier;
+    ToolsPresenter presenter;
+    QSignalSpy messages;
+};
+
+class tst_ToolsPresenter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<TestSupport::RestClient> client_;
+    UrlSink urls_;
+    int counter_ = 0;
+
+    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
+    TestSupport::DevService& service() { return client_->service(); }
+    int requests(const QString& path) { return TestSupport::requestsTo(service().log(), path).size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::isolateHome(home_));
+        TestSupport::keepLoopbackOffProxies();
+        if (!TestSupport::devServiceAvailable())
+            QSKIP("the developer-service stand-in is not there");
+        const QString fixture = home_.filePath(QStringLiteral("fixture.json"));
+        QVERIFY(TestSupport::writeEditedFixture(fixture, [](QJsonObject& f) {
+            QJsonObject tools = f.value(QLatin1String("tools")).toObject();
+            QJsonObject big = tools.value(QLatin1String(packer)).toObject();
+            big[QStringLiteral("tool_name")] = QStringLiteral("giant");
+            big[QStringLiteral("title")] = QStringLiteral("Giant");
+            big[QStringLiteral("size")] = QString::number(giantBytes);
+            big[QStringLiteral("uncompressed_size")] = QString::number(giantBytes);
+            tools.insert(QLatin1String(giant), big);
+            f[QStringLiteral("tools")] = tools;
+        }));
+        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
+        client_->service().setFixture(fixture);
+        QVERIFY(client_->start());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    void init()
+    {
+        service().reset();
+        urls_.opened.clear();
+    }
+
+    void cleanup() { service().reset(); }
+
+    // One card per tool name: the greater version, or of equal versions the later one; in
+    // title order; documentation links only to web pages.
+    void catalogueCards()
+    {
+        auto s = setup();
+        QSignalSpy updated(s->model(), SIGNAL(updated()));
+        QVERIFY(s->signIn());
+        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
+        QCOMPARE(s->role(profilerNew, ToolsModel::DocumentationUrlRole).toUrl(),
+                 QUrl(QStringLiteral("https://example.com/docs/profiler")));
+        QCOMPARE(s->role(navmeshCross, ToolsModel::DocumentationUrlRole).toUrl(), QUrl());
+        QCOMPARE(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(profilerNew, ToolsModel::CardImageRole).toUrl(),
+                 QUrl(service().url().toString() + "/images/152x152/profiler_1_2.png"));
+        QVERIFY(updated.count() > 0);
+
+        s->presenter.reset();
+        QCOMPARE(s->model()->rowCount(), 0);
+        QCOMPARE(s->model()->property("empty").toBool(), true);
+    }
+
+    // Installed tools show before any answer, and alone after a failed one; the catalogue's
+    // card picture is fetched into an installed tool's folder.
+    void installedTools()
+    {
+        auto s = setup();
+        FixtureSdk::ToolOptions options;
+        options.name = QStringLiteral("profiler");
+        options.version = QStringLiteral("1.0");
+        options.title = QStringLiteral("Profiler");
+        options.os = Utils::Linux;
+        options.cardImageAddress = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_0.png");
+        QCOMPARE(s->installByHand(options), profilerOld);
+
+        service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/tools" } } });
+        s->presenter.setProvider(new Pk::ToolProvider(client_->rest()));
+        QCOMPARE(s->ids(), QByteArrayList { profilerOld });
+        QVERIFY(!TestSupport::waitFor(s->presenter.fetchTools()));
+        QCOMPARE(s->ids(), QByteArrayList { profilerOld });
+
+        service().reset();
+        QVERIFY(TestSupport::waitFor(s->presenter.fetchTools()));
+        // The installed version hides both catalogue versions of its name.
+        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerOld, packer }));
+        const QString folder = s->registry.find(profilerOld).path;
+        const QString card = folder + QStringLiteral("/.meta/images/profiler_1_0.png");
+        QCOMPARE(s->role(profilerOld, ToolsModel::CardImageRole).toUrl(), QUrl::fromLocalFile(card));
+        QCOMPARE(s->role(profilerOld, ToolsModel::InstalledRole).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(TestSupport::pictureSize(card), QSize(152, 152), 20000);
+        QCOMPARE(requests(QStringLiteral("/images/152x152/profiler_1_0.png")), 1);
+    }
+
+    // DOWNLOAD, then the card blocked until installed; another version refused; UNINSTALL
+    // and OPEN.
+    void downloadUninstallOpen()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        s->presenter.install(profilerNew);
+        QCOMPARE(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(s->registry.contains(profilerNew), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), false, 20000);
+        QCOMPARE(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), true);
+        const QString folder = s->registry.find(profilerNew).path;
+        QCOMPARE(s->role(profilerNew, ToolsModel::CardImageRole).toUrl(),
+                 QUrl::fromLocalFile(folder + QStringLiteral("/.meta/images/profiler_1_2.png")));
+        QCOMPARE(s->messages.count(), 0);
+
+        service().reset();
+        s->presenter.install(profilerOld);
+        QCOMPARE(s->lastMessage(),
+                 QStringLiteral("Tool install error: Profiler 1.2 is already installed. Uninstall "
+                                "it to download another version."));
+        QCOMPARE(requests(QStringLiteral("/downloadTool")), 0);
+
+        s->presenter.openFolderById(profilerNew);
+        QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+
+        s->presenter.uninstall(profilerNew);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(profilerNew), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), false,
+                                  20000);
+        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
+    }
+
+    void refusals()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        // Archive and unpacked size as they are: 2 TiB.
+        s->presenter.install(giant);
+        QCOMPARE(s->lastMessage(),
+                 QStringLiteral("Tool install error: Required at least 2048.0 Gb of free space."));
+
+        service().fault(QJsonObject { { "stall", true } });
+        s->presenter.install(navmeshCross);
+        QCOMPARE(s->role(navmeshCross, ToolsModel::BlockedRole).toBool(), true);
+        s->presenter.install(navmeshLinux);
+        QCOMPARE(s->lastMessage(),
+                 QStringLiteral("Tool install error: Another version of Navmesh Baker is already "
+                                "being downloaded."));
+        QCOMPARE(s->messages.count(), 2);
+
+        // Not in the catalogue: nothing to download.
+        s->presenter.install(QByteArray("tool_none1.0linux"));
+        QCOMPARE(s->messages.count(), 2);
+        s->presenter.reset();
+    }
+
+    void softAsserts()
+    {
+        auto s = setup();
+        QVERIFY(s->signIn());
+        FixtureSdk::ToolOptions options;
+        options.name = QStringLiteral("local");
+        options.os = Utils::Linux;
+        const QByteArray local = s->installByHand(options);
+        QVERIFY(!local.isEmpty());
+
+        TestSupport::LogCapture log(&TestSupport::LogCapture::isSoftAssert);
+        s->presenter.uninstall(profilerNew);
+        s->presenter.openFolderById(profilerNew);
+        s->presenter.install(local);
+        s->presenter.setProvider(nullptr);
+        const QStringList asserts = log.softAsserts();
+        QCOMPARE(asserts.size(), 4);
+        QVERIFY(asserts.at(0).startsWith(QLatin1String("SOFT ASSERT: \"registry_.contains(id)\"")));
+        QVERIFY(asserts.at(1).startsWith(QLatin1String("SOFT ASSERT: \"registry_.contains(id)\"")));
+        QVERIFY(asserts.at(2).startsWith(QLatin1String("SOFT ASSERT: \"!registry_.contains(id)\"")));
+        QVERIFY(asserts.at(3).startsWith(QLatin1String("SOFT ASSERT: \"provider\"")));
+        QCOMPARE(urls_.opened.size(), 0);
+        QCOMPARE(s->messages.count(), 0);
+        // The provider of the session is still there.
+        QVERIFY(TestSupport::waitFor(s->presenter.fetchTools()));
+    }
+};
+
+QTEST_MAIN(tst_ToolsPresenter)
+#include "tst_toolspresenter.moc"
