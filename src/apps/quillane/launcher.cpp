@@ -1,6 +1,7 @@
 #include "launcher.h"
 #include "app/addon/AddonPresenter.h"
 #include "app/asset/AssetPresenter.h"
+#include "app/quillane/QuillanePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
@@ -56,6 +57,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QDir>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -92,6 +95,34 @@ void prefetchUrl(QQmlEngine& engine, const QUrl& url)
         return;
     QNetworkReply* reply = manager->get(QNetworkRequest(url));
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+QStringList updaterArguments(const QString& program_folder, const QString& update_path,
+                             const QString& backup_path, const QString& log_path)
+{
+    return { QStringLiteral("--quillane-path"),
+             Fs::cleanPath(Fs::join(program_folder, QStringLiteral(".."))),
+             QStringLiteral("--update-path"),
+             update_path,
+             QStringLiteral("--backup-path"),
+             backup_path,
+             QStringLiteral("--log-path"),
+             log_path };
+}
+
+void startUpdater(const QString& program_folder, const QString& update_path)
+{
+    // The shared temporary folder is open to every user; the backup of the program belongs in
+    // the user's own cache.
+    const QString backup = Fs::join(
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+        QStringLiteral("quillane"));
+    const QString updater = Fs::join(update_path, QStringLiteral("quillane2/Updater"));
+    const QStringList arguments = updaterArguments(
+        program_folder, update_path, backup,
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    qCInfo(lcQuillane).noquote() << "Starting the updater" << updater;
+    QProcess::startDetached(updater, arguments);
 }
 
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
@@ -263,6 +294,8 @@ int Launcher::run()
     createWindow(app);
 
     const int exitCode = runEventLoop();
+    if (app.hasUpdatePath())
+        startUpdater(app.updatePath());
     tearDown();
     return exitCode;
 }
@@ -515,6 +548,11 @@ bool Launcher::createPresenters(App::Application& app)
         messageNotifyService_.get(), navigationService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Asset", assetPresenter_.get());
 
+    quillanePresenter_ = std::make_unique<App::QuillanePresenter>(
+        &app, quillaneService_.get(), quillaneRegistry_.get(), messageNotifyService_.get(),
+        headerNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Quillane", quillanePresenter_.get());
+
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
         = [&app](App::Application::State state) { app.setState(state); };
@@ -536,6 +574,10 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
     sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
     sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
+    sessionServices.showReleaseNotes = [this] { quillanePresenter_->showReleaseNotes(); };
+    sessionServices.startUpdateChecks = [this](Rest::IRestService* rest) {
+        quillanePresenter_->setProvider(new Pk::QuillaneProvider(rest));
+    };
     sessionServices.catalogues = sessionCatalogues();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
@@ -607,6 +649,11 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
     addons.reset = [this] { addonPresenter_->reset(); };
     catalogues.push_back(std::move(addons));
 
+    // The update checks start once the session is ready; at sign-out the offer goes.
+    Driver::Catalogue updates;
+    updates.reset = [this] { quillanePresenter_->reset(); };
+    catalogues.push_back(std::move(updates));
+
     Driver::Catalogue assets;
     assets.start = [this](Rest::IRestService* rest) {
         assetPresenter_->setProvider(new Pk::AssetProvider(rest));
@@ -654,6 +701,11 @@ void Launcher::prefetchThumbnails()
     if (version.isEmpty())
         return;
     // The template and demo presenters hand the card images of `version` to prefetchUrl.
+}
+
+void Launcher::startUpdater(const QString& update_path)
+{
+    App::Private::startUpdater(QCoreApplication::applicationDirPath(), update_path);
 }
 
 void Launcher::startSession()
