@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "navmenu" as NavMenu
+import "quillane" as Quillane
 import "queue" as Queue
 import "sdk" as Sdk
 import "social" as Social
@@ -201,6 +202,24 @@ Rectangle {
         target: root.sdkPresenter
         function onShowAddSdkPopup(sdk) {
             root.showAddSdkPopup(sdk)
+        }
+    }
+
+    // One dialog per offer of a newer release of the program.
+    Component {
+        id: updateDialogComponent
+        Quillane.UpdateQuillaneDialog {}
+    }
+
+    Connections {
+        target: root.presenter("Quillane")
+        function onShowUpdateDialog() {
+            const dialog = updateDialogComponent.createObject(root)
+            if (dialog === null) {
+                console.log("Failed to create the update dialog")
+                return
+            }
+            dialog.open()
         }
     }
 
