@@ -213,6 +213,8 @@ Rectangle {
 
     Connections {
         target: root.presenter("Quillane")
+        // Runs without the update presenter (the views' own tests) have nothing to connect.
+        ignoreUnknownSignals: true
         function onShowUpdateDialog() {
             const dialog = updateDialogComponent.createObject(root)
             if (dialog === null) {

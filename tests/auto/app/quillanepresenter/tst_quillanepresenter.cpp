@@ -1,6 +1,7 @@
 #include "app/quillane/QuillanePresenter.h"
 #include "application.h"
 #include "buildinfo.h"
+#include "qmltypes.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
 #include "package/packageservice.h"
@@ -35,14 +36,14 @@ QJsonObject release(const QString& build, const QString& notes = QStringLiteral(
     return QJsonObject {
         { QStringLiteral("name"), QStringLiteral("SdkQuillane") },
         { QStringLiteral("quillane_version"), QStringLiteral("2.1.6") },
-        { QStringLiteral("internal_id"), QStringLiteral("linux") + build },
+        { QStringLiteral("internal_id"), QString(QStringLiteral("linux") + build) },
         { QStringLiteral("build"), build },
         { QStringLiteral("os"), QStringLiteral("linux") },
         { QStringLiteral("package"), QStringLiteral("quillane") },
         { QStringLiteral("version"), QStringLiteral("2.1.6") },
         { QStringLiteral("resource"), QStringLiteral("quillane") },
         { QStringLiteral("release_date"), QStringLiteral("2026-11-01") },
-        { QStringLiteral("timestamp"), 1793491200 },
+        { QStringLiteral("timestamp"), 1793491200.0 },
         { QStringLiteral("uncompressed_size"), QStringLiteral("8192") },
         { QStringLiteral("size"), QStringLiteral("4096") },
         { QStringLiteral("notes"), notes },

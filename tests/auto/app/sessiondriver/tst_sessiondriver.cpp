@@ -641,7 +641,7 @@ void tst_SessionDriver::updatePresenterFollowsTheSession()
 {
     const QString build = QString::number(App::BuildInfo::buildNumber().toLongLong() + 1);
     service_.setRelease(QStringLiteral("linux"),
-                        QJsonObject { { QStringLiteral("internal_id"), QStringLiteral("linux") + build },
+                        QJsonObject { { QStringLiteral("internal_id"), QString(QStringLiteral("linux") + build) },
                                       { QStringLiteral("build"), build },
                                       { QStringLiteral("os"), QStringLiteral("linux") },
                                       { QStringLiteral("size"), QStringLiteral("10") },
