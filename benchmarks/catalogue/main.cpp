@@ -58,14 +58,12 @@ void grow(QJsonObject& fixture)
         }
         fixture[QLatin1String(kind)] = entries;
     };
-    const auto packageKey = [](int i) {
-        return QStringLiteral("pack_%1%2linux").arg(i).arg(sdkVersion(i));
-    };
+    const auto packageKey
+        = [](int i) { return QStringLiteral("pack_%1%2linux").arg(i).arg(sdkVersion(i)); };
     many("addons", Addons, "name", packageKey);
     many("assets", Assets, "name", packageKey);
-    many("tools", Tools, "tool_name", [](int i) {
-        return QStringLiteral("tool_pack_%1%2linux").arg(i).arg(sdkVersion(i));
-    });
+    many("tools", Tools, "tool_name",
+         [](int i) { return QStringLiteral("tool_pack_%1%2linux").arg(i).arg(sdkVersion(i)); });
 }
 
 } // namespace
@@ -77,6 +75,8 @@ class bench_Catalogue : public QObject
 private:
     QTemporaryDir home_;
     std::unique_ptr<TestSupport::RestClient> client_;
+    int installations_ = 0;
+    // QtTest may run a benchmark function more than once: each run starts on a new installation.
     std::unique_ptr<TestSupport::Installation> installation_;
 
 private slots:
@@ -89,11 +89,20 @@ private slots:
         client_ = std::make_unique<TestSupport::RestClient>();
         client_->service().setFixture(fixture);
         QVERIFY(client_->start());
-        installation_ = std::make_unique<TestSupport::Installation>(1);
+    }
+
+    void init() { installation_ = std::make_unique<TestSupport::Installation>(++installations_); }
+
+    void addonRebuild_data()
+    {
+        QTest::addColumn<bool>("pageOpen");
+        QTest::newRow("page open") << true;
+        QTest::newRow("no page") << false;
     }
 
     void addonRebuild()
     {
+        QFETCH(bool, pageOpen);
         Pk::AddonRegistry registry(installation_->fs.get(), installation_->config.get(),
                                    QStringLiteral("addon/installed"));
         Pk::AddonService service(installation_->fs.get(), installation_->config.get(),
@@ -102,8 +111,7 @@ private slots:
         App::AddonPresenter presenter(&service, &registry, &notifier);
         for (int i = 0; i < InstalledAddons; ++i) {
             const QString version = sdkVersion(i * 7);
-            const QString folder
-                = installation_->data(QStringLiteral("addons/pack_%1").arg(i * 7));
+            const QString folder = installation_->data(QStringLiteral("addons/pack_%1").arg(i * 7));
             QVERIFY(TestSupport::writeFile(
                 folder + QStringLiteral("/manifest"),
                 QStringLiteral("<manifest><name>pack_%1</name><version>%2</version><os>linux</os>"
@@ -113,8 +121,10 @@ private slots:
                     .arg(version)
                     .toUtf8()));
             // The card picture is there already: the rebuild asks for no download.
-            QVERIFY(TestSupport::writePng(folder + QStringLiteral("/.meta/images/card.png"), 336, 252));
-            QVERIFY(registry.add(folder));
+            QVERIFY(
+                TestSupport::writePng(folder + QStringLiteral("/.meta/images/card.png"), 336, 252));
+            const Pk::Result<QByteArray> added = registry.add(folder);
+            QVERIFY2(added, qPrintable(QString::number(int(added.error()))));
         }
         presenter.setProvider(new Pk::AddonProvider(client_->rest()));
         Pk::AddonProvider provider(client_->rest());
@@ -123,15 +133,17 @@ private slots:
         QCOMPARE(answer->size(), Addons);
 
         App::VersionFilterModel filter;
-        filter.setSourceModel(presenter.packageModel());
+        if (pageOpen)
+            filter.setSourceModel(presenter.packageModel());
         filter.setVersion(sdkVersion(0));
         App::Private::AddonSortModel sort;
         sort.setSourceModel(&filter);
         presenter.onAddonsResponseReceived(answer);
         QCOMPARE(presenter.packageModel()->rowCount(), Addons);
-        QVERIFY(sort.rowCount() > 0);
+        QCOMPARE(sort.rowCount() > 0, pageOpen);
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             presenter.onAddonsResponseReceived(answer);
         }
     }
@@ -153,14 +165,16 @@ private slots:
                                "</manifest>")
                     .arg(i * 9)
                     .toUtf8()));
-            QVERIFY(registry.add(folder));
+            const Pk::Result<QByteArray> added = registry.add(folder);
+            QVERIFY2(added, qPrintable(QString::number(int(added.error()))));
         }
         presenter.setProvider(new Pk::ToolProvider(client_->rest()));
         QVERIFY(TestSupport::waitFor(presenter.fetchTools()));
         QCOMPARE(presenter.model()->rowCount(), Tools);
 
         // Any registry change rebuilds the whole list.
-        QBENCHMARK {
+        QBENCHMARK
+        {
             emit registry.removed(QByteArray());
         }
         QCOMPARE(presenter.model()->rowCount(), Tools);

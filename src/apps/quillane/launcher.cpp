@@ -536,8 +536,8 @@ bool Launcher::createPresenters(App::Application& app)
         addonService_.get(), addonRegistry_.get(), messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Addon", addonPresenter_.get());
 
-    toolsPresenter_ = std::make_unique<App::ToolsPresenter>(
-        toolService_.get(), toolRegistry_.get(), messageNotifyService_.get());
+    toolsPresenter_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
+                                                            messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Tools", toolsPresenter_.get());
 
     queuePresenter_ = std::make_unique<App::QueuePresenter>();

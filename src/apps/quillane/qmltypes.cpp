@@ -1,7 +1,7 @@
 #include "qmltypes.h"
 
-#include "app/addon/PkAddonModel.h"
 #include "app/addon/AddonPresenter.h"
+#include "app/addon/PkAddonModel.h"
 #include "app/asset/AssetPresenter.h"
 #include "app/asset/PkAssetModel.h"
 #include "app/demo/PkDemoModel.h"

@@ -14,7 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QSize>
 
@@ -156,8 +156,10 @@ void PackageService::downloadCardImage(const QUrl& url, const QString& path)
             << QStringLiteral("Card image address refused (%1)").arg(url.toDisplayString());
         return;
     }
-    const QImage current(path);
-    if (!current.isNull() && current.size() == QSize(336, 252))
+    // The header tells the size: the cards refresh every installed package's picture at each
+    // catalogue answer, and decoding each picture would cost a frame or more.
+    QImageReader current(path);
+    if (current.canRead() && current.size() == QSize(336, 252))
         return;
 
     const QString part = path + QStringLiteral(".part");

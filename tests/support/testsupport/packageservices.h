@@ -37,13 +37,20 @@ template<typename V> V waitFor(std::shared_ptr<Base::Future<V>> future)
     return Base::wait(std::move(future), 20000);
 }
 
-// The first catalogue entry of a kind, as the presenters get it.
-template<typename Provider> auto firstOf(Rest::IRestService* rest)
+// The catalogue entry of a kind with that id, as the presenters get it; an empty record when the
+// catalogue has none.
+template<typename Provider> auto recordOf(Rest::IRestService* rest, const QByteArray& id)
 {
     Provider provider(rest);
     const auto result = waitFor(provider.fetch());
     using Record = typename std::decay_t<decltype(*result)>::value_type;
-    return result && !result->isEmpty() ? result->first() : Record();
+    if (result) {
+        for (const Record& record : *result) {
+            if (record.id == id)
+                return record;
+        }
+    }
+    return Record();
 }
 
 Pk::Sdk sdkById(Rest::IRestService* rest, const QByteArray& id);

@@ -56,7 +56,8 @@ public:
     Setup(int number, Rest::IRestService* rest)
         : installation(number)
         , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(), QStringLiteral("addon/installed"))
+        , registry(installation.fs.get(), installation.config.get(),
+                   QStringLiteral("addon/installed"))
         , service(installation.fs.get(), installation.config.get(), rest)
         , presenter(&service, &registry, &notifier)
         , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
@@ -113,7 +114,10 @@ public:
             ids << model()->index(row, 0).data(App::IdRole).toByteArray();
         return ids;
     }
-    Pk::Addon record(const QByteArray& id) const { return role(id, Roles::AddonRole).value<Pk::Addon>(); }
+    Pk::Addon record(const QByteArray& id) const
+    {
+        return role(id, Roles::AddonRole).value<Pk::Addon>();
+    }
 
     TestSupport::Installation installation;
     Rest::IRestService* rest_;
@@ -142,7 +146,8 @@ private:
     }
     static QString imagesOf(const Setup& s, const QString& name)
     {
-        return s.installation.data(QStringLiteral("addons/") + name + QStringLiteral("/.meta/images"));
+        return s.installation.data(QStringLiteral("addons/") + name
+                                   + QStringLiteral("/.meta/images"));
     }
     void liftFaults()
     {
@@ -255,11 +260,11 @@ private slots:
     {
         auto s = setup();
         QCOMPARE(s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)",
-                                          "http://127.0.0.1:1/images/336x252/road%20card.png")),
+                                         "http://127.0.0.1:1/images/336x252/road%20card.png")),
                  roadId);
         QCOMPARE(s->install(Setup::addon("old_addon", "1.0", "Old",
-                                          "http://127.0.0.1:1/a/b/old%20card.png",
-                                          { "https://example.com/g/one.png" })),
+                                         "http://127.0.0.1:1/a/b/old%20card.png",
+                                         { "https://example.com/g/one.png" })),
                  QByteArray("old_addon1.0linux"));
 
         QVERIFY(s->signIn());

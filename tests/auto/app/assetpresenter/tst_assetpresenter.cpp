@@ -174,7 +174,8 @@ private slots:
         QVERIFY(TestSupport::waitFor(s->presenter.fetchAssets()));
         QCOMPARE(s->model()->rowCount(), 4);
         const QString folder = s->registries.assets->find(forestId).path;
-        QCOMPARE(s->role(forestId, Roles::TitleRole).toString(), QStringLiteral("Forest (installed)"));
+        QCOMPARE(s->role(forestId, Roles::TitleRole).toString(),
+                 QStringLiteral("Forest (installed)"));
         QCOMPARE(s->role(forestId, Roles::CardImageRole).toUrl(),
                  QUrl::fromLocalFile(folder + QStringLiteral("/.meta/images/forest card.png")));
         QCOMPARE(s->role(cityId, Roles::InstalledRole).toBool(), false);
@@ -186,7 +187,8 @@ private slots:
                  QStringLiteral("Forest (installed)"));
         QCOMPARE(s->presenter.findById(forestId).value<Pk::Asset>().cardImage,
                  QUrl(QStringLiteral("http://127.0.0.1:1/images/336x252/forest%20card.png")));
-        QCOMPARE(s->presenter.findById(cityId).value<Pk::Asset>().title, QStringLiteral("City Blocks"));
+        QCOMPARE(s->presenter.findById(cityId).value<Pk::Asset>().title,
+                 QStringLiteral("City Blocks"));
         QVERIFY(!s->presenter.findById("no_such1.0linux").isValid());
     }
 
@@ -197,12 +199,13 @@ private slots:
         QVERIFY(s->signIn());
         QCOMPARE(s->model()->rowCount(), 4);
 
-        s->presenter.onAssetResponseReceived(QVector<Pk::Asset> { asset(rockId, "Renamed"),
-                                                                  asset("new_pack1.0linux", "New") });
+        s->presenter.onAssetResponseReceived(
+            QVector<Pk::Asset> { asset(rockId, "Renamed"), asset("new_pack1.0linux", "New") });
         QCOMPARE(s->model()->rowCount(), 5);
         QCOMPARE(s->role(rockId, Roles::TitleRole).toString(), QStringLiteral("Rock Pack"));
         QCOMPARE(s->role("new_pack1.0linux", Roles::InstalledRole).toBool(), false);
-        QCOMPARE(s->presenter.findById(rockId).value<Pk::Asset>().title, QStringLiteral("Rock Pack"));
+        QCOMPARE(s->presenter.findById(rockId).value<Pk::Asset>().title,
+                 QStringLiteral("Rock Pack"));
 
         // A failed answer adds nothing and removes nothing.
         s->presenter.onAssetResponseReceived(tl::make_unexpected(Pk::Error::RemoteError));
@@ -314,22 +317,25 @@ private slots:
         QTest::addColumn<int>("extraFetches");
 
         QTest::newRow("2.15.1, the version's asset of two")
-            << "2.15.1" << "forest_pack" << forestId << QStringList() << 0;
+            << "2.15.1"
+            << "forest_pack" << forestId << QStringList() << 0;
         QTest::newRow("2.15.0 is below the gate")
-            << "2.15.0" << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText }
-            << 0;
+            << "2.15.0"
+            << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
         QTest::newRow("unreadable version")
-            << "two.fifteen" << "forest_pack" << QByteArray()
-            << QStringList { "Sdk warning: " + gateText } << 0;
+            << "two.fifteen"
+            << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
         QTest::newRow("no selected SDK")
-            << "" << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
+            << ""
+            << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
         QTest::newRow("only another version")
-            << "2.16.0" << "rock_pack" << rockId << QStringList { "Sdk warning: " + otherVersionText }
-            << 0;
-        QTest::newRow("names match exactly")
-            << "2.15.1" << "Forest_pack" << QByteArray() << QStringList() << 1;
+            << "2.16.0"
+            << "rock_pack" << rockId << QStringList { "Sdk warning: " + otherVersionText } << 0;
+        QTest::newRow("names match exactly") << "2.15.1"
+                                             << "Forest_pack" << QByteArray() << QStringList() << 1;
         QTest::newRow("unknown name: one more fetch and search")
-            << "2.15.1" << "no_such_pack" << QByteArray() << QStringList() << 1;
+            << "2.15.1"
+            << "no_such_pack" << QByteArray() << QStringList() << 1;
     }
 
     void deepLink()

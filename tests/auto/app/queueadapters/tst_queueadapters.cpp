@@ -150,7 +150,7 @@ private slots:
         QVERIFY(TestSupport::isolateHome(home_));
         if (!TestSupport::devServiceAvailable() || !client_.start())
             return;
-        addon_ = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        addon_ = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         serviceUp_ = !addon_.id.isEmpty();
     }
 

@@ -413,8 +413,9 @@ private slots:
             editionKeys
                 << editions->index(row, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString();
         // The editor-only edition is not in the edition order, so it comes first.
-        QCOMPARE(editionKeys, (QStringList { "caldrin-bin_editor", "brenna-bin", "brenna-bin_pro",
-                                             "caldrin-bin" }));
+        QCOMPARE(
+            editionKeys,
+            (QStringList { "caldrin-bin_editor", "brenna-bin", "brenna-bin_pro", "caldrin-bin" }));
 
         std::unique_ptr<QAbstractItemModel> versions(
             presenter->createSdkVersionModel(QByteArray("brenna-bin")));

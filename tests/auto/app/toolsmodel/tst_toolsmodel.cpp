@@ -18,7 +18,8 @@ Pk::Tool tool(const QByteArray& id, const QString& name, const QByteArray& versi
     t.title = title.isEmpty() ? name : title;
     t.version = version;
     t.timestamp = timestamp;
-    t.cardImage = QUrl(QStringLiteral("http://127.0.0.1:1/images/152x152/%1.png").arg(QString::fromLatin1(id)));
+    t.cardImage = QUrl(
+        QStringLiteral("http://127.0.0.1:1/images/152x152/%1.png").arg(QString::fromLatin1(id)));
     return t;
 }
 
@@ -32,7 +33,8 @@ private slots:
     void rolesAndUpdates()
     {
         ToolsModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy updated(&model, &ToolsModel::updated);
 
         // Clearing an empty model is announced too.
@@ -66,8 +68,8 @@ private slots:
         QVERIFY(!first.data(ToolsModel::BlockedRole + 1).isValid());
 
         // Read-only.
-        for (int role : { int(Qt::EditRole), int(ToolsModel::TitleRole), int(ToolsModel::InstalledRole),
-                          int(ToolsModel::BlockedRole) })
+        for (int role : { int(Qt::EditRole), int(ToolsModel::TitleRole),
+                          int(ToolsModel::InstalledRole), int(ToolsModel::BlockedRole) })
             QVERIFY(!model.setData(first, true, role));
         QCOMPARE(first.data(ToolsModel::BlockedRole).toBool(), false);
         QVERIFY(!(model.flags(first) & Qt::ItemIsEditable));
@@ -123,16 +125,20 @@ private slots:
         QTest::addColumn<QByteArrayList>("expected");
 
         QTest::newRow("greater version")
-            << QVector<Pk::Tool> { tool("tool_p1.10linux", "p", "1.10", 1), tool("tool_p1.2linux", "p", "1.2", 9) }
+            << QVector<Pk::Tool> { tool("tool_p1.10linux", "p", "1.10", 1),
+                                   tool("tool_p1.2linux", "p", "1.2", 9) }
             << QVector<Pk::Tool>() << QByteArrayList { "tool_p1.10linux" };
         QTest::newRow("equal versions: the later timestamp")
-            << QVector<Pk::Tool> { tool("tool_n2.0linux", "n", "2.0", 5), tool("tool_n2.0cross", "n", "2.0", 7) }
+            << QVector<Pk::Tool> { tool("tool_n2.0linux", "n", "2.0", 5),
+                                   tool("tool_n2.0cross", "n", "2.0", 7) }
             << QVector<Pk::Tool>() << QByteArrayList { "tool_n2.0cross" };
         QTest::newRow("versions that do not compare: the later timestamp")
-            << QVector<Pk::Tool> { tool("tool_xbetalinux", "x", "beta", 9), tool("tool_x1.0linux", "x", "1.0", 3) }
+            << QVector<Pk::Tool> { tool("tool_xbetalinux", "x", "beta", 9),
+                                   tool("tool_x1.0linux", "x", "1.0", 3) }
             << QVector<Pk::Tool>() << QByteArrayList { "tool_xbetalinux" };
         QTest::newRow("an installed version hides every catalogue one")
-            << QVector<Pk::Tool> { tool("tool_p2.0linux", "p", "2.0"), tool("tool_p1.0linux", "p", "1.0") }
+            << QVector<Pk::Tool> { tool("tool_p2.0linux", "p", "2.0"),
+                                   tool("tool_p1.0linux", "p", "1.0") }
             << QVector<Pk::Tool> { tool("tool_p0.5linux", "p", "0.5") }
             << QByteArrayList { "tool_p0.5linux" };
         QTest::newRow("titles in UTF-16 order, capitals first, installed mixed in")
@@ -163,8 +169,9 @@ private slots:
         QByteArrayList got;
         for (const Pk::Tool& card : App::Private::toolCards(entries, byId)) {
             got << card.id;
-            const bool isInstalled = std::any_of(installed.cbegin(), installed.cend(),
-                                                 [&](const Pk::Tool& t) { return t.id == card.id; });
+            const bool isInstalled
+                = std::any_of(installed.cbegin(), installed.cend(),
+                              [&](const Pk::Tool& t) { return t.id == card.id; });
             // Installed cards show the picture in the tool's folder.
             if (isInstalled) {
                 QCOMPARE(card.cardImage,

@@ -54,7 +54,8 @@ public:
     Setup(int number, Rest::IRestService* rest)
         : installation(number)
         , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(), QStringLiteral("tool/installed"))
+        , registry(installation.fs.get(), installation.config.get(),
+                   QStringLiteral("tool/installed"))
         , service(installation.fs.get(), installation.config.get(), rest)
         , presenter(&service, &registry, &notifier)
         , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
@@ -118,7 +119,10 @@ private:
 
     std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
     TestSupport::DevService& service() { return client_->service(); }
-    int requests(const QString& path) { return TestSupport::requestsTo(service().log(), path).size(); }
+    int requests(const QString& path)
+    {
+        return TestSupport::requestsTo(service().log(), path).size();
+    }
 
 private slots:
     void initTestCase()
@@ -161,7 +165,8 @@ private slots:
         auto s = setup();
         QSignalSpy updated(s->model(), SIGNAL(updated()));
         QVERIFY(s->signIn());
-        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
+        QCOMPARE(s->ids(),
+                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
         QCOMPARE(s->role(profilerNew, ToolsModel::DocumentationUrlRole).toUrl(),
                  QUrl(QStringLiteral("https://example.com/docs/profiler")));
         QCOMPARE(s->role(navmeshCross, ToolsModel::DocumentationUrlRole).toUrl(), QUrl());
@@ -185,7 +190,8 @@ private slots:
         options.version = QStringLiteral("1.0");
         options.title = QStringLiteral("Profiler");
         options.os = Utils::Linux;
-        options.cardImageAddress = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_0.png");
+        options.cardImageAddress
+            = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_0.png");
         QCOMPARE(s->installByHand(options), profilerOld);
 
         service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/tools" } } });
@@ -197,10 +203,12 @@ private slots:
         service().reset();
         QVERIFY(TestSupport::waitFor(s->presenter.fetchTools()));
         // The installed version hides both catalogue versions of its name.
-        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerOld, packer }));
+        QCOMPARE(s->ids(),
+                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerOld, packer }));
         const QString folder = s->registry.find(profilerOld).path;
         const QString card = folder + QStringLiteral("/.meta/images/profiler_1_0.png");
-        QCOMPARE(s->role(profilerOld, ToolsModel::CardImageRole).toUrl(), QUrl::fromLocalFile(card));
+        QCOMPARE(s->role(profilerOld, ToolsModel::CardImageRole).toUrl(),
+                 QUrl::fromLocalFile(card));
         QCOMPARE(s->role(profilerOld, ToolsModel::InstalledRole).toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(TestSupport::pictureSize(card), QSize(152, 152), 20000);
         QCOMPARE(requests(QStringLiteral("/images/152x152/profiler_1_0.png")), 1);
@@ -215,7 +223,8 @@ private slots:
         s->presenter.install(profilerNew);
         QCOMPARE(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), true);
         QTRY_VERIFY_WITH_TIMEOUT(s->registry.contains(profilerNew), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), false, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), false,
+                                  20000);
         QCOMPARE(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), true);
         const QString folder = s->registry.find(profilerNew).path;
         QCOMPARE(s->role(profilerNew, ToolsModel::CardImageRole).toUrl(),
@@ -236,7 +245,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(profilerNew), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), false,
                                   20000);
-        QCOMPARE(s->ids(), (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
+        QCOMPARE(s->ids(),
+                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
     }
 
     void refusals()
@@ -282,7 +292,8 @@ private slots:
         QCOMPARE(asserts.size(), 4);
         QVERIFY(asserts.at(0).startsWith(QLatin1String("SOFT ASSERT: \"registry_.contains(id)\"")));
         QVERIFY(asserts.at(1).startsWith(QLatin1String("SOFT ASSERT: \"registry_.contains(id)\"")));
-        QVERIFY(asserts.at(2).startsWith(QLatin1String("SOFT ASSERT: \"!registry_.contains(id)\"")));
+        QVERIFY(
+            asserts.at(2).startsWith(QLatin1String("SOFT ASSERT: \"!registry_.contains(id)\"")));
         QVERIFY(asserts.at(3).startsWith(QLatin1String("SOFT ASSERT: \"provider\"")));
         QCOMPARE(urls_.opened.size(), 0);
         QCOMPARE(s->messages.count(), 0);

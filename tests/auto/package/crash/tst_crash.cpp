@@ -67,7 +67,8 @@ int runChild()
     addons.restoreQueue();
 
     if (qEnvironmentVariableIsSet(PackageVar)) {
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(client.rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(client.rest(), "terrain_tools1.0.0linux");
         if (addon.id.isEmpty() || addon.id != qgetenv(PackageVar))
             return 3;
         if (!addons.install(addon))
@@ -205,7 +206,8 @@ private slots:
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
-        addon_ = TestSupport::firstOf<Pk::AddonProvider>(client_.rest());
+        addon_
+            = TestSupport::recordOf<Pk::AddonProvider>(client_.rest(), "terrain_tools1.0.0linux");
         QVERIFY(!addon_.id.isEmpty());
         client_.service().setArchiveSize(id(), ArchivePadding);
         archiveSize_

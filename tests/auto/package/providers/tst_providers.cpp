@@ -123,21 +123,33 @@ private slots:
         QTest::addColumn<QStringList>("ids");
 
         QTest::newRow("add-ons") << idsOf<Pk::AddonProvider>()
-                                 << QStringList { QStringLiteral("terrain_tools1.0.0linux") };
+                                 << QStringList { QStringLiteral("river_kit2.14.0linux"),
+                                                  QStringLiteral("road_builder2.14.0linux"),
+                                                  QStringLiteral("terrain_tools1.0.0linux") };
         QTest::newRow("SDKs without the windows one")
             << idsOf<Pk::SdkProvider>()
             << QStringList { QStringLiteral("sdk_brenna_bin_linux-2.20.0"),
+                             QStringLiteral("sdk_brenna_bin_pro_linux-2.14.0"),
+                             QStringLiteral("sdk_brenna_bin_pro_linux-2.15.1"),
                              QStringLiteral("sdk_caldrin_bin_editor_linux-2.21.0"),
                              QStringLiteral("sdk_caldrin_bin_linux-2.21.0"),
                              QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2") };
         QTest::newRow("documentation whole")
             << idsOf<Pk::DocProvider>() << QStringList { QStringLiteral("doc2.20.0") };
         QTest::newRow("assets") << idsOf<Pk::AssetProvider>()
-                                << QStringList { QStringLiteral("rock_pack1.2linux") };
+                                << QStringList { QStringLiteral("city_blocks2.15.1linux"),
+                                                 QStringLiteral("forest_pack2.14.0linux"),
+                                                 QStringLiteral("forest_pack2.15.1linux"),
+                                                 QStringLiteral("rock_pack1.2linux") };
         QTest::newRow("demos") << idsOf<Pk::DemoProvider>()
                                << QStringList { QStringLiteral("oil_rig2.20.0linux") };
+        // Tools for both systems are kept.
         QTest::newRow("tools") << idsOf<Pk::ToolProvider>()
-                               << QStringList { QStringLiteral("tool_profiler1.0linux") };
+                               << QStringList { QStringLiteral("tool_asset_packer1.0linux"),
+                                                QStringLiteral("tool_navmesh2.0cross"),
+                                                QStringLiteral("tool_navmesh2.0linux"),
+                                                QStringLiteral("tool_profiler1.0linux"),
+                                                QStringLiteral("tool_profiler1.2linux") };
         QTest::newRow("samples packs")
             << idsOf<Pk::SamplesPackProvider>()
             << QStringList { QStringLiteral("samples_packbasics2.20linux") };

@@ -70,8 +70,10 @@ private slots:
     void killAndRestoreMidDownload()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
-        const Pk::Asset asset = TestSupport::firstOf<Pk::AssetProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        const Pk::Asset asset
+            = TestSupport::recordOf<Pk::AssetProvider>(rest(), "rock_pack1.2linux");
         QVERIFY(!addon.id.isEmpty() && !asset.id.isEmpty());
         client_.service().setArchiveSize(QString::fromLatin1(addon.id), 3000000);
         client_.service().setArchiveSize(QString::fromLatin1(asset.id), 3000000);

@@ -61,7 +61,8 @@ private slots:
     void installLandsInKindFolderAndSurvivesRestart()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         QCOMPARE(addon.id, QByteArray("terrain_tools1.0.0linux"));
 
         auto service = std::make_unique<Pk::AddonService>(inst.fs.get(), inst.config.get(), rest());
@@ -136,7 +137,8 @@ private slots:
     void kindFolderStaysWhileAnotherTaskRuns()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         QSignalSpy installed(&service, &Pk::PackageService::installed);
         QVERIFY(service.install(addon));
@@ -266,7 +268,8 @@ private slots:
     void alreadyQueuedRefusedBeforeAnyFolderIsTouched()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         QVERIFY(service.install(addon));
@@ -312,7 +315,8 @@ private slots:
     void serviceErrorFailsTheDownload()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         client_.service().fault(QJsonObject {
             { QStringLiteral("serviceError"),
               QJsonObject { { QStringLiteral("code"), 5000 },
@@ -334,7 +338,8 @@ private slots:
     void signInErrorKeepsTheDownloadForTheSavedQueue()
     {
         Installation inst(++counter_);
-        const Pk::Addon addon = TestSupport::firstOf<Pk::AddonProvider>(rest());
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         client_.service().fault(QJsonObject {
             { QStringLiteral("serviceError"),
               QJsonObject { { QStringLiteral("code"), 2001 },

@@ -15,15 +15,17 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("plain text") << "Trees and grass." << "Trees and grass.";
+        QTest::newRow("plain text") << "Trees and grass."
+                                    << "Trees and grass.";
         QTest::newRow("inline tags")
             << "<b>bold</b> <i>it</i> <u>u</u> <em>em</em> <strong>strong</strong>"
             << "<b>bold</b> <i>it</i> <u>u</u> <em>em</em> <strong>strong</strong>";
-        QTest::newRow("blocks and lists")
-            << "<p>One</p><ul><li>a</li></ul><ol><li>b</li></ol>"
-            << "<p>One</p><ul><li>a</li></ul><ol><li>b</li></ol>";
-        QTest::newRow("line breaks in every spelling") << "a<br>b<br/>c<BR />d" << "a<br>b<br>c<br>d";
-        QTest::newRow("tag names in capitals") << "<B>x</B>" << "<b>x</b>";
+        QTest::newRow("blocks and lists") << "<p>One</p><ul><li>a</li></ul><ol><li>b</li></ol>"
+                                          << "<p>One</p><ul><li>a</li></ul><ol><li>b</li></ol>";
+        QTest::newRow("line breaks in every spelling") << "a<br>b<br/>c<BR />d"
+                                                       << "a<br>b<br>c<br>d";
+        QTest::newRow("tag names in capitals") << "<B>x</B>"
+                                               << "<b>x</b>";
         QTest::newRow("attributes of kept tags are dropped")
             << "<p style=\"background:url(http://x/y.png)\" class=\"c\">x</p>"
             << "<p>x</p>";
@@ -33,9 +35,10 @@ private slots:
         QTest::newRow("http anchor, single quotes, other attributes dropped")
             << "<a target='_blank' href='http://example.com/' onclick='x()'>go</a>"
             << "<a href=\"http://example.com/\">go</a>";
-        QTest::newRow("character references stay")
-            << "5 &lt; 6 &amp; &#169; &#x263A;" << "5 &lt; 6 &amp; &#169; &#x263A;";
-        QTest::newRow("bare ampersand and angle") << "R&D > 3" << "R&amp;D &gt; 3";
+        QTest::newRow("character references stay") << "5 &lt; 6 &amp; &#169; &#x263A;"
+                                                   << "5 &lt; 6 &amp; &#169; &#x263A;";
+        QTest::newRow("bare ampersand and angle") << "R&D > 3"
+                                                  << "R&amp;D &gt; 3";
     }
 
     void kept()
@@ -50,15 +53,13 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("image")
-            << "a<img src=\"http://127.0.0.1:1/track.png\">b"
-            << "a&lt;img src=&quot;http://127.0.0.1:1/track.png&quot;&gt;b";
+        QTest::newRow("image") << "a<img src=\"http://127.0.0.1:1/track.png\">b"
+                               << "a&lt;img src=&quot;http://127.0.0.1:1/track.png&quot;&gt;b";
         QTest::newRow("style attribute on an unknown tag")
             << "<span style=\"color:red\">x</span>"
             << "&lt;span style=&quot;color:red&quot;&gt;x&lt;/span&gt;";
-        QTest::newRow("style element")
-            << "<style>p{background:url(x)}</style>"
-            << "&lt;style&gt;p{background:url(x)}&lt;/style&gt;";
+        QTest::newRow("style element") << "<style>p{background:url(x)}</style>"
+                                       << "&lt;style&gt;p{background:url(x)}&lt;/style&gt;";
         QTest::newRow("script") << "<script>alert(1)</script>"
                                 << "&lt;script&gt;alert(1)&lt;/script&gt;";
         QTest::newRow("javascript anchor")
@@ -86,8 +87,10 @@ private slots:
             << "&lt;a href=&quot;https://example.com&quot;&gt;text";
         QTest::newRow("tag never closed") << "<img src=x onerror=alert(1)"
                                           << "&lt;img src=x onerror=alert(1)";
-        QTest::newRow("elements left open are closed") << "<b><i>x" << "<b><i>x</i></b>";
-        QTest::newRow("closing what is not open is dropped") << "x</b></p>" << "x";
+        QTest::newRow("elements left open are closed") << "<b><i>x"
+                                                       << "<b><i>x</i></b>";
+        QTest::newRow("closing what is not open is dropped") << "x</b></p>"
+                                                             << "x";
         QTest::newRow("crossed elements end in order") << "<b><i>x</b>y</i>"
                                                        << "<b><i>x</i></b>y";
         QTest::newRow("comment") << "<!-- <img src=x> -->"

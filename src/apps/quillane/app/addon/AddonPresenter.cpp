@@ -69,18 +69,20 @@ AddonPresenter::FetchFuture AddonPresenter::fetchAddons()
 {
     auto result = std::make_shared<Base::Future<Pk::Result<void>>>();
     if (!provider_) {
-        Base::Promise<Pk::Result<void>>(result).setValue(tl::make_unexpected(Pk::Error::RemoteError));
+        Base::Promise<Pk::Result<void>>(result).setValue(
+            tl::make_unexpected(Pk::Error::RemoteError));
         return result;
     }
     auto answer = provider_->fetch();
     answer->then(this, &AddonPresenter::onAddonsResponseReceived);
-    answer->then(this, [promise = Base::Promise<Pk::Result<void>>(result)](
-                           const Pk::Result<QVector<Pk::Addon>>& re) mutable {
-        if (re)
-            promise.setValue({});
-        else
-            promise.setValue(tl::make_unexpected(re.error()));
-    });
+    answer->then(this,
+                 [promise = Base::Promise<Pk::Result<void>>(result)](
+                     const Pk::Result<QVector<Pk::Addon>>& re) mutable {
+                     if (re)
+                         promise.setValue({});
+                     else
+                         promise.setValue(tl::make_unexpected(re.error()));
+                 });
     return result;
 }
 

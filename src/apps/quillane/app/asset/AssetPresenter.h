@@ -52,7 +52,7 @@ class AssetPresenter : public QObject
 public:
     using FetchFuture = std::shared_ptr<Base::Future<Pk::Result<QVector<Pk::Asset>>>>;
 
-    static constexpr std::chrono::milliseconds defaultRefreshInterval{ 60000 };
+    static constexpr std::chrono::milliseconds defaultRefreshInterval { 60000 };
 
     AssetPresenter(Pk::AssetService* service, Pk::AssetRegistry* registry,
                    Pr::PackageProvider* packages, Utils::INotifyService* notifier,

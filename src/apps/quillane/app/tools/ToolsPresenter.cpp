@@ -175,8 +175,9 @@ void ToolsPresenter::install(const QVariant& tool_id)
     for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it) {
         if (it->package.name == tool.name) {
             notifier_->showWarning(
-                title, tr("%1 %2 is already installed. Uninstall it to download another version.")
-                           .arg(tool.title, QString::fromUtf8(it->package.version)));
+                title,
+                tr("%1 %2 is already installed. Uninstall it to download another version.")
+                    .arg(tool.title, QString::fromUtf8(it->package.version)));
             return;
         }
     }
@@ -190,8 +191,8 @@ void ToolsPresenter::install(const QVariant& tool_id)
     }
     const Pk::Result<void> result = service_->install(tool);
     if (!result)
-        notifier_->showWarning(title,
-                               Pk::installErrorText(result.error(), tool.size + tool.uncompressedSize));
+        notifier_->showWarning(
+            title, Pk::installErrorText(result.error(), tool.size + tool.uncompressedSize));
 }
 
 void ToolsPresenter::uninstall(const QVariant& tool_id)
