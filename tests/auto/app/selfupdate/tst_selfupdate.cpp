@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 #include <cstdio>
 
 namespace {
@@ -33,8 +35,12 @@ bool placeProgram(const QString& source, const QString& destination)
 {
     QDir().mkpath(QFileInfo(destination).path());
     QFile::remove(destination);
-    if (!QFile::copy(source, destination))
+    QFile file(source);
+    if (!file.copy(destination)) {
+        std::fprintf(stderr, "copy %s -> %s: %s\n", qPrintable(source), qPrintable(destination),
+                     qPrintable(file.errorString()));
         return false;
+    }
     return QFile::setPermissions(destination, QFile::permissions(destination)
                                                   | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
@@ -95,7 +101,10 @@ int main(int argc, char** argv)
 
     const QString install = root.filePath(QStringLiteral("install"));
     const QString release = root.filePath(QStringLiteral("release"));
+    // The program unpacks archives through its helper beside it, built beside Updater.
+    const QString unpacker = QFileInfo(updater).dir().filePath(QStringLiteral("QuillaneUnpack"));
     if (!placeProgram(program, install + QStringLiteral("/quillane2/SdkQuillane"))
+        || !placeProgram(unpacker, install + QStringLiteral("/quillane2/QuillaneUnpack"))
         || !placeProgram(updater, release + QStringLiteral("/quillane2/Updater"))
         || !placeProgram(newProgram, release + QStringLiteral("/quillane2/SdkQuillane"))) {
         fail(QStringLiteral("could not lay out the install root and the release"));
@@ -132,7 +141,7 @@ int main(int argc, char** argv)
 
     QProcess old;
     old.setProcessChannelMode(QProcess::ForwardedChannels);
-    old.start(install + QStringLiteral("/quillane2/SdkQuillane"), {});
+    old.start(install + QStringLiteral("/quillane2/SdkQuillane"), QStringList());
     if (!old.waitForFinished(240000)) {
         fail(QStringLiteral("the old program did not leave"));
         old.kill();
@@ -160,7 +169,8 @@ int main(int argc, char** argv)
         30000);
 
     QByteArray updaterLog;
-    for (const QString& log : filesEndingWith(home, QStringLiteral(".log"))) {
+    // Updater names its log after its start time: quillane_update_<time>.txt.
+    for (const QString& log : filesEndingWith(home, QStringLiteral(".txt"))) {
         const QByteArray text = readAll(log);
         if (text.contains("Backup quillane"))
             updaterLog = text;
