@@ -46,6 +46,7 @@
 #include "utils/version/version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
@@ -54,11 +55,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QOpenGLContext>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -114,13 +114,13 @@ void startUpdater(const QString& program_folder, const QString& update_path)
 {
     // The shared temporary folder is open to every user; the backup of the program belongs in
     // the user's own cache.
-    const QString backup = Fs::join(
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-        QStringLiteral("quillane"));
+    const QString backup
+        = Fs::join(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                   QStringLiteral("quillane"));
     const QString updater = Fs::join(update_path, QStringLiteral("quillane2/Updater"));
-    const QStringList arguments = updaterArguments(
-        program_folder, update_path, backup,
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QStringList arguments
+        = updaterArguments(program_folder, update_path, backup,
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     qCInfo(lcQuillane).noquote() << "Starting the updater" << updater;
     QProcess::startDetached(updater, arguments);
 }

@@ -206,9 +206,6 @@ void tst_Launcher::utf8Locale()
     QCOMPARE(codeset, QByteArray("UTF-8"));
 }
 
-
-
-
 // The updater of the unpacked release starts with the four options in their order; the backup
 // goes to the user's own cache, not the shared temporary folder.
 void tst_Launcher::updaterHandOver()
@@ -232,16 +229,16 @@ void tst_Launcher::updaterHandOver()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QFile recorded(record);
     QVERIFY(recorded.open(QIODevice::ReadOnly));
-    const QStringList argv = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'),
-                                                                         Qt::SkipEmptyParts);
+    const QStringList argv
+        = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     QVERIFY(cache.startsWith(home_.path()));
-    QCOMPARE(argv,
-             (QStringList { QStringLiteral("--quillane-path"), root.filePath(QStringLiteral("install")),
-                            QStringLiteral("--update-path"), update,
-                            QStringLiteral("--backup-path"), cache + QStringLiteral("/quillane"),
-                            QStringLiteral("--log-path"),
-                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) }));
+    QCOMPARE(
+        argv,
+        (QStringList { QStringLiteral("--quillane-path"), root.filePath(QStringLiteral("install")),
+                       QStringLiteral("--update-path"), update, QStringLiteral("--backup-path"),
+                       cache + QStringLiteral("/quillane"), QStringLiteral("--log-path"),
+                       QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) }));
 }
 
 QTEST_GUILESS_MAIN(tst_Launcher)

@@ -1,7 +1,6 @@
 #include "app/quillane/QuillanePresenter.h"
 #include "application.h"
 #include "buildinfo.h"
-#include "qmltypes.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
 #include "package/packageservice.h"
@@ -9,6 +8,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "package/task.h"
+#include "qmltypes.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"
@@ -182,10 +182,10 @@ private slots:
             << QuillanePresenter::currentCheckIntervalMs;
         QTest::newRow("not a number counts as 0")
             << QStringLiteral("abc") << false << false << QuillanePresenter::currentCheckIntervalMs;
-        QTest::newRow("empty build") << QString() << false << false
-                                     << QuillanePresenter::failedCheckIntervalMs;
-        QTest::newRow("service error") << nextBuild() << true << false
-                                       << QuillanePresenter::failedCheckIntervalMs;
+        QTest::newRow("empty build")
+            << QString() << false << false << QuillanePresenter::failedCheckIntervalMs;
+        QTest::newRow("service error")
+            << nextBuild() << true << false << QuillanePresenter::failedCheckIntervalMs;
     }
 
     void answers()
@@ -227,9 +227,9 @@ private slots:
     // card back but never the dialog. A newer release found while a task is queued is held.
     void heldThenOfferedAfterCancel()
     {
-        service().fault(QJsonObject { { QStringLiteral("stall"), true },
-                                      { QStringLiteral("paths"),
-                                        QJsonArray { QStringLiteral("/downloadQuillane") } } });
+        service().fault(QJsonObject {
+            { QStringLiteral("stall"), true },
+            { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadQuillane") } } });
         auto s = setup();
         QVERIFY(s->signIn());
         QVERIFY(s->presenter.hasUpdate());
@@ -261,17 +261,18 @@ private slots:
     // A second install while the first one is queued is refused with the service's text.
     void refusedInstallWarns()
     {
-        service().fault(QJsonObject { { QStringLiteral("stall"), true },
-                                      { QStringLiteral("paths"),
-                                        QJsonArray { QStringLiteral("/downloadQuillane") } } });
+        service().fault(QJsonObject {
+            { QStringLiteral("stall"), true },
+            { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadQuillane") } } });
         auto s = setup();
         QVERIFY(s->signIn());
         s->presenter.installQuillane();
         s->presenter.installQuillane();
         QCOMPARE(s->messageSpy.count(), 1);
         QCOMPARE(s->messageSpy.first().at(1).toString(), QStringLiteral("Quillane install error"));
-        QCOMPARE(s->messageSpy.first().at(2).toString(),
-                 Pk::installErrorText(Pk::Error::AlreadyQueued, Pk::requiredDiskSpace(4096 + 8192)));
+        QCOMPARE(
+            s->messageSpy.first().at(2).toString(),
+            Pk::installErrorText(Pk::Error::AlreadyQueued, Pk::requiredDiskSpace(4096 + 8192)));
         s->service.cancel(s->presenter.storedRelease().id);
     }
 

@@ -41,8 +41,9 @@ bool placeProgram(const QString& source, const QString& destination)
                      qPrintable(file.errorString()));
         return false;
     }
-    return QFile::setPermissions(destination, QFile::permissions(destination)
-                                                  | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return QFile::setPermissions(destination,
+                                 QFile::permissions(destination) | QFileDevice::ExeOwner
+                                     | QFileDevice::ExeUser);
 }
 
 QByteArray readAll(const QString& path)
@@ -162,8 +163,9 @@ int main(int argc, char** argv)
     // Until it has gone: its package removal is part of its run.
     waitFor(
         [&] {
-            return !QProcess::execute(QStringLiteral("pgrep"),
-                                      { QStringLiteral("-f"), install + QStringLiteral("/quillane2/SdkQuillane") })
+            return !QProcess::execute(
+                       QStringLiteral("pgrep"),
+                       { QStringLiteral("-f"), install + QStringLiteral("/quillane2/SdkQuillane") })
                 == 0;
         },
         30000);
@@ -175,8 +177,8 @@ int main(int argc, char** argv)
         if (text.contains("Backup quillane"))
             updaterLog = text;
     }
-    for (const char* step : { "Backup done. Result: true", "Update done. Result: true",
-                              "Starting quillane." }) {
+    for (const char* step :
+         { "Backup done. Result: true", "Update done. Result: true", "Starting quillane." }) {
         if (!updaterLog.contains(step))
             fail(QStringLiteral("the updater's log lacks \"%1\"").arg(QLatin1String(step)));
     }

@@ -640,12 +640,13 @@ void tst_SessionDriver::cataloguePresentersFollowTheSession()
 void tst_SessionDriver::updatePresenterFollowsTheSession()
 {
     const QString build = QString::number(App::BuildInfo::buildNumber().toLongLong() + 1);
-    service_.setRelease(QStringLiteral("linux"),
-                        QJsonObject { { QStringLiteral("internal_id"), QString(QStringLiteral("linux") + build) },
-                                      { QStringLiteral("build"), build },
-                                      { QStringLiteral("os"), QStringLiteral("linux") },
-                                      { QStringLiteral("size"), QStringLiteral("10") },
-                                      { QStringLiteral("uncompressed_size"), QStringLiteral("10") } });
+    service_.setRelease(
+        QStringLiteral("linux"),
+        QJsonObject { { QStringLiteral("internal_id"), QString(QStringLiteral("linux") + build) },
+                      { QStringLiteral("build"), build },
+                      { QStringLiteral("os"), QStringLiteral("linux") },
+                      { QStringLiteral("size"), QStringLiteral("10") },
+                      { QStringLiteral("uncompressed_size"), QStringLiteral("10") } });
     data_ = std::make_unique<QTemporaryDir>();
     fs_ = std::make_unique<Fs::FileSystem>(config_.get());
     fs_->setDataPath(data_->filePath(QStringLiteral("data")));
@@ -670,9 +671,8 @@ void tst_SessionDriver::updatePresenterFollowsTheSession()
             checksAtReady = requests("/latestQuillane");
     };
     withUpdates.showReleaseNotes = [&] { presenter.showReleaseNotes(); };
-    withUpdates.startUpdateChecks = [&](Rest::IRestService* rest) {
-        presenter.setProvider(new Pk::QuillaneProvider(rest));
-    };
+    withUpdates.startUpdateChecks
+        = [&](Rest::IRestService* rest) { presenter.setProvider(new Pk::QuillaneProvider(rest)); };
     SessionDriver::Catalogue reset;
     reset.reset = [&] { presenter.reset(); };
     withUpdates.catalogues = { reset };

@@ -1,6 +1,6 @@
 #include "core/options.h"
-#include "core/runtimeinfo.h"
 #include "core/running.h"
+#include "core/runtimeinfo.h"
 #include "core/update.h"
 #include "core/vcruntime.h"
 
@@ -112,9 +112,15 @@ void tst_Core::emptyPathsRefused_data()
     QTest::addColumn<QString>("update");
     QTest::addColumn<QString>("backup");
 
-    QTest::newRow("empty install root") << "" << "/tmp/u" << "/tmp/b";
-    QTest::newRow("empty update folder") << "/tmp/q" << "" << "/tmp/b";
-    QTest::newRow("empty backup folder") << "/tmp/q" << "/tmp/u" << "";
+    QTest::newRow("empty install root") << ""
+                                        << "/tmp/u"
+                                        << "/tmp/b";
+    QTest::newRow("empty update folder") << "/tmp/q"
+                                         << ""
+                                         << "/tmp/b";
+    QTest::newRow("empty backup folder") << "/tmp/q"
+                                         << "/tmp/u"
+                                         << "";
 }
 
 void tst_Core::emptyPathsRefused()
@@ -273,7 +279,8 @@ void tst_Core::waitsForTheRunningProgram()
     QVERIFY(old.waitForStarted());
     QCOMPARE(Updater::processesRunning(program), QList<qint64> { old.processId() });
     // The install root given with a detour names the same program.
-    QCOMPARE(Updater::processesRunning(root.filePath(QStringLiteral("install/../install/quillane2/SdkQuillane"))),
+    QCOMPARE(Updater::processesRunning(
+                 root.filePath(QStringLiteral("install/../install/quillane2/SdkQuillane"))),
              QList<qint64> { old.processId() });
 
     QElapsedTimer waited;
@@ -308,8 +315,9 @@ void tst_Core::givesUpWaitingAndUpdates()
     const auto runtime = Updater::createRuntimeInfo();
     Updater::Update update(options, runtime.get());
     update.setLauncherWait(300);
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(program + QStringLiteral(" still runs after 300 ms; updating anyway.")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(program + QStringLiteral(" still runs after 300 ms; updating anyway.")));
     QElapsedTimer waited;
     waited.start();
     QCOMPARE(update.run(), 0);

@@ -48,8 +48,7 @@ QuillanePresenter::QuillanePresenter(Application* application, Pk::QuillaneServi
     , header_(header)
 {
     connect(service_, &Pk::PackageService::enqueued, this, &QuillanePresenter::onTaskEnqueued);
-    connect(service_, &Pk::PackageService::installed, this,
-            &QuillanePresenter::onPackageInstalled);
+    connect(service_, &Pk::PackageService::installed, this, &QuillanePresenter::onPackageInstalled);
     connect(service_, &Pk::PackageService::uninstalled, this,
             &QuillanePresenter::onPackageUninstalled);
     if (application_) {
@@ -160,9 +159,8 @@ void QuillanePresenter::onTaskEnqueued(const Pk::Task* task)
 
 void QuillanePresenter::onTaskFinished(const Pk::Task* task)
 {
-    const bool offer
-        = (task->state() == Pk::Task::Cancelled || task->state() == Pk::Task::Failed)
-          && !release_.id.isEmpty();
+    const bool offer = (task->state() == Pk::Task::Cancelled || task->state() == Pk::Task::Failed)
+        && !release_.id.isEmpty();
     if (offer == hasUpdate_)
         return;
     if (offer)
@@ -204,8 +202,7 @@ void QuillanePresenter::showReleaseNotes()
     if (entries.isEmpty())
         return;
     // The registry keeps no order; the smallest id makes "the first" the same every time.
-    const auto first = std::min_element(
-        entries.keyBegin(), entries.keyEnd());
+    const auto first = std::min_element(entries.keyBegin(), entries.keyEnd());
     const Pk::QuillaneRegistry::Entry entry = entries.value(*first);
     notifier_->showSuccess(tr("Release Notes"), Private::releaseNotesText(entry.package.notes));
     service_->uninstall(entry.package, entry.path);
