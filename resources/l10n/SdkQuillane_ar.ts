@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>SDK QUILLANE جديد</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>حدّث الآن</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>خطأ في تثبيت Quillane</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>ملاحظات الإصدار</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>هل تريد تثبيت تحديث SDK Quillane الجديد؟</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>إصدار SDK Quillane الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشاكل</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
     </message>
 </context>
 <context>

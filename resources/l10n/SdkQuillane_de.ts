@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>NEUES SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>Fehler bei der Quillane-Installation</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>Neues SDK-Quillane-Update installieren?</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>Die neue SDK-Quillane-Version wird für den einwandfreien Betrieb der neuesten SDK-Version benötigt</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>SPÄTER</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>NEW SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>Quillane install error</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>Install New SDK Quillane Update?</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>The new SDK Quillane version required for flawless running of the latest SDK version</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>LATER</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALL</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>NOUVEAU SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>Erreur d’installation de Quillane</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>Installer la nouvelle mise à jour de SDK Quillane ?</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>La nouvelle version de SDK Quillane est requise pour le bon fonctionnement de la dernière version du SDK</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>PLUS TARD</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>НОВЫЙ SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>Ошибка установки Quillane</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Примечания к выпуску</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>Установить новое обновление SDK Quillane?</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>Новая версия SDK Quillane необходима для безупречной работы последней версии SDK</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>ПОЗЖЕ</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
     </message>
 </context>
 <context>

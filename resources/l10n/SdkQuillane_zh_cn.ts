@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>App::QuillanePresenter</name>
+    <message>
+        <source>NEW SDK QUILLANE</source>
+        <translation>新版 SDK QUILLANE</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Quillane install error</source>
+        <translation>Quillane 安装错误</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>发行说明</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -1465,6 +1484,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateQuillaneDialog</name>
+    <message>
+        <source>Install New SDK Quillane Update?</source>
+        <translation>安装新的 SDK Quillane 更新？</translation>
+    </message>
+    <message>
+        <source>The new SDK Quillane version required for flawless running of the latest SDK version</source>
+        <translation>需要新版 SDK Quillane 才能顺利运行最新版本的 SDK</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>INSTALL</source>
+        <translation>安装</translation>
     </message>
 </context>
 <context>

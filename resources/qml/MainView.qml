@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "navmenu" as NavMenu
+import "quillane" as Quillane
 import "queue" as Queue
 import "sdk" as Sdk
 import "social" as Social
@@ -245,6 +246,26 @@ Rectangle {
         target: root.presenter("Navigation")
         function onShowAsset(assetId) {
             root.showAsset(assetId)
+        }
+    }
+
+    // One dialog per offer of a newer release of the program.
+    Component {
+        id: updateDialogComponent
+        Quillane.UpdateQuillaneDialog {}
+    }
+
+    Connections {
+        target: root.presenter("Quillane")
+        // Runs without the update presenter (the views' own tests) have nothing to connect.
+        ignoreUnknownSignals: true
+        function onShowUpdateDialog() {
+            const dialog = updateDialogComponent.createObject(root)
+            if (dialog === null) {
+                console.log("Failed to create the update dialog")
+                return
+            }
+            dialog.open()
         }
     }
 

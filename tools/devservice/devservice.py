@@ -232,6 +232,38 @@ def folder_name(pid):
     return safe.strip(".") or "package"
 
 
+def entry_folder(entry):
+    """The folder whose files make a package's archive, when its catalogue entry names one."""
+    folder = entry.get("folder") if isinstance(entry, dict) else None
+    return folder if isinstance(folder, str) and folder else None
+
+
+def write_folder_archive(path, top, folder, manifest):
+    """A zip of every file under folder in the single top folder, run bits kept; a manifest
+    is generated when the folder has none."""
+    with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as zf:
+        has_manifest = False
+        for root, dirs, files in os.walk(folder):
+            dirs.sort()
+            rel_root = os.path.relpath(root, folder)
+            for name in sorted(files):
+                full = os.path.join(root, name)
+                rel = name if rel_root == "." else os.path.join(rel_root, name)
+                if rel == "manifest":
+                    has_manifest = True
+                info = zipfile.ZipInfo.from_file(full, top + "/" + rel.replace(os.sep, "/"))
+                info.compress_type = zipfile.ZIP_DEFLATED
+                with open(full, "rb") as f:
+                    zf.writestr(info, f.read())
+        if not has_manifest:
+            zf.writestr(top + "/manifest", manifest)
+
+
+def unpacked_size(path):
+    with zipfile.ZipFile(path) as zf:
+        return sum(i.file_size for i in zf.infolist())
+
+
 class State:
     def __init__(self, fixture):
         self.lock = threading.Lock()
@@ -282,6 +314,11 @@ class State:
             name = hashlib.sha1(repr(key).encode()).hexdigest() + ".zip"
             path = os.path.join(self.archive_dir, name)
             top = folder_name(pid)
+            if entry_folder(entry):
+                write_folder_archive(path, top, entry_folder(entry),
+                                     manifest_for(kind, pid, entry))
+                self.archives[key] = path
+                return path
             with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as zf:
                 zf.writestr(top + "/manifest", manifest_for(kind, pid, entry))
                 zf.writestr(top + "/README.txt", "Package %s\n" % pid)
@@ -452,6 +489,17 @@ class Handler(BaseHTTPRequestHandler):
             with st.lock:
                 st.faults.update(update)
             return self.send_json({"ok": True, "faults": st.faults})
+        if path == "/__control/release" and method == "POST":
+            # Replaces the program release offered for one OS ({"os": "linux", "release": {…}});
+            # an empty release offers none.
+            try:
+                wanted = json.loads(body or b"{}")
+                os_name, release = str(wanted["os"]), dict(wanted.get("release") or {})
+            except (ValueError, KeyError, TypeError):
+                return self.send_plain(400, b"bad release\n")
+            with st.lock:
+                st.fixture.setdefault("quillane", {})[os_name] = release
+            return self.send_json({"ok": True})
         if path == "/__control/archive" and method == "POST":
             try:
                 wanted = json.loads(body or b"{}")
@@ -609,6 +657,9 @@ class Handler(BaseHTTPRequestHandler):
         if path in CATALOGUES and method == "GET":
             name = CATALOGUES[path]
             answer = copy.deepcopy(fx.get(name, {}))
+            if isinstance(answer, dict):
+                answer = {key: self.with_archive_sizes(name, entry, key)
+                          if isinstance(entry, dict) else entry for key, entry in answer.items()}
             if name in IMAGE_KINDS:
                 base = self.base_address()
                 answer = {key: with_base(entry, base) for key, entry in answer.items()}
@@ -631,8 +682,23 @@ class Handler(BaseHTTPRequestHandler):
             limit = max(0, int(q.get("limit", "5") or 5))
             return {"versions": copy.deepcopy(template.get("versions", [])[skip:skip + limit])}
         if path == "/latestQuillane" and method == "GET":
-            return copy.deepcopy(fx.get("quillane", {}).get(q.get("os", ""), {}))
+            return self.with_archive_sizes("quillane",
+                                           fx.get("quillane", {}).get(q.get("os", ""), {}))
         return None
+
+    def with_archive_sizes(self, kind, entry, pid=None):
+        """The entry as answered: one made from a folder carries the sizes of its archive and
+        never shows where the folder is."""
+        e = copy.deepcopy(entry)
+        if not entry_folder(entry):
+            return e
+        if pid is None:
+            pid = entry.get("internal_id", "")
+        archive = self.state.archive_path(kind, pid, entry, self.base_address())
+        e["size"] = str(os.path.getsize(archive))
+        e["uncompressed_size"] = str(unpacked_size(archive))
+        e.pop("folder", None)
+        return e
 
     # ---- archives -------------------------------------------------------------------------
 

@@ -167,8 +167,10 @@ void Application::setWantQuit(bool want_quit)
 
 void Application::onUpdateRequested(const QString& update_path)
 {
+    // A project task holds a quit block so that nothing cuts it off; the hand-over waits for it
+    // like any other quit. The folder stays, so a withdrawn quit hands over at the next one.
     updatePath_ = update_path;
-    QCoreApplication::quit();
+    closeApplication();
 }
 
 void Application::blockQuit()

@@ -3,6 +3,7 @@
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
 #include "app/asset/AssetPresenter.h"
+#include "app/quillane/QuillanePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
@@ -52,6 +53,7 @@
 #include "utils/version/version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
@@ -60,6 +62,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QOpenGLContext>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -99,6 +102,34 @@ void prefetchUrl(QQmlEngine& engine, const QUrl& url)
         return;
     QNetworkReply* reply = manager->get(QNetworkRequest(url));
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+QStringList updaterArguments(const QString& program_folder, const QString& update_path,
+                             const QString& backup_path, const QString& log_path)
+{
+    return { QStringLiteral("--quillane-path"),
+             Fs::cleanPath(Fs::join(program_folder, QStringLiteral(".."))),
+             QStringLiteral("--update-path"),
+             update_path,
+             QStringLiteral("--backup-path"),
+             backup_path,
+             QStringLiteral("--log-path"),
+             log_path };
+}
+
+void startUpdater(const QString& program_folder, const QString& update_path)
+{
+    // The shared temporary folder is open to every user; the backup of the program belongs in
+    // the user's own cache.
+    const QString backup
+        = Fs::join(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                   QStringLiteral("quillane"));
+    const QString updater = Fs::join(update_path, QStringLiteral("quillane2/Updater"));
+    const QStringList arguments
+        = updaterArguments(program_folder, update_path, backup,
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    qCInfo(lcQuillane).noquote() << "Starting the updater" << updater;
+    QProcess::startDetached(updater, arguments);
 }
 
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
@@ -270,6 +301,8 @@ int Launcher::run()
     createWindow(app);
 
     const int exitCode = runEventLoop();
+    if (app.hasUpdatePath())
+        startUpdater(app.updatePath());
     tearDown();
     return exitCode;
 }
@@ -532,6 +565,11 @@ bool Launcher::createPresenters(App::Application& app)
         messageNotifyService_.get(), navigationService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Asset", assetPresenter_.get());
 
+    quillanePresenter_ = std::make_unique<App::QuillanePresenter>(
+        &app, quillaneService_.get(), quillaneRegistry_.get(), messageNotifyService_.get(),
+        headerNotifyService_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Quillane", quillanePresenter_.get());
+
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
         = [&app](App::Application::State state) { app.setState(state); };
@@ -556,6 +594,10 @@ bool Launcher::createPresenters(App::Application& app)
     sessionServices.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
     sessionServices.stopStatistics = [this] {
         App::Private::stopStatistics({ statisticsStorage_, statisticsPresenter_ });
+    };
+    sessionServices.showReleaseNotes = [this] { quillanePresenter_->showReleaseNotes(); };
+    sessionServices.startUpdateChecks = [this](Rest::IRestService* rest) {
+        quillanePresenter_->setProvider(new Pk::QuillaneProvider(rest));
     };
     sessionServices.catalogues = sessionCatalogues();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
@@ -671,6 +713,11 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
     docs.reset = [this] { docPresenter_->reset(); };
     catalogues.push_back(std::move(docs));
 
+    // The update checks start once the session is ready; at sign-out the offer goes.
+    Driver::Catalogue updates;
+    updates.reset = [this] { quillanePresenter_->reset(); };
+    catalogues.push_back(std::move(updates));
+
     Driver::Catalogue assets;
     assets.start = [this](Rest::IRestService* rest) {
         assetPresenter_->setProvider(new Pk::AssetProvider(rest));
@@ -720,6 +767,11 @@ void Launcher::prefetchThumbnails()
     // The template presenter will hand its card images of `version` over the same way.
     demoPresenter_->forEachDemoImage(QString::fromLatin1(version),
                                      [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
+}
+
+void Launcher::startUpdater(const QString& update_path)
+{
+    App::Private::startUpdater(QCoreApplication::applicationDirPath(), update_path);
 }
 
 void Launcher::startSession()

@@ -108,6 +108,7 @@ class Application;
 class AssetPresenter;
 class DemoPresenter;
 class DocPresenter;
+class QuillanePresenter;
 class QueuePresenter;
 class ToolsPresenter;
 class SettingsPresenter;
@@ -171,6 +172,8 @@ private:
     // Statistics of an online session whose user allows them; stopped at sign-out.
     void startStatistics(Rest::IRestService* rest);
     std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors();
+    // After the event loop, when an update was unpacked; not waited for.
+    void startUpdater(const QString& update_path);
     // The catalogue presenters' parts in a session, in the order of their fetches.
     std::vector<App::SessionDriver::Catalogue> sessionCatalogues();
 
@@ -248,6 +251,7 @@ private:
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
     std::unique_ptr<App::AssetPresenter> assetPresenter_;
+    std::unique_ptr<App::QuillanePresenter> quillanePresenter_;
 };
 
 namespace App::Private {
@@ -270,6 +274,14 @@ void prefetchUrl(QQmlEngine& engine, const QUrl& url);
 
 // Hands the queue one adapter per package service, in the given order, then one over the
 // project operations; the queue owns them from then on.
+// The updater's command line: the install root (the parent of the program's folder), the
+// unpacked update, where to keep the backup and where to log.
+QStringList updaterArguments(const QString& program_folder, const QString& update_path,
+                             const QString& backup_path, const QString& log_path);
+// Starts "quillane2/Updater" of the update folder detached with those arguments; the backup goes
+// to "quillane" in the user's own cache folder, the log to the application's local data folder.
+void startUpdater(const QString& program_folder, const QString& update_path);
+
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
                       Pr::ProjectTaskManager* projectTasks);
 

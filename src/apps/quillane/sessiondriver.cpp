@@ -56,6 +56,8 @@ void SessionDriver::startSession()
         init();
     else
         services_.setApplicationState(Application::AuthRequiredState);
+    if (services_.showReleaseNotes)
+        services_.showReleaseNotes();
 }
 
 void SessionDriver::init()
@@ -123,6 +125,8 @@ bool SessionDriver::runInit()
         return true;
 
     services_.setApplicationState(Application::ReadyState);
+    if (services_.startUpdateChecks)
+        services_.startUpdateChecks(rest);
     if (services_.navigation)
         services_.navigation->activate();
 

@@ -98,6 +98,11 @@ public:
         // session's service; stopped at sign-out.
         std::function<void(Rest::IRestService*)> startStatistics;
         std::function<void()> stopStatistics;
+        // The notes of an update applied before this start; once per start of the program.
+        std::function<void()> showReleaseNotes;
+        // Looks for a newer release of the program on the session's service, once the session
+        // is ready and then periodically.
+        std::function<void(Rest::IRestService*)> startUpdateChecks;
         // In the order of their fetches; reset in the same order after the SDK presenter goes.
         std::vector<Catalogue> catalogues;
     };

@@ -305,6 +305,8 @@ private slots:
     void newSdkBanner();
     void newSdkPopup_data() { sizesAndDirections(); }
     void newSdkPopup();
+    void updateDialog_data() { sizesAndDirections(); }
+    void updateDialog();
 
     void sdkPage_data() { sizesAndDirections(); }
     void sdkPage();
@@ -860,6 +862,23 @@ void tst_Geometry::newSdkPopup()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("NewSdkPopup"), "QQuickPopup"));
     }
+    finish(window);
+}
+
+void tst_Geometry::updateDialog()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    // As the main view opens it on an offer.
+    QObject* dialog = qvariant_cast<QObject*>(window->run(QStringLiteral(
+        "const dialog = Qt.createComponent('qrc:/qml/quillane/UpdateQuillaneDialog.qml')"
+        "    .createObject(root.contentItem); dialog.open(); dialog")));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    check(*window, QStringLiteral("update-dialog"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!window->find(QStringLiteral("UpdatePopup"), "QQuickPopup"));
     finish(window);
 }
 

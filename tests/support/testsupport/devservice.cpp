@@ -109,6 +109,14 @@ void DevService::setArchiveSize(const QString& id, qint64 size)
                 .toJson(QJsonDocument::Compact));
 }
 
+void DevService::setRelease(const QString& os, const QJsonObject& release)
+{
+    control("POST", "release",
+            QJsonDocument(QJsonObject { { QStringLiteral("os"), os },
+                                        { QStringLiteral("release"), release } })
+                .toJson(QJsonDocument::Compact));
+}
+
 QByteArray DevService::call(const QByteArray& method, const QString& pathAndQuery,
                             const QByteArray& body, const QByteArray& authId, int* status)
 {

@@ -51,6 +51,9 @@ public:
     void reset();
     void fault(const QJsonObject& faults);
     void setArchiveSize(const QString& id, qint64 size);
+    // The program release offered to `os` ("linux", "windows") from now on; an empty one offers
+    // none.
+    void setRelease(const QString& os, const QJsonObject& release);
 
     // A plain request to the service, outside the code under test.
     QByteArray call(const QByteArray& method, const QString& pathAndQuery,

@@ -1,6 +1,7 @@
 #include "core/update.h"
 
 #include "core/links.h"
+#include "core/running.h"
 #include "core/vcruntime.h"
 
 #include <QDebug>
@@ -210,6 +211,7 @@ void startLauncher(const QString& installRoot, Utils::OsType os)
 Update::Update(const Options& options, const IRuntimeInfo* runtimeInfo)
     : options_(options)
     , runtimeInfo_(runtimeInfo)
+    , launcherWaitMs_(launcherEndWaitMs)
 {
 }
 
@@ -221,6 +223,15 @@ int Update::run()
     QHash<QString, QString> linkTexts;
     if (!checkUpdateLinks(options_.updateDir, files, linkTexts))
         return 1;
+
+    // On Linux a program started while the old one still holds the single-instance block hands
+    // over to it and ends: the old one must be gone before the new one starts.
+    const QString launcher = launcherPath(options_.installRoot);
+    if (!waitWhileRunning(launcher, launcherWaitMs_)) {
+        qWarning().noquote() << QStringLiteral("%1 still runs after %2 ms; updating anyway.")
+                                    .arg(launcher)
+                                    .arg(launcherWaitMs_);
+    }
 
     QDir().mkdir(options_.backupDir);
     // The given backup folder may hold anything; this run backs up into a fresh folder of its

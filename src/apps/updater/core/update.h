@@ -2,6 +2,7 @@
 
 #include "base/ostype.h"
 #include "core/options.h"
+#include "core/running.h"
 
 #include <QHash>
 #include <QString>
@@ -58,6 +59,9 @@ public:
 
     int run();
 
+    // How long run() waits for a running GUI program of the install root to end.
+    void setLauncherWait(int milliseconds) { launcherWaitMs_ = milliseconds; }
+
 private:
     void removeBackup();
     // Puts the install root back as it was before the run: replaced files come back from the
@@ -70,6 +74,7 @@ private:
     Options options_;
     const IRuntimeInfo* runtimeInfo_;
     QString backupDir_; // this run's own folder inside the given backup folder
+    int launcherWaitMs_;
 };
 
 } // namespace Updater

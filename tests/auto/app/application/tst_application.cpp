@@ -40,7 +40,8 @@ private slots:
     void withdrawnWishKeepsRunning();
     void quitWaitsForTheJobQueue();
     void quitRequestIgnoresCloseToTray();
-    void updateRequestQuitsWithoutGate();
+    void updateRequestGoesThroughTheQuitGate_data();
+    void updateRequestGoesThroughTheQuitGate();
 
     void uniqueFileName_data();
     void uniqueFileName();
@@ -163,12 +164,51 @@ void tst_Application::quitRequestIgnoresCloseToTray()
     QCOMPARE(minimized.count(), 0);
 }
 
-void tst_Application::updateRequestQuitsWithoutGate()
+// The hand-over to the updater is a quit like a close: work holding a quit block ends first,
+// and a withdrawn quit keeps the update folder for the next one.
+void tst_Application::updateRequestGoesThroughTheQuitGate_data()
 {
-    app_.blockQuit();
-    QCOMPARE(runUntilQuit([this] { app_.onUpdateRequested(QStringLiteral("/tmp/update")); }), 0);
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("doNotClose");
+    QTest::newRow("nothing running: leaves at once") << 0 << false;
+    QTest::newRow("a project task running: leaves once it ends") << 1 << false;
+    QTest::newRow("Do Not Close: stays, the next quit hands over") << 1 << true;
+}
+
+void tst_Application::updateRequestGoesThroughTheQuitGate()
+{
+    QFETCH(int, blocks);
+    QFETCH(bool, doNotClose);
+    const QString folder = QStringLiteral("/tmp/update-%1").arg(QTest::currentDataTag());
+    for (int i = 0; i < blocks; ++i)
+        app_.blockQuit();
+    QSignalSpy blocked(&app_, &App::Application::closeBlocked);
+
+    const int code = runUntilQuit([&] {
+        app_.onUpdateRequested(folder);
+        QCOMPARE(app_.updatePath(), folder);
+        if (blocks == 0)
+            return;
+        // What the waiting message does when the gate refuses, and its button.
+        connect(&app_, &App::Application::closeBlocked, qApp, [&] {
+            app_.setWantQuit(true);
+            if (doNotClose)
+                app_.setWantQuit(false);
+            app_.unblockQuit();
+            if (doNotClose) {
+                QTimer::singleShot(5 * App::Application::quitCheckIntervalMs, qApp,
+                                   [] { QCoreApplication::exit(7); });
+            }
+        });
+    });
+    disconnect(&app_, &App::Application::closeBlocked, qApp, nullptr);
+    QCOMPARE(blocked.count(), blocks > 0 ? 1 : 0);
+    QCOMPARE(code, doNotClose ? 7 : 0);
     QVERIFY(app_.hasUpdatePath());
-    QCOMPARE(app_.updatePath(), QStringLiteral("/tmp/update"));
+    QCOMPARE(app_.updatePath(), folder);
+    if (doNotClose)
+        QCOMPARE(runUntilQuit([this] { app_.closeApplication(); }), 0);
+    QCOMPARE(app_.updatePath(), folder);
 }
 
 void tst_Application::uniqueFileName_data()

@@ -9,6 +9,7 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
     void sdkFolder();
     void utf8Locale();
     void prefetchUrl();
+    void updaterHandOver();
 
 private:
     QTemporaryDir home_;
@@ -204,5 +206,41 @@ void tst_Launcher::utf8Locale()
     QCOMPARE(codeset, QByteArray("UTF-8"));
 }
 
+// The updater of the unpacked release starts with the four options in their order; the backup
+// goes to the user's own cache, not the shared temporary folder.
+void tst_Launcher::updaterHandOver()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programFolder = root.filePath(QStringLiteral("install/quillane2"));
+    const QString update = root.filePath(QStringLiteral("data/updates/linux12900"));
+    QVERIFY(QDir().mkpath(programFolder));
+    QVERIFY(QDir().mkpath(update + QStringLiteral("/quillane2")));
+    const QString record = root.filePath(QStringLiteral("argv.txt"));
+    QFile updater(update + QStringLiteral("/quillane2/Updater"));
+    QVERIFY(updater.open(QIODevice::WriteOnly));
+    updater.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+                  + QFile::encodeName(record) + ".part\"\nmv \"" + QFile::encodeName(record)
+                  + ".part\" \"" + QFile::encodeName(record) + "\"\n");
+    updater.close();
+    QVERIFY(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
+
+    App::Private::startUpdater(programFolder, update);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QFile recorded(record);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QStringList argv
+        = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QVERIFY(cache.startsWith(home_.path()));
+    QCOMPARE(
+        argv,
+        (QStringList { QStringLiteral("--quillane-path"), root.filePath(QStringLiteral("install")),
+                       QStringLiteral("--update-path"), update, QStringLiteral("--backup-path"),
+                       cache + QStringLiteral("/quillane"), QStringLiteral("--log-path"),
+                       QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) }));
+}
+
 QTEST_GUILESS_MAIN(tst_Launcher)
+
 #include "tst_launcher.moc"

@@ -1,15 +1,18 @@
 #include "app/addon/AddonPresenter.h"
 #include "app/asset/AssetPresenter.h"
 #include "app/queue/QueuePresenter.h"
+#include "app/quillane/QuillanePresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
 #include "app/tools/ToolsPresenter.h"
+#include "buildinfo.h"
 #include "config/configfile.h"
 #include "config/settings.h"
 #include "fs/filesystem.h"
 #include "launcher.h"
 #include "navigation/navigationservice.h"
 #include "network/networkservice.h"
+#include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
 #include "package/private/taskrecords.h"
 #include "package/providers.h"
@@ -30,7 +33,10 @@
 #include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -87,6 +93,7 @@ private slots:
     void restoredDownloadShowsInTheQueue();
     void projectManagerFollowsTheSession();
     void cataloguePresentersFollowTheSession();
+    void updatePresenterFollowsTheSession();
 
 private:
     QList<Application::State> states_;
@@ -626,6 +633,64 @@ void tst_SessionDriver::cataloguePresentersFollowTheSession()
     QVERIFY(waitForState(Application::ReadyState));
     QCOMPARE(requests("/tools"), 1);
     QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(mirrorActivated(QByteArray))), 3);
+}
+
+// Release notes once per start, update checks once the session is ready, the offer gone at
+// sign-out.
+void tst_SessionDriver::updatePresenterFollowsTheSession()
+{
+    const QString build = QString::number(App::BuildInfo::buildNumber().toLongLong() + 1);
+    service_.setRelease(
+        QStringLiteral("linux"),
+        QJsonObject { { QStringLiteral("internal_id"), QString(QStringLiteral("linux") + build) },
+                      { QStringLiteral("build"), build },
+                      { QStringLiteral("os"), QStringLiteral("linux") },
+                      { QStringLiteral("size"), QStringLiteral("10") },
+                      { QStringLiteral("uncompressed_size"), QStringLiteral("10") } });
+    data_ = std::make_unique<QTemporaryDir>();
+    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
+    fs_->setDataPath(data_->filePath(QStringLiteral("data")));
+    Pk::QuillaneRegistry registry(fs_.get(), config_.get(), QStringLiteral("update/installed"));
+    Pk::QuillaneService updates(fs_.get(), config_.get(), online_.get());
+    Utils::HeaderNotifyService header;
+    App::QuillanePresenter presenter(nullptr, &updates, &registry, messages_.get(), &header);
+    const QString applied = fs_->dataPath() + QStringLiteral("/updates/linux12800");
+    QVERIFY(QDir().mkpath(applied));
+    QFile manifest(applied + QStringLiteral("/manifest"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    manifest.write("<manifest><build>12800</build><os>linux</os><notes>Notes</notes></manifest>");
+    manifest.close();
+    QVERIFY(registry.add(applied));
+
+    int checksAtReady = -1;
+    SessionDriver::Services withUpdates = services();
+    withUpdates.setApplicationState = [&](Application::State state) {
+        state_ = state;
+        states_ << state;
+        if (state == Application::ReadyState)
+            checksAtReady = requests("/latestQuillane");
+    };
+    withUpdates.showReleaseNotes = [&] { presenter.showReleaseNotes(); };
+    withUpdates.startUpdateChecks
+        = [&](Rest::IRestService* rest) { presenter.setProvider(new Pk::QuillaneProvider(rest)); };
+    SessionDriver::Catalogue reset;
+    reset.reset = [&] { presenter.reset(); };
+    withUpdates.catalogues = { reset };
+    driver_ = std::make_unique<SessionDriver>(std::move(withUpdates));
+
+    signIn();
+    QCOMPARE(errors_, QStringList { QStringLiteral("Release Notes: Notes") });
+    QCOMPARE(checksAtReady, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(presenter.hasUpdate(), waitMs);
+    QCOMPARE(requests("/latestQuillane"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(registry.entries().isEmpty(), waitMs);
+
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QVERIFY(!presenter.hasUpdate());
+    QVERIFY(!presenter.checkTimer().isActive());
+    QCOMPARE(errors_.size(), 1);
+    driver_.reset();
 }
 
 void tst_SessionDriver::sdkPresenterPerSession()

@@ -215,7 +215,9 @@ private slots:
         Pk::QuillaneProvider provider(rest());
         const auto release = TestSupport::waitFor(provider.fetch());
         QVERIFY(release);
-        QCOMPARE(release->id, QByteArray("linux12900"));
+        // The stand-in's own release is this build: nothing newer on offer.
+        QCOMPARE(release->id, QByteArray("linux12848"));
+        QCOMPARE(release->build, QByteArray("12848"));
     }
 
     void templateVersionsPageByWhatTheServiceSent()

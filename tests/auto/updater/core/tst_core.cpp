@@ -1,7 +1,11 @@
 #include "core/options.h"
+#include "core/running.h"
+#include "core/runtimeinfo.h"
 #include "core/update.h"
 #include "core/vcruntime.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 class tst_Core : public QObject
@@ -21,6 +25,8 @@ private slots:
     void collectUpdateEntries();
     void copyFilesFailure_data();
     void copyFilesFailure();
+    void waitsForTheRunningProgram();
+    void givesUpWaitingAndUpdates();
 };
 
 namespace {
@@ -106,9 +112,15 @@ void tst_Core::emptyPathsRefused_data()
     QTest::addColumn<QString>("update");
     QTest::addColumn<QString>("backup");
 
-    QTest::newRow("empty install root") << "" << "/tmp/u" << "/tmp/b";
-    QTest::newRow("empty update folder") << "/tmp/q" << "" << "/tmp/b";
-    QTest::newRow("empty backup folder") << "/tmp/q" << "/tmp/u" << "";
+    QTest::newRow("empty install root") << ""
+                                        << "/tmp/u"
+                                        << "/tmp/b";
+    QTest::newRow("empty update folder") << "/tmp/q"
+                                         << ""
+                                         << "/tmp/b";
+    QTest::newRow("empty backup folder") << "/tmp/q"
+                                         << "/tmp/u"
+                                         << "";
 }
 
 void tst_Core::emptyPathsRefused()
@@ -231,6 +243,90 @@ void tst_Core::copyFilesFailure()
     QCOMPARE(readFile(destination + "/later"), laterFileCopied ? "new" : "old");
     QCOMPARE(readFile(destination + "/blocked/keep"), QByteArray("old"));
     QVERIFY2(!QFile::exists(destination + "/missing"), "a missing source produced a file");
+}
+
+namespace {
+
+// A stand-in GUI program in the install root: a copy of sleep named as the program.
+QString placeStandIn(const QString& installRoot)
+{
+    const QString program = Updater::launcherPath(installRoot, Utils::Linux);
+    QDir().mkpath(QFileInfo(program).path());
+    if (!QFile::copy(QStringLiteral("/bin/sleep"), program))
+        return {};
+    return program;
+}
+
+} // namespace
+
+// The old program's process holds the update back until it ends; the same program file elsewhere
+// does not.
+void tst_Core::waitsForTheRunningProgram()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Windows keeps the running program's file locked instead");
+#endif
+    QTemporaryDir root;
+    const QString program = placeStandIn(root.filePath(QStringLiteral("install")));
+    QVERIFY(!program.isEmpty());
+    QProcess elsewhere;
+    elsewhere.start(QStringLiteral("/bin/sleep"), { QStringLiteral("30") });
+    QVERIFY(elsewhere.waitForStarted());
+    QVERIFY(Updater::processesRunning(program).isEmpty());
+
+    QProcess old;
+    old.start(program, { QStringLiteral("0.6") });
+    QVERIFY(old.waitForStarted());
+    QCOMPARE(Updater::processesRunning(program), QList<qint64> { old.processId() });
+    // The install root given with a detour names the same program.
+    QCOMPARE(Updater::processesRunning(
+                 root.filePath(QStringLiteral("install/../install/quillane2/SdkQuillane"))),
+             QList<qint64> { old.processId() });
+
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(Updater::waitWhileRunning(program, 20000, 20));
+    QVERIFY(waited.elapsed() >= 300);
+    QVERIFY(Updater::processesRunning(program).isEmpty());
+    elsewhere.kill();
+    elsewhere.waitForFinished();
+    old.waitForFinished();
+}
+
+// Bounded: a program that does not end is logged and the update goes on.
+void tst_Core::givesUpWaitingAndUpdates()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Windows keeps the running program's file locked instead");
+#endif
+    QTemporaryDir root;
+    const QString installRoot = root.filePath(QStringLiteral("install"));
+    const QString program = placeStandIn(installRoot);
+    QVERIFY(!program.isEmpty());
+    writeFile(root.filePath(QStringLiteral("update/quillane2/data.txt")), "new");
+    QProcess old;
+    old.start(program, { QStringLiteral("30") });
+    QVERIFY(old.waitForStarted());
+
+    Updater::Options options;
+    options.installRoot = installRoot;
+    options.updateDir = root.filePath(QStringLiteral("update"));
+    options.backupDir = root.filePath(QStringLiteral("backup"));
+    const auto runtime = Updater::createRuntimeInfo();
+    Updater::Update update(options, runtime.get());
+    update.setLauncherWait(300);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(program + QStringLiteral(" still runs after 300 ms; updating anyway.")));
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(update.run(), 0);
+    QVERIFY(waited.elapsed() >= 300);
+    QFile copied(installRoot + QStringLiteral("/quillane2/data.txt"));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("new"));
+    old.kill();
+    old.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_Core)

@@ -1,0 +1,150 @@
+// The program itself, driving its own window through the self-update: built twice, as this build
+// and stamped as the newer release that the stand-in offers. The harness (tst_selfupdate.cpp)
+// installs it and follows it. Without QUILLANE_ROAD_RESULT it runs as the plain program.
+#include "buildinfo.h"
+#include "launcher.h"
+#include "testsupport/program.h"
+#include "testsupport/windowdriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QStringList failures;
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
+    failures << what;
+}
+
+QString screens()
+{
+    return qEnvironmentVariable("QUILLANE_ROAD_SCREENS");
+}
+
+void save(const QString& fileName)
+{
+    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
+                                        QDir(screens()).filePath(fileName)))
+        fail(QStringLiteral("no picture ") + fileName);
+}
+
+void report(const QString& stage)
+{
+    QFile result(qEnvironmentVariable("QUILLANE_ROAD_RESULT") + QLatin1Char('-')
+                 + App::BuildInfo::buildNumber());
+    if (result.open(QIODevice::WriteOnly)) {
+        result.write(failures.isEmpty() ? QByteArray("ok ") + stage.toUtf8()
+                                        : failures.join(QLatin1Char('\n')).toUtf8());
+    }
+}
+
+bool clickView(const QString& view, const QString& element)
+{
+    return TestSupport::clickItem(TestSupport::viewItem(view, element));
+}
+
+// Before the update: sign in, put the dialog off with LATER, then take the offer from the header.
+// The program then leaves by itself once the release is unpacked.
+void beforeUpdate()
+{
+    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password")))
+        fail(QStringLiteral("no main view after sign-in"));
+    bool dialogSeen = false;
+    // The greeting, the new-SDK announcement and the update dialog come in any order.
+    TestSupport::waitUntil(
+        [&] {
+            if (TestSupport::viewItem(QStringLiteral("UpdatePopup"), QStringLiteral("Later"))) {
+                save(QStringLiteral("self-update-dialog.png"));
+                clickView(QStringLiteral("UpdatePopup"), QStringLiteral("Later"));
+                dialogSeen = true;
+            } else if (TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                             QStringLiteral("NewSdkPopup.CloseButton"))) {
+                clickView(QStringLiteral("NewSdkPopup"), QStringLiteral("NewSdkPopup.CloseButton"));
+            } else if (TestSupport::namedItem(QStringLiteral("OkButton"),
+                                              TestSupport::ItemVisibility::VisibleOnly)) {
+                TestSupport::clickItem(TestSupport::namedItem(
+                    QStringLiteral("OkButton"), TestSupport::ItemVisibility::VisibleOnly));
+            }
+            return dialogSeen && !TestSupport::namedView(QStringLiteral("UpdatePopup"))
+                && !TestSupport::namedView(QStringLiteral("NewSdkPopup"))
+                && !TestSupport::namedItem(QStringLiteral("OkButton"),
+                                           TestSupport::ItemVisibility::VisibleOnly);
+        },
+        60000);
+    if (!dialogSeen) {
+        fail(QStringLiteral("the update dialog did not show"));
+        report(QStringLiteral("before"));
+        QCoreApplication::exit(3);
+        return;
+    }
+    if (!TestSupport::waitForNamedItems({ QStringLiteral("HeaderNotification") },
+                                        TestSupport::ItemVisibility::VisibleOnly)) {
+        fail(QStringLiteral("no header notification"));
+    } else {
+        QQuickItem* card = TestSupport::namedItem(QStringLiteral("HeaderNotification"),
+                                                  TestSupport::ItemVisibility::VisibleOnly);
+        QQuickItem* title = TestSupport::namedItem(QStringLiteral("Title"),
+                                                   TestSupport::ItemVisibility::VisibleOnly, card);
+        if (!title || title->property("text").toString() != QStringLiteral("NEW SDK QUILLANE"))
+            fail(QStringLiteral("the header card is not the update's"));
+        save(QStringLiteral("self-update-header.png"));
+        TestSupport::clickItem(card);
+    }
+    // The queue shows the release on its way (downloading or already unpacking).
+    if (!TestSupport::waitUntil(
+            [] {
+                return TestSupport::namedItem(QStringLiteral("Downloading"),
+                                              TestSupport::ItemVisibility::VisibleOnly)
+                    || TestSupport::namedItem(QStringLiteral("Installing"),
+                                              TestSupport::ItemVisibility::VisibleOnly);
+            },
+            30000))
+        fail(QStringLiteral("the queue did not show the update"));
+    report(QStringLiteral("before"));
+}
+
+// After the update: the notes of the release show once.
+void afterUpdate()
+{
+    if (!TestSupport::waitForView(QStringLiteral("MessagePopup"), { QStringLiteral("Title") },
+                                  60000)) {
+        fail(QStringLiteral("no release notes"));
+    } else {
+        QQuickItem* title
+            = TestSupport::viewItem(QStringLiteral("MessagePopup"), QStringLiteral("Title"));
+        if (title->property("text").toString() != QStringLiteral("Release Notes"))
+            fail(QStringLiteral("the message is not the release notes"));
+        save(QStringLiteral("self-update-release-notes.png"));
+    }
+    report(QStringLiteral("after"));
+    // Long enough for the package's removal to finish.
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(failures.isEmpty() ? 0 : 1); });
+}
+
+void startScript()
+{
+    if (qEnvironmentVariableIsEmpty("QUILLANE_ROAD_RESULT"))
+        return;
+    const bool before = App::BuildInfo::buildNumber() == QStringLiteral("12848");
+    QTimer::singleShot(0, qApp, before ? beforeUpdate : afterUpdate);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)
+
+int main(int argc, char** argv)
+{
+    Launcher launcher(argc, argv);
+    return launcher.run();
+}
