@@ -27,7 +27,32 @@ namespace {
 constexpr auto QtTestReport = QAbstractItemModelTester::FailureReportingMode::QtTest;
 
 // One dataChanged: first row, last row, roles.
-using Change = std::tuple<int, int, QVector<int>>;
+struct Change
+{
+    int first;
+    int last;
+    QVector<int> roles;
+    bool operator==(const Change& o) const
+    {
+        return first == o.first && last == o.last && roles == o.roles;
+    }
+};
+
+// Found by argument-dependent lookup when a comparison fails.
+char* toString(const QVector<Change>& list)
+{
+    QStringList parts;
+    for (const Change& change : list) {
+        QStringList roles;
+        for (int role : change.roles)
+            roles.append(QString::number(role));
+        parts.append(QStringLiteral("(%1-%2 {%3})")
+                         .arg(change.first)
+                         .arg(change.last)
+                         .arg(roles.join(QLatin1Char(','))));
+    }
+    return qstrdup(qPrintable(parts.join(QLatin1Char(' '))));
+}
 
 QVector<Change> changes(const QSignalSpy& spy)
 {
@@ -73,6 +98,8 @@ QByteArrayList ids(const QVector<Pk::Sdk>& sdks)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class tst_TemplateModels : public QObject
 {
@@ -437,7 +464,7 @@ void tst_TemplateModels::categoryOrderInQml()
     QQmlComponent component(&engine);
     component.setData("import com.corvane.quillane 1.0\n"
                       "CategorySortModel { sourceModel: categories }\n",
-                      QUrl());
+                      QUrl(QStringLiteral("qrc:/tst_templatemodels.qml")));
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     auto* proxy = qobject_cast<CategorySortModel*>(object.get());
