@@ -107,7 +107,7 @@ namespace {
 
 // The first item of a flat model, top to bottom, that matches.
 template<typename Item>
-Item* findChild(const QtExtras::TreeItem* root, const std::function<bool(const Item&)>& matches)
+Item* firstItem(const QtExtras::TreeItem* root, const std::function<bool(const Item&)>& matches)
 {
     for (int row = 0; row < root->childCount(); ++row) {
         auto* item = static_cast<Item*>(root->child(row));
@@ -147,7 +147,7 @@ void CategoryModel::removeCategory(const QString& name)
 
 CategoryItem* CategoryModel::find(const QString& name) const
 {
-    return findChild<CategoryItem>(root(), [&name](const CategoryItem& item) {
+    return firstItem<CategoryItem>(root(), [&name](const CategoryItem& item) {
         return item.data(0, NameRole).toString().compare(name, Qt::CaseInsensitive) == 0;
     });
 }
@@ -185,7 +185,7 @@ bool TemplateModel::contains(const QString& name) const
 
 bool TemplateModel::containsCategory(const QString& category) const
 {
-    return findChild<TemplateItem>(
+    return firstItem<TemplateItem>(
                root(),
                [&category](const TemplateItem& item) { return item.category() == category; })
         != nullptr;
@@ -218,7 +218,7 @@ void TemplateModel::setThumbnail(const QString& name, const QString& thumbnail)
 
 TemplateItem* TemplateModel::find(const QString& name) const
 {
-    return findChild<TemplateItem>(
+    return firstItem<TemplateItem>(
         root(), [&name](const TemplateItem& item) { return item.name() == name; });
 }
 
@@ -295,7 +295,7 @@ void VersionModel::releaseUse(const QByteArray& id)
 
 VersionItem* VersionModel::find(const QByteArray& id) const
 {
-    return findChild<VersionItem>(root(),
+    return firstItem<VersionItem>(root(),
                                   [&id](const VersionItem& item) { return item.id() == id; });
 }
 
