@@ -19,6 +19,7 @@
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
+#include "app/template/TemplateModels.h"
 #include "app/tools/ToolsPresenter.h"
 #include "application.h"
 #include "network/qmltypes.h"
@@ -119,6 +120,11 @@ void registerQmlTypes()
     qmlRegisterType<Private::SdkInstalledFilterModel>(uri, 1, 0, "SdkInstalledFilterModel");
     qRegisterMetaType<Pk::Sdk>("Pk::Sdk");
     qRegisterMetaType<App::SdkPresenter::Components>("App::SdkPresenter::Components");
+
+    // The template page's proxies: categories "Base" first, a category's templates in the
+    // page's order.
+    qmlRegisterType<Models::CategorySortModel>(uri, 1, 0, "CategorySortModel");
+    qmlRegisterType<Models::TemplateFilterSortModel>(uri, 1, 0, "TemplateFilterSortModel");
 
     // The samples packs' list, sorted by name (the add-SDK popup offers one box per pack).
     qmlRegisterType<SamplesPack::SamplesPackSortModel>(uri, 1, 0, "SamplesPackSortModel");

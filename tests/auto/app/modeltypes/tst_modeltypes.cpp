@@ -65,6 +65,10 @@ void tst_ModelTypes::creatable_data()
         << QByteArray("LazySdkModel") << QByteArray("App::Models::LazySdkModel");
     QTest::newRow("samples-pack sort") << QByteArray("SamplesPackSortModel")
                                        << QByteArray("App::SamplesPack::SamplesPackSortModel");
+    QTest::newRow("template category sort")
+        << QByteArray("CategorySortModel") << QByteArray("App::Models::CategorySortModel");
+    QTest::newRow("template filter sort") << QByteArray("TemplateFilterSortModel")
+                                          << QByteArray("App::Models::TemplateFilterSortModel");
 }
 
 void tst_ModelTypes::creatable()

@@ -2,6 +2,8 @@
 
 #include "utils/version/version.h"
 
+#include <algorithm>
+
 namespace Template {
 
 std::optional<int> versionSuffix(const QString& version)
@@ -48,6 +50,33 @@ bool containsVersion(const QStringList& versions, const QString& version)
             return true;
     }
     return false;
+}
+
+QVector<Pk::Sdk> filterSdksByVersions(const QVector<Pk::Sdk>& sdks,
+                                      const QVector<Pk::TemplateVersion>& versions)
+{
+    QVector<Pk::Sdk> result;
+    for (const Pk::Sdk& sdk : sdks) {
+        const QString sdkVersion = QString::fromUtf8(sdk.version);
+        const bool supported = std::any_of(
+            versions.cbegin(), versions.cend(), [&sdkVersion](const Pk::TemplateVersion& version) {
+                return containsVersion(version.dependencies, sdkVersion);
+            });
+        if (supported)
+            result.append(sdk);
+    }
+    return result;
+}
+
+QVector<Pk::Sdk> filterSdksByProducts(const QVector<Pk::Sdk>& sdks,
+                                      const QVector<QByteArray>& productIds)
+{
+    QVector<Pk::Sdk> result;
+    for (const Pk::Sdk& sdk : sdks) {
+        if (productIds.contains(sdk.productId))
+            result.append(sdk);
+    }
+    return result;
 }
 
 } // namespace Template

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "package/records.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -22,5 +26,13 @@ bool isGreater(const QString& a, const QString& b);
 // Whether an SDK version is among the supported ones. A text that is not a version cannot be
 // ruled out, so it counts as a match.
 bool containsVersion(const QStringList& versions, const QString& version);
+
+// The SDKs, in their order, whose version at least one of the template versions supports.
+QVector<Pk::Sdk> filterSdksByVersions(const QVector<Pk::Sdk>& sdks,
+                                      const QVector<Pk::TemplateVersion>& versions);
+
+// The SDKs, in their order, of one of the products.
+QVector<Pk::Sdk> filterSdksByProducts(const QVector<Pk::Sdk>& sdks,
+                                      const QVector<QByteArray>& productIds);
 
 } // namespace Template
