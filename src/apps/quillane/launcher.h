@@ -135,6 +135,9 @@ public:
     // that instance could not be reached.
     static bool forwardToPrimary(SingleApplication& application);
 
+    // The installed packages as the project side sees them; null until the services are made.
+    const Pr::PackageProvider* packageProvider() const { return packageProvider_.get(); }
+
 public slots:
     // The session's start, each sign-in and sign-out; the work is the session driver's.
     void startSession();

@@ -45,6 +45,18 @@ bool signInThroughWindow(const QString& login, const QString& password, int time
     return waitForView(mainView, { QStringLiteral("NavigationMenu") }, timeoutMs);
 }
 
+bool signOutThroughWindow(int timeoutMs)
+{
+    const QString menu = QStringLiteral("UserMenu");
+    if (!clickItem(namedItem(QStringLiteral("UserInfoButton"), ItemVisibility::VisibleOnly))
+        || !waitForView(menu, { QStringLiteral("SignOut") }, timeoutMs))
+        return false;
+    clickItem(viewItem(menu, QStringLiteral("SignOut")));
+    // The menu is modal: until it is gone, its overlay takes the clicks.
+    return waitForViewGone(menu, timeoutMs)
+        && waitForView(QStringLiteral("LoginView"), { QStringLiteral("SignIn") }, timeoutMs);
+}
+
 bool closeWelcomePopup(int waitMs)
 {
     const QString ok = QStringLiteral("OkButton");

@@ -16,6 +16,9 @@ namespace TestSupport {
 // Signs in through the program's sign-in view, as a user does, when it shows; true once the main
 // view shows (also when the program signed in by itself).
 bool signInThroughWindow(const QString& login, const QString& password, int timeoutMs = 120000);
+// Signs out through the user menu of the main view; true once the menu is gone and the sign-in
+// view shows.
+bool signOutThroughWindow(int timeoutMs = defaultWaitMs);
 // Closes the welcome popup of a start when it shows within waitMs; true when it showed and closed.
 bool closeWelcomePopup(int waitMs);
 

@@ -7,13 +7,17 @@
 //   3. an asset-era SDK (2.15.1) as the default: the menu moves to "Assets"; an installed asset
 //      moves from "Available" to "Installed" with its local picture;
 //   4. a deep link naming the asset, handed over by a second start, opens its detail page;
-//   5. "Tools": only the greater version of a tool, DOWNLOAD, then OPEN and UNINSTALL.
+//   5. "Tools": only the greater version of a tool, DOWNLOAD, then OPEN and UNINSTALL;
+//   6. the project side's package provider lists the installed add-on and asset;
+//   7. signing out while an asset downloads and signing in again: its card is blocked again.
 // The SDK folders are fixtures added as the SDK page's import does (the SDK road installs SDKs
 // through the window). Exit code 0 when every step was seen.
 #include "fixturesdk.h"
 #include "launcher.h"
+#include "project/packageprovider.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/windowdriver.h"
 
 #include <QDesktopServices>
@@ -22,9 +26,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -39,6 +43,8 @@ const QString addonEraVersion = QStringLiteral("2.14.0");
 const QString assetEraVersion = QStringLiteral("2.15.1");
 const QString deepLinkAsset = QStringLiteral("forest_pack");
 const QString assetId = QStringLiteral("forest_pack2.15.1linux");
+const QString installedAddonId = QStringLiteral("river_kit2.14.0linux");
+const QString installedAssetId = QStringLiteral("city_blocks2.15.1linux");
 
 constexpr int longWaitMs = 120000;
 
@@ -94,6 +100,22 @@ public slots:
 };
 
 OpenedFiles* opened = nullptr;
+
+// The program of the first start, so that the road can look at its project side.
+class RoadLauncher : public Launcher
+{
+public:
+    RoadLauncher(int argc, char** argv)
+        : Launcher(argc, argv)
+    {
+        current = this;
+    }
+    ~RoadLauncher() override { current = nullptr; }
+
+    static RoadLauncher* current;
+};
+
+RoadLauncher* RoadLauncher::current = nullptr;
 
 bool menuEntry(const QString& entry)
 {
@@ -178,10 +200,10 @@ bool addonCards()
                         QStringLiteral("River Kit"));
         }))
         return false;
-    QQuickItem* picture = cardElement(card(QStringLiteral("AddonView"),
-                                           QStringLiteral("AddonDelegate"),
-                                           QStringLiteral("River Kit")),
-                                      QStringLiteral("AddonDelegate.CardImage"));
+    QQuickItem* picture
+        = cardElement(card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
+                           QStringLiteral("River Kit")),
+                      QStringLiteral("AddonDelegate.CardImage"));
     if (!waitUntil(QStringLiteral("the River Kit card shows no picture of the stand-in"), [&] {
             return picture && picture->property("status").toInt() == 1
                 && picture->property("source").toUrl().host() == QLatin1String("127.0.0.1");
@@ -205,7 +227,8 @@ bool installAddon()
     if (!clickElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton")))
         return false;
     waitUntil(QStringLiteral("the card is not blocked while its download runs"), [&] {
-        QQuickItem* install = cardElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton"));
+        QQuickItem* install
+            = cardElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton"));
         return install && !install->isEnabled() && queueShowsDownload();
     });
     save(QStringLiteral("catalogue-addon-downloading"));
@@ -224,8 +247,9 @@ bool installAddon()
         return false;
     opened->paths.clear();
     clickElement(riverKit(), QStringLiteral("AddonDelegate.OpenFolderButton"));
-    if (!waitUntil(QStringLiteral("Open Folder opened nothing"),
-                   [] { return !opened->paths.isEmpty(); }, 5000)
+    if (!waitUntil(
+            QStringLiteral("Open Folder opened nothing"), [] { return !opened->paths.isEmpty(); },
+            5000)
         || !QDir(opened->paths.constFirst()).exists())
         fail(QStringLiteral("Open Folder opened no folder: %1").arg(opened->paths.join(' ')));
     clickElement(riverKit(), QStringLiteral("AddonDelegate.Details"));
@@ -247,8 +271,8 @@ bool installAddon()
 // The card picture that the presenter keeps in an installed package's folder.
 bool localPicture(const QString& kind, const QString& name)
 {
-    const QDir packages(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(kind));
+    const QDir packages(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                            .filePath(kind));
     for (const QString& folder : packages.entryList({ name + QStringLiteral("*") }, QDir::Dirs)) {
         const QDir images(packages.filePath(folder + QStringLiteral("/.meta/images")));
         if (!images.entryList({ name + QStringLiteral("_card.png") }, QDir::Files).isEmpty())
@@ -274,8 +298,9 @@ bool installAsset()
                     QStringLiteral("City Blocks"));
     };
     if (!waitUntil(QStringLiteral("City Blocks is not on offer"), [&] {
-            return cityBlocks() && TestSupport::namedItem(QStringLiteral("AssetView.AvailableHeading"),
-                                                          ItemVisibility::VisibleOnly);
+            return cityBlocks()
+                && TestSupport::namedItem(QStringLiteral("AssetView.AvailableHeading"),
+                                          ItemVisibility::VisibleOnly);
         }))
         return false;
     if (!clickElement(cityBlocks(), QStringLiteral("AssetDelegate.InstallButton")))
@@ -292,8 +317,8 @@ bool installAsset()
                 QQuickItem* uninstall
                     = cardElement(cityBlocks(), QStringLiteral("AssetDelegate.UninstallButton"));
                 return installed && picture && picture->property("status").toInt() == 1
-                    && localPicture(QStringLiteral("assets"), QStringLiteral("city_blocks"))
-                    && open && uninstall && open->x() != uninstall->x();
+                    && localPicture(QStringLiteral("assets"), QStringLiteral("city_blocks")) && open
+                    && uninstall && open->x() != uninstall->x();
             },
             longWaitMs))
         return false;
@@ -307,11 +332,11 @@ bool deepLink()
     note(QStringLiteral("4. a deep link from a second start"));
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(programPath, { QStringLiteral("second-start"),
-                                QStringLiteral("ruradidoza://navigate/?asset=") + deepLinkAsset });
-    if (!waitUntil(QStringLiteral("the second start did not end"), [&] {
-            return second.state() == QProcess::NotRunning;
-        }))
+    second.start(programPath,
+                 { QStringLiteral("second-start"),
+                   QStringLiteral("ruradidoza://navigate/?asset=") + deepLinkAsset });
+    if (!waitUntil(QStringLiteral("the second start did not end"),
+                   [&] { return second.state() == QProcess::NotRunning; }))
         return false;
     if (second.exitCode() != 0)
         fail(QStringLiteral("the second start ended with %1").arg(second.exitCode()));
@@ -343,28 +368,121 @@ bool tools()
                                ItemVisibility::VisibleOnly))
         fail(QStringLiteral("the smaller Profiler version is on offer too"));
     save(QStringLiteral("catalogue-tools"));
-    TestSupport::clickItem(TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly));
+    TestSupport::clickItem(
+        TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly));
     if (!waitUntil(
             QStringLiteral("the tool was not installed"),
             [&] {
-                QQuickItem* open = TestSupport::namedItem(newer + ".Open",
-                                                          ItemVisibility::VisibleOnly);
-                QQuickItem* uninstall = TestSupport::namedItem(newer + ".Uninstall",
-                                                               ItemVisibility::VisibleOnly);
+                QQuickItem* open
+                    = TestSupport::namedItem(newer + ".Open", ItemVisibility::VisibleOnly);
+                QQuickItem* uninstall
+                    = TestSupport::namedItem(newer + ".Uninstall", ItemVisibility::VisibleOnly);
                 return open && uninstall && open->isEnabled() && open->x() != uninstall->x();
             },
             longWaitMs))
         return false;
     opened->paths.clear();
     TestSupport::clickItem(TestSupport::namedItem(newer + ".Open", ItemVisibility::VisibleOnly));
-    waitUntil(QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); },
-              5000);
+    waitUntil(
+        QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); }, 5000);
     TestSupport::clickItem(
         TestSupport::namedItem(newer + ".Uninstall", ItemVisibility::VisibleOnly));
     return waitUntil(
         QStringLiteral("the tool was not uninstalled"),
         [&] { return TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly); },
         longWaitMs);
+}
+
+// Step 6.
+bool projectSide()
+{
+    note(QStringLiteral("6. the project side sees the add-on and the asset"));
+    const Pr::PackageProvider* packages
+        = RoadLauncher::current ? RoadLauncher::current->packageProvider() : nullptr;
+    if (!packages) {
+        fail(QStringLiteral("no package provider"));
+        return false;
+    }
+    QStringList addons;
+    for (const Pr::Addon& addon : packages->getAddons())
+        addons << addon.id;
+    QStringList assets;
+    for (const Pr::Asset& asset : packages->getAssets())
+        assets << asset.id;
+    const auto path = packages->getAssetPath(installedAssetId);
+    bool ok = true;
+    if (addons != QStringList { installedAddonId }) {
+        fail(QStringLiteral("the project side lists the add-ons %1").arg(addons.join(' ')));
+        ok = false;
+    }
+    if (assets != QStringList { installedAssetId } || !path || !QDir(*path).exists()) {
+        fail(QStringLiteral("the project side lists the assets %1").arg(assets.join(' ')));
+        ok = false;
+    }
+    return ok;
+}
+
+// How many sign-ins the stand-in was asked for.
+int signInRequests()
+{
+    return TestSupport::requestsTo(service->log(), QStringLiteral("/login")).size();
+}
+
+// Step 7.
+bool signOutMidDownload()
+{
+    note(QStringLiteral("7. sign out while an asset downloads, then sign in again"));
+    if (!menuEntry(QStringLiteral("Assets")))
+        return false;
+    const auto forestPack = [] {
+        return card(QStringLiteral("AssetView"), QStringLiteral("AssetDelegate"),
+                    QStringLiteral("Forest Pack"));
+    };
+    const auto blocked = [&] {
+        QQuickItem* install
+            = cardElement(forestPack(), QStringLiteral("AssetDelegate.InstallButton"));
+        return install && !install->isEnabled() && queueShowsDownload();
+    };
+    service->fault(QJsonObject {
+        { QStringLiteral("rate"), 64 * 1024 },
+        { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAsset") } } });
+    service->setArchiveSize(assetId, qint64(4) << 20);
+    if (!waitUntil(QStringLiteral("Forest Pack is not on offer"), [&] { return forestPack(); }))
+        return false;
+    // Its card lies below the installed one, under the fold of the window.
+    if (!TestSupport::pressItem(
+            cardElement(forestPack(), QStringLiteral("AssetDelegate.InstallButton")))) {
+        fail(QStringLiteral("Forest Pack cannot be installed"));
+        return false;
+    }
+    if (!waitUntil(QStringLiteral("the Forest Pack card is not blocked while it downloads"),
+                   blocked))
+        return false;
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out did not lead to the sign-in view"));
+        return false;
+    }
+    const int signInsBefore = signInRequests();
+    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
+                                          longWaitMs)) {
+        fail(QStringLiteral("signing in again did not lead to the main view (%1 requests)")
+                 .arg(signInRequests() - signInsBefore));
+        return false;
+    }
+    // A new session opens on its first page.
+    if (!menuEntry(QStringLiteral("Assets")))
+        return false;
+    bool ok = waitUntil(QStringLiteral("the Forest Pack card is not blocked again"), blocked);
+    save(QStringLiteral("catalogue-signed-in-again"));
+    service->fault(QJsonObject {});
+    ok = waitUntil(
+             QStringLiteral("the restored download did not install Forest Pack"),
+             [&] {
+                 return cardElement(forestPack(), QStringLiteral("AssetDelegate.OpenFolderButton"));
+             },
+             longWaitMs)
+        && ok;
+    return ok;
 }
 
 void runScript()
@@ -379,12 +497,13 @@ void runScript()
         // The stand-in announces its newest SDK once the welcome popup is gone.
         if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
                                      { QStringLiteral("NewSdkPopup.CloseButton") })) {
-            TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
-                                                         QStringLiteral("NewSdkPopup.CloseButton")));
+            TestSupport::clickItem(TestSupport::viewItem(
+                QStringLiteral("NewSdkPopup"), QStringLiteral("NewSdkPopup.CloseButton")));
             TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
         }
         // Each step needs the one before it.
-        addonCards() && installAddon() && installAsset() && deepLink() && tools();
+        addonCards() && installAddon() && installAsset() && deepLink() && tools() && projectSide()
+            && signOutMidDownload();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCoreApplication::exit(failures == 0 ? 0 : 1);
@@ -422,7 +541,7 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
-    const int result = program.run<Launcher>(argv[0]);
+    const int result = program.run<RoadLauncher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
 }

@@ -99,18 +99,8 @@ void signIn()
 
 void signOut()
 {
-    if (!clickNamed(QStringLiteral("UserInfoButton"))
-        || !TestSupport::waitForView(QStringLiteral("UserMenu"), { QStringLiteral("SignOut") })) {
-        fail(QStringLiteral("the user menu did not open"));
-        return;
-    }
-    TestSupport::clickItem(
-        TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
-    // The menu is modal: until it is gone, its overlay takes the clicks.
-    if (!TestSupport::waitForViewGone(QStringLiteral("UserMenu")))
-        fail(QStringLiteral("the user menu did not close"));
-    if (!waitForVisible({ QStringLiteral("LoginView") }))
-        fail(QStringLiteral("signing out did not lead to the sign-in view"));
+    if (!TestSupport::signOutThroughWindow())
+        fail(QStringLiteral("signing out through the user menu did not lead to the sign-in view"));
 }
 
 // The sign-in token the program sent last to `service`.

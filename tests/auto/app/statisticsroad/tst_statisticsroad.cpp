@@ -115,16 +115,8 @@ void closeWelcome()
 
 bool signOut()
 {
-    if (!TestSupport::clickItem(visibleItem(QStringLiteral("UserInfoButton")))
-        || !TestSupport::waitForView(QStringLiteral("UserMenu"), { QStringLiteral("SignOut") })) {
-        fail(QStringLiteral("the user menu did not open"));
-        return false;
-    }
-    TestSupport::clickItem(
-        TestSupport::viewItem(QStringLiteral("UserMenu"), QStringLiteral("SignOut")));
-    if (!TestSupport::waitForViewGone(QStringLiteral("UserMenu"))
-        || !waitForVisible({ QStringLiteral("LoginView") })) {
-        fail(QStringLiteral("signing out did not lead to the sign-in view"));
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out through the user menu did not lead to the sign-in view"));
         return false;
     }
     return true;
