@@ -1,6 +1,7 @@
 #include "launcher.h"
 #include "app/addon/AddonPresenter.h"
 #include "app/asset/AssetPresenter.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
@@ -521,6 +522,10 @@ bool Launcher::createPresenters(App::Application& app)
         assetService_.get(), assetRegistry_.get(), packageProvider_.get(),
         messageNotifyService_.get(), navigationService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Asset", assetPresenter_.get());
+
+    samplePresenter_ = std::make_unique<App::SamplePresenter>(
+        fileSystem_.get(), packageProvider_.get(), settingsPresenter_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sample", samplePresenter_.get());
 
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState

@@ -106,6 +106,7 @@ namespace App {
 class AddonPresenter;
 class Application;
 class AssetPresenter;
+class SamplePresenter;
 class QueuePresenter;
 class ToolsPresenter;
 class SettingsPresenter;
@@ -244,6 +245,8 @@ private:
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
     std::unique_ptr<App::AssetPresenter> assetPresenter_;
+    // Follows the default SDK, not the session.
+    std::unique_ptr<App::SamplePresenter> samplePresenter_;
 };
 
 namespace App::Private {
