@@ -9,7 +9,9 @@
 #include "project/sdkmeta.h"
 #include "utils/utils.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 
 namespace FixtureSdk {
 
@@ -267,6 +269,12 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     }
     for (const QString& program : options.samplePrograms)
         ok = ok && writeStandInProgram(Fs::join(root, program));
+    for (int i = 0; ok && i < options.sampleImages.size(); ++i) {
+        const QString path = Fs::join(root, options.sampleImages.at(i));
+        QImage picture(96, 80, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((i * 70) % 360, 110, 200));
+        ok = makeDir(Fs::parentPath(path)) && picture.save(path, "PNG");
+    }
     if (!ok)
         return std::nullopt;
     return sdk;
@@ -306,6 +314,8 @@ Options withSamples(Options options)
             + "\"><title>Hello API</title><description>Calls the engine</description><project>"
             + FixtureSamples::cppProject().toUtf8()
             + "</project></sample></section></samples>");
+    options.sampleImages << QStringLiteral("data/samples/.meta/basics.png")
+                         << QStringLiteral("source/samples/.meta/api.png");
     options.sampleFiles << FixtureSamples::scriptPath() + QStringLiteral(".cpp")
                         << FixtureSamples::cppPath() + QStringLiteral("/CMakeLists.txt");
     const QString bin = QStringLiteral("bin/");

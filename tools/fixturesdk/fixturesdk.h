@@ -59,6 +59,8 @@ struct Options
     QStringList sampleFiles;
     // Argv-recording stand-in programs (fixtureprograms.h), relative to the SDK.
     QStringList samplePrograms;
+    // PNG pictures (96 x 80) of sample categories, relative to the SDK.
+    QStringList sampleImages;
 };
 
 // The samples every SDK built with withSamples() holds.

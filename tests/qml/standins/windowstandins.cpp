@@ -4,6 +4,7 @@
 #include "cataloguestandins.h"
 
 #include "app/queue/QueuePresenter.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
@@ -38,14 +39,14 @@ WindowTest::WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs)
     , warnings_(&TestSupport::LogCapture::isWarningOrCritical,
                 TestSupport::LogCapture::PassEverything)
 {
-    for (const char* scheme : { "http", "https" })
+    for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
 
 WindowTest::~WindowTest()
 {
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
-    for (const char* scheme : { "http", "https" })
+    for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
@@ -289,6 +290,7 @@ WindowStandIns::WindowStandIns()
     , addons_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Addons))
     , assets_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Assets))
     , tools_(std::make_unique<ToolsStandIn>())
+    , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -296,6 +298,7 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    samples_.reset();
     tools_.reset();
     assets_.reset();
     addons_.reset();
@@ -341,6 +344,8 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared(uri, "Addon", addons_.get());
     registerShared(uri, "Asset", assets_.get());
     registerShared(uri, "Tools", tools_.get());
+    registerShared(uri, "Sample", samples_->presenter());
+    registerShared("Quillane.WindowTest", "SampleTest", samples_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());

@@ -39,6 +39,7 @@ class ProjectModel;
 class QueueTest;
 class CatalogueStandIn;
 class ToolsStandIn;
+class SampleTest;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
 // cancelled task's adapter does once its source lets it go.
@@ -198,6 +199,7 @@ public:
     CatalogueStandIn* addons() const { return addons_.get(); }
     CatalogueStandIn* assets() const { return assets_.get(); }
     ToolsStandIn* tools() const { return tools_.get(); }
+    SampleTest* samples() const { return samples_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -212,4 +214,5 @@ private:
     std::unique_ptr<CatalogueStandIn> addons_;
     std::unique_ptr<CatalogueStandIn> assets_;
     std::unique_ptr<ToolsStandIn> tools_;
+    std::unique_ptr<SampleTest> samples_;
 };

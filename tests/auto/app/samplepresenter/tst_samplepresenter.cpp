@@ -254,6 +254,9 @@ void tst_SamplePresenter::keepsSamplesWithFiles()
     presenter_->selectSdk(id);
     QCOMPARE(listed(presenter_->cvnModel()), expected);
     QVERIFY(presenter_->cppModel()->property("empty").toBool());
+    // None of these categories names a picture: none is shown, not the SDK folder.
+    for (int row = 0; row < presenter_->cvnModel()->rowCount(); ++row)
+        QVERIFY(presenter_->cvnModel()->index(row, 0).data(SamplesModel::ImageRole).toUrl().isEmpty());
 }
 
 // Clearing happens only when an SDK was selected; an empty or unknown id selects none.

@@ -61,7 +61,9 @@ QVector<Pr::SampleSection> availableSampleSections(const QByteArray& metaXml,
                       samples.end());
         if (samples.isEmpty())
             continue;
-        section.imagePath = Fs::join(sdkFolder, section.imagePath);
+        // A category without a picture keeps none: joined, it would name the SDK folder.
+        if (!section.imagePath.isEmpty())
+            section.imagePath = Fs::join(sdkFolder, section.imagePath);
         result.append(std::move(section));
     }
     return result;
