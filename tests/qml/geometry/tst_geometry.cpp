@@ -6,6 +6,8 @@
 // name goes into the list of tests in CMakeLists.txt.
 
 #include "app/queue/ITaskAdapter.h"
+#include "app/sample/SamplePresenter.h"
+#include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
@@ -325,6 +327,10 @@ private slots:
     void addOnsStorePage();
     void toolsPage_data() { sizesAndDirections(); }
     void toolsPage();
+    void sampleHub_data() { sizesAndDirections(); }
+    void sampleHub();
+    void sampleCategory_data() { sizesAndDirections(); }
+    void sampleCategory();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -360,6 +366,8 @@ private:
     UpdateOffer updateOffer_;
     SamplesPackOffer samplesPackOffer_;
     QStringList faults_;
+    // The fixture SDK with samples of every kind, made once.
+    QString sampleSdkId_;
 };
 
 void tst_Geometry::initTestCase()
@@ -1217,6 +1225,69 @@ void tst_Geometry::toolsPage()
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page-end"));
     standIns_->tools()->reset();
+    finish(window);
+}
+
+void tst_Geometry::sampleHub()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 1"));
+    QObject* page = showEntry(*window, QStringLiteral("Samples"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SampleView"));
+    QTRY_COMPARE(page->property("count").toInt(), 5);
+    auto* hub = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(hub));
+    check(*window, QStringLiteral("sample-hub"));
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    finish(window);
+}
+
+// The script samples with two categories open, one sample hovered.
+void tst_Geometry::sampleCategory()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 1"));
+    if (sampleSdkId_.isEmpty())
+        sampleSdkId_ = standIns_->samples()->addSdk(QStringLiteral("geometry"), true);
+    QVERIFY(!sampleSdkId_.isEmpty());
+    standIns_->samples()->select(sampleSdkId_);
+    QVERIFY(showEntry(*window, QStringLiteral("Samples"), 0));
+    QObject* page = showEntry(*window, QStringLiteral("CvScript"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SampleCategoryView"));
+    QTRY_COMPARE(page->property("count").toInt(), 4);
+    QAbstractItemModel* model = standIns_->samples()->presenter()->cvnModel();
+    for (int row : { 0, 1 })
+        QVERIFY(model->setData(model->index(row, 0), true, App::Private::SamplesModel::CheckedRole));
+    page->setProperty("cacheBuffer", 0);
+    auto* list = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(list));
+    // Delegates are visual children only.
+    const std::function<QQuickItem*(QQuickItem*)> findSample = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("SampleListElement.hello"))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findSample(child))
+                return found;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* sample = findSample(list);
+    QVERIFY(sample);
+    const QPointF centre = sample->mapToScene(QPointF(sample->width() / 2, sample->height() / 2));
+    QTest::mouseMove(window->window(), centre.toPoint());
+    QTRY_VERIFY(sample->property("hovered").toBool());
+    check(*window, QStringLiteral("sample-category"));
+    QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(list));
+    check(*window, QStringLiteral("sample-category-end"));
+    standIns_->samples()->reset();
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
     finish(window);
 }
 
