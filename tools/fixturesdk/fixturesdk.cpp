@@ -1,8 +1,8 @@
 #include "fixturesdk.h"
 
 #include "fixturefiles.h"
-#include "fixtureprograms.h"
 #include "fixtureidetemplates.h"
+#include "fixtureprograms.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
@@ -299,7 +299,8 @@ Options withSamples(Options options)
 {
     options.samplesMeta.insert(
         samplesMetaPaths().at(2),
-        "<samples><section name=\"basics\" title=\"Basics\" image=\"data/samples/.meta/basics.png\">"
+        "<samples><section name=\"basics\" title=\"Basics\" "
+        "image=\"data/samples/.meta/basics.png\">"
         "<description>First steps</description>"
         "<sample type=\"script\" name=\"hello\" path=\""
             + FixtureSamples::scriptPath().toUtf8()
@@ -312,25 +313,23 @@ Options withSamples(Options options)
         "<sample type=\"cpp\" name=\"hello_api\" path=\""
             + FixtureSamples::cppPath().toUtf8()
             + "\"><title>Hello API</title><description>Calls the engine</description><project>"
-            + FixtureSamples::cppProject().toUtf8()
-            + "</project></sample></section></samples>");
+            + FixtureSamples::cppProject().toUtf8() + "</project></sample></section></samples>");
     options.sampleImages << QStringLiteral("data/samples/.meta/basics.png")
                          << QStringLiteral("source/samples/.meta/api.png");
     options.sampleFiles << FixtureSamples::scriptPath() + QStringLiteral(".cpp")
                         << FixtureSamples::cppPath() + QStringLiteral("/CMakeLists.txt");
     const QString bin = QStringLiteral("bin/");
-    options.samplePrograms
-        << FixtureSamples::cppPath() + QLatin1Char('/')
-               + Utils::exeName(FixtureSamples::cppProject(), options.os)
-        << bin
-               + Utils::exeName(Pr::Private::binaryName(QStringLiteral("main"),
-                                                        Pr::Precision::Float, false),
-                                options.os)
-        << bin
-               + Utils::exeName(
-                   Pr::Private::binaryName(QLatin1String(Pr::Private::KnownNames::EditorProgram),
-                                           Pr::Precision::Float, false),
-                   options.os);
+    options.samplePrograms << FixtureSamples::cppPath() + QLatin1Char('/')
+            + Utils::exeName(FixtureSamples::cppProject(), options.os)
+                           << bin
+            + Utils::exeName(Pr::Private::binaryName(QStringLiteral("main"), Pr::Precision::Float,
+                                                     false),
+                             options.os)
+                           << bin
+            + Utils::exeName(Pr::Private::binaryName(
+                                 QLatin1String(Pr::Private::KnownNames::EditorProgram),
+                                 Pr::Precision::Float, false),
+                             options.os);
     return options;
 }
 

@@ -13,62 +13,68 @@ Column {
     objectName: "CategoryListElement." + root.model.name
     spacing: 8
 
-    Ui.Card {
-        id: card
-        objectName: "CategoryListElement." + root.model.name + ".Card"
-        Accessible.name: "CategoryListElement." + root.model.name + ".Card"
-        Accessible.role: Accessible.Button
+    // The card's shadow is a sibling of the card: kept out of the column's arrangement.
+    Item {
         width: root.width
         height: 80
-        clip: true
 
-        Image {
-            id: image
-            objectName: "CategoryListElement.Image"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: 96
+        Ui.Card {
+            id: card
+            objectName: "CategoryListElement." + root.model.name + ".Card"
+            Accessible.name: "CategoryListElement." + root.model.name + ".Card"
+            Accessible.role: Accessible.Button
+            width: root.width
             height: 80
-            sourceSize: Qt.size(96, 80)
-            fillMode: Image.PreserveAspectCrop
             clip: true
-            source: root.model.image
-        }
 
-        Text {
-            objectName: "CategoryListElement.Title"
-            anchors.left: image.right
-            anchors.right: expand.left
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.family: "Roboto"
-            font.pixelSize: 16
-            font.bold: true
-            color: Theme.Palette.quillaneBlack
-            text: String(root.model.title).toUpperCase()
-        }
+            Image {
+                id: image
+                objectName: "CategoryListElement.Image"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                height: 80
+                sourceSize: Qt.size(96, 80)
+                fillMode: Image.PreserveAspectCrop
+                clip: true
+                source: root.model.image
+            }
 
-        Ui.ColorIcon {
-            id: expand
-            objectName: "CategoryListElement.Expand"
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            source: "qrc:/icons/expand-s-icon.svg"
-            color: Theme.Palette.anthracite
-            rotation: root.open ? 180 : 0
-        }
+            Text {
+                objectName: "CategoryListElement.Title"
+                anchors.left: image.right
+                anchors.right: expand.left
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.family: "Roboto"
+                font.pixelSize: 16
+                font.bold: true
+                color: Theme.Palette.quillaneBlack
+                text: String(root.model.title).toUpperCase()
+            }
 
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.model.checked = !root.open
+            Ui.ColorIcon {
+                id: expand
+                objectName: "CategoryListElement.Expand"
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "qrc:/icons/expand-s-icon.svg"
+                color: Theme.Palette.anthracite
+                rotation: root.open ? 180 : 0
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.model.checked = !root.open
+            }
         }
     }
 

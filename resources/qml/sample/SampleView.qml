@@ -94,7 +94,7 @@ GridView {
                 anchors.right: parent.right
                 anchors.top: nameText.bottom
                 anchors.bottom: parent.bottom
-                anchors.topMargin: 28 - (nameText.height - nameText.baselineOffset)
+                anchors.topMargin: 8
                 anchors.rightMargin: 8
                 anchors.bottomMargin: 16
                 anchors.leftMargin: 8

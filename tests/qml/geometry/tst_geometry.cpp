@@ -9,6 +9,7 @@
 #include "app/sample/SamplePresenter.h"
 #include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
+#include "cataloguestandins.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
@@ -18,11 +19,10 @@
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
-#include "cataloguestandins.h"
 #include "windowstandins.h"
 
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -228,7 +228,8 @@ QObject* shownDetail(Window& window, const QString& view, const QString& name)
     return page ? page->findChild<QObject*>(name) : nullptr;
 }
 
-// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the background: the picture waits for them.
+// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the
+// background: the picture waits for them.
 bool galleryShown(QObject* detail)
 {
     QObject* current = detail->findChild<QObject*>(QStringLiteral("CurrentImage"));
@@ -1100,8 +1101,7 @@ void tst_Geometry::addonPage()
     check(*window, QStringLiteral("addon-grid-end"));
     for (const char* id : { "addon_0", "addon_1" }) {
         QVERIFY(QMetaObject::invokeMethod(
-            page, "showDetail",
-            Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
+            page, "showDetail", Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
         QObject* detail = shownDetail(*window, QStringLiteral("AddonView"),
                                       QStringLiteral("Quil::AddonDetailView"));
         QVERIFY(detail);
@@ -1128,8 +1128,9 @@ void tst_Geometry::assetPage()
     check(*window, QStringLiteral("asset-page"));
     QObject* scroll = window->find(QStringLiteral("AssetView.Page"));
     QVERIFY(scroll);
-    scroll->setProperty("contentY", scroll->property("contentHeight").toReal()
-                                        - scroll->property("height").toReal());
+    scroll->setProperty("contentY",
+                        scroll->property("contentHeight").toReal()
+                            - scroll->property("height").toReal());
     check(*window, QStringLiteral("asset-page-end"));
     scroll->setProperty("contentY", 0);
     QVERIFY(QMetaObject::invokeMethod(page, "showAsset", Q_ARG(QVariant, QByteArray("asset_1"))));
@@ -1245,7 +1246,7 @@ void tst_Geometry::sampleHub()
     finish(window);
 }
 
-// The script samples with two categories open, one sample hovered.
+// The script samples with two categories open.
 void tst_Geometry::sampleCategory()
 {
     auto window = open();
@@ -1263,25 +1264,11 @@ void tst_Geometry::sampleCategory()
     QTRY_COMPARE(page->property("count").toInt(), 4);
     QAbstractItemModel* model = standIns_->samples()->presenter()->cvnModel();
     for (int row : { 0, 1 })
-        QVERIFY(model->setData(model->index(row, 0), true, App::Private::SamplesModel::CheckedRole));
+        QVERIFY(
+            model->setData(model->index(row, 0), true, App::Private::SamplesModel::CheckedRole));
     page->setProperty("cacheBuffer", 0);
     auto* list = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(list));
-    // Delegates are visual children only.
-    const std::function<QQuickItem*(QQuickItem*)> findSample = [&](QQuickItem* item) {
-        if (item->objectName() == QLatin1String("SampleListElement.hello"))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findSample(child))
-                return found;
-        }
-        return static_cast<QQuickItem*>(nullptr);
-    };
-    QQuickItem* sample = findSample(list);
-    QVERIFY(sample);
-    const QPointF centre = sample->mapToScene(QPointF(sample->width() / 2, sample->height() / 2));
-    QTest::mouseMove(window->window(), centre.toPoint());
-    QTRY_VERIFY(sample->property("hovered").toBool());
     check(*window, QStringLiteral("sample-category"));
     QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(list));

@@ -230,33 +230,33 @@ QString SampleTest::addSdk(const QString& name, bool extra)
             for (int c = 0; c < 3; ++c) {
                 const QByteArray category = QByteArray(kind.type) + QByteArray::number(c);
                 const QString image = QLatin1String(kind.prefix) + QStringLiteral("/.meta/")
-                                      + QString::fromLatin1(category) + QStringLiteral(".png");
+                    + QString::fromLatin1(category) + QStringLiteral(".png");
                 if (c == 0)
                     options.sampleImages << image;
                 sections += "<section name=\"" + category + "\" title=\""
-                            + (c == 1 ? QByteArray("A category whose title is much too long to fit "
-                                                   "on its card in one line at any window size "
-                                                   "the program allows, so it is elided")
-                                      : QByteArray("Category " + category))
-                            + "\"" + (c == 0 ? " image=\"" + image.toUtf8() + "\"" : QByteArray())
-                            + "><description>About it</description>";
+                    + (c == 1 ? QByteArray("A category whose title is much too long to fit "
+                                           "on its card in one line at any window size "
+                                           "the program allows, so it is elided")
+                              : QByteArray("Category " + category))
+                    + "\"" + (c == 0 ? " image=\"" + image.toUtf8() + "\"" : QByteArray())
+                    + "><description>About it</description>";
                 for (int n = 0; n < 4; ++n) {
                     const QByteArray sample = category + "_" + QByteArray::number(n);
                     const QString path = QLatin1String(kind.prefix) + QLatin1Char('/')
-                                         + QString::fromLatin1(sample);
+                        + QString::fromLatin1(sample);
                     options.sampleFiles
                         << (QByteArray(kind.type) == "script" ? path + QStringLiteral(".cpp")
                                                               : path + QStringLiteral("/readme"));
                     sections += "<sample type=\"" + QByteArray(kind.type) + "\" name=\"" + sample
-                                + "\" path=\"" + path.toUtf8() + "\"><title>"
-                                + (n == 1 ? QByteArray("A sample with a title long enough to "
-                                                       "need three lines of its column, and then "
-                                                       "some more words")
-                                          : QByteArray("Sample " + sample))
-                                + "</title><description>"
-                                + (n == 2 ? longDescription.toHtmlEscaped().toUtf8()
-                                          : QByteArray("Short &lt;b&gt;one&lt;/b&gt;"))
-                                + "</description><project>" + sample + "</project></sample>";
+                        + "\" path=\"" + path.toUtf8() + "\"><title>"
+                        + (n == 1 ? QByteArray("A sample with a title long enough to "
+                                               "need three lines of its column, and then "
+                                               "some more words")
+                                  : QByteArray("Sample " + sample))
+                        + "</title><description>"
+                        + (n == 2 ? longDescription.toHtmlEscaped().toUtf8()
+                                  : QByteArray("Short &lt;b&gt;one&lt;/b&gt;"))
+                        + "</description><project>" + sample + "</project></sample>";
                 }
                 sections += "</section>";
             }

@@ -44,7 +44,8 @@ QStringList listed(const QAbstractItemModel* model)
         const QModelIndex index = model->index(row, 0);
         const auto samples = index.data(SamplesModel::SamplesRole).value<QVector<Pr::Sample>>();
         for (const Pr::Sample& sample : samples)
-            result << index.data(SamplesModel::NameRole).toString() + QLatin1Char(':') + sample.name;
+            result << index.data(SamplesModel::NameRole).toString() + QLatin1Char(':')
+                    + sample.name;
     }
     return result;
 }
@@ -52,9 +53,8 @@ QStringList listed(const QAbstractItemModel* model)
 Pr::Sample findSample(const QAbstractItemModel* model, const QString& name)
 {
     for (int row = 0; row < model->rowCount(); ++row) {
-        const auto samples = model->index(row, 0)
-                                 .data(SamplesModel::SamplesRole)
-                                 .value<QVector<Pr::Sample>>();
+        const auto samples
+            = model->index(row, 0).data(SamplesModel::SamplesRole).value<QVector<Pr::Sample>>();
         for (const Pr::Sample& sample : samples) {
             if (sample.name == name)
                 return sample;
@@ -88,7 +88,10 @@ private slots:
     void selectSdkBenchmark();
 
 private:
-    QString sdkFolder(const QString& name) const { return home_.filePath(QStringLiteral("sdks/") + name); }
+    QString sdkFolder(const QString& name) const
+    {
+        return home_.filePath(QStringLiteral("sdks/") + name);
+    }
     QByteArray addSdk(const QString& name, const FixtureSdk::Options& options);
     QString nextRecord();
     std::optional<FixtureSdk::StandInRecord> waitForRecord(const QString& file);
@@ -207,8 +210,8 @@ void tst_SamplePresenter::keepsSamplesWithFiles_data()
     QTest::newRow("missing samples and sections dropped")
         << twoSections << QStringList { "s/cs" } << QStringList { "s/here", "s/c1" }
         << QStringList { "a:here", "a:cs", "c:c1" };
-    QTest::newRow("nothing there") << twoSections << QStringList() << QStringList()
-                                   << QStringList();
+    QTest::newRow("nothing there")
+        << twoSections << QStringList() << QStringList() << QStringList();
 
     const QByteArray script = "<samples><section name=\"a\">"
                               "<sample type=\"script\" name=\"b\" path=\"data/samples/a/b\"/>"
@@ -217,17 +220,16 @@ void tst_SamplePresenter::keepsSamplesWithFiles_data()
         << script << QStringList { "data/samples/a/b" } << QStringList() << QStringList();
     QTest::newRow("script folder only")
         << script << QStringList() << QStringList { "data/samples/a/b" } << QStringList();
-    QTest::newRow("script with its .cpp")
-        << script << QStringList { "data/samples/a/b.cpp" } << QStringList()
-        << QStringList { "a:b" };
+    QTest::newRow("script with its .cpp") << script << QStringList { "data/samples/a/b.cpp" }
+                                          << QStringList() << QStringList { "a:b" };
 
     QTest::newRow("type with a capital")
         << QByteArray("<samples><section name=\"a\"><sample type=\"Cpp\" name=\"x\" path=\"s/x\"/>"
                       "<sample type=\"cpp\" name=\"y\" path=\"s/y\"/></section></samples>")
         << QStringList() << QStringList { "s/x", "s/y" } << QStringList { "a:y" };
-    QTest::newRow("broken")
-        << QByteArray("<samples><section name=\"a\"><sample type=\"cpp\" name=\"y\" path=\"s/y\">")
-        << QStringList() << QStringList { "s/y" } << QStringList();
+    QTest::newRow("broken") << QByteArray(
+        "<samples><section name=\"a\"><sample type=\"cpp\" name=\"y\" path=\"s/y\">")
+                            << QStringList() << QStringList { "s/y" } << QStringList();
     QTest::newRow("no samples element")
         << QByteArray("<other><section name=\"a\"><sample type=\"cpp\" name=\"y\" path=\"s/y\"/>"
                       "</section></other>")
@@ -256,7 +258,8 @@ void tst_SamplePresenter::keepsSamplesWithFiles()
     QVERIFY(presenter_->cppModel()->property("empty").toBool());
     // None of these categories names a picture: none is shown, not the SDK folder.
     for (int row = 0; row < presenter_->cvnModel()->rowCount(); ++row)
-        QVERIFY(presenter_->cvnModel()->index(row, 0).data(SamplesModel::ImageRole).toUrl().isEmpty());
+        QVERIFY(
+            presenter_->cvnModel()->index(row, 0).data(SamplesModel::ImageRole).toUrl().isEmpty());
 }
 
 // Clearing happens only when an SDK was selected; an empty or unknown id selects none.
@@ -440,8 +443,9 @@ void tst_SamplePresenter::editOpensTheIdeProject()
     const Pr::Sample cpp = findSample(presenter_->cppModel(), QStringLiteral("hello_api"));
     QVERIFY(presenter_->isEditable(cpp));
     presenter_->edit(cpp);
-    QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(Fs::joinParts(
-                               { folder, FixtureSamples::cppPath(), "CMakeLists.txt" })) });
+    QCOMPARE(urls_.opened,
+             QList<QUrl> { QUrl::fromLocalFile(
+                 Fs::joinParts({ folder, FixtureSamples::cppPath(), "CMakeLists.txt" })) });
 
     // Without a project file nothing opens.
     QVERIFY(QFile::remove(Fs::joinParts({ folder, FixtureSamples::cppPath(), "CMakeLists.txt" })));
@@ -457,14 +461,13 @@ void tst_SamplePresenter::selectSdkBenchmark()
     QByteArray xml = "<samples>";
     for (int c = 0; c < 40; ++c) {
         xml += "<section name=\"c" + QByteArray::number(c) + "\" title=\"Category "
-               + QByteArray::number(c) + "\" image=\"data/samples/.meta/c.png\">"
-               + "<description>About it</description>";
+            + QByteArray::number(c) + "\" image=\"data/samples/.meta/c.png\">"
+            + "<description>About it</description>";
         for (int s = 0; s < 15; ++s) {
-            const QByteArray path = "data/samples/c" + QByteArray::number(c) + "/s"
-                                    + QByteArray::number(s);
-            xml += "<sample type=\"script\" name=\"s" + QByteArray::number(s) + "\" path=\""
-                   + path + "\"><title>Sample</title><description>Does a thing</description>"
-                   + "</sample>";
+            const QByteArray path
+                = "data/samples/c" + QByteArray::number(c) + "/s" + QByteArray::number(s);
+            xml += "<sample type=\"script\" name=\"s" + QByteArray::number(s) + "\" path=\"" + path
+                + "\"><title>Sample</title><description>Does a thing</description>" + "</sample>";
             options.sampleFiles << QString::fromLatin1(path) + QStringLiteral(".cpp");
         }
         xml += "</section>";
@@ -474,7 +477,8 @@ void tst_SamplePresenter::selectSdkBenchmark()
     const QByteArray id = addSdk(QStringLiteral("bench"), options);
     QVERIFY(!id.isEmpty());
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         presenter_->selectSdk(id);
     }
     QCOMPARE(presenter_->cvnModel()->rowCount(), 40);

@@ -127,7 +127,8 @@ void tst_SamplesModel::imageUrl_data()
     QTest::addColumn<QUrl>("url");
     QTest::newRow("none") << QString() << QUrl();
     QTest::newRow("absolute") << QStringLiteral("/opt/sdk/data/samples/.meta/a b.png")
-                              << QUrl(QStringLiteral("file:///opt/sdk/data/samples/.meta/a%20b.png"));
+                              << QUrl(QStringLiteral(
+                                     "file:///opt/sdk/data/samples/.meta/a%20b.png"));
 }
 
 void tst_SamplesModel::imageUrl()
@@ -143,9 +144,9 @@ void tst_SamplesModel::imageUrl()
 void tst_SamplesModel::samplesWalkAsList()
 {
     SamplesModel model;
-    model.setCategories({ section(QStringLiteral("a"), {},
-                                  { sample(QStringLiteral("one")),
-                                    sample(QStringLiteral("two"), Pr::Sample::Type::Cpp) }) });
+    model.setCategories({ section(
+        QStringLiteral("a"), {},
+        { sample(QStringLiteral("one")), sample(QStringLiteral("two"), Pr::Sample::Type::Cpp) }) });
     const QVariant samples = model.index(0, 0).data(SamplesModel::SamplesRole);
     QCOMPARE(samples.userType(), QMetaType::type("QVector<Pr::Sample>"));
     QVERIFY(QMetaType::hasRegisteredConverterFunction(

@@ -113,8 +113,8 @@ void SamplePresenter::loadSamples(Private::SamplesModel* model, const QString& r
 {
     const QString file = Fs::join(sdk_->path, relativeFile);
     // A missing file reads as an empty document: the kind lists nothing.
-    const QByteArray xml = fs_->isFile(file) ? fs_->readFile(file).value_or(QByteArray())
-                                             : QByteArray();
+    const QByteArray xml
+        = fs_->isFile(file) ? fs_->readFile(file).value_or(QByteArray()) : QByteArray();
     model->setCategories(Private::availableSampleSections(xml, sdk_->path, *fs_));
 }
 

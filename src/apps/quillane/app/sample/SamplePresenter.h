@@ -39,9 +39,8 @@ class SamplePresenter : public QObject
 
 public:
     // Nothing given is owned. `host` decides the executable names of C++ samples.
-    SamplePresenter(Fs::IFileSystem* fs, Pr::PackageProvider* provider,
-                    SettingsPresenter* settings, QObject* parent = nullptr,
-                    Utils::OsType host = Utils::Host::osType());
+    SamplePresenter(Fs::IFileSystem* fs, Pr::PackageProvider* provider, SettingsPresenter* settings,
+                    QObject* parent = nullptr, Utils::OsType host = Utils::Host::osType());
     ~SamplePresenter() override;
 
     // An empty or unknown id, or an SDK that is not installed, selects none.

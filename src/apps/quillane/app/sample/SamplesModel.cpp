@@ -14,8 +14,8 @@ void registerSampleTypes()
     static const bool registered = [] {
         qRegisterMetaType<Pr::Sample>("Pr::Sample");
         qRegisterMetaType<QVector<Pr::Sample>>("QVector<Pr::Sample>");
-        if (!QMetaType::hasRegisteredConverterFunction<QVector<Pr::Sample>,
-                                                       QtMetaTypePrivate::QSequentialIterableImpl>())
+        if (!QMetaType::hasRegisteredConverterFunction<
+                QVector<Pr::Sample>, QtMetaTypePrivate::QSequentialIterableImpl>())
             QMetaType::registerConverter<QVector<Pr::Sample>,
                                          QtMetaTypePrivate::QSequentialIterableImpl>(
                 QtMetaTypePrivate::QSequentialIterableConvertFunctor<QVector<Pr::Sample>>());
