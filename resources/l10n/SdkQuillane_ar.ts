@@ -1162,6 +1162,68 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>SampleListElement</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Edit Content</source>
+        <translation>تحرير المحتوى</translation>
+    </message>
+    <message>
+        <source>Edit in IDE</source>
+        <translation>تحرير في بيئة التطوير</translation>
+    </message>
+</context>
+<context>
+    <name>SampleView</name>
+    <message>
+        <source>DEMOS</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <source>See the power of CORVANE in various demos showcasing different technology features.</source>
+        <translation>شاهد قوة CORVANE في عروض توضيحية متنوعة تبرز ميزات تقنية مختلفة.</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>البرمجة النصية</translation>
+    </message>
+    <message>
+        <source>500+ samples in CorvaneScript covering virtually every feature in the engine</source>
+        <translation>أكثر من 500 مثال بلغة CorvaneScript تغطي تقريبًا كل ميزة في المحرك</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>واجهة C++ البرمجية</translation>
+    </message>
+    <message>
+        <source>C++ API usage examples.</source>
+        <translation>أمثلة على استخدام واجهة C++ البرمجية.</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>واجهة C# البرمجية</translation>
+    </message>
+    <message>
+        <source>C# API usage examples.</source>
+        <translation>أمثلة على استخدام واجهة C# البرمجية.</translation>
+    </message>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>جهات خارجية</translation>
+    </message>
+    <message>
+        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>أمثلة تكامل توضح كيفية تشغيل CORVANE مع منصات وأنظمة خارجية متنوعة.</translation>
+    </message>
+</context>
+<context>
     <name>SdkDelegate</name>
     <message>
         <source>Open Folder</source>

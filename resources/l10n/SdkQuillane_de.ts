@@ -1162,6 +1162,68 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>SampleListElement</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Edit Content</source>
+        <translation>Inhalt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit in IDE</source>
+        <translation>In IDE bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SampleView</name>
+    <message>
+        <source>DEMOS</source>
+        <translation>DEMOS</translation>
+    </message>
+    <message>
+        <source>See the power of CORVANE in various demos showcasing different technology features.</source>
+        <translation>Erleben Sie die Leistung von CORVANE in verschiedenen Demos, die unterschiedliche Technologiefunktionen zeigen.</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SKRIPT</translation>
+    </message>
+    <message>
+        <source>500+ samples in CorvaneScript covering virtually every feature in the engine</source>
+        <translation>Über 500 Beispiele in CorvaneScript, die nahezu jede Funktion der Engine abdecken</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++-API</translation>
+    </message>
+    <message>
+        <source>C++ API usage examples.</source>
+        <translation>Beispiele zur Verwendung der C++-API.</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C#-API</translation>
+    </message>
+    <message>
+        <source>C# API usage examples.</source>
+        <translation>Beispiele zur Verwendung der C#-API.</translation>
+    </message>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>DRITTANBIETER</translation>
+    </message>
+    <message>
+        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>Integrationsbeispiele, die zeigen, wie CORVANE mit verschiedenen Plattformen und Systemen von Drittanbietern zusammenarbeitet.</translation>
+    </message>
+</context>
+<context>
     <name>SdkDelegate</name>
     <message>
         <source>Open Folder</source>

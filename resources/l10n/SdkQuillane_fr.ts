@@ -1162,6 +1162,68 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>SampleListElement</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Edit Content</source>
+        <translation>Modifier le contenu</translation>
+    </message>
+    <message>
+        <source>Edit in IDE</source>
+        <translation>Modifier dans l’IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SampleView</name>
+    <message>
+        <source>DEMOS</source>
+        <translation>DÉMOS</translation>
+    </message>
+    <message>
+        <source>See the power of CORVANE in various demos showcasing different technology features.</source>
+        <translation>Découvrez la puissance de CORVANE dans diverses démos présentant différentes fonctionnalités technologiques.</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>500+ samples in CorvaneScript covering virtually every feature in the engine</source>
+        <translation>Plus de 500 exemples en CorvaneScript couvrant pratiquement toutes les fonctionnalités du moteur</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>API C++</translation>
+    </message>
+    <message>
+        <source>C++ API usage examples.</source>
+        <translation>Exemples d’utilisation de l’API C++.</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>API C#</translation>
+    </message>
+    <message>
+        <source>C# API usage examples.</source>
+        <translation>Exemples d’utilisation de l’API C#.</translation>
+    </message>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>TIERS</translation>
+    </message>
+    <message>
+        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>Exemples d’intégration montrant comment faire fonctionner CORVANE avec diverses plateformes et systèmes tiers.</translation>
+    </message>
+</context>
+<context>
     <name>SdkDelegate</name>
     <message>
         <source>Open Folder</source>

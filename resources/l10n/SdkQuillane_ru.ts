@@ -1162,6 +1162,68 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>SampleListElement</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Edit Content</source>
+        <translation>Изменить содержимое</translation>
+    </message>
+    <message>
+        <source>Edit in IDE</source>
+        <translation>Изменить в IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SampleView</name>
+    <message>
+        <source>DEMOS</source>
+        <translation>ДЕМО</translation>
+    </message>
+    <message>
+        <source>See the power of CORVANE in various demos showcasing different technology features.</source>
+        <translation>Оцените возможности CORVANE в демо, показывающих разные технологические функции.</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>СКРИПТЫ</translation>
+    </message>
+    <message>
+        <source>500+ samples in CorvaneScript covering virtually every feature in the engine</source>
+        <translation>Более 500 примеров на CorvaneScript, охватывающих почти все возможности движка</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C++ API usage examples.</source>
+        <translation>Примеры использования C++ API.</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>C# API usage examples.</source>
+        <translation>Примеры использования C# API.</translation>
+    </message>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>СТОРОННИЕ</translation>
+    </message>
+    <message>
+        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>Примеры интеграции, показывающие, как использовать CORVANE с различными сторонними платформами и системами.</translation>
+    </message>
+</context>
+<context>
     <name>SdkDelegate</name>
     <message>
         <source>Open Folder</source>

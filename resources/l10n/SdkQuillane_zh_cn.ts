@@ -1162,6 +1162,68 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>SampleListElement</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Edit Content</source>
+        <translation>编辑内容</translation>
+    </message>
+    <message>
+        <source>Edit in IDE</source>
+        <translation>在 IDE 中编辑</translation>
+    </message>
+</context>
+<context>
+    <name>SampleView</name>
+    <message>
+        <source>DEMOS</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>See the power of CORVANE in various demos showcasing different technology features.</source>
+        <translation>通过展示各种技术功能的演示，感受 CORVANE 的强大。</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>500+ samples in CorvaneScript covering virtually every feature in the engine</source>
+        <translation>500 多个 CorvaneScript 示例，几乎涵盖引擎的所有功能</translation>
+    </message>
+    <message>
+        <source>C++ API</source>
+        <translation>C++ API</translation>
+    </message>
+    <message>
+        <source>C++ API usage examples.</source>
+        <translation>C++ API 使用示例。</translation>
+    </message>
+    <message>
+        <source>C# API</source>
+        <translation>C# API</translation>
+    </message>
+    <message>
+        <source>C# API usage examples.</source>
+        <translation>C# API 使用示例。</translation>
+    </message>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>第三方</translation>
+    </message>
+    <message>
+        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
+    </message>
+</context>
+<context>
     <name>SdkDelegate</name>
     <message>
         <source>Open Folder</source>

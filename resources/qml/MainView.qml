@@ -33,7 +33,28 @@ Rectangle {
         views[NavMenu.NavigationMenu.Tools] = "tools/ToolsView.qml"
         views[NavMenu.NavigationMenu.Demos] = "demo/DemoView.qml"
         views[NavMenu.NavigationMenu.Knowledge] = "know/KnowledgeView.qml"
+        views[NavMenu.NavigationMenu.SamplesCvn] = "sample/SampleCategoryView.qml"
+        views[NavMenu.NavigationMenu.SamplesCpp] = "sample/SampleCategoryView.qml"
+        views[NavMenu.NavigationMenu.SamplesCs] = "sample/SampleCategoryView.qml"
+        views[NavMenu.NavigationMenu.SamplesThird] = "sample/SampleCategoryView.qml"
         return views
+    }
+    // The samples hub while the demos are nested in the samples.
+    readonly property bool demosNestedInSamples: !!root.sdkPresenter
+                                                 && root.sdkPresenter.navigationView === 1
+
+    // The category model each samples entry lists.
+    function sampleModel(entry) {
+        const samples = root.presenter("Sample")
+        if (!samples)
+            return null
+        switch (entry) {
+        case NavMenu.NavigationMenu.SamplesCvn: return samples.cvnModel
+        case NavMenu.NavigationMenu.SamplesCpp: return samples.cppModel
+        case NavMenu.NavigationMenu.SamplesCs: return samples.csModel
+        case NavMenu.NavigationMenu.SamplesThird: return samples.thirdpartyModel
+        }
+        return null
     }
     property var _components: ({})
 
@@ -43,7 +64,9 @@ Rectangle {
 
     // Loaded once; a view that does not load says why and shows nothing.
     function entryComponent(entry) {
-        const file = root.entryViews[entry]
+        const file = entry === NavMenu.NavigationMenu.Samples
+                ? (root.demosNestedInSamples ? "sample/SampleView.qml" : undefined)
+                : root.entryViews[entry]
         if (file === undefined)
             return null
         if (root._components[file] === undefined) {
@@ -59,7 +82,12 @@ Rectangle {
     }
 
     function rebuildContent() {
-        contentView.sourceComponent = root.entryComponent(menu.index)
+        const component = root.entryComponent(menu.index)
+        // The four samples entries share one view: the same view then lists the other model.
+        const samples = root.sampleModel(menu.index)
+        if (samples && contentView.item && contentView.sourceComponent === component)
+            contentView.item.model = samples
+        contentView.sourceComponent = component
     }
 
     // Every menu activation brings a stacked view back to its first page.
@@ -91,6 +119,11 @@ Rectangle {
         const view = contentView.item
         if (view && typeof view.showAddSdkPopup === "function")
             view.showAddSdkPopup(sdk)
+    }
+
+    onDemosNestedInSamplesChanged: {
+        if (menu.index === NavMenu.NavigationMenu.Samples)
+            root.rebuildContent()
     }
 
     onDefaultSdkIdChanged: {
@@ -209,6 +242,20 @@ Rectangle {
             id: contentView
             objectName: "ContentView"
             anchors.fill: parent
+            onLoaded: {
+                const samples = root.sampleModel(menu.index)
+                if (samples)
+                    contentView.item.model = samples
+            }
+        }
+
+        // The samples hub's cards select their menu entry.
+        Connections {
+            target: menu.index === NavMenu.NavigationMenu.Samples ? contentView.item : null
+            ignoreUnknownSignals: true
+            function onElementActivated(type) {
+                menu.activateElement(type)
+            }
         }
 
         ConnectionLostIcon {

@@ -2,13 +2,16 @@
 
 #include "fixturefiles.h"
 #include "fixtureidetemplates.h"
+#include "fixtureprograms.h"
 #include "fs/paths.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
 #include "project/sdkmeta.h"
 #include "utils/utils.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 
 namespace FixtureSdk {
 
@@ -260,9 +263,74 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     }
     for (auto it = options.samplesMeta.cbegin(); ok && it != options.samplesMeta.cend(); ++it)
         ok = writeFile(Fs::join(root, it.key()), it.value());
+    for (const QString& file : options.sampleFiles) {
+        const QString path = Fs::join(root, file);
+        ok = ok && makeDir(Fs::parentPath(path)) && writeFile(path, file.toUtf8());
+    }
+    for (const QString& program : options.samplePrograms)
+        ok = ok && writeStandInProgram(Fs::join(root, program));
+    for (int i = 0; ok && i < options.sampleImages.size(); ++i) {
+        const QString path = Fs::join(root, options.sampleImages.at(i));
+        QImage picture(96, 80, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((i * 70) % 360, 110, 200));
+        ok = makeDir(Fs::parentPath(path)) && picture.save(path, "PNG");
+    }
     if (!ok)
         return std::nullopt;
     return sdk;
+}
+
+QString FixtureSamples::scriptPath()
+{
+    return QStringLiteral("data/samples/basics/hello");
+}
+
+QString FixtureSamples::cppPath()
+{
+    return QStringLiteral("source/samples/api/hello_api");
+}
+
+QString FixtureSamples::cppProject()
+{
+    return QStringLiteral("hello_api");
+}
+
+Options withSamples(Options options)
+{
+    options.samplesMeta.insert(
+        samplesMetaPaths().at(2),
+        "<samples><section name=\"basics\" title=\"Basics\" "
+        "image=\"data/samples/.meta/basics.png\">"
+        "<description>First steps</description>"
+        "<sample type=\"script\" name=\"hello\" path=\""
+            + FixtureSamples::scriptPath().toUtf8()
+            + "\"><title>Hello</title><description>Prints a greeting</description>"
+              "<args>-hello 1</args></sample></section></samples>");
+    options.samplesMeta.insert(
+        samplesMetaPaths().at(0),
+        "<samples><section name=\"api\" title=\"API\" image=\"source/samples/.meta/api.png\">"
+        "<description>Engine interfaces</description>"
+        "<sample type=\"cpp\" name=\"hello_api\" path=\""
+            + FixtureSamples::cppPath().toUtf8()
+            + "\"><title>Hello API</title><description>Calls the engine</description><project>"
+            + FixtureSamples::cppProject().toUtf8() + "</project></sample></section></samples>");
+    options.sampleImages << QStringLiteral("data/samples/.meta/basics.png")
+                         << QStringLiteral("source/samples/.meta/api.png");
+    options.sampleFiles << FixtureSamples::scriptPath() + QStringLiteral(".cpp")
+                        << FixtureSamples::cppPath() + QStringLiteral("/CMakeLists.txt");
+    const QString bin = QStringLiteral("bin/");
+    options.samplePrograms << FixtureSamples::cppPath() + QLatin1Char('/')
+            + Utils::exeName(FixtureSamples::cppProject(), options.os)
+                           << bin
+            + Utils::exeName(Pr::Private::binaryName(QStringLiteral("main"), Pr::Precision::Float,
+                                                     false),
+                             options.os)
+                           << bin
+            + Utils::exeName(Pr::Private::binaryName(
+                                 QLatin1String(Pr::Private::KnownNames::EditorProgram),
+                                 Pr::Precision::Float, false),
+                             options.os);
+    return options;
 }
 
 QByteArray addonManifest(const AddonOptions& options)

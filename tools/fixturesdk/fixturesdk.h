@@ -55,7 +55,29 @@ struct Options
     QMap<QString, QByteArray> upgradeFolders;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).
     QMap<QString, QByteArray> samplesMeta;
+    // Files of sample folders, relative to the SDK, each holding its own path.
+    QStringList sampleFiles;
+    // Argv-recording stand-in programs (fixtureprograms.h), relative to the SDK.
+    QStringList samplePrograms;
+    // PNG pictures (96 x 80) of sample categories, relative to the SDK.
+    QStringList sampleImages;
 };
+
+// The samples every SDK built with withSamples() holds.
+struct FixtureSamples
+{
+    // Script sample: "data/samples/basics/hello" (its script "hello.cpp"), in section "basics".
+    static QString scriptPath();
+    // C++ sample: the folder "source/samples/api/hello_api" with "CMakeLists.txt" and the
+    // program "hello_api" (a stand-in), in section "api".
+    static QString cppPath();
+    static QString cppProject();
+};
+
+// `options` with the script and the C++ sample of FixtureSamples: their metadata files, their
+// files, and stand-ins of the sample's program and of the SDK's main and editor programs (single
+// precision, release) that a script sample is run and edited with.
+Options withSamples(Options options);
 
 // The four samples metadata files an SDK may hold, relative to its folder.
 QStringList samplesMetaPaths();

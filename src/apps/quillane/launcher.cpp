@@ -4,6 +4,7 @@
 #include "app/doc/DocPresenter.h"
 #include "app/asset/AssetPresenter.h"
 #include "app/quillane/QuillanePresenter.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
@@ -569,6 +570,9 @@ bool Launcher::createPresenters(App::Application& app)
         &app, quillaneService_.get(), quillaneRegistry_.get(), messageNotifyService_.get(),
         headerNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Quillane", quillanePresenter_.get());
+    samplePresenter_ = std::make_unique<App::SamplePresenter>(
+        fileSystem_.get(), packageProvider_.get(), settingsPresenter_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sample", samplePresenter_.get());
 
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState

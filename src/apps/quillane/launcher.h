@@ -109,6 +109,7 @@ class AssetPresenter;
 class DemoPresenter;
 class DocPresenter;
 class QuillanePresenter;
+class SamplePresenter;
 class QueuePresenter;
 class ToolsPresenter;
 class SettingsPresenter;
@@ -255,6 +256,8 @@ private:
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
     std::unique_ptr<App::AssetPresenter> assetPresenter_;
     std::unique_ptr<App::QuillanePresenter> quillanePresenter_;
+    // Follows the default SDK, not the session.
+    std::unique_ptr<App::SamplePresenter> samplePresenter_;
 };
 
 namespace App::Private {

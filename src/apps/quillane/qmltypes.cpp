@@ -15,6 +15,7 @@
 #include "app/project/qmltypes.h"
 #include "app/queue/ITaskAdapter.h"
 #include "app/queue/TaskModel.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/samplespack/SamplesPackSortModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
@@ -143,6 +144,7 @@ void registerQmlTypes()
     registerCatalogueQmlTypes();
     registerTemplateDialogQmlTypes();
     registerProjectQmlTypes();
+    registerSampleQmlTypes();
 
     // The main window and its views.
     initWindowResources();

@@ -6,7 +6,10 @@
 // name goes into the list of tests in CMakeLists.txt.
 
 #include "app/queue/ITaskAdapter.h"
+#include "app/sample/SamplePresenter.h"
+#include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
+#include "cataloguestandins.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
@@ -16,11 +19,10 @@
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
-#include "cataloguestandins.h"
 #include "windowstandins.h"
 
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -226,7 +228,8 @@ QObject* shownDetail(Window& window, const QString& view, const QString& name)
     return page ? page->findChild<QObject*>(name) : nullptr;
 }
 
-// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the background: the picture waits for them.
+// The detail page's gallery (of the page shown: the one left goes later) loads its pictures in the
+// background: the picture waits for them.
 bool galleryShown(QObject* detail)
 {
     QObject* current = detail->findChild<QObject*>(QStringLiteral("CurrentImage"));
@@ -333,6 +336,10 @@ private slots:
     void demoPageEmpty();
     void knowledgePage_data() { sizesAndDirections(); }
     void knowledgePage();
+    void sampleHub_data() { sizesAndDirections(); }
+    void sampleHub();
+    void sampleCategory_data() { sizesAndDirections(); }
+    void sampleCategory();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -370,6 +377,8 @@ private:
     UpdateOffer updateOffer_;
     SamplesPackOffer samplesPackOffer_;
     QStringList faults_;
+    // The fixture SDK with samples of every kind, made once.
+    QString sampleSdkId_;
 };
 
 void tst_Geometry::initTestCase()
@@ -1126,8 +1135,7 @@ void tst_Geometry::addonPage()
     check(*window, QStringLiteral("addon-grid-end"));
     for (const char* id : { "addon_0", "addon_1" }) {
         QVERIFY(QMetaObject::invokeMethod(
-            page, "showDetail",
-            Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
+            page, "showDetail", Q_ARG(QVariant, standIns_->addons()->findById(QByteArray(id)))));
         QObject* detail = shownDetail(*window, QStringLiteral("AddonView"),
                                       QStringLiteral("Quil::AddonDetailView"));
         QVERIFY(detail);
@@ -1154,8 +1162,9 @@ void tst_Geometry::assetPage()
     check(*window, QStringLiteral("asset-page"));
     QObject* scroll = window->find(QStringLiteral("AssetView.Page"));
     QVERIFY(scroll);
-    scroll->setProperty("contentY", scroll->property("contentHeight").toReal()
-                                        - scroll->property("height").toReal());
+    scroll->setProperty("contentY",
+                        scroll->property("contentHeight").toReal()
+                            - scroll->property("height").toReal());
     check(*window, QStringLiteral("asset-page-end"));
     scroll->setProperty("contentY", 0);
     QVERIFY(QMetaObject::invokeMethod(page, "showAsset", Q_ARG(QVariant, QByteArray("asset_1"))));
@@ -1251,6 +1260,55 @@ void tst_Geometry::toolsPage()
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page-end"));
     standIns_->tools()->reset();
+    finish(window);
+}
+
+void tst_Geometry::sampleHub()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 1"));
+    QObject* page = showEntry(*window, QStringLiteral("Samples"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SampleView"));
+    QTRY_COMPARE(page->property("count").toInt(), 5);
+    auto* hub = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(hub));
+    check(*window, QStringLiteral("sample-hub"));
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    finish(window);
+}
+
+// The script samples with two categories open.
+void tst_Geometry::sampleCategory()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 1"));
+    if (sampleSdkId_.isEmpty())
+        sampleSdkId_ = standIns_->samples()->addSdk(QStringLiteral("geometry"), true);
+    QVERIFY(!sampleSdkId_.isEmpty());
+    standIns_->samples()->select(sampleSdkId_);
+    QVERIFY(showEntry(*window, QStringLiteral("Samples"), 0));
+    QObject* page = showEntry(*window, QStringLiteral("CvScript"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SampleCategoryView"));
+    QTRY_COMPARE(page->property("count").toInt(), 4);
+    QAbstractItemModel* model = standIns_->samples()->presenter()->cvnModel();
+    for (int row : { 0, 1 })
+        QVERIFY(
+            model->setData(model->index(row, 0), true, App::Private::SamplesModel::CheckedRole));
+    page->setProperty("cacheBuffer", 0);
+    auto* list = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(list));
+    check(*window, QStringLiteral("sample-category"));
+    QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(list));
+    check(*window, QStringLiteral("sample-category-end"));
+    standIns_->samples()->reset();
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
     finish(window);
 }
 

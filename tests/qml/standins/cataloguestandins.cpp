@@ -4,7 +4,14 @@
 #include "app/asset/PkAssetModel.h"
 #include "app/demo/PkDemoModel.h"
 #include "app/doc/DocModel.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/tools/ToolsModel.h"
+#include "config/configfile.h"
+#include "fixtureprograms.h"
+#include "fixtureregistries.h"
+#include "fixturesdk.h"
+#include "fs/filesystem.h"
+#include "fs/paths.h"
 #include "package/records.h"
 
 namespace {
@@ -272,4 +279,104 @@ void ToolsStandIn::reset()
     model_->clear();
     calls_.clear();
     emit changed();
+}
+
+SampleTest::SampleTest(Fs::FileSystem* fs, Cf::ConfigFile* config, App::SettingsPresenter* settings)
+    : fs_(fs)
+    , registries_(std::make_unique<FixtureSdk::PackageRegistries>(fs, config))
+    , presenter_(std::make_unique<App::SamplePresenter>(fs, registries_->provider.get(), settings))
+{
+}
+
+SampleTest::~SampleTest() = default;
+
+QString SampleTest::addSdk(const QString& name, bool extra)
+{
+    FixtureSdk::Options options = FixtureSdk::withSamples({});
+    options.internalId = QStringLiteral("sdk_samples_") + name;
+    if (extra) {
+        const QString longDescription = QStringLiteral(
+            "Shows how a <b>scene</b> is built from code: nodes, materials and lights are made, "
+            "placed and animated frame by frame, with the camera following the player and the "
+            "sound sources moving along <i>with it</i>.<script>alert(1)</script>");
+        const struct
+        {
+            int meta;
+            const char* type;
+            const char* prefix;
+        } kinds[] = { { 0, "cpp", "source/samples/more" },
+                      { 1, "csharp", "source/csharp/samples/more" },
+                      { 2, "script", "data/samples/more" },
+                      { 3, "cpp", "source/samples/party" } };
+        for (const auto& kind : kinds) {
+            const QString metaPath = FixtureSdk::samplesMetaPaths().at(kind.meta);
+            QByteArray xml = options.samplesMeta.value(metaPath, "<samples></samples>");
+            QByteArray sections;
+            for (int c = 0; c < 3; ++c) {
+                const QByteArray category = QByteArray(kind.type) + QByteArray::number(c);
+                const QString image = QLatin1String(kind.prefix) + QStringLiteral("/.meta/")
+                    + QString::fromLatin1(category) + QStringLiteral(".png");
+                if (c == 0)
+                    options.sampleImages << image;
+                sections += "<section name=\"" + category + "\" title=\""
+                    + (c == 1 ? QByteArray("A category whose title is much too long to fit "
+                                           "on its card in one line at any window size "
+                                           "the program allows, so it is elided")
+                              : QByteArray("Category " + category))
+                    + "\"" + (c == 0 ? " image=\"" + image.toUtf8() + "\"" : QByteArray())
+                    + "><description>About it</description>";
+                for (int n = 0; n < 4; ++n) {
+                    const QByteArray sample = category + "_" + QByteArray::number(n);
+                    const QString path = QLatin1String(kind.prefix) + QLatin1Char('/')
+                        + QString::fromLatin1(sample);
+                    options.sampleFiles
+                        << (QByteArray(kind.type) == "script" ? path + QStringLiteral(".cpp")
+                                                              : path + QStringLiteral("/readme"));
+                    sections += "<sample type=\"" + QByteArray(kind.type) + "\" name=\"" + sample
+                        + "\" path=\"" + path.toUtf8() + "\"><title>"
+                        + (n == 1 ? QByteArray("A sample with a title long enough to "
+                                               "need three lines of its column, and then "
+                                               "some more words")
+                                  : QByteArray("Sample " + sample))
+                        + "</title><description>"
+                        + (n == 2 ? longDescription.toHtmlEscaped().toUtf8()
+                                  : QByteArray("Short &lt;b&gt;one&lt;/b&gt;"))
+                        + "</description><project>" + sample + "</project></sample>";
+                }
+                sections += "</section>";
+            }
+            xml.replace("</samples>", sections + "</samples>");
+            options.samplesMeta.insert(metaPath, xml);
+        }
+    }
+    const QString folder = Fs::join(fs_->dataPath(), QStringLiteral("sample-sdks/") + name);
+    if (!FixtureSdk::build(folder, options))
+        return {};
+    return QString::fromUtf8(registries_->sdks->add(folder).value_or(QByteArray()));
+}
+
+void SampleTest::select(const QString& id)
+{
+    presenter_->selectSdk(id.toUtf8());
+}
+
+QString SampleTest::nextRecord()
+{
+    const QString file
+        = Fs::join(fs_->dataPath(), QStringLiteral("sample-record-%1.txt").arg(++records_));
+    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(file));
+    return file;
+}
+
+QStringList SampleTest::record(const QString& file) const
+{
+    const auto record = FixtureSdk::readStandInRecord(file);
+    if (!record)
+        return {};
+    return QStringList { QFileInfo(record->program).fileName() } + record->arguments;
+}
+
+void SampleTest::reset()
+{
+    presenter_->selectSdk({});
 }

@@ -12,11 +12,28 @@
 
 #include <memory>
 
+namespace App {
+class SamplePresenter;
+class SettingsPresenter;
+} // namespace App
+
 namespace App::Private {
 class CardModel;
 class DocModel;
 class ToolsModel;
 } // namespace App::Private
+
+namespace Cf {
+class ConfigFile;
+}
+
+namespace Fs {
+class FileSystem;
+}
+
+namespace FixtureSdk {
+struct PackageRegistries;
+}
 
 class CatalogueStandIn : public QObject
 {
@@ -135,4 +152,35 @@ private:
 
     std::unique_ptr<App::Private::ToolsModel> model_;
     QStringList calls_;
+};
+
+// The real sample presenter ("Sample") over fixture SDKs of its own registries; the singleton
+// "SampleTest" of "Quillane.WindowTest". Its SDKs' programs are stand-ins that write down how
+// they were started.
+class SampleTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    SampleTest(Fs::FileSystem* fs, Cf::ConfigFile* config, App::SettingsPresenter* settings);
+    ~SampleTest() override;
+
+    App::SamplePresenter* presenter() const { return presenter_.get(); }
+
+    // An SDK with the fixture's script and C++ samples and, when `extra` is set, more categories
+    // of each kind with long titles, marked-up descriptions and samples without their programs.
+    // Its id, empty when it could not be made.
+    Q_INVOKABLE QString addSdk(const QString& name, bool extra);
+    Q_INVOKABLE void select(const QString& id);
+    // Where the next started stand-in writes down its start.
+    Q_INVOKABLE QString nextRecord();
+    // The program's file name and then its arguments, once the stand-in has written them all.
+    Q_INVOKABLE QStringList record(const QString& file) const;
+    Q_INVOKABLE void reset();
+
+private:
+    Fs::FileSystem* fs_;
+    std::unique_ptr<FixtureSdk::PackageRegistries> registries_;
+    std::unique_ptr<App::SamplePresenter> presenter_;
+    int records_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "cataloguestandins.h"
 
 #include "app/queue/QueuePresenter.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
@@ -38,14 +39,14 @@ WindowTest::WindowTest(Cf::AppSettings* settings, Fs::FileSystem* fs)
     , warnings_(&TestSupport::LogCapture::isWarningOrCritical,
                 TestSupport::LogCapture::PassEverything)
 {
-    for (const char* scheme : { "http", "https" })
+    for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
 
 WindowTest::~WindowTest()
 {
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
-    for (const char* scheme : { "http", "https" })
+    for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
@@ -291,6 +292,7 @@ WindowStandIns::WindowStandIns()
     , demos_(std::make_unique<CatalogueStandIn>(CatalogueStandIn::Demos))
     , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
+    , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -298,6 +300,7 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    samples_.reset();
     tools_.reset();
     docs_.reset();
     demos_.reset();
@@ -347,6 +350,8 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared(uri, "Demo", demos_.get());
     registerShared(uri, "Doc", docs_.get());
     registerShared(uri, "Tools", tools_.get());
+    registerShared(uri, "Sample", samples_->presenter());
+    registerShared("Quillane.WindowTest", "SampleTest", samples_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());

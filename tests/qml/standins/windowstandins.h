@@ -40,6 +40,7 @@ class QueueTest;
 class CatalogueStandIn;
 class DocStandIn;
 class ToolsStandIn;
+class SampleTest;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
 // cancelled task's adapter does once its source lets it go.
@@ -201,6 +202,7 @@ public:
     CatalogueStandIn* demos() const { return demos_.get(); }
     DocStandIn* docs() const { return docs_.get(); }
     ToolsStandIn* tools() const { return tools_.get(); }
+    SampleTest* samples() const { return samples_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -217,4 +219,5 @@ private:
     std::unique_ptr<CatalogueStandIn> demos_;
     std::unique_ptr<DocStandIn> docs_;
     std::unique_ptr<ToolsStandIn> tools_;
+    std::unique_ptr<SampleTest> samples_;
 };

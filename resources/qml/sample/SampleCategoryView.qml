@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.corvane.controls 1.0 as Ui
+
+// The categories of one kind of sample; an open category lists its samples.
+ListView {
+    id: root
+
+    objectName: "SampleCategoryView"
+    Accessible.name: "SampleCategoryView"
+    spacing: 16
+    leftMargin: 64
+    topMargin: 24
+    rightMargin: 32
+    bottomMargin: 16
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    ScrollBar.vertical: ScrollBar {
+        width: 8
+        policy: root.contentHeight + root.topMargin + root.bottomMargin > root.height
+                ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    }
+
+    delegate: CategoryListElement {
+        width: root.width - root.leftMargin - root.rightMargin
+    }
+}

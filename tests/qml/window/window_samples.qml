@@ -1,0 +1,225 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.corvane.quillane 1.0 as Quil
+import Quillane.WindowTest 1.0
+import "qrc:/qml/sample" as Sample
+import "qrc:/qml/navmenu" as NavMenu
+
+// The samples hub and a category over the real sample presenter and fixture SDKs whose programs
+// are stand-ins: cards, opening a category, and the sample buttons.
+WindowTestCase {
+    id: testCase
+    name: "Samples"
+    width: 1200
+    height: 900
+
+    property string sdkId
+
+    Component {
+        id: hubComponent
+        Sample.SampleView {
+            width: 882
+            height: 720
+        }
+    }
+
+    Component {
+        id: categoryComponent
+        Sample.SampleCategoryView {
+            width: 882
+            height: 720
+        }
+    }
+
+    SignalSpy {
+        id: activated
+        signalName: "elementActivated"
+    }
+
+    function initTestCase() {
+        testCase.sdkId = SampleTest.addSdk("quick", true)
+        verify(testCase.sdkId.length > 0)
+    }
+
+    function init() {
+        WindowTest.reset()
+        SampleTest.select(testCase.sdkId)
+    }
+
+    function cleanup() {
+        SampleTest.reset()
+        WindowTest.reset()
+        activated.clear()
+        checkNoWarnings()
+    }
+
+    function test_hubCards_data() {
+        return [
+            { tag: "demos", key: "Demos", name: "DEMOS",
+              text: "See the power of CORVANE in various demos showcasing different technology features.",
+              entry: NavMenu.NavigationMenu.Demos },
+            { tag: "script", key: "Script", name: "SCRIPT",
+              text: "500+ samples in CorvaneScript covering virtually every feature in the engine",
+              entry: NavMenu.NavigationMenu.SamplesCvn },
+            { tag: "cpp", key: "CppApi", name: "C++ API", text: "C++ API usage examples.",
+              entry: NavMenu.NavigationMenu.SamplesCpp },
+            { tag: "cs", key: "CsApi", name: "C# API", text: "C# API usage examples.",
+              entry: NavMenu.NavigationMenu.SamplesCs },
+            { tag: "third party", key: "ThirdParty", name: "3RD PARTY",
+              text: "Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.",
+              entry: NavMenu.NavigationMenu.SamplesThird },
+        ]
+    }
+
+    function test_hubCards(data) {
+        const hub = createTemporaryObject(hubComponent, testCase)
+        activated.target = hub
+        compare(hub.count, 5)
+        tryVerify(function() { return findNamed(hub, "SampleView." + data.key) !== null })
+        const card = findNamed(hub, "SampleView." + data.key)
+        compare(card.width, 208)
+        compare(card.height, 336)
+        compare(findNamed(card, "SampleView.Name").text, data.name)
+        compare(findNamed(card, "SampleView.Caption").text, data.text)
+        compare(findNamed(card, "SampleView.Icon").status, Image.Ready)
+        mouseClick(card)
+        compare(activated.count, 1)
+        compare(activated.signalArguments[0][0], data.entry)
+    }
+
+    function openCategory(view, name) {
+        tryVerify(function() { return findNamed(view, "CategoryListElement." + name) !== null })
+        const element = findNamed(view, "CategoryListElement." + name)
+        mouseClick(findNamed(element, "CategoryListElement." + name + ".Card"))
+        return element
+    }
+
+    // Categories open and close by their card; an open one lists its samples below it.
+    function test_categoryOpensAndCloses() {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel })
+        compare(view.count, 4)
+        const element = testCase.openCategory(view, "basics")
+        const samples = findNamed(element, "CategoryListElement.basics.Samples")
+        verify(samples.visible)
+        compare(Quil.Sample.cvnModel.data(Quil.Sample.cvnModel.index(0, 0), 269), true)
+        compare(findNamed(element, "CategoryListElement.Expand").rotation, 180)
+        compare(findNamed(element, "CategoryListElement.Title").text, "BASICS")
+        const hello = findNamed(samples, "SampleListElement.hello")
+        verify(hello !== null)
+        compare(findNamed(hello, "SampleListElement.Title").text, "Hello")
+        compare(findNamed(hello, "SampleListElement.Description").text, "Prints a greeting")
+        verify(hello.height >= 80)
+
+        const other = testCase.openCategory(view, "script1")
+        compare(findNamed(other, "CategoryListElement.script1.Samples").children.length, 4)
+        mouseClick(findNamed(element, "CategoryListElement.basics.Card"))
+        verify(!samples.visible)
+        compare(findNamed(element, "CategoryListElement.Expand").rotation, 0)
+        verify(findNamed(other, "CategoryListElement.script1.Samples").visible)
+    }
+
+    // Titles are shown as they are; descriptions go through the sanitizer.
+    function test_textsOfASample() {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel })
+        const element = testCase.openCategory(view, "script0")
+        const plain = findNamed(element, "SampleListElement.script0_0")
+        compare(findNamed(plain, "SampleListElement.Description").text,
+                WindowTest.sanitizeRichText("Short <b>one</b>"))
+        const marked = findNamed(element, "SampleListElement.script0_2")
+        const description = findNamed(marked, "SampleListElement.Description").text
+        verify(description.indexOf("<script") < 0, description)
+        verify(description.indexOf("<b>scene</b>") >= 0, description)
+        // A card is as tall as its description needs, and at least 80.
+        const markedText = findNamed(marked, "SampleListElement.Description")
+        compare(marked.height, Math.max(80, markedText.height + 10))
+        compare(plain.height, 80)
+        const longTitle = findNamed(element, "SampleListElement.script0_1")
+        compare(findNamed(longTitle, "SampleListElement.Title").lineCount, 3)
+        verify(findNamed(longTitle, "SampleListElement.Title").truncated)
+    }
+
+    function hoverButtons(element, name) {
+        mouseMove(element, 20, 20)
+        tryVerify(function() { return findNamed(element, "SampleListElement.Buttons").visible })
+        return {
+            open: findNamed(element, "SampleListElement." + name + ".OpenFolder"),
+            run: findNamed(element, "SampleListElement." + name + ".Run"),
+            edit: findNamed(element, "SampleListElement." + name + ".Edit"),
+        }
+    }
+
+    // Script sample: runs in the SDK's main program, edits in its editor; its folder is the
+    // script's.
+    function test_scriptSampleButtons() {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel })
+        const element = testCase.openCategory(view, "basics")
+        const hello = findNamed(element, "SampleListElement.hello")
+        verify(!findNamed(hello, "SampleListElement.Buttons").visible)
+        const buttons = testCase.hoverButtons(hello, "hello")
+        compare(buttons.edit.text, "Edit Content")
+        compare(buttons.run.width, 90)
+        verify(buttons.run.enabled)
+        verify(buttons.edit.enabled)
+
+        let record = SampleTest.nextRecord()
+        mouseClick(buttons.run)
+        tryVerify(function() { return SampleTest.record(record).length > 0 }, 20000)
+        compare(SampleTest.record(record)[0], "main_x64")
+
+        record = SampleTest.nextRecord()
+        mouseClick(buttons.edit)
+        tryVerify(function() { return SampleTest.record(record).length > 0 }, 20000)
+        compare(SampleTest.record(record)[0], "Editor_x64")
+
+        mouseClick(buttons.open)
+        compare(WindowTest.openedUrls.length, 1)
+        verify(WindowTest.openedUrls[0].endsWith("/sample-sdks/quick/data/samples/basics"),
+               WindowTest.openedUrls[0])
+
+        mouseMove(view, view.width - 2, view.height - 2)
+        tryVerify(function() { return !findNamed(hello, "SampleListElement.Buttons").visible })
+    }
+
+    // C++ sample: Edit in IDE opens its project file; Run starts its own program. A sample
+    // without program or project file has both disabled.
+    function test_cppSampleButtons() {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cppModel })
+        const element = testCase.openCategory(view, "api")
+        const sample = findNamed(element, "SampleListElement.hello_api")
+        const buttons = testCase.hoverButtons(sample, "hello_api")
+        compare(buttons.edit.text, "Edit in IDE")
+        verify(buttons.run.enabled)
+        verify(buttons.edit.enabled)
+        mouseClick(buttons.edit)
+        compare(WindowTest.openedUrls.length, 1)
+        verify(WindowTest.openedUrls[0].endsWith("/source/samples/api/hello_api/CMakeLists.txt"),
+               WindowTest.openedUrls[0])
+        const record = SampleTest.nextRecord()
+        mouseClick(buttons.run)
+        tryVerify(function() { return SampleTest.record(record).length > 0 }, 20000)
+        compare(SampleTest.record(record)[0], "hello_api")
+
+        const more = testCase.openCategory(view, "cpp0")
+        const bare = findNamed(more, "SampleListElement.cpp0_0")
+        const bareButtons = testCase.hoverButtons(bare, "cpp0_0")
+        verify(!bareButtons.run.enabled)
+        verify(!bareButtons.edit.enabled)
+        verify(bareButtons.open.enabled)
+    }
+
+    // Another SDK, or none, rebuilds the open view's categories.
+    function test_selectionRebuildsTheView() {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.csModel })
+        compare(view.count, 3)
+        SampleTest.select("")
+        compare(view.count, 0)
+        verify(Quil.Sample.csModel.empty)
+        SampleTest.select(testCase.sdkId)
+        compare(view.count, 3)
+    }
+}
