@@ -26,4 +26,19 @@ QStringList stringColumn(const QAbstractItemModel& model, int role)
     return result;
 }
 
+int rowOfKey(const QAbstractItemModel& model, int keyRole, const QByteArray& key)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(keyRole).toByteArray() == key)
+            return row;
+    }
+    return -1;
+}
+
+QVariant dataOfKey(const QAbstractItemModel& model, int keyRole, const QByteArray& key, int role)
+{
+    const int row = rowOfKey(model, keyRole, key);
+    return row < 0 ? QVariant() : model.index(row, 0).data(role);
+}
+
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include "testsupport/catalogue.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
+#include "testsupport/models.h"
 #include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
@@ -96,24 +97,13 @@ public:
     QAbstractItemModel* model() const { return presenter.packageModel(); }
     int rowOf(const QByteArray& id) const
     {
-        for (int row = 0; row < model()->rowCount(); ++row) {
-            if (model()->index(row, 0).data(App::IdRole).toByteArray() == id)
-                return row;
-        }
-        return -1;
+        return TestSupport::rowOfKey(*model(), App::IdRole, id);
     }
     QVariant role(const QByteArray& id, int role) const
     {
-        const int row = rowOf(id);
-        return row < 0 ? QVariant() : model()->index(row, 0).data(role);
+        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
     }
-    QList<QByteArray> ids() const
-    {
-        QList<QByteArray> ids;
-        for (int row = 0; row < model()->rowCount(); ++row)
-            ids << model()->index(row, 0).data(App::IdRole).toByteArray();
-        return ids;
-    }
+    QList<QByteArray> ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
     Pk::Addon record(const QByteArray& id) const
     {
         return role(id, Roles::AddonRole).value<Pk::Addon>();

@@ -11,6 +11,7 @@
 #include "project/packageprovider.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
+#include "testsupport/models.h"
 #include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
@@ -103,12 +104,7 @@ public:
     QAbstractItemModel* model() const { return presenter.packageModel(); }
     QVariant role(const QByteArray& id, int role) const
     {
-        for (int row = 0; row < model()->rowCount(); ++row) {
-            const QModelIndex index = model()->index(row, 0);
-            if (index.data(App::IdRole).toByteArray() == id)
-                return index.data(role);
-        }
-        return {};
+        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
     }
     QStringList messageTexts() const
     {

@@ -11,6 +11,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
+#include "testsupport/models.h"
 #include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
@@ -86,8 +87,9 @@ public:
                 return {};
             QByteArray text = manifest.readAll();
             manifest.close();
-            text.replace("</manifest>", "<images><card_image>" + card.toUtf8()
-                                            + "</card_image></images></manifest>");
+            text.replace("</manifest>",
+                         "<images><card_image>" + card.toUtf8()
+                             + "</card_image></images></manifest>");
             if (!TestSupport::writeFile(folder + QStringLiteral("/manifest"), text))
                 return {};
         }
@@ -104,24 +106,13 @@ public:
     QAbstractItemModel* model() const { return presenter.packageModel(); }
     int rowOf(const QByteArray& id) const
     {
-        for (int row = 0; row < model()->rowCount(); ++row) {
-            if (model()->index(row, 0).data(App::IdRole).toByteArray() == id)
-                return row;
-        }
-        return -1;
+        return TestSupport::rowOfKey(*model(), App::IdRole, id);
     }
     QVariant role(const QByteArray& id, int role) const
     {
-        const int row = rowOf(id);
-        return row < 0 ? QVariant() : model()->index(row, 0).data(role);
+        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
     }
-    QList<QByteArray> ids() const
-    {
-        QList<QByteArray> ids;
-        for (int row = 0; row < model()->rowCount(); ++row)
-            ids << model()->index(row, 0).data(App::IdRole).toByteArray();
-        return ids;
-    }
+    QList<QByteArray> ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
     Pk::Demo record(const QByteArray& id) const
     {
         return role(id, Roles::DemoRole).value<Pk::Demo>();
@@ -210,8 +201,8 @@ private slots:
                  QByteArray("old2.14.0linux"));
 
         QVERIFY(s->signIn());
-        QCOMPARE(s->ids(), (QList<QByteArray> { bigId, canyonId, harborId, oilRigId,
-                                                "old2.14.0linux" }));
+        QCOMPARE(s->ids(),
+                 (QList<QByteArray> { bigId, canyonId, harborId, oilRigId, "old2.14.0linux" }));
         // The catalogue's record, counted as installed.
         QCOMPARE(s->role(harborId, Roles::InstalledRole).toBool(), true);
         QCOMPARE(s->role(harborId, Roles::TitleRole).toString(), QStringLiteral("Harbor"));
@@ -327,8 +318,8 @@ private slots:
         QTest::addColumn<QString>("sdkVersion");
         QTest::addColumn<QByteArrayList>("left");
 
-        const QByteArray v218("demo2.18linux"), v218b("demo2.18_blinux"),
-            v2181("demo2.18.1linux"), v21("demo2.1linux");
+        const QByteArray v218("demo2.18linux"), v218b("demo2.18_blinux"), v2181("demo2.18.1linux"),
+            v21("demo2.1linux");
         QTest::newRow("2.18") << QStringLiteral("2.18") << QByteArrayList { v21, v2181, v218b };
         QTest::newRow("2.18_b takes 2.18 too")
             << QStringLiteral("2.18_b") << QByteArrayList { v21, v2181 };
@@ -361,12 +352,12 @@ private slots:
         QTest::addColumn<int>("onWindows");
         QTest::addColumn<int>("onLinux");
 
-        QTest::newRow("csproj and vcxproj") << QStringList { "/d/a/App.CSPROJ", "/d/b/App.vcxproj" }
-                                            << 256 << 256;
+        QTest::newRow("csproj and vcxproj")
+            << QStringList { "/d/a/App.CSPROJ", "/d/b/App.vcxproj" } << 256 << 256;
         QTest::newRow("vcxproj and cmake")
             << QStringList { "/d/App.VcxProj", "/d/CMakeLists.txt" } << 2 << 64;
-        QTest::newRow("cmake and make") << QStringList { "/d/Makefile", "/d/x/CMakeLists.txt" }
-                                        << 64 << 64;
+        QTest::newRow("cmake and make")
+            << QStringList { "/d/Makefile", "/d/x/CMakeLists.txt" } << 64 << 64;
         QTest::newRow("make only") << QStringList { "/d/src/Makefile" } << 16 << 16;
         QTest::newRow("names compared with case")
             << QStringList { "/d/cmakelists.txt", "/d/makefile", "/d/CMakeLists.txt.bak" } << 1

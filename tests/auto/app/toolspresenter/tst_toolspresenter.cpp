@@ -10,6 +10,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/models.h"
 #include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
@@ -78,17 +79,10 @@ public:
     }
 
     QAbstractItemModel* model() const { return presenter.model(); }
-    QByteArrayList ids() const
-    {
-        QByteArrayList ids;
-        for (int row = 0; row < model()->rowCount(); ++row)
-            ids << model()->index(row, 0).data(App::IdRole).toByteArray();
-        return ids;
-    }
+    QByteArrayList ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
     QVariant role(const QByteArray& id, int role) const
     {
-        const int row = ids().indexOf(id);
-        return row < 0 ? QVariant() : model()->index(row, 0).data(role);
+        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
     }
     QString lastMessage() const
     {

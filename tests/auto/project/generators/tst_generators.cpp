@@ -4,6 +4,7 @@
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
 #include "project/private/generators.h"
+#include "project/private/ideprojects.h"
 #include "project/private/placeholders.h"
 #include "project/private/projectprocessingtask.h"
 #include "testsupport/files.h"
@@ -62,36 +63,13 @@ QString projectFileFor(AppApi api, const QString& templateFile, const QString& n
     return isCSharp(api) ? templateFile : QStringLiteral("source/") + templateFile;
 }
 
+// The generator the API's IDE project uses, as a configure picks it.
 void generate(AppApi api, const QString& path, const Pr::Config& config, const Pr::Sdk& sdk,
               Fs::IFileSystem* fs)
 {
-    switch (api) {
-    case AppApi::Cpp_Vs2015:
-    case AppApi::Cpp_Vs2013:
-    case AppApi::Cpp_Sdl_Vs:
-        generateVcxproj(path, config, sdk);
-        break;
-    case AppApi::Cpp_GnuMake:
-        generateMakefile(path, config, sdk);
-        break;
-    case AppApi::Cpp_QMake:
-        generateQmakeProject(path, config, sdk);
-        break;
-    case AppApi::Cpp_CMake:
-        generateCMakeLists(path, config, sdk, fs);
-        break;
-    case AppApi::Cpp_CMake_QtBased:
-        generateQtCMakeLists(path, config, sdk, fs);
-        break;
-    case AppApi::Cs_Dnc:
-        generateDotNetProject(path, config, sdk);
-        break;
-    case AppApi::Cs_Vs:
-        generateCsproj(path, config, sdk);
-        break;
-    default:
-        QFAIL("no generator");
-    }
+    Pr::Config forApi = config;
+    forApi.appApi = api;
+    Pr::Private::generateIdeProject(path, forApi, sdk, fs);
 }
 
 Pr::Config configFor(AppApi api, Pr::Precision precision, const QString& name)
