@@ -61,6 +61,10 @@ QString installedCardImagePath(const QString& package_folder, const QUrl& instal
 void refreshInstalledCardImage(Pk::PackageService& service, const QUrl& catalogue_card,
                                const QString& package_folder, const QUrl& installed_card)
 {
+    // A package whose manifest names no card picture has no file to refresh: the path would be
+    // the pictures folder itself, and the download would land beside it in ".meta".
+    if (installed_card.fileName(QUrl::FullyDecoded).isEmpty())
+        return;
     QDir().mkpath(installedImagesFolder(package_folder));
     service.downloadCardImage(catalogue_card,
                               installedCardImagePath(package_folder, installed_card));
