@@ -333,15 +333,26 @@ void tst_StatisticsPresenter::unreachableServiceTakesTurns()
     client_->service().fault(
         QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/statistics" } } });
     auto presenter = makePresenter();
-    QVERIFY(QTest::qWaitFor([&] { return posts().size() >= 4; }, waitMs));
+    // The files sent, one entry per send: the REST layer may try one send twice on a failed
+    // answer, which is not a turn of its own.
+    const auto turns = [this] {
+        QStringList order;
+        for (const QJsonObject& post : posts()) {
+            const QJsonObject body
+                = QJsonDocument::fromJson(post.value("body").toString().toUtf8()).object();
+            const QString name = body.value("copy_demo_as_project")
+                                     .toArray()[0]
+                                     .toObject()
+                                     .value("name")
+                                     .toString();
+            if (order.isEmpty() || order.last() != name)
+                order << name;
+        }
+        return order;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return turns().size() >= 4; }, waitMs));
     presenter.reset();
-    QStringList order;
-    for (const QJsonObject& post : posts()) {
-        const QJsonObject body
-            = QJsonDocument::fromJson(post.value("body").toString().toUtf8()).object();
-        order
-            << body.value("copy_demo_as_project").toArray()[0].toObject().value("name").toString();
-    }
+    const QStringList order = turns();
     QVERIFY2(order.mid(0, 4) == (QStringList { "A", "B", "A", "B" }), qPrintable(order.join(',')));
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_1.json")));
     QVERIFY(QFileInfo::exists(folder_ + QStringLiteral("/statistics_2.json")));
