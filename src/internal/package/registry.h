@@ -208,8 +208,10 @@ public:
         return results;
     }
 
-    Result<void> remove(const QByteArray& id)
+    Result<void> remove(const QByteArray& key)
     {
+        // Callers may pass the key of entries() itself, which dies with the entry.
+        const QByteArray id = key;
         SOFT_ASSERT(contains(id), return tl::make_unexpected(Error::NotFound));
         emit aboutToBeRemoved(id);
         config_->remove(Fs::join(group_, QString::fromLatin1(id)));

@@ -307,8 +307,10 @@ private slots:
         connect(&registry, &Pk::ToolRegistry::aboutToBeRemoved, this, [&](const QByteArray& id) {
             order << QStringLiteral("about:%1").arg(registry.contains(id));
         });
-        connect(&registry, &Pk::ToolRegistry::removed, this, [&](const QByteArray& id) {
-            order << QStringLiteral("removed:%1").arg(registry.contains(id));
+        connect(&registry, &Pk::ToolRegistry::removed, this, [&](const QByteArray& removed) {
+            order << QStringLiteral("removed:%1:%2")
+                         .arg(registry.contains(removed))
+                         .arg(removed == *id);
         });
 
         QTest::ignoreMessage(
@@ -318,8 +320,10 @@ private slots:
         QCOMPARE(unknown.error(), Pk::Error::NotFound);
         QVERIFY(order.isEmpty());
 
-        QVERIFY(registry.remove(*id));
-        QCOMPARE(order, (QStringList { QStringLiteral("about:1"), QStringLiteral("removed:0") }));
+        // The key held by the registry's own table, as a caller walking entries() passes it.
+        QVERIFY(registry.remove(registry.entries().cbegin().key()));
+        QCOMPARE(order,
+                 (QStringList { QStringLiteral("about:1"), QStringLiteral("removed:0:1") }));
         QVERIFY(workspace_->config->allKeys(QStringLiteral("tool/installed")).isEmpty());
         QVERIFY2(QFileInfo::exists(folder), "remove deleted the package folder");
     }
