@@ -305,7 +305,7 @@ Options withSamples(Options options)
         "<sample type=\"script\" name=\"hello\" path=\""
             + FixtureSamples::scriptPath().toUtf8()
             + "\"><title>Hello</title><description>Prints a greeting</description>"
-              "<args>-hello 1</args></sample></section></samples>");
+              "<args>hello 1</args></sample></section></samples>");
     options.samplesMeta.insert(
         samplesMetaPaths().at(0),
         "<samples><section name=\"api\" title=\"API\" image=\"source/samples/.meta/api.png\">"

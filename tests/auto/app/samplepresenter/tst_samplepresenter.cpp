@@ -190,7 +190,7 @@ void tst_SamplePresenter::listsTheSdksSamples()
     const Pr::Sample hello = findSample(presenter_->cvnModel(), QStringLiteral("hello"));
     QCOMPARE(hello.type, Pr::Sample::Type::Script);
     QCOMPARE(hello.title, QStringLiteral("Hello"));
-    QCOMPARE(hello.args, QStringLiteral("-hello 1"));
+    QCOMPARE(hello.args, QStringLiteral("hello 1"));
 }
 
 void tst_SamplePresenter::keepsSamplesWithFiles_data()
@@ -412,8 +412,8 @@ void tst_SamplePresenter::runAndEditStartTheirPrograms()
     QVERIFY(record);
     QCOMPARE(QFileInfo(record->program).fileName(), QStringLiteral("main_x64"));
     QCOMPARE(record->workingDirectory, QDir(folder + QStringLiteral("/bin")).canonicalPath());
-    // The sample's own arguments come last.
-    QVERIFY2(record->arguments.join(' ').endsWith(QStringLiteral("hello 1")),
+    // The sample's own arguments come last, the first one made an option.
+    QVERIFY2(record->arguments.join(' ').endsWith(QStringLiteral(" -hello 1")),
              qPrintable(record->arguments.join(' ')));
     QVERIFY(record->arguments.join(' ').contains(FixtureSamples::scriptPath()));
 
