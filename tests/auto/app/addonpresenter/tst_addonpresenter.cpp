@@ -9,6 +9,7 @@
 #include "package/services.h"
 #include "rest/restserviceoffline.h"
 #include "testsupport/catalogue.h"
+#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/models.h"
@@ -36,32 +37,15 @@ const QByteArray terrainId("terrain_tools1.0.0linux");
 const QByteArray giantId("giant_addon1.0linux");
 constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpacked each
 
-// Records the addresses the program hands to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 } // namespace
 
 // One installation with the add-on services and the presenter on them.
 class Setup
+    : public TestSupport::CatalogueSetup<Pk::AddonRegistry, Pk::AddonService, AddonPresenter>
 {
 public:
     Setup(int number, Rest::IRestService* rest)
-        : installation(number)
-        , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(),
-                   QStringLiteral("addon/installed"))
-        , service(installation.fs.get(), installation.config.get(), rest)
-        , presenter(&service, &registry, &notifier)
-        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+        : CatalogueSetup(number, rest, QStringLiteral("addon/installed"))
     {
     }
 
@@ -94,28 +78,11 @@ public:
         return bool(TestSupport::waitFor(presenter.fetchAddons()));
     }
 
-    QAbstractItemModel* model() const { return presenter.packageModel(); }
-    int rowOf(const QByteArray& id) const
-    {
-        return TestSupport::rowOfKey(*model(), App::IdRole, id);
-    }
-    QVariant role(const QByteArray& id, int role) const
-    {
-        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
-    }
-    QList<QByteArray> ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
+    QAbstractItemModel* model() const override { return presenter.packageModel(); }
     Pk::Addon record(const QByteArray& id) const
     {
         return role(id, Roles::AddonRole).value<Pk::Addon>();
     }
-
-    TestSupport::Installation installation;
-    Rest::IRestService* rest_;
-    Pk::AddonRegistry registry;
-    Pk::AddonService service;
-    Utils::MessageNotifyService notifier;
-    AddonPresenter presenter;
-    QSignalSpy messages;
 };
 
 class tst_AddonPresenter : public QObject
@@ -123,63 +90,42 @@ class tst_AddonPresenter : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<TestSupport::RestClient> client_;
-    UrlSink urls_;
+    TestSupport::CatalogueClient catalogue_;
     int counter_ = 0;
 
-    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
-    TestSupport::DevService& service() { return client_->service(); }
-    int requests(const QString& path)
+    std::unique_ptr<Setup> setup()
     {
-        return TestSupport::requestsTo(service().log(), path).size();
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
     }
+    TestSupport::DevService& service() { return catalogue_.service(); }
+    int requests(const QString& path) { return catalogue_.requests(path); }
     static QString imagesOf(const Setup& s, const QString& name)
     {
         return s.installation.data(QStringLiteral("addons/") + name
                                    + QStringLiteral("/.meta/images"));
     }
-    void liftFaults()
-    {
-        service().fault(QJsonObject { { QStringLiteral("stall"), false } });
-        service().reset();
-    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
-        const QString fixture = home_.filePath(QStringLiteral("fixture.json"));
         // One add-on no disk can hold.
-        QVERIFY(TestSupport::writeEditedFixture(fixture, [](QJsonObject& f) {
-            QJsonObject addons = f.value(QLatin1String("addons")).toObject();
-            QJsonObject giant = addons.value(QLatin1String(terrainId)).toObject();
-            giant[QStringLiteral("name")] = QStringLiteral("giant_addon");
-            giant[QStringLiteral("title")] = QStringLiteral("Giant");
-            giant[QStringLiteral("version")] = QStringLiteral("1.0");
-            giant[QStringLiteral("size")] = QString::number(giantBytes);
-            giant[QStringLiteral("uncompressed_size")] = QString::number(giantBytes);
-            addons.insert(QLatin1String(giantId), giant);
-            f[QStringLiteral("addons")] = addons;
+        QVERIFY(catalogue_.start([](QJsonObject& f) {
+            TestSupport::addFixtureEntry(
+                f, QStringLiteral("addons"), terrainId, giantId,
+                QJsonObject {
+                    { QStringLiteral("name"), QStringLiteral("giant_addon") },
+                    { QStringLiteral("title"), QStringLiteral("Giant") },
+                    { QStringLiteral("version"), QStringLiteral("1.0") },
+                    { QStringLiteral("size"), QString::number(giantBytes) },
+                    { QStringLiteral("uncompressed_size"), QString::number(giantBytes) } });
         }));
-        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
-        client_->service().setFixture(fixture);
-        QVERIFY(client_->start());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void init() { catalogue_.reset(); }
 
-    void init()
-    {
-        service().reset();
-        urls_.opened.clear();
-    }
-
-    void cleanup() { liftFaults(); }
+    void cleanup() { catalogue_.liftFaults(); }
 
     // The pure part of the rebuild: the catalogue, then the installed forms, by id bytes, the
     // first of each id kept.
@@ -297,7 +243,7 @@ private slots:
         auto s = setup();
         s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)"));
         service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/addOns" } } });
-        s->presenter.setProvider(new Pk::AddonProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AddonProvider(catalogue_.rest()));
         const Pk::Result<void> result = TestSupport::waitFor(s->presenter.fetchAddons());
         QVERIFY(!result);
         QCOMPARE(result.error(), Pk::Error::RemoteError);
@@ -317,7 +263,7 @@ private slots:
     {
         auto s = setup();
         s->install(Setup::addon("road_builder", "2.14.0", "Road Builder"));
-        Rest::RestServiceOffline offline(nullptr, client_->hosts());
+        Rest::RestServiceOffline offline(nullptr, catalogue_.client().hosts());
         s->presenter.setProvider(new Pk::AddonProvider(&offline));
         const AddonPresenter::FetchFuture future = s->presenter.fetchAddons();
         QVERIFY(future->isReady());
@@ -337,7 +283,7 @@ private slots:
         QVERIFY(!s->presenter.isInstalled(riverId));
         QVERIFY(!s->presenter.isBlocked(riverId));
         QCOMPARE(service().log().size(), 0);
-        QCOMPARE(urls_.opened.size(), 0);
+        QCOMPARE(catalogue_.urls.opened.size(), 0);
         QCOMPARE(s->messages.count(), 0);
     }
 
@@ -400,7 +346,7 @@ private slots:
         QCOMPARE(requests(cardPath), 1);
 
         s->presenter.openFolderById(roadId);
-        QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+        QCOMPARE(catalogue_.urls.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
     }
 
     // A download restored at sign-in, before any catalogue, and one running through a second
@@ -421,7 +367,7 @@ private slots:
         QVERIFY(!s->presenter.isBlocked(riverId));
 
         QSignalSpy blocked(&s->presenter, &AddonPresenter::blocked);
-        s->presenter.setProvider(new Pk::AddonProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AddonProvider(catalogue_.rest()));
         QCOMPARE(blocked.count(), 1);
         QCOMPARE(blocked.first().first().toByteArray(), riverId);
         QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));

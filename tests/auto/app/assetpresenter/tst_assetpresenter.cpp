@@ -9,6 +9,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "project/packageprovider.h"
+#include "testsupport/catalogue.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/models.h"
@@ -130,12 +131,14 @@ class tst_AssetPresenter : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<TestSupport::RestClient> client_;
+    TestSupport::CatalogueClient catalogue_;
     int counter_ = 0;
 
-    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
-    TestSupport::DevService& service() { return client_->service(); }
+    std::unique_ptr<Setup> setup()
+    {
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
+    }
+    TestSupport::DevService& service() { return catalogue_.service(); }
     int assetRequests()
     {
         return TestSupport::requestsTo(service().log(), QStringLiteral("/assets")).size();
@@ -144,12 +147,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
-        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
-        QVERIFY(client_->start());
+        QVERIFY(catalogue_.start());
     }
 
     void init() { service().reset(); }
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(s->installAsset("forest_pack", "2.15.1", "Forest (installed)",
                                  "http://127.0.0.1:1/images/336x252/forest%20card.png"),
                  forestId);
-        s->presenter.setProvider(new Pk::AssetProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
         QCOMPARE(s->model()->rowCount(), 1);
         QCOMPARE(s->role(forestId, Roles::InstalledRole).toBool(), true);
 
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(s->presenter.isBlocked(cityId));
         s->presenter.reset();
 
-        s->presenter.setProvider(new Pk::AssetProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
         QVERIFY(s->presenter.isBlocked(cityId));
         QVERIFY(TestSupport::waitFor(s->presenter.fetchAssets()));
         QCOMPARE(s->role(cityId, Roles::BlockedRole).toBool(), true);
@@ -294,7 +294,7 @@ private slots:
     {
         auto s = setup();
         s->presenter.setRefreshInterval(50ms);
-        s->presenter.setProvider(new Pk::AssetProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
         const AssetPresenter::FetchFuture answer = s->presenter.fetchAssets();
         s->presenter.reset();
         // The provider went with the sign-out; the request may still be answered.
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(s->signIn());
         s->presenter.reset();
         const QByteArray local = s->installAsset("hand_made", "2.15.1", "Hand made");
-        s->presenter.setProvider(new Pk::AssetProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
         QVERIFY(s->presenter.showAssetByName(QStringLiteral("hand_made")));
         QCOMPARE(s->shown.last().first().toByteArray(), local);
         QCOMPARE(s->messages.count(), 0);

@@ -8,6 +8,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "testsupport/catalogue.h"
+#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
@@ -39,32 +40,14 @@ const QByteArray oilRigId("oil_rig2.20.0linux");
 const QByteArray bigId("big2.14.0linux");
 constexpr qulonglong megabyte = 1024 * 1024;
 
-// Records the addresses the program hands to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 } // namespace
 
 // One installation with the demo services and the presenter on them.
-class Setup
+class Setup : public TestSupport::CatalogueSetup<Pk::DemoRegistry, Pk::DemoService, DemoPresenter>
 {
 public:
     Setup(int number, Rest::IRestService* rest)
-        : installation(number)
-        , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(),
-                   QStringLiteral("demo/installed"))
-        , service(installation.fs.get(), installation.config.get(), rest)
-        , presenter(&service, &registry, &notifier)
-        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+        : CatalogueSetup(number, rest, QStringLiteral("demo/installed"))
     {
     }
 
@@ -103,16 +86,7 @@ public:
         return bool(TestSupport::waitFor(presenter.fetchDemos()));
     }
 
-    QAbstractItemModel* model() const { return presenter.packageModel(); }
-    int rowOf(const QByteArray& id) const
-    {
-        return TestSupport::rowOfKey(*model(), App::IdRole, id);
-    }
-    QVariant role(const QByteArray& id, int role) const
-    {
-        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
-    }
-    QList<QByteArray> ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
+    QAbstractItemModel* model() const override { return presenter.packageModel(); }
     Pk::Demo record(const QByteArray& id) const
     {
         return role(id, Roles::DemoRole).value<Pk::Demo>();
@@ -123,14 +97,6 @@ public:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-
-    TestSupport::Installation installation;
-    Rest::IRestService* rest_;
-    Pk::DemoRegistry registry;
-    Pk::DemoService service;
-    Utils::MessageNotifyService notifier;
-    DemoPresenter presenter;
-    QSignalSpy messages;
 };
 
 class tst_DemoPresenter : public QObject
@@ -138,56 +104,36 @@ class tst_DemoPresenter : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<TestSupport::RestClient> client_;
-    UrlSink urls_;
+    TestSupport::CatalogueClient catalogue_;
     int counter_ = 0;
 
-    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
-    TestSupport::DevService& service() { return client_->service(); }
-    int requests(const QString& path)
+    std::unique_ptr<Setup> setup()
     {
-        return TestSupport::requestsTo(service().log(), path).size();
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
     }
+    TestSupport::DevService& service() { return catalogue_.service(); }
+    int requests(const QString& path) { return catalogue_.requests(path); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
-        const QString fixture = home_.filePath(QStringLiteral("fixture.json"));
         // One demo of 100 MB that unpacks to 400 MB.
-        QVERIFY(TestSupport::writeEditedFixture(fixture, [](QJsonObject& f) {
-            QJsonObject demos = f.value(QLatin1String("demos")).toObject();
-            QJsonObject big = demos.value(QLatin1String(canyonId)).toObject();
-            big[QStringLiteral("name")] = QStringLiteral("big");
-            big[QStringLiteral("title")] = QStringLiteral("Big");
-            big[QStringLiteral("size")] = QString::number(100 * megabyte);
-            big[QStringLiteral("uncompressed_size")] = QString::number(400 * megabyte);
-            demos.insert(QLatin1String(bigId), big);
-            f[QStringLiteral("demos")] = demos;
+        QVERIFY(catalogue_.start([](QJsonObject& f) {
+            TestSupport::addFixtureEntry(
+                f, QStringLiteral("demos"), canyonId, bigId,
+                QJsonObject {
+                    { QStringLiteral("name"), QStringLiteral("big") },
+                    { QStringLiteral("title"), QStringLiteral("Big") },
+                    { QStringLiteral("size"), QString::number(100 * megabyte) },
+                    { QStringLiteral("uncompressed_size"), QString::number(400 * megabyte) } });
         }));
-        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
-        client_->service().setFixture(fixture);
-        QVERIFY(client_->start());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void init() { catalogue_.reset(); }
 
-    void init()
-    {
-        service().reset();
-        urls_.opened.clear();
-    }
-
-    void cleanup()
-    {
-        service().fault(QJsonObject { { QStringLiteral("stall"), false } });
-        service().reset();
-    }
+    void cleanup() { catalogue_.liftFaults(); }
 
     // Catalogue and installed demos together, then uninstalls of both kinds.
     void catalogueAndInstalled()
@@ -234,7 +180,7 @@ private slots:
         s->install(QStringLiteral("harbor"), QStringLiteral("2.14.0"),
                    QStringLiteral("Harbor (installed)"));
         service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/demos" } } });
-        s->presenter.setProvider(new Pk::DemoProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::DemoProvider(catalogue_.rest()));
         const Pk::Result<void> result = TestSupport::waitFor(s->presenter.fetchDemos());
         QVERIFY(!result);
         QCOMPARE(s->ids(), QList<QByteArray> { harborId });
@@ -266,7 +212,7 @@ private slots:
         const QString folder = s->registry.find(harborId).path;
         s->presenter.openFolderById(harborId);
         s->presenter.openFolderById(canyonId);
-        QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+        QCOMPARE(catalogue_.urls.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
     }
 
     // Cards added by a rebuild take their blocked flag from the queue: a download running
@@ -285,7 +231,7 @@ private slots:
         s->presenter.reset();
         QCOMPARE(s->model()->rowCount(), 0);
         QSignalSpy blocked(&s->presenter, &DemoPresenter::blocked);
-        s->presenter.setProvider(new Pk::DemoProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::DemoProvider(catalogue_.rest()));
         QCOMPARE(blocked.count(), 1);
         QVERIFY(TestSupport::waitFor(s->presenter.fetchDemos()));
         QCOMPARE(s->role(canyonId, Roles::BlockedRole).toBool(), true);

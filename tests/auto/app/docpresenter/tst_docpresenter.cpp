@@ -5,6 +5,8 @@
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
+#include "testsupport/catalogue.h"
+#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
@@ -26,32 +28,14 @@ using App::DocPresenter;
 
 namespace {
 
-// Records the addresses the program hands to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 } // namespace
 
 // One installation with the documentation services and the presenter on them.
-class Setup
+class Setup : public TestSupport::CatalogueSetup<Pk::DocRegistry, Pk::DocService, DocPresenter>
 {
 public:
     Setup(int number, Rest::IRestService* rest)
-        : installation(number)
-        , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(),
-                   QStringLiteral("doc/installed"))
-        , service(installation.fs.get(), installation.config.get(), rest)
-        , presenter(&service, &registry, &notifier)
-        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+        : CatalogueSetup(number, rest, QStringLiteral("doc/installed"))
     {
     }
 
@@ -73,7 +57,7 @@ public:
         return bool(TestSupport::waitFor(presenter.fetchDocs()));
     }
 
-    QAbstractItemModel* model() const { return presenter.packageModel(); }
+    QAbstractItemModel* model() const override { return presenter.packageModel(); }
     QStringList rows() const
     {
         QStringList rows;
@@ -94,13 +78,6 @@ public:
         return ids;
     }
 
-    TestSupport::Installation installation;
-    Rest::IRestService* rest_;
-    Pk::DocRegistry registry;
-    Pk::DocService service;
-    Utils::MessageNotifyService notifier;
-    DocPresenter presenter;
-    QSignalSpy messages;
 };
 
 class tst_DocPresenter : public QObject
@@ -108,39 +85,26 @@ class tst_DocPresenter : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<TestSupport::RestClient> client_;
-    UrlSink urls_;
+    TestSupport::CatalogueClient catalogue_;
     int counter_ = 0;
 
-    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
-    TestSupport::DevService& service() { return client_->service(); }
+    std::unique_ptr<Setup> setup()
+    {
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
+    }
+    TestSupport::DevService& service() { return catalogue_.service(); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
-        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
-        QVERIFY(client_->start());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
+        QVERIFY(catalogue_.start());
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void init() { catalogue_.reset(); }
 
-    void init()
-    {
-        service().reset();
-        urls_.opened.clear();
-    }
-
-    void cleanup()
-    {
-        service().fault(QJsonObject { { QStringLiteral("stall"), false } });
-        service().reset();
-    }
+    void cleanup() { catalogue_.liftFaults(); }
 
     // The list is the catalogue, in its order; installed documentation it lacks is not listed.
     void catalogueOnly()
@@ -190,9 +154,9 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/CorvaneManual.chm")));
         s->presenter.open(QByteArray("doc2.14.0"));
         s->presenter.open(QByteArray("doc2.15.1"));
-        QCOMPARE(urls_.opened,
+        QCOMPARE(catalogue_.urls.opened,
                  QList<QUrl> { QUrl::fromLocalFile(folder + QStringLiteral("/CorvaneManual.chm")) });
-        QVERIFY(!urls_.opened.first().toLocalFile().contains(QLatin1String("//")));
+        QVERIFY(!catalogue_.urls.opened.first().toLocalFile().contains(QLatin1String("//")));
 
         QSignalSpy uninstalled(&s->presenter, &DocPresenter::uninstalled);
         s->presenter.uninstall(QByteArray("doc2.14.0"));

@@ -7,6 +7,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "testsupport/catalogue.h"
+#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -36,30 +37,13 @@ const QByteArray packer("tool_asset_packer1.0linux");
 const QByteArray giant("tool_giant1.0linux");
 constexpr qulonglong giantBytes = 1099511627776ULL;
 
-class UrlSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 } // namespace
 
-class Setup
+class Setup : public TestSupport::CatalogueSetup<Pk::ToolRegistry, Pk::ToolService, ToolsPresenter>
 {
 public:
     Setup(int number, Rest::IRestService* rest)
-        : installation(number)
-        , rest_(rest)
-        , registry(installation.fs.get(), installation.config.get(),
-                   QStringLiteral("tool/installed"))
-        , service(installation.fs.get(), installation.config.get(), rest)
-        , presenter(&service, &registry, &notifier)
-        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
+        : CatalogueSetup(number, rest, QStringLiteral("tool/installed"))
     {
     }
 
@@ -78,12 +62,7 @@ public:
         return bool(TestSupport::waitFor(presenter.fetchTools()));
     }
 
-    QAbstractItemModel* model() const { return presenter.model(); }
-    QByteArrayList ids() const { return TestSupport::byteArrayColumn(*model(), App::IdRole); }
-    QVariant role(const QByteArray& id, int role) const
-    {
-        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
-    }
+    QAbstractItemModel* model() const override { return presenter.model(); }
     QString lastMessage() const
     {
         if (messages.isEmpty())
@@ -91,14 +70,6 @@ public:
         return messages.last().at(1).toString() + QStringLiteral(": ")
             + messages.last().at(2).toString();
     }
-
-    TestSupport::Installation installation;
-    Rest::IRestService* rest_;
-    Pk::ToolRegistry registry;
-    Pk::ToolService service;
-    Utils::MessageNotifyService notifier;
-    ToolsPresenter presenter;
-    QSignalSpy messages;
 };
 
 class tst_ToolsPresenter : public QObject
@@ -106,49 +77,33 @@ class tst_ToolsPresenter : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<TestSupport::RestClient> client_;
-    UrlSink urls_;
+    TestSupport::CatalogueClient catalogue_;
     int counter_ = 0;
 
-    std::unique_ptr<Setup> setup() { return std::make_unique<Setup>(++counter_, client_->rest()); }
-    TestSupport::DevService& service() { return client_->service(); }
-    int requests(const QString& path)
+    std::unique_ptr<Setup> setup()
     {
-        return TestSupport::requestsTo(service().log(), path).size();
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
     }
+    TestSupport::DevService& service() { return catalogue_.service(); }
+    int requests(const QString& path) { return catalogue_.requests(path); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        TestSupport::keepLoopbackOffProxies();
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
-        const QString fixture = home_.filePath(QStringLiteral("fixture.json"));
-        QVERIFY(TestSupport::writeEditedFixture(fixture, [](QJsonObject& f) {
-            QJsonObject tools = f.value(QLatin1String("tools")).toObject();
-            QJsonObject big = tools.value(QLatin1String(packer)).toObject();
-            big[QStringLiteral("tool_name")] = QStringLiteral("giant");
-            big[QStringLiteral("title")] = QStringLiteral("Giant");
-            big[QStringLiteral("size")] = QString::number(giantBytes);
-            big[QStringLiteral("uncompressed_size")] = QString::number(giantBytes);
-            tools.insert(QLatin1String(giant), big);
-            f[QStringLiteral("tools")] = tools;
+        QVERIFY(catalogue_.start([](QJsonObject& f) {
+            TestSupport::addFixtureEntry(
+                f, QStringLiteral("tools"), packer, giant,
+                QJsonObject {
+                    { QStringLiteral("tool_name"), QStringLiteral("giant") },
+                    { QStringLiteral("title"), QStringLiteral("Giant") },
+                    { QStringLiteral("size"), QString::number(giantBytes) },
+                    { QStringLiteral("uncompressed_size"), QString::number(giantBytes) } });
         }));
-        client_ = std::make_unique<TestSupport::RestClient>(QUrl(), TestSupport::RestClient::NoBan);
-        client_->service().setFixture(fixture);
-        QVERIFY(client_->start());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    void init()
-    {
-        service().reset();
-        urls_.opened.clear();
-    }
+    void init() { catalogue_.reset(); }
 
     void cleanup() { service().reset(); }
 
@@ -189,7 +144,7 @@ private slots:
         QCOMPARE(s->installByHand(options), profilerOld);
 
         service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/tools" } } });
-        s->presenter.setProvider(new Pk::ToolProvider(client_->rest()));
+        s->presenter.setProvider(new Pk::ToolProvider(catalogue_.rest()));
         QCOMPARE(s->ids(), QByteArrayList { profilerOld });
         QVERIFY(!TestSupport::waitFor(s->presenter.fetchTools()));
         QCOMPARE(s->ids(), QByteArrayList { profilerOld });
@@ -233,7 +188,7 @@ private slots:
         QCOMPARE(requests(QStringLiteral("/downloadTool")), 0);
 
         s->presenter.openFolderById(profilerNew);
-        QCOMPARE(urls_.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+        QCOMPARE(catalogue_.urls.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
 
         s->presenter.uninstall(profilerNew);
         QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(profilerNew), 20000);
@@ -289,7 +244,7 @@ private slots:
         QVERIFY(
             asserts.at(2).startsWith(QLatin1String("SOFT ASSERT: \"!registry_.contains(id)\"")));
         QVERIFY(asserts.at(3).startsWith(QLatin1String("SOFT ASSERT: \"provider\"")));
-        QCOMPARE(urls_.opened.size(), 0);
+        QCOMPARE(catalogue_.urls.opened.size(), 0);
         QCOMPARE(s->messages.count(), 0);
         // The provider of the session is still there.
         QVERIFY(TestSupport::waitFor(s->presenter.fetchTools()));
