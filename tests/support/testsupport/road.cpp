@@ -89,19 +89,25 @@ bool menuEntry(const QString& entry)
                  QStringLiteral("the menu entry ") + entry);
 }
 
-bool enterMainView(const QString& login, const QString& password, int timeoutMs)
+void closeStartPopups()
 {
-    if (!signInThroughWindow(login, password, timeoutMs)) {
-        fail(QStringLiteral("signing in as %1 did not lead to the main view").arg(login));
-        return false;
-    }
-    closeWelcomePopup(10000);
+    if (!closeWelcomePopup(10000))
+        return;
     // The stand-in announces its newest SDK once the welcome popup is gone.
     const QString announcement = QStringLiteral("NewSdkPopup");
     if (waitForView(announcement, { QStringLiteral("NewSdkPopup.CloseButton") })) {
         clickItem(viewItem(announcement, QStringLiteral("NewSdkPopup.CloseButton")));
         waitForViewGone(announcement);
     }
+}
+
+bool enterMainView(const QString& login, const QString& password, int timeoutMs)
+{
+    if (!signInThroughWindow(login, password, timeoutMs)) {
+        fail(QStringLiteral("signing in as %1 did not lead to the main view").arg(login));
+        return false;
+    }
+    closeStartPopups();
     return true;
 }
 

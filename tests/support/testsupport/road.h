@@ -43,8 +43,10 @@ void note(const QString& what);
 bool click(QQuickItem* item, const QString& what);
 // Clicks the visible entry of the navigation menu; a fault when it is missing.
 bool menuEntry(const QString& entry);
-// Signs in through the window, then closes the welcome popup and the stand-in's new-SDK
-// announcement once they show. A fault when the main view did not show.
+// After a sign-in: closes the welcome popup when it shows within a few seconds, and then the
+// stand-in's new-SDK announcement that follows it.
+void closeStartPopups();
+// Signs in through the window, then closeStartPopups(). A fault when the main view did not show.
 bool enterMainView(const QString& login, const QString& password, int timeoutMs = 120000);
 
 // The system's handler of local files while it lives: what the program handed over, in order.
