@@ -12,7 +12,7 @@ Rectangle {
 
     required property var sample
     readonly property bool isScript: root.sample.type === Pr.Sample.Script
-    readonly property bool hovered: hover.hovered
+    readonly property bool hovered: hover.containsMouse
     readonly property string sdkVersion: typeof Quil.Sdk !== "undefined" && Quil.Sdk.defaultSdk
                                          ? String(Quil.Sdk.defaultSdk.version) : ""
 
@@ -25,93 +25,99 @@ Rectangle {
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
-    HoverHandler {
+    // The texts and buttons live inside the hover area, so that it counts as hovered while the
+    // mouse is over any of them: a rich-text description takes hover events for its links, and a
+    // hover handler of this item would then never hear of the mouse over it.
+    MouseArea {
         id: hover
-    }
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
 
-    Text {
-        id: titleText
-        objectName: "SampleListElement.Title"
-        anchors.left: parent.left
-        anchors.leftMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(160, root.width * 0.15)
-        wrapMode: Text.WordWrap
-        maximumLineCount: 3
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        font.family: "Roboto"
-        font.pixelSize: 14
-        color: Theme.Palette.quillaneBlack
-        text: root.sample.title
-    }
-
-    Text {
-        id: descriptionText
-        objectName: "SampleListElement.Description"
-        anchors.left: titleText.right
-        anchors.right: buttons.visible ? buttons.left : parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        wrapMode: Text.WordWrap
-        textFormat: Text.StyledText
-        font.family: "Roboto"
-        font.pixelSize: 12
-        color: Theme.Palette.cardinalGray
-        text: Quil.App.sanitizeRichText(root.sample.description)
-        onLinkActivated: function(link) { Shell.openWebAddress(link) }
-    }
-
-    Row {
-        id: buttons
-        objectName: "SampleListElement.Buttons"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.margins: 1
-        visible: root.hovered
-
-        Ui.UHButton {
-            objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
-            Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
-            width: 90
-            height: buttons.height
-            type: Ui.UHButton.White
-            fontSize: 12
-            text: qsTr("Open Folder")
-            icon.source: "qrc:/icons/folder-icon.svg"
-            onClicked: Quil.Sample.openFolder(root.sample)
+        Text {
+            id: titleText
+            objectName: "SampleListElement.Title"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(160, root.width * 0.15)
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.family: "Roboto"
+            font.pixelSize: 14
+            color: Theme.Palette.quillaneBlack
+            text: root.sample.title
         }
 
-        Ui.UHButton {
-            objectName: "SampleListElement." + root.sample.name + ".Run"
-            Accessible.name: "SampleListElement." + root.sample.name + ".Run"
-            width: 90
-            height: buttons.height
-            type: Ui.UHButton.White
-            fontSize: 12
-            enabled: Quil.Sample.isRunnable(root.sample)
-            text: qsTr("Run")
-            icon.source: "qrc:/icons/run-icon.svg"
-            onClicked: NotifyUtils.checkSdkVersionSupported(root.sdkVersion, root, function() {
-                Quil.Sample.run(root.sample)
-            })
+        Text {
+            id: descriptionText
+            objectName: "SampleListElement.Description"
+            anchors.left: titleText.right
+            anchors.right: buttons.visible ? buttons.left : parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            font.family: "Roboto"
+            font.pixelSize: 12
+            color: Theme.Palette.cardinalGray
+            text: Quil.App.sanitizeRichText(root.sample.description)
+            onLinkActivated: function(link) { Shell.openWebAddress(link) }
         }
 
-        Ui.UHButton {
-            objectName: "SampleListElement." + root.sample.name + ".Edit"
-            Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
-            width: 90
-            height: buttons.height
-            type: Ui.UHButton.White
-            fontSize: 12
-            enabled: Quil.Sample.isEditable(root.sample)
-            text: root.isScript ? qsTr("Edit Content") : qsTr("Edit in IDE")
-            icon.source: "qrc:/icons/edit-icon.svg"
-            onClicked: NotifyUtils.checkSdkVersionSupported(root.sdkVersion, root, function() {
-                Quil.Sample.edit(root.sample)
-            })
+        Row {
+            id: buttons
+            objectName: "SampleListElement.Buttons"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 1
+            visible: root.hovered
+
+            Ui.UHButton {
+                objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
+                Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
+                width: 90
+                height: buttons.height
+                type: Ui.UHButton.White
+                fontSize: 12
+                text: qsTr("Open Folder")
+                icon.source: "qrc:/icons/folder-icon.svg"
+                onClicked: Quil.Sample.openFolder(root.sample)
+            }
+
+            Ui.UHButton {
+                objectName: "SampleListElement." + root.sample.name + ".Run"
+                Accessible.name: "SampleListElement." + root.sample.name + ".Run"
+                width: 90
+                height: buttons.height
+                type: Ui.UHButton.White
+                fontSize: 12
+                enabled: Quil.Sample.isRunnable(root.sample)
+                text: qsTr("Run")
+                icon.source: "qrc:/icons/run-icon.svg"
+                onClicked: NotifyUtils.checkSdkVersionSupported(root.sdkVersion, root, function() {
+                    Quil.Sample.run(root.sample)
+                })
+            }
+
+            Ui.UHButton {
+                objectName: "SampleListElement." + root.sample.name + ".Edit"
+                Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
+                width: 90
+                height: buttons.height
+                type: Ui.UHButton.White
+                fontSize: 12
+                enabled: Quil.Sample.isEditable(root.sample)
+                text: root.isScript ? qsTr("Edit Content") : qsTr("Edit in IDE")
+                icon.source: "qrc:/icons/edit-icon.svg"
+                onClicked: NotifyUtils.checkSdkVersionSupported(root.sdkVersion, root, function() {
+                    Quil.Sample.edit(root.sample)
+                })
+            }
         }
     }
 }

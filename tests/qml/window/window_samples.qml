@@ -150,6 +150,41 @@ WindowTestCase {
         }
     }
 
+    // The buttons show wherever the mouse is over the sample, its rich-text description
+    // included, and go once it leaves.
+    function test_hoverAnywhereShowsButtons_data() {
+        return [
+            { tag: "title", part: "SampleListElement.Title" },
+            { tag: "description", part: "SampleListElement.Description" },
+            { tag: "blank", part: "" },
+        ]
+    }
+
+    function test_hoverAnywhereShowsButtons(data) {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel })
+        const element = testCase.openCategory(view, "basics")
+        const hello = findNamed(element, "SampleListElement.hello")
+        const buttons = findNamed(hello, "SampleListElement.Buttons")
+        mouseMove(view, view.width - 2, view.height - 2)
+        verify(!buttons.visible)
+        if (data.part.length > 0) {
+            const part = findNamed(hello, data.part)
+            mouseMove(part, part.width / 2, part.height / 2)
+        } else {
+            // Between the description and the buttons' place.
+            mouseMove(hello, hello.width - 120, 4)
+        }
+        tryVerify(function() { return buttons.visible })
+        verify(hello.hovered)
+        // Onto the buttons themselves: still shown.
+        const run = findNamed(hello, "SampleListElement.hello.Run")
+        mouseMove(run, run.width / 2, run.height / 2)
+        verify(buttons.visible)
+        mouseMove(view, view.width - 2, view.height - 2)
+        tryVerify(function() { return !buttons.visible })
+    }
+
     // Script sample: runs in the SDK's main program, edits in its editor; its folder is the
     // script's.
     function test_scriptSampleButtons() {

@@ -2,6 +2,7 @@
 
 #include "testsupport/geometrycheck.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -186,6 +187,46 @@ bool clickItem(QQuickItem* item)
         return false;
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
     return true;
+}
+
+bool hoverItem(QQuickItem* item)
+{
+    if (!item || !item->window())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!isInside(centre, item->window()))
+        return false;
+    // The display's own pointer goes there too: otherwise its next event (a window entered or
+    // left) tells the window the mouse is elsewhere and the hover ends.
+    QCursor::setPos(item->window()->mapToGlobal(centre.toPoint()));
+    // Two moves: a window takes no notice of a move that ends where the mouse already is.
+    QTest::mouseMove(item->window(), centre.toPoint() - QPoint(1, 0));
+    QTest::mouseMove(item->window(), centre.toPoint());
+    return true;
+}
+
+bool clickLink(QQuickItem* text)
+{
+    if (!text || !text->window())
+        return false;
+    // Text items place links by their layout only: look for one on a coarse grid.
+    constexpr int step = 3;
+    for (int y = step / 2; y < int(text->height()); y += step) {
+        for (int x = step / 2; x < int(text->width()); x += step) {
+            QString link;
+            if (!QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link),
+                                           Q_ARG(qreal, x), Q_ARG(qreal, y)))
+                return false;
+            if (link.isEmpty())
+                continue;
+            const QPointF point = text->mapToScene(QPointF(x, y));
+            if (!isInside(point, text->window()))
+                continue;
+            QTest::mouseClick(text->window(), Qt::LeftButton, {}, point.toPoint());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool pressItem(QQuickItem* item)

@@ -18,9 +18,9 @@
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
 #include "testsupport/requestlog.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -30,7 +30,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
 #include <functional>
@@ -48,58 +47,15 @@ const QString installedAssetId = QStringLiteral("city_blocks2.15.1linux");
 
 constexpr int longWaitMs = 120000;
 
-QString outputDir;
 QString homeDir;
 QString programPath;
 TestSupport::DevService* service = nullptr;
-int failures = 0;
+TestSupport::Road::OpenedFiles* opened = nullptr;
 
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    std::fflush(stderr);
-    ++failures;
-    // What the window showed then.
-    if (QQuickWindow* window = TestSupport::shownQuickWindow())
-        TestSupport::saveWindowPicture(
-            window, QDir(outputDir).filePath(QStringLiteral("failure-%1.png").arg(failures)));
-}
-
-void note(const QString& what)
-{
-    std::fprintf(stdout, "-- %s\n", qPrintable(what));
-    std::fflush(stdout);
-}
-
-bool waitUntil(const QString& what, const std::function<bool()>& condition,
-               int timeoutMs = TestSupport::defaultWaitMs)
-{
-    if (TestSupport::waitUntil(condition, timeoutMs))
-        return true;
-    fail(what);
-    return false;
-}
-
-void save(const QString& name)
-{
-    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
-                                        QDir(outputDir).filePath(name + QStringLiteral(".png"))))
-        fail(QStringLiteral("no picture %1").arg(name));
-}
-
-// What the program hands to the system's handler of local files.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList paths;
-
-public slots:
-    void openUrl(const QUrl& url) { paths << url.toLocalFile(); }
-};
-
-OpenedFiles* opened = nullptr;
+using TestSupport::Road::expect;
+using TestSupport::Road::fail;
+using TestSupport::Road::menuEntry;
+using TestSupport::Road::note;
 
 // The program of the first start, so that the road can look at its project side.
 class RoadLauncher : public Launcher
@@ -116,16 +72,6 @@ public:
 };
 
 RoadLauncher* RoadLauncher::current = nullptr;
-
-bool menuEntry(const QString& entry)
-{
-    QQuickItem* button = TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry);
-    if (!button || !TestSupport::clickItem(button)) {
-        fail(QStringLiteral("no \"%1\" entry in the menu").arg(entry));
-        return false;
-    }
-    return true;
-}
 
 // The shown card of that title on the page, or null.
 QQuickItem* card(const QString& view, const QString& delegate, const QString& title)
@@ -172,7 +118,7 @@ bool addSdk(const QString& version, quint16 internalVersion)
         return false;
     }
     bool made = false;
-    waitUntil(QStringLiteral("the SDK %1 could not be made the default").arg(version), [&] {
+    expect(QStringLiteral("the SDK %1 could not be made the default").arg(version), [&] {
         QMetaObject::invokeMethod(sdk, "setDefaultSdk", Q_RETURN_ARG(bool, made),
                                   Q_ARG(QVariant, QVariant(built->id.toUtf8())));
         return made;
@@ -195,7 +141,7 @@ bool addonCards()
     note(QStringLiteral("1. the add-on page of an add-on-era SDK"));
     if (!addSdk(addonEraVersion, 50) || !menuEntry(QStringLiteral("Addons")))
         return false;
-    if (!waitUntil(QStringLiteral("the add-on page shows no River Kit card"), [] {
+    if (!expect(QStringLiteral("the add-on page shows no River Kit card"), [] {
             return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
                         QStringLiteral("River Kit"));
         }))
@@ -204,12 +150,12 @@ bool addonCards()
         = cardElement(card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
                            QStringLiteral("River Kit")),
                       QStringLiteral("AddonDelegate.CardImage"));
-    if (!waitUntil(QStringLiteral("the River Kit card shows no picture of the stand-in"), [&] {
+    if (!expect(QStringLiteral("the River Kit card shows no picture of the stand-in"), [&] {
             return picture && picture->property("status").toInt() == 1
                 && picture->property("source").toUrl().host() == QLatin1String("127.0.0.1");
         }))
         return false;
-    save(QStringLiteral("catalogue-addons"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-addons"));
     return true;
 }
 
@@ -226,14 +172,14 @@ bool installAddon()
     };
     if (!clickElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton")))
         return false;
-    waitUntil(QStringLiteral("the card is not blocked while its download runs"), [&] {
+    expect(QStringLiteral("the card is not blocked while its download runs"), [&] {
         QQuickItem* install
             = cardElement(riverKit(), QStringLiteral("AddonDelegate.InstallButton"));
         return install && !install->isEnabled() && queueShowsDownload();
     });
-    save(QStringLiteral("catalogue-addon-downloading"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-addon-downloading"));
     service->fault(QJsonObject {});
-    if (!waitUntil(
+    if (!expect(
             QStringLiteral("the add-on was not installed"),
             [&] {
                 QQuickItem* open
@@ -247,7 +193,7 @@ bool installAddon()
         return false;
     opened->paths.clear();
     clickElement(riverKit(), QStringLiteral("AddonDelegate.OpenFolderButton"));
-    if (!waitUntil(
+    if (!expect(
             QStringLiteral("Open Folder opened nothing"), [] { return !opened->paths.isEmpty(); },
             5000)
         || !QDir(opened->paths.constFirst()).exists())
@@ -259,10 +205,10 @@ bool installAddon()
         fail(QStringLiteral("the detail page of the installed add-on did not show"));
         return false;
     }
-    save(QStringLiteral("catalogue-addon-detail"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-addon-detail"));
     TestSupport::clickItem(TestSupport::namedItem(QStringLiteral("AddonView.BackButton"),
                                                   ItemVisibility::VisibleOnly));
-    return waitUntil(QStringLiteral("Back did not lead to the cards"), [] {
+    return expect(QStringLiteral("Back did not lead to the cards"), [] {
         return !TestSupport::namedView(QStringLiteral("Quil::AddonDetailView"))
             && TestSupport::namedView(QStringLiteral("Quil::AddonView"));
     });
@@ -287,7 +233,7 @@ bool installAsset()
     note(QStringLiteral("3. the asset page of an asset-era SDK"));
     if (!addSdk(assetEraVersion, 53))
         return false;
-    if (!waitUntil(QStringLiteral("the menu did not move to Assets"), [] {
+    if (!expect(QStringLiteral("the menu did not move to Assets"), [] {
             return TestSupport::namedView(QStringLiteral("AssetView"))
                 && TestSupport::viewItem(QStringLiteral("NavigationMenu"),
                                          QStringLiteral("Assets"));
@@ -297,7 +243,7 @@ bool installAsset()
         return card(QStringLiteral("AssetView"), QStringLiteral("AssetDelegate"),
                     QStringLiteral("City Blocks"));
     };
-    if (!waitUntil(QStringLiteral("City Blocks is not on offer"), [&] {
+    if (!expect(QStringLiteral("City Blocks is not on offer"), [&] {
             return cityBlocks()
                 && TestSupport::namedItem(QStringLiteral("AssetView.AvailableHeading"),
                                           ItemVisibility::VisibleOnly);
@@ -305,7 +251,7 @@ bool installAsset()
         return false;
     if (!clickElement(cityBlocks(), QStringLiteral("AssetDelegate.InstallButton")))
         return false;
-    if (!waitUntil(
+    if (!expect(
             QStringLiteral("City Blocks did not move to Installed with its local picture"),
             [&] {
                 QQuickItem* installed = TestSupport::namedItem(
@@ -322,7 +268,7 @@ bool installAsset()
             },
             longWaitMs))
         return false;
-    save(QStringLiteral("catalogue-assets"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-assets"));
     return true;
 }
 
@@ -335,7 +281,7 @@ bool deepLink()
     second.start(programPath,
                  { QStringLiteral("second-start"),
                    QStringLiteral("ruradidoza://navigate/?asset=") + deepLinkAsset });
-    if (!waitUntil(QStringLiteral("the second start did not end"),
+    if (!expect(QStringLiteral("the second start did not end"),
                    [&] { return second.state() == QProcess::NotRunning; }))
         return false;
     if (second.exitCode() != 0)
@@ -349,7 +295,7 @@ bool deepLink()
     const QVariant record = page->property("recordId");
     if (record.toString() != assetId)
         fail(QStringLiteral("the deep link opened %1").arg(record.toString()));
-    save(QStringLiteral("catalogue-deep-link"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-deep-link"));
     return true;
 }
 
@@ -367,10 +313,10 @@ bool tools()
     if (TestSupport::namedItem(QStringLiteral("Tools.tool_profiler1.0linux"),
                                ItemVisibility::VisibleOnly))
         fail(QStringLiteral("the smaller Profiler version is on offer too"));
-    save(QStringLiteral("catalogue-tools"));
+    TestSupport::Road::picture(QStringLiteral("catalogue-tools"));
     TestSupport::clickItem(
         TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly));
-    if (!waitUntil(
+    if (!expect(
             QStringLiteral("the tool was not installed"),
             [&] {
                 QQuickItem* open
@@ -383,11 +329,11 @@ bool tools()
         return false;
     opened->paths.clear();
     TestSupport::clickItem(TestSupport::namedItem(newer + ".Open", ItemVisibility::VisibleOnly));
-    waitUntil(
+    expect(
         QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); }, 5000);
     TestSupport::clickItem(
         TestSupport::namedItem(newer + ".Uninstall", ItemVisibility::VisibleOnly));
-    return waitUntil(
+    return expect(
         QStringLiteral("the tool was not uninstalled"),
         [&] { return TestSupport::namedItem(newer + ".Download", ItemVisibility::VisibleOnly); },
         longWaitMs);
@@ -447,7 +393,7 @@ bool signOutMidDownload()
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAsset") } } });
     service->setArchiveSize(assetId, qint64(4) << 20);
-    if (!waitUntil(QStringLiteral("Forest Pack is not on offer"), [&] { return forestPack(); }))
+    if (!expect(QStringLiteral("Forest Pack is not on offer"), [&] { return forestPack(); }))
         return false;
     // Its card lies below the installed one, under the fold of the window.
     if (!TestSupport::pressItem(
@@ -455,7 +401,7 @@ bool signOutMidDownload()
         fail(QStringLiteral("Forest Pack cannot be installed"));
         return false;
     }
-    if (!waitUntil(QStringLiteral("the Forest Pack card is not blocked while it downloads"),
+    if (!expect(QStringLiteral("the Forest Pack card is not blocked while it downloads"),
                    blocked))
         return false;
     if (!TestSupport::signOutThroughWindow()) {
@@ -472,10 +418,10 @@ bool signOutMidDownload()
     // A new session opens on its first page.
     if (!menuEntry(QStringLiteral("Assets")))
         return false;
-    bool ok = waitUntil(QStringLiteral("the Forest Pack card is not blocked again"), blocked);
-    save(QStringLiteral("catalogue-signed-in-again"));
+    bool ok = expect(QStringLiteral("the Forest Pack card is not blocked again"), blocked);
+    TestSupport::Road::picture(QStringLiteral("catalogue-signed-in-again"));
     service->fault(QJsonObject {});
-    ok = waitUntil(
+    ok = expect(
              QStringLiteral("the restored download did not install Forest Pack"),
              [&] {
                  return cardElement(forestPack(), QStringLiteral("AssetDelegate.OpenFolderButton"));
@@ -487,26 +433,13 @@ bool signOutMidDownload()
 
 void runScript()
 {
-    opened = new OpenedFiles;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), opened, "openUrl");
-    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
-                                          longWaitMs)) {
-        fail(QStringLiteral("signing in did not lead to the main view"));
-    } else {
-        TestSupport::closeWelcomePopup(10000);
-        // The stand-in announces its newest SDK once the welcome popup is gone.
-        if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
-                                     { QStringLiteral("NewSdkPopup.CloseButton") })) {
-            TestSupport::clickItem(TestSupport::viewItem(
-                QStringLiteral("NewSdkPopup"), QStringLiteral("NewSdkPopup.CloseButton")));
-            TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
-        }
-        // Each step needs the one before it.
+    opened = new TestSupport::Road::OpenedFiles;
+    // Each step needs the one before it.
+    if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
         addonCards() && installAddon() && installAsset() && deepLink() && tools() && projectSide()
             && signOutMidDownload();
-    }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
+    delete opened;
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 bool firstStart = false;
@@ -531,9 +464,7 @@ int main(int argc, char** argv)
         return launcher.run();
     }
     firstStart = true;
-    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
-                    .filePath(QStringLiteral("cataloguewindow"));
-    QDir().mkpath(outputDir);
+    TestSupport::Road::setOutput(argc, argv, QStringLiteral("cataloguewindow"));
     programPath = QString::fromLocal8Bit(argv[0]);
 
     TestSupport::StandInProgram program;
@@ -546,4 +477,3 @@ int main(int argc, char** argv)
     return result;
 }
 
-#include "tst_cataloguewindow.moc"

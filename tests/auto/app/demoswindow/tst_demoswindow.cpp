@@ -10,21 +10,18 @@
 #include "launcher.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -35,67 +32,15 @@ const QString cardName
     = QStringLiteral("Main.Loader.MainView.Content.Loader.DemoView.Content.DemoDelegate.Card");
 constexpr int longWaitMs = 120000;
 
-QString outputDir;
 QString homeDir;
 TestSupport::DevService* service = nullptr;
-int failures = 0;
+TestSupport::Road::OpenedFiles* opened = nullptr;
 
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    std::fflush(stderr);
-    ++failures;
-    if (QQuickWindow* window = TestSupport::shownQuickWindow())
-        TestSupport::saveWindowPicture(
-            window, QDir(outputDir).filePath(QStringLiteral("failure-%1.png").arg(failures)));
-}
-
-bool expect(const QString& what, const std::function<bool()>& condition,
-            int timeoutMs = TestSupport::defaultWaitMs)
-{
-    if (TestSupport::waitUntil(condition, timeoutMs))
-        return true;
-    fail(what);
-    return false;
-}
-
-void picture(const QString& name)
-{
-    std::fprintf(stdout, "-- %s\n", qPrintable(name));
-    std::fflush(stdout);
-    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
-                                        QDir(outputDir).filePath(name + QStringLiteral(".png"))))
-        fail(QStringLiteral("no picture %1").arg(name));
-}
-
-// What the program hands to the system's handler of local files.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList paths;
-
-public slots:
-    void openUrl(const QUrl& url) { paths << url.toLocalFile(); }
-};
-
-OpenedFiles* opened = nullptr;
-
-bool click(QQuickItem* item, const QString& what)
-{
-    if (item && item->isEnabled() && TestSupport::clickItem(item))
-        return true;
-    fail(QStringLiteral("%1 cannot be clicked").arg(what));
-    return false;
-}
-
-bool menuEntry(const QString& entry)
-{
-    return click(TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry,
-                                       ItemVisibility::VisibleOnly),
-                 QStringLiteral("the menu entry ") + entry);
-}
+using TestSupport::Road::click;
+using TestSupport::Road::expect;
+using TestSupport::Road::fail;
+using TestSupport::Road::menuEntry;
+using TestSupport::Road::picture;
 
 QQuickItem* demoCard(const QByteArray& id)
 {
@@ -237,24 +182,12 @@ bool offlineDocs()
 
 void runScript()
 {
-    opened = new OpenedFiles;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), opened, "openUrl");
-    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
-                                          longWaitMs)) {
-        fail(QStringLiteral("signing in did not lead to the main view"));
-    } else {
-        TestSupport::closeWelcomePopup(10000);
-        if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
-                                     { QStringLiteral("NewSdkPopup.CloseButton") })) {
-            TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
-                                                         QStringLiteral("NewSdkPopup.CloseButton")));
-            TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
-        }
-        // Each step needs the one before it.
+    opened = new TestSupport::Road::OpenedFiles;
+    // Each step needs the one before it.
+    if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
         demoCards() && installDemo() && offlineDocs();
-    }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
+    delete opened;
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 void startScript()
@@ -268,9 +201,7 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
-                    .filePath(QStringLiteral("demoswindow"));
-    QDir().mkpath(outputDir);
+    TestSupport::Road::setOutput(argc, argv, QStringLiteral("demoswindow"));
     TestSupport::StandInProgram program;
     if (!program.setUp(QStringLiteral("Local stand-in")))
         return 2;
@@ -281,4 +212,3 @@ int main(int argc, char** argv)
     return result;
 }
 
-#include "tst_demoswindow.moc"

@@ -22,6 +22,7 @@
 #include "testsupport/files.h"
 #include "testsupport/program.h"
 #include "testsupport/requestlog.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 #include "utils/platform/WMI.h"
 #include "utils/platform/systeminfo.h"
@@ -49,19 +50,14 @@ const QString projectName = QStringLiteral("Fixture");
 const QString projectId = QStringLiteral("road-project");
 constexpr int sendPeriodMs = 5000;
 
-QString outputDir;
 QString homeDir;
 TestSupport::DevService* service = nullptr;
 Pk::SdkRegistry* sdkRegistry = nullptr;
 QPointer<Pr::ProjectRunner> runner;
 Pr::Project project;
-int failures = 0;
 
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    ++failures;
-}
+using TestSupport::Road::fail;
+using TestSupport::Road::picture;
 
 QQuickItem* visibleItem(const QString& name)
 {
@@ -73,11 +69,6 @@ bool waitForVisible(const QStringList& names)
     return TestSupport::waitForNamedItems(names, ItemVisibility::VisibleOnly);
 }
 
-void save(const QString& fileName)
-{
-    TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
-                                   QDir(outputDir).filePath(fileName));
-}
 
 bool signIn(const QString& login, const QString& password)
 {
@@ -91,26 +82,10 @@ bool signIn(const QString& login, const QString& password)
     TestSupport::clickItem(visibleItem(QStringLiteral("SignIn")));
     if (!waitForVisible({ QStringLiteral("MainView"), QStringLiteral("MainViewHeader") })) {
         fail(QStringLiteral("the main view did not show after signing in as %1").arg(login));
-        save(QStringLiteral("signin-failed.png"));
+        picture(QStringLiteral("signin-failed"));
         return false;
     }
     return true;
-}
-
-void closeWelcome()
-{
-    if (!TestSupport::waitForView(QStringLiteral("WelcomePopup"), { QStringLiteral("OkButton") }))
-        return;
-    TestSupport::clickItem(
-        TestSupport::viewItem(QStringLiteral("WelcomePopup"), QStringLiteral("OkButton")));
-    TestSupport::waitForViewGone(QStringLiteral("WelcomePopup"));
-    // The stand-in announces a newer SDK right after the welcome.
-    const QString announcement = QStringLiteral("NewSdkPopup");
-    if (!TestSupport::waitForView(announcement, { QStringLiteral("NewSdkPopup.CloseButton") }))
-        return;
-    TestSupport::clickItem(
-        TestSupport::viewItem(announcement, QStringLiteral("NewSdkPopup.CloseButton")));
-    TestSupport::waitForViewGone(announcement);
 }
 
 bool signOut()
@@ -226,7 +201,7 @@ void runRoad()
 {
     if (!signIn(QStringLiteral("demo"), QStringLiteral("demo-password")))
         return;
-    closeWelcome();
+    TestSupport::Road::closeStartPopups();
     runProject();
     if (!signOut())
         return;
@@ -273,7 +248,7 @@ void runRoad()
     if (!TestSupport::waitUntil(
             [&] { return !QFileInfo::exists(demoFolder + "/statistics_1.json"); }))
         fail(QStringLiteral("the sent file is still there"));
-    save(QStringLiteral("statistics-second-session.png"));
+    picture(QStringLiteral("statistics-second-session"));
     if (!signOut())
         return;
 
@@ -291,7 +266,7 @@ void runScript()
 {
     runRoad();
     App::Private::setCollectorsBuiltHook({});
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 // The installed SDK and the registered project, in the program's settings file before the
@@ -347,9 +322,7 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
-                    .filePath(QStringLiteral("statisticsroad"));
-    QDir().mkpath(outputDir);
+    TestSupport::Road::setOutput(argc, argv, QStringLiteral("statisticsroad"));
 
     TestSupport::StandInProgram program;
     if (!program.setUp(QStringLiteral("Local stand-in")))

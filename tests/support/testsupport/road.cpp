@@ -1,0 +1,131 @@
+#include "testsupport/road.h"
+
+#include "testsupport/program.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace TestSupport::Road {
+
+namespace {
+
+QString outputFolder = QStringLiteral("screens");
+int faultCount = 0;
+
+} // namespace
+
+QString setOutput(int argc, char** argv, const QString& name)
+{
+    outputFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
+                       .filePath(name);
+    QDir().mkpath(outputFolder);
+    return outputFolder;
+}
+
+QString output()
+{
+    return outputFolder;
+}
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    ++faultCount;
+    // What the window showed then.
+    if (QQuickWindow* window = shownQuickWindow())
+        saveWindowPicture(window,
+                          QDir(outputFolder).filePath(QStringLiteral("failure-%1.png").arg(faultCount)));
+}
+
+int failures()
+{
+    return faultCount;
+}
+
+int exitCode()
+{
+    return faultCount == 0 ? 0 : 1;
+}
+
+bool expect(const QString& what, const std::function<bool()>& condition, int timeoutMs)
+{
+    if (waitUntil(condition, timeoutMs))
+        return true;
+    fail(what);
+    return false;
+}
+
+void note(const QString& what)
+{
+    std::fprintf(stdout, "-- %s\n", qPrintable(what));
+    std::fflush(stdout);
+}
+
+void picture(const QString& name)
+{
+    note(name);
+    if (!saveWindowPicture(shownQuickWindow(),
+                           QDir(outputFolder).filePath(name + QStringLiteral(".png"))))
+        fail(QStringLiteral("no picture %1").arg(name));
+}
+
+bool click(QQuickItem* item, const QString& what)
+{
+    if (item && item->isEnabled() && clickItem(item))
+        return true;
+    fail(QStringLiteral("%1 cannot be clicked").arg(what));
+    return false;
+}
+
+bool menuEntry(const QString& entry)
+{
+    return click(viewItem(QStringLiteral("NavigationMenu"), entry, ItemVisibility::VisibleOnly),
+                 QStringLiteral("the menu entry ") + entry);
+}
+
+void closeStartPopups()
+{
+    if (!closeWelcomePopup(10000))
+        return;
+    // The stand-in announces its newest SDK once the welcome popup is gone.
+    const QString announcement = QStringLiteral("NewSdkPopup");
+    if (waitForView(announcement, { QStringLiteral("NewSdkPopup.CloseButton") })) {
+        clickItem(viewItem(announcement, QStringLiteral("NewSdkPopup.CloseButton")));
+        waitForViewGone(announcement);
+    }
+}
+
+bool enterMainView(const QString& login, const QString& password, int timeoutMs)
+{
+    if (!signInThroughWindow(login, password, timeoutMs)) {
+        fail(QStringLiteral("signing in as %1 did not lead to the main view").arg(login));
+        return false;
+    }
+    closeStartPopups();
+    return true;
+}
+
+OpenedFiles::OpenedFiles()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+}
+
+OpenedFiles::~OpenedFiles()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OpenedFiles::openUrl(const QUrl& url)
+{
+    paths << url.toLocalFile();
+    if (onOpened)
+        onOpened(url.toLocalFile());
+}
+
+} // namespace TestSupport::Road
