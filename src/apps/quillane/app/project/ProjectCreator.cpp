@@ -12,6 +12,25 @@
 
 namespace App {
 
+namespace Private {
+
+int installPercent(uint current, uint total)
+{
+    const quint64 percent = quint64(current) * 100 / (quint64(total) + 100);
+    return int(std::min<quint64>(percent, 100));
+}
+
+int projectTaskPercent(int pipeline_total, uint current, uint total)
+{
+    const qint64 divisor = qint64(pipeline_total) + qint64(total);
+    if (divisor <= 0)
+        return 0;
+    const qint64 percent = (qint64(pipeline_total) + qint64(current)) * 100 / divisor;
+    return int(std::clamp<qint64>(percent, 0, 100));
+}
+
+} // namespace Private
+
 struct ProjectCreator::Entry
 {
     Pr::Config config;
@@ -36,11 +55,6 @@ struct ProjectCreator::Entry
 };
 
 namespace {
-
-int clampPercent(qint64 value)
-{
-    return int(std::clamp<qint64>(value, 0, 100));
-}
 
 // Pipelines are released outside their own signal handlers: the emitting code still runs.
 void release(std::unique_ptr<Private::Pipeline> pipeline, QObject* receiver)
@@ -359,8 +373,7 @@ void ProjectCreator::onPipelineProgress(const QString& project_id, uint current,
     SOFT_ASSERT(e, return );
     e->pipelineCurrent = int(current);
     e->pipelineTotal = int(total);
-    const quint64 percent = quint64(current) * 100 / (quint64(total) + 100);
-    emit taskProgressChanged(project_id, int(std::min<quint64>(percent, 100)), 100);
+    emit taskProgressChanged(project_id, Private::installPercent(current, total), 100);
 }
 
 void ProjectCreator::onPipelineFinished(const QString& project_id)
@@ -410,10 +423,8 @@ void ProjectCreator::onTaskProgress(const QString& project_id, uint current, uin
     if (!e)
         return;
     if (e->state == Running && e->pipelineTotal > 0) {
-        const qint64 pipelineTotal = e->pipelineTotal;
-        const qint64 divisor = pipelineTotal + qint64(total);
-        const qint64 percent = divisor > 0 ? (pipelineTotal + qint64(current)) * 100 / divisor : 0;
-        emit taskProgressChanged(project_id, clampPercent(percent), 100);
+        emit taskProgressChanged(project_id,
+                                 Private::projectTaskPercent(e->pipelineTotal, current, total), 100);
         return;
     }
     emit taskProgressChanged(project_id, int(current), int(total));
