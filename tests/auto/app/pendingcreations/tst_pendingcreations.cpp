@@ -495,9 +495,12 @@ private slots:
         QCOMPARE(onDisk->configure.size(), 0);
         QCOMPARE(onDisk->crossOs.size(), 1);
 
-        // The restart: the creator goes with its entries; the download goes on to its end.
+        // The restart: the creator goes with its entries and the held download is dropped.
         creator.reset();
+        session.sdkService.cancel(CreatorTest::servedSdk);
         client.service().reset();
+        QVERIFY(QTest::qWaitFor([&] { return session.sdkService.queue().isEmpty(); }, 30000));
+        QVERIFY(!session.registries.sdks->contains(CreatorTest::servedSdk));
 
         ProjectCreator fresh(&session.manager, &session.factory);
         QSignalSpy failed(&fresh, &ProjectCreator::taskFailed);
