@@ -8,10 +8,10 @@
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/restclient.h"
+#include "testsupport/unprivileged.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +20,6 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using App::ProjectCreator;
 using App::Private::PendingRequests;
@@ -28,27 +27,6 @@ using App::Private::PendingRequests;
 namespace {
 
 const char HelperSwitch[] = "--pending-write-helper";
-constexpr uid_t NobodyId = 65534;
-
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
-bool giveToNobody(const QString& root)
-{
-    if (!isRoot())
-        return true;
-    if (::chown(QFile::encodeName(root).constData(), NobodyId, NobodyId) != 0)
-        return false;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (::chown(QFile::encodeName(it.next()).constData(), NobodyId, NobodyId) != 0)
-            return false;
-    }
-    return true;
-}
 
 // Run as the unprivileged user: saving into a read-only folder must fail. Exit code 0 when it did.
 int runWriteHelper(const QString& file)
@@ -528,24 +506,15 @@ private slots:
         const QString file = Fs::join(folder, QStringLiteral("project-creation-requests.cfg"));
         const QByteArray old = bytesOf(everyKind());
         QVERIFY(TestSupport::writeFile(file, old));
-        QVERIFY(giveToNobody(dir.path()));
+        QVERIFY(TestSupport::giveTreeToUnprivilegedUser(dir.path()));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                   | QFileDevice::ReadOther
                                                   | QFileDevice::ExeOther));
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
 
-        const QStringList helper { QCoreApplication::applicationFilePath(),
-                                   QString::fromLatin1(HelperSwitch), file };
         QProcess process;
-        if (isRoot()) {
-            process.start(QStringLiteral("setpriv"),
-                          QStringList { QStringLiteral("--reuid=%1").arg(NobodyId),
-                                        QStringLiteral("--regid=%1").arg(NobodyId),
-                                        QStringLiteral("--clear-groups") }
-                              + helper);
-        } else {
-            process.start(helper.constFirst(), helper.mid(1));
-        }
+        TestSupport::startUnprivileged(process, QCoreApplication::applicationFilePath(),
+                                       { QString::fromLatin1(HelperSwitch), file });
         QVERIFY(process.waitForFinished(30000));
         const int code = process.exitCode();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner

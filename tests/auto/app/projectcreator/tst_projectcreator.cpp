@@ -318,6 +318,33 @@ private slots:
         QVERIFY(!creator_->isBeingCreated(QStringLiteral("p5")));
     }
 
+    // The manager refuses a removal of the project while the creator's task runs: that refusal
+    // is not the creator's and leaves its entry alone.
+    void refusedRemovalLeavesTheEntry()
+    {
+        Pr::Project project;
+        Pr::FileList files;
+        QString file;
+        QString id;
+        QVERIFY(createdProject(QStringLiteral("p9"), &project, &files, &file, &id));
+        ProjectCreator::ConfigureRequest request;
+        request.config = session_->config(id, localSdk);
+        request.projectFilePath = file;
+        request.project = project;
+        request.files = files;
+        creator_->configure(request);
+        session_->manager.createRemoveProjectTask(id, QStringLiteral("Car"),
+                                                  request.config.path);
+        QVERIFY(events_->lines.contains("refused|" + id));
+        QVERIFY(creator_->isBeingCreated(id));
+        QVERIFY(waitEnd(id));
+        QCOMPARE(events_->lines,
+                 QStringList({ pkg("blockSdk", localSdk), "started|" + id + "|Configure|fixed",
+                               "task|" + id + "|Configure", "refused|" + id,
+                               "finished|" + id + "|Configure", pkg("unblockSdk", localSdk) }));
+        QVERIFY(QFileInfo(file).isFile());
+    }
+
     void backupThenConfigure_data()
     {
         QTest::addColumn<bool>("backupFails");

@@ -82,7 +82,7 @@ ProjectCreator::ProjectCreator(Pr::ProjectTaskManager* task_manager,
                 onTaskProgress(id, current, total);
             });
     connect(taskManager_, &Pr::ProjectTaskManager::taskRefused, this,
-            [this](const QString& id) { onTaskRefused(id); });
+            &ProjectCreator::onTaskRefused);
     connect(taskManager_, &Pr::ProjectTaskManager::backupFailed, this,
             [this](const QString& id) { onBackupFailed(id); });
 }
@@ -430,9 +430,21 @@ void ProjectCreator::onTaskProgress(const QString& project_id, uint current, uin
     emit taskProgressChanged(project_id, int(current), int(total));
 }
 
-void ProjectCreator::onTaskRefused(const QString& project_id)
+void ProjectCreator::onTaskRefused(const QString& project_id, const Pr::ProjectTaskData& data)
 {
-    if (!isBeingCreated(project_id))
+    const Entry* e = entry(project_id);
+    if (!e)
+        return;
+    // Only the operation the entry asked for; a refused removal of the same project (refused
+    // because ours runs) must not end the entry.
+    Pr::TaskType asked = Pr::TaskType::Backup;
+    if (e->state == Running)
+        asked = e->kind == Create ? Pr::TaskType::Create
+            : e->kind == Configure ? Pr::TaskType::Configure
+                                   : Pr::TaskType::CrossOsUpgrade;
+    else if (e->state != BackingUp)
+        return;
+    if (data.type != asked)
         return;
     emit taskFailed(project_id);
     end(project_id);

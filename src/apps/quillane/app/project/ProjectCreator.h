@@ -121,7 +121,7 @@ private:
     void onTaskFinished(const QString& project_id, const Pr::ProjectTaskData& data);
     void onTaskCancelled(const QString& project_id, const Pr::ProjectTaskData& data);
     void onTaskProgress(const QString& project_id, uint current, uint total);
-    void onTaskRefused(const QString& project_id);
+    void onTaskRefused(const QString& project_id, const Pr::ProjectTaskData& data);
     void onBackupFailed(const QString& project_id);
 
     Pr::ProjectTaskManager* taskManager_;
