@@ -177,12 +177,16 @@ private slots:
     {
         QTest::addColumn<bool>("withBackup");
         QTest::addColumn<QByteArray>("tail"); // after the configuration
-        const QByteArray common = QByteArray::fromHex("00000004" "00700032" // "p2"
+        const QByteArray common = QByteArray::fromHex("00000004"
+                                                      "00700032" // "p2"
                                                       "00000009" // Source | Content
                                                       "01"); // dropCrossOs
         QTest::newRow("without backup path") << false << common + QByteArray::fromHex("00");
-        QTest::newRow("with backup path")
-            << true << common + QByteArray::fromHex("01" "00000004" "002f0062"); // "/b"
+        QTest::newRow("with backup path") << true
+                                          << common
+                + QByteArray::fromHex("01"
+                                      "00000004"
+                                      "002f0062"); // "/b"
     }
 
     void configureRecordLayout()
@@ -190,8 +194,8 @@ private slots:
         QFETCH(bool, withBackup);
         QFETCH(QByteArray, tail);
         PendingRequests requests;
-        requests.configure << configureRequest(withBackup ? std::optional<QString>(QStringLiteral("/b"))
-                                                          : std::nullopt);
+        requests.configure << configureRequest(
+            withBackup ? std::optional<QString>(QStringLiteral("/b")) : std::nullopt);
         const QByteArray expected = int32(4) + int32(0) + int32(1)
             + configBytes(requests.configure.first().config) + tail + int32(0);
         QCOMPARE(bytesOf(requests).toHex(), expected.toHex());
@@ -325,8 +329,9 @@ private slots:
         QCOMPARE(bool(taken), restored);
         QVERIFY(!QFileInfo::exists(file));
         const QStringList warnings = lines.texts(QStringLiteral("Quillane"), QtWarningMsg);
-        QCOMPARE(warnings, warned ? QStringList { "Failed to load pending project creator state" }
-                                  : QStringList());
+        QCOMPARE(warnings,
+                 warned ? QStringList { "Failed to load pending project creator state" }
+                        : QStringList());
         if (restored)
             QCOMPARE(taken->configure.size(), 1);
     }
@@ -373,8 +378,8 @@ private slots:
         // An installed demo.
         FixtureSdk::DemoOptions demoOptions;
         demoOptions.name = QStringLiteral("oil_rig");
-        const auto demoId = FixtureSdk::buildDemo(session.inst.path(QStringLiteral("demo")),
-                                                  demoOptions);
+        const auto demoId
+            = FixtureSdk::buildDemo(session.inst.path(QStringLiteral("demo")), demoOptions);
         QVERIFY(demoId);
         QVERIFY(session.registries.demos->add(session.inst.path(QStringLiteral("demo"))));
 
@@ -383,8 +388,8 @@ private slots:
             ProjectCreator::CreateRequest request;
             request.config = fullConfig(QStringLiteral("new"));
             request.config.demoId = row.contains(QLatin1String("no demo")) ? QByteArray()
-                : known                                                     ? *demoId
-                                                                            : QByteArray("gone");
+                : known                                                    ? *demoId
+                                                                           : QByteArray("gone");
             request.projectFilePath = QStringLiteral("/work/New/New.project");
             saved.create << request;
         } else if (kind == 1) {
@@ -399,8 +404,8 @@ private slots:
         }
         const std::optional<PendingRequests> read = parse(bytesOf(saved));
         QVERIFY(read);
-        const PendingRequests resolved = App::Private::resolvePendingRequests(
-            *read, *projects, *session.registries.provider);
+        const PendingRequests resolved
+            = App::Private::resolvePendingRequests(*read, *projects, *session.registries.provider);
 
         QCOMPARE(resolved.create.size() + resolved.configure.size() + resolved.crossOs.size(),
                  kept ? 1 : 0);
@@ -450,8 +455,8 @@ private slots:
 
         // The download stops part-way until the fault is lifted.
         client.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
-        client.service().fault(QJsonObject { { "stallAfter", 1000 },
-                                             { "paths", QJsonArray { "/downloadSdk" } } });
+        client.service().fault(
+            QJsonObject { { "stallAfter", 1000 }, { "paths", QJsonArray { "/downloadSdk" } } });
         auto held = session.createRequest(QStringLiteral("held"), CreatorTest::servedSdk);
         held.config.name = QStringLiteral("Bus");
         held.config.path = session.inst.path(QStringLiteral("projects/Bus"));
@@ -465,8 +470,7 @@ private slots:
         QVERIFY(creator->isBeingCreated(QStringLiteral("held")));
         QVERIFY(creator->isBeingCreated(*registered));
 
-        QVERIFY(App::Private::savePendingRequests(App::Private::pendingRequestsOf(*creator),
-                                                  file));
+        QVERIFY(App::Private::savePendingRequests(App::Private::pendingRequestsOf(*creator), file));
         const std::optional<PendingRequests> onDisk = parse(TestSupport::fileContents(file));
         QVERIFY(onDisk);
         QCOMPARE(onDisk->create.size(), 1);
@@ -507,9 +511,9 @@ private slots:
         const QByteArray old = bytesOf(everyKind());
         QVERIFY(TestSupport::writeFile(file, old));
         QVERIFY(TestSupport::giveTreeToUnprivilegedUser(dir.path()));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                  | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(folder,
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
 
         QProcess process;
@@ -517,8 +521,8 @@ private slots:
                                        { QString::fromLatin1(HelperSwitch), file });
         QVERIFY(process.waitForFinished(30000));
         const int code = process.exitCode();
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (process.exitStatus() != QProcess::NormalExit || code > 1)
             QSKIP("cannot run this test program as an unprivileged user");
         QCOMPARE(code, 0);

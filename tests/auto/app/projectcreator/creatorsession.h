@@ -3,6 +3,7 @@
 // One session's package and project side over the developer-service stand-in, with what a
 // project creator needs: the tests of the creator and of its pending-requests file share it.
 
+#include "app/project/ProjectCreator.h"
 #include "app/template/Pipeline.h"
 #include "app/template/PipelineFactory.h"
 #include "config/settings.h"
@@ -13,7 +14,6 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "project/projecttaskmanager.h"
-#include "app/project/ProjectCreator.h"
 #include "testsupport/packageservices.h"
 
 #include <QObject>
@@ -71,10 +71,9 @@ struct Session
     {
         manager.setSystemScreenSize(QSize(1920, 1080));
         // What the SDK presenter does with an installed SDK folder.
-        QObject::connect(&sdkService, &Pk::PackageService::installed, registries.sdks.get(),
-                         [this](const QByteArray&, const QString& path) {
-                             registries.sdks->add(path);
-                         });
+        QObject::connect(
+            &sdkService, &Pk::PackageService::installed, registries.sdks.get(),
+            [this](const QByteArray&, const QString& path) { registries.sdks->add(path); });
     }
 
     bool fetch()

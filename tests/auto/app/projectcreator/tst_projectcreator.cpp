@@ -27,14 +27,14 @@ struct Events
 {
     Events(ProjectCreator* creator, Pr::ProjectTaskManager* manager)
     {
-        QObject::connect(creator, &ProjectCreator::taskStarted,
-                         [this](const QString& id, const Pr::Config&, bool cancellable,
-                                TaskType type) {
-                             lines << QStringLiteral("started|%1|%2|%3")
-                                          .arg(id, typeName(type),
-                                               cancellable ? QStringLiteral("cancellable")
-                                                           : QStringLiteral("fixed"));
-                         });
+        QObject::connect(
+            creator, &ProjectCreator::taskStarted,
+            [this](const QString& id, const Pr::Config&, bool cancellable, TaskType type) {
+                lines << QStringLiteral("started|%1|%2|%3")
+                             .arg(id, typeName(type),
+                                  cancellable ? QStringLiteral("cancellable")
+                                              : QStringLiteral("fixed"));
+            });
         QObject::connect(creator, &ProjectCreator::taskProgressChanged,
                          [this](const QString& id, int current, int total) {
                              progress << QStringLiteral("%1|%2/%3").arg(id).arg(current).arg(total);
@@ -47,7 +47,8 @@ struct Events
                          [this](const QString& id) { lines << QStringLiteral("failed|") + id; });
         QObject::connect(creator, &ProjectCreator::taskCancelled,
                          [this](const QString& id, const Pr::ProjectTaskData& data) {
-                             lines << QStringLiteral("cancelled|%1|%2").arg(id, typeName(data.type));
+                             lines
+                                 << QStringLiteral("cancelled|%1|%2").arg(id, typeName(data.type));
                          });
         const auto package = [this](const char* what) {
             return [this, what](const QByteArray& id) {
@@ -91,8 +92,8 @@ private:
     }
 
     // A project made through the creator, registered and read back for a configure request.
-    bool createdProject(const QString& id, Pr::Project* project, Pr::FileList* files,
-                        QString* file, QString* registered)
+    bool createdProject(const QString& id, Pr::Project* project, Pr::FileList* files, QString* file,
+                        QString* registered)
     {
         auto request = session_->createRequest(id, localSdk);
         creator_->create(request);
@@ -216,8 +217,8 @@ private slots:
     void downloadedSdkSharesTheBar()
     {
         client_.service().setArchiveSize(QString::fromLatin1(servedSdk), 400000);
-        client_.service().fault(QJsonObject { { "rate", 200000 },
-                                              { "paths", QJsonArray { "/downloadSdk" } } });
+        client_.service().fault(
+            QJsonObject { { "rate", 200000 }, { "paths", QJsonArray { "/downloadSdk" } } });
         auto request = session_->createRequest(QStringLiteral("p2"), servedSdk);
         creator_->create(request);
         QCOMPARE(events_->lines, QStringList({ "started|p2|Create|cancellable" }));
@@ -236,15 +237,15 @@ private slots:
             QVERIFY2(step.section('|', 1).section('/', 0, 0).toInt() < 66, qPrintable(step));
         }
         const int atTask = events_->progress.size();
-        emit session_->manager.taskProgressChanged(QStringLiteral("p2"), Pr::ProjectTaskData(),
-                                                   50, 100);
+        emit session_->manager.taskProgressChanged(QStringLiteral("p2"), Pr::ProjectTaskData(), 50,
+                                                   100);
         QCOMPARE(events_->progress.at(atTask), QStringLiteral("p2|83/100"));
         QVERIFY(waitEnd(QStringLiteral("p2")));
         QCOMPARE(events_->progress.last(), QStringLiteral("p2|100/100"));
-        QCOMPARE(events_->lines,
-                 QStringList({ "started|p2|Create|cancellable", pkg("blockSdk", servedSdk),
-                               "task|p2|Create", "finished|p2|Create",
-                               pkg("unblockSdk", servedSdk) }));
+        QCOMPARE(
+            events_->lines,
+            QStringList({ "started|p2|Create|cancellable", pkg("blockSdk", servedSdk),
+                          "task|p2|Create", "finished|p2|Create", pkg("unblockSdk", servedSdk) }));
         QVERIFY(QFileInfo(request.projectFilePath).isFile());
         QVERIFY(session_->registries.sdks->contains(servedSdk));
     }
@@ -252,8 +253,8 @@ private slots:
     // A second request for a project being worked on leaves no trace.
     void duplicateRequestLeavesNoTrace()
     {
-        client_.service().fault(QJsonObject { { "stall", true },
-                                              { "paths", QJsonArray { "/downloadSdk" } } });
+        client_.service().fault(
+            QJsonObject { { "stall", true }, { "paths", QJsonArray { "/downloadSdk" } } });
         auto request = session_->createRequest(QStringLiteral("p3"), servedSdk);
         creator_->create(request);
         const QStringList first = events_->lines;
@@ -289,8 +290,8 @@ private slots:
     // the SDK its finished pipeline had blocked.
     void failedTemplateDownloadUnblocksTheSdk()
     {
-        client_.service().fault(QJsonObject { { "stall", true },
-                                              { "paths", QJsonArray { "/downloadTemplate" } } });
+        client_.service().fault(
+            QJsonObject { { "stall", true }, { "paths", QJsonArray { "/downloadTemplate" } } });
         auto request = session_->createRequest(QStringLiteral("p4"), localSdk);
         request.config.templateId = emptyTemplate;
         creator_->create(request);
@@ -313,8 +314,7 @@ private slots:
         creator_->configure(request);
         QCOMPARE(events_->lines,
                  QStringList({ "blockSdk|sdk_missing_linux-1.0.0", "started|p5|Configure|fixed",
-                               "failed|p5", "unblockSdk|sdk_missing_linux-1.0.0",
-                               "refused|p5" }));
+                               "failed|p5", "unblockSdk|sdk_missing_linux-1.0.0", "refused|p5" }));
         QVERIFY(!creator_->isBeingCreated(QStringLiteral("p5")));
     }
 
@@ -333,8 +333,7 @@ private slots:
         request.project = project;
         request.files = files;
         creator_->configure(request);
-        session_->manager.createRemoveProjectTask(id, QStringLiteral("Car"),
-                                                  request.config.path);
+        session_->manager.createRemoveProjectTask(id, QStringLiteral("Car"), request.config.path);
         QVERIFY(events_->lines.contains("refused|" + id));
         QVERIFY(creator_->isBeingCreated(id));
         QVERIFY(waitEnd(id));
@@ -387,7 +386,8 @@ private slots:
             // The project is left as it was: nothing is configured.
             QCOMPARE(TestSupport::fileContents(file), before);
         } else {
-            expected << "started|" + id + "|Configure|fixed" << "task|" + id + "|Configure"
+            expected << "started|" + id + "|Configure|fixed"
+                     << "task|" + id + "|Configure"
                      << "finished|" + id + "|Configure";
             QVERIFY(QFileInfo(Fs::join(backup, QStringLiteral("Car.project"))).isFile());
         }
@@ -433,11 +433,16 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("between");
         QTest::addColumn<bool>("released");
-        QTest::newRow("same presenter") << "" << "" << true;
-        QTest::newRow("presenter deleted") << "" << "d" << false;
-        QTest::newRow("presenter replaced (sign-out, sign-in)") << "" << "dc" << false;
-        QTest::newRow("none connected at the block") << "d" << "c" << false;
-        QTest::newRow("another connected before the block") << "dc" << "" << true;
+        QTest::newRow("same presenter") << ""
+                                        << "" << true;
+        QTest::newRow("presenter deleted") << ""
+                                           << "d" << false;
+        QTest::newRow("presenter replaced (sign-out, sign-in)") << ""
+                                                                << "dc" << false;
+        QTest::newRow("none connected at the block") << "d"
+                                                     << "c" << false;
+        QTest::newRow("another connected before the block") << "dc"
+                                                            << "" << true;
     }
 
     void sdkUseReleasedWhereTaken()
@@ -455,8 +460,8 @@ private slots:
         };
         apply(before);
         // The SDK is blocked at once; the held template download keeps the entry waiting.
-        client_.service().fault(QJsonObject { { "stall", true },
-                                              { "paths", QJsonArray { "/downloadTemplate" } } });
+        client_.service().fault(
+            QJsonObject { { "stall", true }, { "paths", QJsonArray { "/downloadTemplate" } } });
         auto request = session_->createRequest(QStringLiteral("p8"), localSdk);
         request.config.templateId = emptyTemplate;
         creator_->create(request);

@@ -95,8 +95,8 @@ QString pendingRequestsFilePath()
 
 PendingRequests pendingRequestsOf(const ProjectCreator& creator)
 {
-    return {creator.pendingCreateRequests(), creator.pendingConfigureRequests(),
-            creator.pendingCrossOsRequests()};
+    return { creator.pendingCreateRequests(), creator.pendingConfigureRequests(),
+             creator.pendingCrossOsRequests() };
 }
 
 bool writePendingRequests(QIODevice* device, const PendingRequests& requests)
@@ -156,8 +156,7 @@ std::optional<PendingRequests> takePendingRequests(const QString& file_path)
     return requests;
 }
 
-PendingRequests resolvePendingRequests(PendingRequests requests,
-                                       const Pr::ProjectManager& projects,
+PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::ProjectManager& projects,
                                        const Pr::PackageProvider& packages)
 {
     PendingRequests resolved;
@@ -208,8 +207,8 @@ void loadPendingRequests(ProjectCreator* creator, const Pr::ProjectManager& proj
                          const Pr::PackageProvider& packages, const QString& file_path)
 {
     if (std::optional<PendingRequests> requests = takePendingRequests(file_path))
-        submitPendingRequests(creator, resolvePendingRequests(std::move(*requests), projects,
-                                                              packages));
+        submitPendingRequests(creator,
+                              resolvePendingRequests(std::move(*requests), projects, packages));
 }
 
 } // namespace App::Private

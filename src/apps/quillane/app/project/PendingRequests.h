@@ -45,8 +45,7 @@ std::optional<PendingRequests> takePendingRequests(const QString& file_path);
 // The requests as they can go on now: demos are attached when still installed; configure and
 // cross-OS requests get their project, file list and project file path read again, or are
 // dropped when their project is no longer registered.
-PendingRequests resolvePendingRequests(PendingRequests requests,
-                                       const Pr::ProjectManager& projects,
+PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::ProjectManager& projects,
                                        const Pr::PackageProvider& packages);
 
 void submitPendingRequests(ProjectCreator* creator, PendingRequests requests);

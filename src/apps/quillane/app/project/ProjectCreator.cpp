@@ -214,7 +214,7 @@ QList<ProjectCreator::CreateRequest> ProjectCreator::pendingCreateRequests() con
     QList<CreateRequest> requests;
     for (const std::shared_ptr<Entry>& e : entries_) {
         if (e->kind == Create)
-            requests.append({e->config, e->projectFilePath, e->demo});
+            requests.append({ e->config, e->projectFilePath, e->demo });
     }
     return requests;
 }
@@ -242,7 +242,7 @@ QList<ProjectCreator::CrossOsRequest> ProjectCreator::pendingCrossOsRequests() c
     QList<CrossOsRequest> requests;
     for (const std::shared_ptr<Entry>& e : entries_) {
         if (e->kind == CrossOs)
-            requests.append({e->config, e->projectFilePath, e->project, {}});
+            requests.append({ e->config, e->projectFilePath, e->project, {} });
     }
     return requests;
 }
@@ -275,8 +275,8 @@ std::unique_ptr<Private::Pipeline>
 ProjectCreator::templatePipeline(const QString& project_id, const QByteArray& template_id,
                                  const QString& installation_path)
 {
-    std::unique_ptr<Private::Pipeline> pipeline =
-        factory_->createTemplatePipeline(template_id, installation_path);
+    std::unique_ptr<Private::Pipeline> pipeline
+        = factory_->createTemplatePipeline(template_id, installation_path);
     connect(pipeline.get(), &Private::Pipeline::finished, this, [this, project_id, template_id] {
         Entry* e = entry(project_id);
         SOFT_ASSERT(e, return );
@@ -337,10 +337,9 @@ void ProjectCreator::runProjectTask(const QString& project_id)
         taskManager_->createNewProjectTask(e->config, e->projectFilePath, e->demo);
         break;
     case Configure:
-        taskManager_->createConfigureProjectTask(e->config, e->projectFilePath, e->project,
-                                                 std::move(e->files),
-                                                 Pr::MigrationFlags(e->migrationFlags),
-                                                 e->dropCrossOs);
+        taskManager_->createConfigureProjectTask(
+            e->config, e->projectFilePath, e->project, std::move(e->files),
+            Pr::MigrationFlags(e->migrationFlags), e->dropCrossOs);
         break;
     case CrossOs:
         taskManager_->createCrossOsUpgradeTask(e->config, e->projectFilePath, e->project,
@@ -423,8 +422,8 @@ void ProjectCreator::onTaskProgress(const QString& project_id, uint current, uin
     if (!e)
         return;
     if (e->state == Running && e->pipelineTotal > 0) {
-        emit taskProgressChanged(project_id,
-                                 Private::projectTaskPercent(e->pipelineTotal, current, total), 100);
+        emit taskProgressChanged(
+            project_id, Private::projectTaskPercent(e->pipelineTotal, current, total), 100);
         return;
     }
     emit taskProgressChanged(project_id, int(current), int(total));
@@ -439,7 +438,7 @@ void ProjectCreator::onTaskRefused(const QString& project_id, const Pr::ProjectT
     // because ours runs) must not end the entry.
     Pr::TaskType asked = Pr::TaskType::Backup;
     if (e->state == Running)
-        asked = e->kind == Create ? Pr::TaskType::Create
+        asked = e->kind == Create  ? Pr::TaskType::Create
             : e->kind == Configure ? Pr::TaskType::Configure
                                    : Pr::TaskType::CrossOsUpgrade;
     else if (e->state != BackingUp)
