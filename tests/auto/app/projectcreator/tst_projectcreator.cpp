@@ -467,6 +467,8 @@ private slots:
         creator_->create(request);
         QCOMPARE(events_->lines.count(pkg("blockSdk", localSdk)), 1);
         apply(between);
+        // The entry ends as the user cancels the download in the queue.
+        session_->templateService.cancel(emptyTemplate);
         client_.service().reset();
         QVERIFY(waitEnd(QStringLiteral("p8")));
         QCOMPARE(events_->lines.count(pkg("unblockSdk", localSdk)), released ? 1 : 0);
