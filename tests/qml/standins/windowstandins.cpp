@@ -2,6 +2,7 @@
 
 #include "app/project/private/ProjectModel.h"
 #include "cataloguestandins.h"
+#include "projectstandin.h"
 
 #include "app/queue/QueuePresenter.h"
 #include "app/sample/SamplePresenter.h"
@@ -293,6 +294,7 @@ WindowStandIns::WindowStandIns()
     , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
     , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
+    , project_(std::make_unique<ProjectStandIn>(projects_.get()))
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -300,6 +302,7 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    project_.reset();
     samples_.reset();
     tools_.reset();
     docs_.reset();
@@ -351,6 +354,7 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared(uri, "Doc", docs_.get());
     registerShared(uri, "Tools", tools_.get());
     registerShared(uri, "Sample", samples_->presenter());
+    registerShared(uri, "Project", project_.get());
     registerShared("Quillane.WindowTest", "SampleTest", samples_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
