@@ -109,10 +109,15 @@ Item {
                 "projectId": projectId, "sdkVersion": sdkVersion, "binType": binType,
                 "settings": project.editSettings })
         } else {
-            const settings = project.ideSettings
+            // A project that stores none reads as the record's defaults: the default IDE, no
+            // program, the folder placeholder.
+            const stored = project.ideSettings
+            const hasStored = !!stored && (Number(stored.tool) !== 0
+                                           || String(stored.appName).length > 0
+                                           || String(stored.args) !== "$(Folder)")
             root.openDialog("RunIdeDialog.qml", {
                 "projectId": projectId, "sdkVersion": sdkVersion,
-                "settings": settings ? settings : Quil.Project.defaultIdeSettings() })
+                "settings": hasStored ? stored : Quil.Project.defaultIdeSettings() })
         }
     }
 
@@ -324,8 +329,26 @@ Item {
                 spacing: 32
 
                 Loader {
-                    sourceComponent: cell.model.type === "task" ? gridTask : gridProject
-                    onLoaded: item.row = Qt.binding(function() { return cell.model })
+                    sourceComponent: cell.model && cell.model.type === "task" ? taskCard
+                                                                              : projectCard
+
+                    Component {
+                        id: projectCard
+                        Grid.ProjectDelegate {
+                            id: delegate
+                            row: cell.model ? cell.model : ({})
+                            Component.onCompleted: root.connectProject(delegate)
+                        }
+                    }
+
+                    Component {
+                        id: taskCard
+                        Grid.TaskDelegate {
+                            id: delegate
+                            row: cell.model ? cell.model : ({})
+                            Component.onCompleted: root.connectTask(delegate)
+                        }
+                    }
                 }
             }
         }
@@ -363,10 +386,27 @@ Item {
 
                 width: list.width - list.leftMargin - list.rightMargin
                 height: 48
-                sourceComponent: rowLoader.model.type === "task" ? listTask : listProject
-                onLoaded: {
-                    item.row = Qt.binding(function() { return rowLoader.model })
-                    item.width = Qt.binding(function() { return rowLoader.width })
+                sourceComponent: rowLoader.model && rowLoader.model.type === "task"
+                                 ? taskRow : projectRow
+
+                Component {
+                    id: projectRow
+                    List.ProjectDelegate {
+                        id: delegate
+                        width: rowLoader.width
+                        row: rowLoader.model ? rowLoader.model : ({})
+                        Component.onCompleted: root.connectProject(delegate)
+                    }
+                }
+
+                Component {
+                    id: taskRow
+                    List.TaskDelegate {
+                        id: delegate
+                        width: rowLoader.width
+                        row: rowLoader.model ? rowLoader.model : ({})
+                        Component.onCompleted: root.connectTask(delegate)
+                    }
                 }
             }
         }
@@ -391,38 +431,6 @@ Item {
                 x: 64
                 y: 24
             }
-        }
-    }
-
-    Component {
-        id: gridProject
-        Grid.ProjectDelegate {
-            id: delegate
-            Component.onCompleted: root.connectProject(delegate)
-        }
-    }
-
-    Component {
-        id: gridTask
-        Grid.TaskDelegate {
-            id: delegate
-            Component.onCompleted: root.connectTask(delegate)
-        }
-    }
-
-    Component {
-        id: listProject
-        List.ProjectDelegate {
-            id: delegate
-            Component.onCompleted: root.connectProject(delegate)
-        }
-    }
-
-    Component {
-        id: listTask
-        List.TaskDelegate {
-            id: delegate
-            Component.onCompleted: root.connectTask(delegate)
         }
     }
 }

@@ -256,7 +256,7 @@ void ProjectStandIn::addProject(const QVariantMap& fields)
         project.ideSettings = settings;
     }
     records_.insert(id, project);
-    const QString folder = fields.value(QStringLiteral("path"), QStringLiteral("/projects/") + id)
+    const QString folder = fields.value(QStringLiteral("path"), QString(QStringLiteral("/projects/") + id))
                                .toString();
     paths_.insert(id, folder);
     projects_->setSdks({ newestSdk() });
