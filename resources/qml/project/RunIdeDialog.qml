@@ -105,8 +105,10 @@ ProjectPopup {
         objectName: "RunIdeDialog.Placeholders"
         width: root.bodyWidth
         visible: root.custom
-        text: qsTr("$(Folder) — Project folder path (e.g., D:\\Projects\\MyProject)") + "\n"
-              + qsTr("$(File) — IDE project file path (e.g., D:\\Projects\\MyProject\\myproj.csproj)")
+        // The examples are paths: kept out of the translated texts.
+        text: qsTr("$(Folder) — Project folder path (e.g., %1)").arg("D:\\Projects\\MyProject")
+              + "\n" + qsTr("$(File) — IDE project file path (e.g., %1)")
+                .arg("D:\\Projects\\MyProject\\myproj.csproj")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
