@@ -83,13 +83,19 @@ ProjectPopup {
         model: root.errors
 
         ScrollBar.vertical: ScrollBar {
+            parent: errorList
+            x: Ui.Layout.isRightToLeft ? 0 : errorList.width - width
+            y: 0
             width: 8
+            height: errorList.height
             policy: errorList.contentHeight > errorList.height ? ScrollBar.AlwaysOn
                                                                : ScrollBar.AlwaysOff
         }
 
+        // Clear of the scroll bar on either side.
         delegate: Row {
             objectName: "MigrationProblemsDialog.Error"
+            x: Ui.Layout.isRightToLeft ? 12 : 0
             width: errorList.width - 12
             spacing: 6
 

@@ -104,6 +104,8 @@ Ui.Popup {
                 id: column
                 x: 32
                 width: bodyView.availableWidth - 64
+                // Room for the title a field lifts above its frame.
+                topPadding: 10
                 spacing: 12
             }
         }

@@ -311,10 +311,6 @@ Item {
             currentIndex: -1
 
             ScrollBar.vertical: ScrollBar {
-                parent: content
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
                 width: 8
                 policy: grid.contentHeight + grid.topMargin > grid.height ? ScrollBar.AlwaysOn
                                                                           : ScrollBar.AlwaysOff
@@ -371,10 +367,6 @@ Item {
             currentIndex: -1
 
             ScrollBar.vertical: ScrollBar {
-                parent: content
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
                 width: 8
                 policy: list.contentHeight + list.topMargin + list.bottomMargin > list.height
                         ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff

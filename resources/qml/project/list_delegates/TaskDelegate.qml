@@ -144,7 +144,8 @@ Ui.Card {
         objectName: "TaskRow.ProgressBar"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.bottom
+        // Along the row's lower edge.
+        anchors.bottom: parent.bottom
         height: 4
         from: 0
         to: root.indeterminate ? 1 : root.row.taskTotal
