@@ -31,8 +31,11 @@ T.AbstractButton {
     contentItem: Item {
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: root.iconOnly ? Math.max(0, (parent.width - (root.hasKebab ? 24 : 0) - width) / 2)
-                             : 12
+            // Anchored, not placed: a mirrored layout swaps the sides.
+            anchors.left: root.iconOnly ? undefined : parent.left
+            anchors.leftMargin: 12
+            anchors.horizontalCenter: root.iconOnly ? parent.horizontalCenter : undefined
+            anchors.horizontalCenterOffset: root.hasKebab ? -12 : 0
             spacing: 8
 
             Ui.ColorIcon {

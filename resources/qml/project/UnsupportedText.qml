@@ -11,9 +11,9 @@ Text {
     horizontalAlignment: Text.AlignLeft
     font.family: "Roboto"
     font.pixelSize: 12
-    linkColor: root.color
     text: qsTr("<b>SDK QUILLANE 2 DOESN'T SUPPORT THIS PROJECT VERSION</b>, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the ")
-          + "<a href=\"" + Shell.developerPortal + "\">" + qsTr("instructions") + "</a>."
+          + "<a href=\"" + Shell.developerPortal + "\" style=\"color:" + root.color + "\">"
+          + qsTr("instructions") + "</a>."
     onLinkActivated: function(link) { Shell.openWebAddress(link) }
 
     HoverHandler {

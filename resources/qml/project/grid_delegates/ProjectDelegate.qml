@@ -140,7 +140,8 @@ Project.BaseDelegate {
             z: 3
             leftPadding: 10
             rightPadding: 10
-            width: Math.max(160, contentImplicitWidth + leftPadding + rightPadding)
+            // Icon, gap and text between the paddings.
+            width: Math.max(160, 24 + 8 + textImplicitWidth + leftPadding + rightPadding)
             height: 32
             type: Ui.UHButton.Yellow
             text: root.foreignOs ? qsTr("Make Cross-OS") : qsTr("Upgrade Cross-OS")
