@@ -14,6 +14,8 @@ Item {
     id: root
 
     readonly property var defaultSdk: typeof Quil.Sdk !== "undefined" ? Quil.Sdk.defaultSdk : null
+    // Runs without the project presenter show the page with nothing to do.
+    readonly property var presenter: typeof Quil.Project !== "undefined" ? Quil.Project : null
     readonly property bool hasRows: Quil.ProjectModel.empty === false
     readonly property var shownView: listToggle.checked ? list : grid
 
@@ -204,7 +206,7 @@ Item {
     }
 
     Connections {
-        target: Quil.Project
+        target: root.presenter
         function onForeignOsDetected(project_id, foreign_os) {
             root.openDialog("ForeignOsDetectedDialog.qml",
                             { "projectId": String(project_id), "foreignOs": foreign_os })
@@ -237,7 +239,8 @@ Item {
             width: 160
             text: qsTr("CREATE NEW")
             icon.source: "qrc:/icons/new-project-icon.svg"
-            enabled: !!Quil.Project.sdkModel && Quil.Project.sdkModel.empty === false
+            enabled: !!root.presenter && !!root.presenter.sdkModel
+                     && root.presenter.sdkModel.empty === false
             onClicked: root.createProject()
         }
 

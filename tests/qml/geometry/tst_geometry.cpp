@@ -393,6 +393,7 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
+    standIns_->registerProject();
     UpdateOffer* updateOffer = &updateOffer_;
     qmlRegisterSingletonType<UpdateOffer>(
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {

@@ -110,6 +110,7 @@ public slots:
             messages_ = std::make_unique<Utils::MessageNotifyService>();
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
+            standIns_->registerProject();
             test_ = std::make_unique<ProjectTest>();
             templates_ = std::make_unique<TemplateStandIn>();
             TemplateStandIn* templates = templates_.get();

@@ -354,13 +354,17 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared(uri, "Doc", docs_.get());
     registerShared(uri, "Tools", tools_.get());
     registerShared(uri, "Sample", samples_->presenter());
-    registerShared(uri, "Project", project_.get());
     registerShared("Quillane.WindowTest", "SampleTest", samples_.get());
     // The real task queue, fed by the test's entries.
     registerShared(uri, "TaskQueue", queue_.get());
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
     qmlRegisterType<SdkStandInBase>("Quillane.WindowTest", 1, 0, "SdkStandInBase");
     registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
+}
+
+void WindowStandIns::registerProject()
+{
+    registerShared("com.corvane.quillane", "Project", project_.get());
 }
 
 void WindowStandIns::prepareEngine(QQmlEngine& engine)

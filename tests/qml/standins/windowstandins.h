@@ -191,6 +191,9 @@ public:
 
     // The program's types and style, and the singletons; once per process.
     void registerTypes(SdkPresenter sdk = WithSdk);
+    // The project presenter's stand-in as "Project"; runs without it show the views without a
+    // project presenter.
+    void registerProject();
     // The program's import paths, in its order.
     static void prepareEngine(QQmlEngine& engine);
 
