@@ -19,11 +19,6 @@ ProjectPopup {
 
     readonly property real _overlayHeight: Overlay.overlay ? Overlay.overlay.height : 0
 
-    // Only these three characters matter inside the link text.
-    function escapePath(path) {
-        return String(path).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
-
     objectName: "MigrationProblemsDialog"
     titleText: qsTr("Project Migration Problems")
     titleIcon: "qrc:/icons/small-warning-icon.svg"
@@ -195,7 +190,7 @@ ProjectPopup {
             linkColor: Theme.Palette.japaneseGreen
             text: qsTr("A backup of the original project was saved to %1.")
                   .arg("<a href=\"backup\">\u2066"
-                       + root.escapePath(root.backup && root.backup.path ? root.backup.path : "")
+                       + Shell.escapeHtml(root.backup && root.backup.path ? root.backup.path : "")
                        + "\u2069</a>")
             onLinkActivated: Qt.openUrlExternally(root.backup.url)
 
