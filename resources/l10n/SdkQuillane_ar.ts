@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>تعذّر الوصول إلى الخادم البعيد. تأكد 
 من إمكانية الوصول إلى &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>يلزم ترقية متعددة الأنظمة</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>يتطلب هذا المشروع متعدد الأنظمة ترقية لنظام التشغيل الحالي.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. حاول اختيار إصدار SDK آخر.</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>لا توجد مشاريع</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>ليس لديك مشاريع بعد.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>لبدء العمل، يمكنك:</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ إنشاء مشروع جديد (يجب أن تكون قد ثبّتّ SDK).</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ إضافة مشروع موجود من محرك الأقراص المحلي (بعد ذلك يمكن الوصول إليه بسهولة من هنا للتحرير أو الترقية أو إجراءات أخرى).</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;ملاحظة: تُعرض للتنزيل حزم SDK المتوافقة مع نظام التشغيل لديك فقط.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>مشروع من نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>تم إنشاء هذا المشروع على &lt;b&gt;%1&lt;/b&gt;. هل تريد ترقيته ليدعم نظامي التشغيل كليهما؟</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>لا يتوفر CORVANE SDK لهذا النظام لبناء المشروع. ثبّت إصدار SDK المطابق أو نزّله أولاً.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;دقة غير معروفة&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>استيراد مشروع</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>مسار المشروع</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>اختر ملف المشروع</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>ملف المشروع (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>حزمة SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>استيراد المشروع</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>مشكلات ترحيل المشروع</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;تحذير!&lt;/b&gt; تم ترحيل المشروع مع أخطاء.&lt;br&gt;ربما لم تتم ترقية بعض ملفات المشروع.</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>لم ينتهِ أحد نصوص الترقية بنجاح.</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>...و%1 أخرى.</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>راجع سجلات الترحيل للتفاصيل:</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>تم حفظ نسخة احتياطية من المشروع الأصلي في %1.</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>استكشاف الأخطاء وإصلاحها</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>تعرّف على كيفية إصلاح مشكلات الترحيل في الوثائق</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>اسأل المجتمع على Discord</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>اتصل بالدعم</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;تهيئة المشروع&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>إصلاح</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>ترقية متعددة الأنظمة</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل ترقية المشروع، لأنه لا يمكن التراجع عن الترقية.</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>تم إنشاء هذا المشروع على نظام تشغيل مختلف. فعّل الدعم متعدد الأنظمة لبنائه وتشغيله هنا.</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>يتطلب هذا المشروع متعدد الأنظمة ترقية لنظام التشغيل الحالي قبل أن يعمل.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>التهيئة والترقية</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ترقية متعددة الأنظمة</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>لا توجد حزم SDK مناسبة</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>ليس لديك حزم SDK مناسبة لترقية المشروع</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>يحتاج النظام الآخر إلى ترقية</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>إضافة موجود</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>حذف المشروع</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;حذف الكل&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائياً.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;الاحتفاظ بالبيانات&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data/%project_name%/ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد source/ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>تخصيص خيارات محرر Corvane</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>وسائط إضافية</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>تفعيل Microprofile</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>تخصيص خيارات الشيفرة</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>اختر بيئة التطوير</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — مسار مجلد المشروع (مثلاً %1)</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — مسار ملف مشروع بيئة التطوير (مثلاً %1)</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>تخصيص خيارات التشغيل</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>تفعيل Microprofile</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;لا يدعم SDK Quillane 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيل المشروع. استخدم SDK Quillane 1.9.* أو اتبع </translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>التعليمات</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Sign Out</source>
         <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
     </message>
 </context>
 <context>

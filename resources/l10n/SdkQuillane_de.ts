@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Der entfernte Server ist nicht erreichbar. Bitte stellen Sie sicher, 
 dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>OS-ÜBERGREIFEND</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>OS-übergreifendes Upgrade erforderlich</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Dieses OS-übergreifende Projekt benötigt ein Upgrade für das aktuelle Betriebssystem.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Für das Standard-SDK sind keine Demos verfügbar. Wählen Sie eine andere SDK-Version.</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>KEINE PROJEKTE</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>Sie haben noch keine Projekte.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Um loszulegen, können Sie:</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Ein neues Projekt erstellen (dazu muss ein SDK installiert sein).</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Ein vorhandenes Projekt von Ihrem lokalen Laufwerk hinzufügen (danach ist es hier bequem zum Bearbeiten, Upgraden und für andere Aktionen erreichbar).</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Hinweis: Zum Herunterladen werden nur die SDKs angeboten, die mit Ihrem Betriebssystem kompatibel sind.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>Projekt eines anderen Betriebssystems</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Dieses Projekt wurde unter &lt;b&gt;%1&lt;/b&gt; erstellt. Möchten Sie es für beide Betriebssysteme upgraden?</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den &lt;b&gt;Speicher&lt;/b&gt;-Pfad heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Für dieses Betriebssystem ist kein CORVANE SDK zum Erstellen des Projekts verfügbar. Installieren oder laden Sie zuerst die passende SDK-Version herunter.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>Der Speicherort des Projekts ist ungültig</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>Projektpfad</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>Projektdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>Projektdatei (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>PROJEKT IMPORTIEREN</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>Probleme bei der Projektmigration</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Das Projekt wurde mit Fehlern migriert.&lt;br&gt;Einige Projektdateien wurden möglicherweise nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Ein Upgrade-Skript wurde nicht erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>...und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>Details finden Sie in den Migrationsprotokollen:</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Eine Sicherung des ursprünglichen Projekts wurde unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>FEHLERBEHEBUNG</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>In der Dokumentation erfahren, wie sich Migrationsprobleme beheben lassen</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>Die Community auf Discord fragen</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Wählen Sie zum Wiederherstellen die passende SDK-Version im Fenster &lt;b&gt;Projekt konfigurieren&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>OS-übergreifend machen</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>OS-übergreifend upgraden</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Das Projekt kann aktualisiert werden. Wir empfehlen vor dem Upgrade eine Sicherung, da ein aktualisiertes Projekt nicht zurückgesetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Dieses Projekt wurde unter einem anderen Betriebssystem erstellt. Aktivieren Sie die OS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Dieses OS-übergreifende Projekt benötigt ein Upgrade für das aktuelle Betriebssystem, bevor es ausgeführt werden kann.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>KONFIGURIEREN UND UPGRADEN</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>OS-ÜBERGREIFEND MACHEN</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>OS-ÜBERGREIFEND UPGRADEN</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>OS-ÜBERGREIFEND</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>Keine passenden SDKs</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Sie haben keine passenden SDKs, um das Projekt zu aktualisieren</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Anderes Betriebssystem benötigt Upgrade</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>NEU ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>VORHANDENES HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Alles löschen&apos;&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Daten behalten&apos;&lt;/b&gt;  löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner data/%project_name%/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner source/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>ALLES LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>DATEN BEHALTEN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>SDK AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>Optionen des Corvane-Editors anpassen</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>STARTEN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>Code-Optionen anpassen</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>IDE auswählen</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — Pfad des Projektordners (z. B. %1)</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — Pfad der IDE-Projektdatei (z. B. %1)</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>STARTEN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>Ausführungsoptionen anpassen</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>STARTEN</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;SDK QUILLANE 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen des Projekts Fehler auftreten. Verwenden Sie SDK Quillane 1.9.* oder folgen Sie den </translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>Anweisungen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Sign Out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Ihre Engine- und Editor-Plugins dürfen nicht denselben Namen haben</translation>
     </message>
 </context>
 <context>

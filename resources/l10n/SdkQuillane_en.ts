@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Cross-OS Upgrade Required</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>UPGRADE</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>There are no demos available for the default SDK. Try choosing another SDK version.</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>NO PROJECTS</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>You do not have projects yet.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>To start working, you can:</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Create a new project (you should have an SDK installed).</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>Foreign OS Project</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>UPGRADE</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unknown precision&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>Import Project</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>Project location path is invalid</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>Project path</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>Select project file</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>Project File (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORT PROJECT</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>Project Migration Problems</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>An upgrade script did not finish successfully.</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>ERRORS</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>...and %1 more.</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>See the migration logs for details:</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>A backup of the original project was saved to %1.</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>TROUBLESHOOTING</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Learn how to fix migration issues in the documentation</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>Ask the community on Discord</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CLOSE</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>Make Cross-OS</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>Upgrade Cross-OS</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>Open Code IDE</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System before it can run.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURE AND UPGRADE</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>MAKE CROSS-OS</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>UPGRADE CROSS-OS</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>No suitable SDKs</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>You have no suitable SDKs to upgrade project</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Other OS Needs Upgrade</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>CREATE NEW</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>ADD EXISTING</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>Delete Project</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>DELETE ALL</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>KEEP DATA</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>UPGRADE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>Customize Corvane Editor Options</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>Additional arguments</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>Customize Code Options</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>Select IDE</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — Project folder path (e.g., %1)</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — IDE project file path (e.g., %1)</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>Customize Run Options</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>RUN</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>instructions</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Sign Out</source>
         <translation>Sign Out</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Your Engine and Editor plugins cannot have the same name</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Le serveur distant est injoignable. Vérifiez 
 que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Mise à niveau multi-OS requise</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Ce projet multi-OS nécessite une mise à niveau pour le système d&apos;exploitation actuel.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Aucune démo n&apos;est disponible pour le SDK par défaut. Essayez de choisir une autre version du SDK.</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>AUCUN PROJET</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>Vous n&apos;avez pas encore de projets.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Créer un nouveau projet (un SDK doit être installé).</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Ajouter un projet existant depuis votre disque local (il sera ensuite facilement accessible ici pour le modifier, le mettre à niveau ou effectuer d&apos;autres actions).</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Remarque : seuls les SDK compatibles avec votre système d&apos;exploitation sont proposés au téléchargement.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>Projet d&apos;un autre OS</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Ce projet a été créé sous &lt;b&gt;%1&lt;/b&gt;. Voulez-vous le mettre à niveau pour prendre en charge les deux systèmes d&apos;exploitation ?</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) sera téléchargé dans le chemin de &lt;b&gt;stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Aucun SDK CORVANE pour cet OS n&apos;est disponible pour compiler le projet. Installez ou téléchargez d&apos;abord la version du SDK correspondante.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Précision inconnue&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>Importer un projet</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>L&apos;emplacement du projet n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>Chemin du projet</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>Sélectionner le fichier du projet</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>Fichier de projet (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORTER LE PROJET</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>Problèmes de migration du projet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;ATTENTION !&lt;/b&gt; Le projet a été migré avec des erreurs.&lt;br&gt;Certains fichiers du projet n&apos;ont peut-être pas été mis à niveau.</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Un script de mise à niveau ne s&apos;est pas terminé correctement.</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>ERREURS</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>...et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>Consultez les journaux de migration pour plus de détails :</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Une sauvegarde du projet d&apos;origine a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>DÉPANNAGE</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Découvrez comment résoudre les problèmes de migration dans la documentation</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>Demandez à la communauté sur Discord</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, sélectionnez la version du SDK appropriée dans la fenêtre &lt;b&gt;Configurer le projet&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>Rendre multi-OS</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>Mise à niveau multi-OS</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>Ouvrir l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>Ouvrir l&apos;IDE</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Le projet peut être mis à niveau. Nous vous recommandons d&apos;en faire une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Ce projet a été créé sous un autre système d&apos;exploitation. Activez la prise en charge multi-OS pour le compiler et l&apos;exécuter ici.</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Ce projet multi-OS nécessite une mise à niveau pour le système d&apos;exploitation actuel avant de pouvoir s&apos;exécuter.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURER ET METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>RENDRE MULTI-OS</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>MISE À NIVEAU MULTI-OS</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>Aucun SDK adapté</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Vous n&apos;avez aucun SDK adapté pour mettre à niveau le projet</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>L&apos;autre OS doit être mis à niveau</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Les fichiers pour ce système d&apos;exploitation ont été mis à jour. Ouvrez le projet sur l&apos;autre système d&apos;exploitation pour synchroniser et mettre à jour ses fichiers.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>CRÉER</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>AJOUTER EXISTANT</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Tout supprimer&apos;&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Conserver les données&apos;&lt;/b&gt;  supprime tous les fichiers du projet, sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier data/%project_name%/ et son contenu&lt;/li&gt;&lt;li&gt;le dossier source/ et son contenu&lt;/li&gt;&lt;li&gt;les fichiers créés par l&apos;utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l&apos;utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>TOUT SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>CONSERVER LES DONNÉES</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>METTRE À NIVEAU LE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>Personnaliser les options de l&apos;éditeur Corvane</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>Arguments supplémentaires</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>Personnaliser les options de code</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>Sélectionner l&apos;IDE</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — chemin du dossier du projet (p. ex. %1)</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — chemin du fichier de projet de l&apos;IDE (p. ex. %1)</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>Personnaliser les options d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;SDK QUILLANE 2 NE PREND PAS EN CHARGE CETTE VERSION DU PROJET&lt;/b&gt;, des erreurs peuvent donc survenir lors de son exécution. Utilisez SDK Quillane 1.9.* ou suivez les </translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>instructions</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Sign Out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Удалённый сервер недоступен. Убедитесь, 
 что &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; доступен.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>НУЖНО ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>КРОССПЛАТФОРМЕННЫЙ</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Требуется кроссплатформенное обновление</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Этот кроссплатформенный проект требует обновления для текущей операционной системы.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>НЕТ ПРОЕКТОВ</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>У вас пока нет проектов.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Чтобы начать работу, вы можете:</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Создать новый проект (должен быть установлен SDK).</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Добавить существующий проект с локального диска (после этого он будет доступен здесь для редактирования, обновления и других действий).</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Примечание: для загрузки предлагаются только SDK, совместимые с вашей операционной системой.&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>Проект другой ОС</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Этот проект создан в &lt;b&gt;%1&lt;/b&gt;. Обновить его для поддержки обеих операционных систем?</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) будет загружен в папку &lt;b&gt;хранилища&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Для этой ОС нет CORVANE SDK, чтобы собрать проект. Сначала установите или загрузите подходящую версию SDK.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Неизвестная точность&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>Недопустимое расположение проекта</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>Путь к проекту</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>Выберите файл проекта</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>Файл проекта (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>ИМПОРТИРОВАТЬ ПРОЕКТ</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>Проблемы миграции проекта</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;ВНИМАНИЕ!&lt;/b&gt; Проект перенесён с ошибками.&lt;br&gt;Некоторые файлы проекта могли не обновиться.</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Сценарий обновления не завершился успешно.</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>ОШИБКИ</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>...и ещё %1.</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>Подробности смотрите в журналах миграции:</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Резервная копия исходного проекта сохранена в %1.</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>УСТРАНЕНИЕ НЕПОЛАДОК</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Узнайте, как исправить проблемы миграции, в документации</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>Спросите сообщество в Discord</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Связаться с поддержкой</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ЗАКРЫТЬ</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Настройка проекта&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>Сделать кроссплатформенным</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>Кроссплатформенное обновление</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>Открыть редактор</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>Открыть IDE</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Этот проект создан в другой операционной системе. Включите кроссплатформенную поддержку, чтобы собирать и запускать его здесь.</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Этот кроссплатформенный проект нужно обновить для текущей операционной системы, прежде чем запускать.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>СДЕЛАТЬ КРОССПЛАТФОРМЕННЫМ</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>КРОССПЛАТФОРМЕННОЕ ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>НУЖНО ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>КРОССПЛАТФОРМЕННЫЙ</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>Нет подходящих SDK</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>У вас нет подходящих SDK для обновления проекта</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Другой ОС нужно обновление</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Файлы для этой операционной системы обновлены. Откройте проект в другой операционной системе, чтобы синхронизировать и обновить её файлы.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>СОЗДАТЬ</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>ДОБАВИТЬ СУЩЕСТВУЮЩИЙ</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>Удаление проекта</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;«Удалить всё»&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;«Сохранить данные»&lt;/b&gt;  удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки data/%project_name%/ и её содержимого&lt;/li&gt;&lt;li&gt;папки source/ и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>УДАЛИТЬ ВСЁ</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>СОХРАНИТЬ ДАННЫЕ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>ОБНОВИТЬ SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>Параметры редактора Corvane</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>Дополнительные аргументы</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>Параметры среды разработки</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>Выберите IDE</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — путь к папке проекта (например, %1)</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — путь к файлу проекта IDE (например, %1)</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;SDK QUILLANE 2 НЕ ПОДДЕРЖИВАЕТ ЭТУ ВЕРСИЮ ПРОЕКТА&lt;/b&gt;, поэтому при запуске проекта возможны ошибки. Используйте SDK Quillane 1.9.* или следуйте </translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>инструкциям</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Sign Out</source>
         <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>BundleItem</name>
     <message>
         <source>Installing</source>
@@ -463,6 +482,40 @@
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>无法连接远程主机。请确认
 &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; 可以访问。</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>需要跨操作系统升级</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>此跨操作系统项目需要针对当前操作系统进行升级。</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
     </message>
 </context>
 <context>
@@ -535,6 +588,26 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
     </message>
+    <message>
+        <source>NO PROJECTS</source>
+        <translation>没有项目</translation>
+    </message>
+    <message>
+        <source>You do not have projects yet.</source>
+        <translation>您还没有项目。</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>要开始工作，您可以：</translation>
+    </message>
+    <message>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ 创建新项目（需要已安装 SDK）。</translation>
+    </message>
+    <message>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ 从本地磁盘添加现有项目（之后即可在此处方便地进行编辑、升级或其他操作）。</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDelegate</name>
@@ -565,6 +638,88 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>&lt;i&gt;Note: only the SDKs compatible with your operating system are offered for download.&lt;/i&gt;</source>
         <translation>&lt;i&gt;注意：仅提供与您的操作系统兼容的 SDK 供下载。&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <source>Foreign OS Project</source>
+        <translation>其他操作系统的项目</translation>
+    </message>
+    <message>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>此项目是在 &lt;b&gt;%1&lt;/b&gt; 上创建的。是否升级以支持两种操作系统？</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1（%2）将被下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
+    </message>
+    <message>
+        <source>No CORVANE SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>没有适用于此操作系统的 CORVANE SDK 来构建项目。请先安装或下载匹配的 SDK 版本。</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;未知精度&gt;</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>导入项目</translation>
+    </message>
+    <message>
+        <source>Project location path is invalid</source>
+        <translation>项目位置路径无效</translation>
+    </message>
+    <message>
+        <source>Project path</source>
+        <translation>项目路径</translation>
+    </message>
+    <message>
+        <source>Select project file</source>
+        <translation>选择项目文件</translation>
+    </message>
+    <message>
+        <source>Project File (*%1)</source>
+        <translation>项目文件 (*%1)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>版本类型</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IMPORT PROJECT</source>
+        <translation>导入项目</translation>
     </message>
 </context>
 <context>
@@ -764,6 +919,57 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <source>Project Migration Problems</source>
+        <translation>项目迁移问题</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;警告！&lt;/b&gt;项目迁移时出现错误。&lt;br&gt;部分项目文件可能未被升级。</translation>
+    </message>
+    <message>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>某个升级脚本未成功完成。</translation>
+    </message>
+    <message>
+        <source>ERRORS</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>...and %1 more.</source>
+        <translation>……以及另外 %1 个。</translation>
+    </message>
+    <message>
+        <source>See the migration logs for details:</source>
+        <translation>详情请查看迁移日志：</translation>
+    </message>
+    <message>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>原始项目的备份已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>TROUBLESHOOTING</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>在文档中了解如何解决迁移问题</translation>
+    </message>
+    <message>
+        <source>Ask the community on Discord</source>
+        <translation>在 Discord 上向社区提问</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>联系支持</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1289,108 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ProjectDelegate</name>
+    <message>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在&lt;b&gt;配置项目&lt;/b&gt;窗口中选择合适的 SDK 版本。</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Make Cross-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <source>Upgrade Cross-OS</source>
+        <translation>跨操作系统升级</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>Open Editor</source>
+        <translation>打开编辑器</translation>
+    </message>
+    <message>
+        <source>Open Code IDE</source>
+        <translation>打开代码 IDE</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>该项目可以升级。建议在升级前进行备份，因为升级后的项目无法还原。</translation>
+    </message>
+    <message>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>此项目是在其他操作系统上创建的。请启用跨操作系统支持以在此构建和运行。</translation>
+    </message>
+    <message>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>此跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
+    </message>
+    <message>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>配置并升级</translation>
+    </message>
+    <message>
+        <source>MAKE CROSS-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>跨操作系统升级</translation>
+    </message>
+    <message>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <source>No suitable SDKs</source>
+        <translation>没有合适的 SDK</translation>
+    </message>
+    <message>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>您没有可用于升级项目的合适 SDK</translation>
+    </message>
+    <message>
+        <source>Other OS Needs Upgrade</source>
+        <translation>其他操作系统需要升级</translation>
+    </message>
+    <message>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>此操作系统的文件已更新。请在另一操作系统上打开项目以同步并更新其文件。</translation>
+    </message>
+    <message>
+        <source>CREATE NEW</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>ADD EXISTING</source>
+        <translation>添加现有项目</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Default IDE</source>
@@ -1155,10 +1463,146 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <source>Delete Project</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;“全部删除”&lt;/b&gt;将永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;“保留数据”&lt;/b&gt;  将删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;source/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>DELETE ALL</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>KEEP DATA</source>
+        <translation>保留数据</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <source>UPGRADE SDK</source>
         <translation>升级 SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <source>Customize Corvane Editor Options</source>
+        <translation>自定义 Corvane 编辑器选项</translation>
+    </message>
+    <message>
+        <source>Additional arguments</source>
+        <translation>附加参数</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <source>Customize Code Options</source>
+        <translation>自定义代码选项</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <source>Select IDE</source>
+        <translation>选择 IDE</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>$(Folder) — Project folder path (e.g., %1)</source>
+        <translation>$(Folder) — 项目文件夹路径（例如 %1）</translation>
+    </message>
+    <message>
+        <source>$(File) — IDE project file path (e.g., %1)</source>
+        <translation>$(File) — IDE 项目文件路径（例如 %1）</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <source>Customize Run Options</source>
+        <translation>自定义运行选项</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1903,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>TaskDelegate</name>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ToolDelegate</name>
     <message>
         <source>Documentation</source>
@@ -1549,6 +2004,17 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>UnsupportedText</name>
+    <message>
+        <source>&lt;b&gt;SDK QUILLANE 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use SDK Quillane 1.9.* or follow the </source>
+        <translation>&lt;b&gt;SDK QUILLANE 2 不支持此项目版本&lt;/b&gt;，因此运行项目时可能出错。请使用 SDK Quillane 1.9.* 或按照</translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>说明</translation>
+    </message>
+</context>
+<context>
     <name>UpdateQuillaneDialog</name>
     <message>
         <source>Install New SDK Quillane Update?</source>
@@ -1576,6 +2042,21 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Sign Out</source>
         <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>引擎插件和编辑器插件不能同名</translation>
     </message>
 </context>
 <context>

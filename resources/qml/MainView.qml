@@ -5,6 +5,7 @@ import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
 import "navmenu" as NavMenu
+import "project" as Project
 import "quillane" as Quillane
 import "queue" as Queue
 import "sdk" as Sdk
@@ -26,6 +27,7 @@ Rectangle {
     // yet shows nothing.
     property var entryViews: {
         const views = {}
+        views[NavMenu.NavigationMenu.Projects] = "project/ProjectView.qml"
         views[NavMenu.NavigationMenu.Sdks] = "sdk/SdkView.qml"
         views[NavMenu.NavigationMenu.Addons] = "addon/AddonView.qml"
         views[NavMenu.NavigationMenu.Assets] = "asset/AssetView.qml"
@@ -107,6 +109,18 @@ Rectangle {
         const view = contentView.item
         if (view && typeof view.showAsset === "function")
             view.showAsset(assetId)
+    }
+
+    // The projects page, scrolled to the project.
+    function showProject(projectId) {
+        menu.activateElement(NavMenu.NavigationMenu.Projects)
+        if (menu.index !== NavMenu.NavigationMenu.Projects)
+            return
+        if (!contentView.item)
+            root.rebuildContent()
+        const view = contentView.item
+        if (view && typeof view.showProject === "function")
+            view.showProject(projectId)
     }
 
     // The view of the SDK page, once that page is shown.
@@ -280,12 +294,40 @@ Rectangle {
         }
     }
 
-    // The demo page's copy dialog asks for the installed add-ons.
+    // The demo and project pages' dialogs ask for the installed packages or the templates.
     Connections {
         target: contentView.item
         ignoreUnknownSignals: true
         function onManageInstalledAddons() {
             menu.activateElement(NavMenu.NavigationMenu.Addons)
+        }
+        function onManageInstalledAssets() {
+            menu.activateElement(NavMenu.NavigationMenu.Assets)
+        }
+        function onShowTemplates() {
+            menu.activateElement(NavMenu.NavigationMenu.Templates)
+        }
+    }
+
+    Component {
+        id: migrationProblemsComponent
+        Project.MigrationProblemsDialog {}
+    }
+
+    Connections {
+        target: root.presenter("Project")
+        ignoreUnknownSignals: true
+        function onMigrationProblemsFound(failed, errors, omitted_error_count, logs, backup) {
+            const dialog = migrationProblemsComponent.createObject(root, {
+                "failed": failed, "errors": errors, "omittedErrorCount": omitted_error_count,
+                "logs": logs, "backup": backup
+            })
+            if (dialog === null) {
+                console.log("Failed to create the migration problems dialog")
+                return
+            }
+            dialog.closed.connect(function() { dialog.destroy() })
+            dialog.open()
         }
     }
 
@@ -293,6 +335,9 @@ Rectangle {
         target: root.presenter("Navigation")
         function onShowAsset(assetId) {
             root.showAsset(assetId)
+        }
+        function onShowProject(projectId) {
+            root.showProject(projectId)
         }
     }
 

@@ -69,3 +69,7 @@ function isValidEmail(value) {
 function isValidPassword(value) {
     return value.length >= 6 && value.length <= 4096
 }
+
+// The project views' help: migration issues, and the older program for old projects.
+var migrationIssues = "https://developer.example.com/docs/troubleshooting/migration/"
+var chatChannel = "https://chat.example.com/channels/corvane"

@@ -11,6 +11,7 @@
 #include "app/sdk/PkSdkModel.h"
 #include "cataloguestandins.h"
 #include "notify/bannernotifyservice.h"
+#include "projectstandin.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
 #include "notify/messagenotifyservice.h"
@@ -336,6 +337,10 @@ private slots:
     void demoPageEmpty();
     void knowledgePage_data() { sizesAndDirections(); }
     void knowledgePage();
+    void projectPage_data() { sizesAndDirections(); }
+    void projectPage();
+    void projectDialogs_data() { sizesAndDirections(); }
+    void projectDialogs();
     void sampleHub_data() { sizesAndDirections(); }
     void sampleHub();
     void sampleCategory_data() { sizesAndDirections(); }
@@ -388,6 +393,7 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
+    standIns_->registerProject();
     UpdateOffer* updateOffer = &updateOffer_;
     qmlRegisterSingletonType<UpdateOffer>(
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
@@ -1408,6 +1414,212 @@ void tst_Geometry::knowledgePage()
     finish(window);
 }
 
+// The first item named `name` under `item` in the visual tree: view delegates are not QObject
+// children of their view.
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// My Projects: empty, as cards with a task and projects in their states, as rows with one hovered.
+void tst_Geometry::projectPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    ProjectStandIn* projects = standIns_->project();
+    projects->reset();
+    enterReady(*window);
+    QObject* page = showEntry(*window, QStringLiteral("Projects"), 0);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("ProjectView"));
+    // The mode is kept between runs: every row starts with cards.
+    // As a click does: the toggle is checked.
+    QVERIFY(window->find(QStringLiteral("ProjectView.CardModeButton"))
+                ->setProperty("checked", true));
+    QObject* empty = window->find(QStringLiteral("ProjectView.EmptyCard"));
+    QVERIFY(empty);
+    QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(empty)));
+    check(*window, QStringLiteral("projects-empty"));
+
+    projects->addSdk({ { QStringLiteral("id"), QStringLiteral("sdk") } });
+    const QVariantMap rows[] = {
+        { { QStringLiteral("id"), QStringLiteral("plain") },
+          { QStringLiteral("name"), QStringLiteral("corvane_project") },
+          { QStringLiteral("api"), 64 } },
+        { { QStringLiteral("id"), QStringLiteral("repair") },
+          { QStringLiteral("name"), QStringLiteral("broken_project_with_a_rather_long_name") },
+          { QStringLiteral("valid"), false },
+          { QStringLiteral("upgradeAvailable"), true } },
+        { { QStringLiteral("id"), QStringLiteral("foreign") },
+          { QStringLiteral("name"), QStringLiteral("windows_made") },
+          { QStringLiteral("crossOs"), QStringLiteral("foreign") },
+          { QStringLiteral("api"), 256 } },
+        { { QStringLiteral("id"), QStringLiteral("samples") },
+          { QStringLiteral("name"), QStringLiteral("cpp_samples") },
+          { QStringLiteral("samples"), true },
+          { QStringLiteral("api"), 64 },
+          { QStringLiteral("upgradeAvailable"), true } },
+        { { QStringLiteral("id"), QStringLiteral("old") },
+          { QStringLiteral("name"), QStringLiteral("old_project") },
+          { QStringLiteral("internalVersion"), 40 } },
+        { { QStringLiteral("id"), QStringLiteral("cross") },
+          { QStringLiteral("name"), QStringLiteral("cross_project") },
+          { QStringLiteral("crossOs"), QStringLiteral("upgrade") } },
+    };
+    for (const QVariantMap& row : rows)
+        projects->addProject(row);
+    projects->addTask({ { QStringLiteral("id"), QStringLiteral("task") },
+                        { QStringLiteral("name"), QStringLiteral("new_project") } });
+    projects->setProgress(QStringLiteral("task"), 37, 100);
+    QObject* grid = window->find(QStringLiteral("ProjectView.Grid"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->property("count").toInt(), 7);
+    grid->setProperty("cacheBuffer", 0);
+    auto* gridItem = qobject_cast<QQuickItem*>(grid);
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("projects-grid"));
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    check(*window, QStringLiteral("projects-grid-end"));
+
+    QVERIFY(window->find(QStringLiteral("ProjectView.ListModeButton"))
+                ->setProperty("checked", true));
+    QObject* list = window->find(QStringLiteral("ProjectView.List"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("visible").toBool());
+    auto* listItem = qobject_cast<QQuickItem*>(list);
+    QTRY_COMPARE(list->property("count").toInt(), 7);
+    QTRY_VERIFY(textsLaidOut(listItem));
+    check(*window, QStringLiteral("projects-list"));
+    // The pointer over a row: its actions instead of its SDK.
+    QQuickItem* row = findItem(listItem, QStringLiteral("ProjectView.corvane_project.Row"));
+    QVERIFY(row);
+    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QTest::mouseMove(window->window(), centre.toPoint());
+    QQuickItem* actions = findItem(row, QStringLiteral("Row.Actions"));
+    QVERIFY(actions);
+    QTRY_VERIFY(actions->property("visible").toBool());
+    QTRY_VERIFY(textsLaidOut(listItem));
+    check(*window, QStringLiteral("projects-list-hover"));
+    // And over the strip of an upgradable one: its hint.
+    QQuickItem* broken
+        = findItem(listItem, QStringLiteral("ProjectView.broken_project_with_a_rather_long_name.Row"));
+    QVERIFY(broken);
+    QQuickItem* strip = findItem(broken, QStringLiteral("Row.Strip"));
+    QVERIFY(strip);
+    QTest::mouseMove(window->window(),
+                     strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint());
+    QObject* hint = strip->findChild<QObject*>(QStringLiteral("Row.StripPopup"));
+    QVERIFY(hint);
+    QTRY_VERIFY(hint->property("opened").toBool());
+    check(*window, QStringLiteral("projects-list-hint"));
+    QTest::mouseMove(window->window(), QPoint(2, 2));
+    QVERIFY(window->find(QStringLiteral("ProjectView.CardModeButton"))
+                ->setProperty("checked", true));
+    projects->reset();
+    finish(window);
+}
+
+// The dialogs of the page and the main view's migration problems, as the page opens them.
+void tst_Geometry::projectDialogs()
+{
+    auto window = open();
+    QVERIFY(window);
+    ProjectStandIn* projects = standIns_->project();
+    projects->reset();
+    projects->addProject({ { QStringLiteral("id"), QStringLiteral("p1") },
+                           { QStringLiteral("name"), QStringLiteral("corvane_project") },
+                           { QStringLiteral("api"), 64 },
+                           { QStringLiteral("binType"), 1 },
+                           { QStringLiteral("ide"), QVariantMap { { QStringLiteral("tool"), 1 } } } });
+    projects->setImportInfo({ { QStringLiteral("name"), QStringLiteral("imported_project") },
+                              { QStringLiteral("sdkName"), QStringLiteral("Corvane 2 Brenna") },
+                              { QStringLiteral("sdkVersion"), QStringLiteral("2.20.0") },
+                              { QStringLiteral("sdkType"), QStringLiteral("bin") },
+                              { QStringLiteral("sdkEdition"), QStringLiteral("brenna") },
+                              { QStringLiteral("precision"), 1 } });
+    projects->setCrossOsInfo({ { QStringLiteral("found"), true },
+                               { QStringLiteral("installed"), false },
+                               { QStringLiteral("name"), QStringLiteral("Corvane 2 Brenna") },
+                               { QStringLiteral("size"), 3.4 * 1024 * 1024 * 1024 } });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString projectFile = folder.filePath(QStringLiteral("imported_project.project"));
+    QFile file(projectFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    enterReady(*window);
+    const QString errors = QStringLiteral(
+        "Array.from({ length: 50 }, function(_, i) { return 'Script patch_' + i + '.py failed on "
+        "data/corvane_project/world_' + i + '.world: the node <mesh> has no material' })");
+    const struct
+    {
+        const char* state;
+        const char* name;
+        QString properties;
+    } dialogs[] = {
+        { "project-import", "ImportProjectPopup", QString() },
+        { "project-delete", "RemoveProjectDialog", QStringLiteral("{ projectId: 'p1' }") },
+        { "project-foreign-os", "ForeignOsDetectedDialog",
+          QStringLiteral("{ projectId: 'p1', foreignOs: 'Windows' }") },
+        { "project-cross-os-upgrade", "CrossOsNeedsUpgradeDialog",
+          QStringLiteral("{ projectId: 'p1' }") },
+        { "project-run-options", "RunProjectDialog",
+          QStringLiteral("{ projectId: 'p1', binType: 1, settings: Quil.Project.getProject('p1')"
+                         ".runSettings }") },
+        { "project-editor-options", "RunEditorDialog",
+          QStringLiteral("{ projectId: 'p1', binType: 1, settings: Quil.Project.getProject('p1')"
+                         ".editSettings }") },
+        { "project-ide-options", "RunIdeDialog",
+          QStringLiteral("{ projectId: 'p1', settings: Quil.Project.getProject('p1')"
+                         ".ideSettings }") },
+        { "project-migration-problems", "MigrationProblemsDialog",
+          QStringLiteral("{ failed: true, errors: %1, omittedErrorCount: 7,"
+                         " logs: [{ title: 'migration_log.txt', url: 'file:///tmp/m.txt' }],"
+                         " backup: { path: '/home/user/Corvane Projects/corvane_project/backup_1',"
+                         " url: 'file:///tmp' } }")
+              .arg(errors) },
+    };
+    for (const auto& dialog : dialogs) {
+        const QString name = QLatin1String(dialog.name);
+        window->run(QStringLiteral("(function() { const d = Qt.createComponent("
+                                   "'qrc:/qml/project/%1.qml').createObject(root.contentItem, %2);"
+                                   " d.closed.connect(function() { d.destroy() }); d.open() })()")
+                        .arg(name, dialog.properties.isEmpty() ? QStringLiteral("{}")
+                                                               : dialog.properties));
+        QObject* popup = window->find(name, "QQuickPopup");
+        QVERIFY2(popup, dialog.name);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        if (name == QLatin1String("ImportProjectPopup")) {
+            // A project file that exists, read by the stand-in.
+            QObject* field = window->find(QStringLiteral("ImportProjectPopup.PathField"));
+            QVERIFY(field);
+            field->setProperty("text", projectFile);
+        }
+        if (name == QLatin1String("MigrationProblemsDialog")) {
+            // Rows made ahead of the list come while the check runs, half made: none are made.
+            QObject* list = window->find(QStringLiteral("MigrationProblemsDialog.Errors"));
+            QVERIFY(list);
+            list->setProperty("cacheBuffer", 0);
+            QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(list)));
+        }
+        check(*window, QLatin1String(dialog.state));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!window->find(name, "QQuickPopup"));
+    }
+    projects->reset();
+    finish(window);
+}
+
 QTEST_MAIN(tst_Geometry)
 
 #include "tst_geometry.moc"
+

@@ -1,9 +1,11 @@
 #include "app/project/private/Models.h"
 #include "fixturesdk.h"
+#include "notify/messagenotifyservice.h"
 #include "testsupport/home.h"
 #include "windowstandins.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -53,9 +55,40 @@ public:
         return model;
     }
 
+    // A file of the test's folder with that text; its path.
+    Q_INVOKABLE QString writeFile(const QString& name, const QString& text)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text.toUtf8());
+        return path;
+    }
+
 private:
     QTemporaryDir dir_;
     int count_ = 0;
+};
+
+// The template presenter as far as the projects page asks it ("Template"): whether an SDK's
+// templates are supported; the SDK ids asked are kept.
+class TemplateStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool supported MEMBER supported_)
+    Q_PROPERTY(QStringList asked MEMBER asked_)
+
+public:
+    Q_INVOKABLE bool areTemplatesSupported(const QString& sdk_id)
+    {
+        asked_ << sdk_id;
+        return supported_;
+    }
+
+private:
+    bool supported_ = false;
+    QStringList asked_;
 };
 
 class Setup : public QObject
@@ -73,9 +106,19 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         if (!standIns_) {
+            // The views' messages go through the process's message service.
+            messages_ = std::make_unique<Utils::MessageNotifyService>();
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
+            standIns_->registerProject();
             test_ = std::make_unique<ProjectTest>();
+            templates_ = std::make_unique<TemplateStandIn>();
+            TemplateStandIn* templates = templates_.get();
+            qmlRegisterSingletonType<TemplateStandIn>(
+                "com.corvane.quillane", 1, 0, "Template", [templates](QQmlEngine* e, QJSEngine*) {
+                    e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
+                    return templates;
+                });
             ProjectTest* test = test_.get();
             qmlRegisterSingletonType<ProjectTest>(
                 "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
@@ -89,13 +132,17 @@ public slots:
     void cleanupTestCase()
     {
         test_.reset();
+        templates_.reset();
         standIns_.reset();
+        messages_.reset();
     }
 
 private:
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<ProjectTest> test_;
+    std::unique_ptr<TemplateStandIn> templates_;
+    std::unique_ptr<Utils::MessageNotifyService> messages_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillane_project, Setup)

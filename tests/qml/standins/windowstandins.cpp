@@ -2,6 +2,7 @@
 
 #include "app/project/private/ProjectModel.h"
 #include "cataloguestandins.h"
+#include "projectstandin.h"
 
 #include "app/queue/QueuePresenter.h"
 #include "app/sample/SamplePresenter.h"
@@ -293,6 +294,7 @@ WindowStandIns::WindowStandIns()
     , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
     , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
+    , project_(std::make_unique<ProjectStandIn>(projects_.get()))
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -300,6 +302,7 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    project_.reset();
     samples_.reset();
     tools_.reset();
     docs_.reset();
@@ -357,6 +360,11 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
     qmlRegisterType<SdkStandInBase>("Quillane.WindowTest", 1, 0, "SdkStandInBase");
     registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
+}
+
+void WindowStandIns::registerProject()
+{
+    registerShared("com.corvane.quillane", "Project", project_.get());
 }
 
 void WindowStandIns::prepareEngine(QQmlEngine& engine)
