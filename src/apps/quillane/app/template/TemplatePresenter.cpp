@@ -136,6 +136,7 @@ void TemplatePresenter::reset()
     disconnect(registry_, nullptr, this, nullptr);
     disconnect(sdkRegistry_, nullptr, this, nullptr);
     versionModel_->clear();
+    versionRowIds_.clear();
     templateModel_->clear();
     categoryModel_->clear();
     clearTemplateCache();
@@ -245,8 +246,9 @@ void TemplatePresenter::addTemplateRow(const Pk::Template& value,
 
 void TemplatePresenter::addVersionRow(const Pk::TemplateVersion& version)
 {
-    if (versionModel_->contains(version.id))
+    if (versionRowIds_.contains(version.id))
         return;
+    versionRowIds_.insert(version.id);
     versionModel_->addVersion(version.id, version.name, version.version, version.dependencies,
                               Utils::sanitizeRichText(version.features), version.uncompressedSize,
                               registry_->contains(version.id));
@@ -540,7 +542,7 @@ void TemplatePresenter::onPackageAdded(const QByteArray& id)
     const Pk::TemplateRegistry::Entry entry = registry_->find(id);
     const Pk::Template& value = entry.package.first;
     const Pk::TemplateVersion& version = entry.package.second;
-    if (versionModel_->contains(id)) {
+    if (versionRowIds_.contains(id)) {
         versionModel_->setInstalled(id, true);
     } else {
         if (!categoryModel_->contains(value.topic))
@@ -564,6 +566,7 @@ void TemplatePresenter::onPackageRemoved(const QByteArray& id)
     }
     const QString name = versionModel_->templateNameOf(id);
     versionModel_->removeVersion(id);
+    versionRowIds_.remove(id);
     if (!findTemplate(name).name.isEmpty()) {
         refreshThumbnail(name);
         emit sdkModelChanged(name);
