@@ -105,18 +105,22 @@ TemplatePresenter::~TemplatePresenter()
 
 void TemplatePresenter::initialize()
 {
+    // Unique: a second sign-in without a sign-out between must not double every reaction.
+    const auto unique = Qt::UniqueConnection;
     connect(service_, &Pk::PackageService::installed, this,
-            &TemplatePresenter::onPackageInstalled);
+            &TemplatePresenter::onPackageInstalled, unique);
     connect(service_, &Pk::PackageService::uninstalled, this,
-            &TemplatePresenter::onPackageUninstalled);
-    connect(registry_, &Pk::TemplateRegistry::added, this, &TemplatePresenter::onPackageAdded);
-    connect(registry_, &Pk::TemplateRegistry::removed, this, &TemplatePresenter::onPackageRemoved);
+            &TemplatePresenter::onPackageUninstalled, unique);
+    connect(registry_, &Pk::TemplateRegistry::added, this, &TemplatePresenter::onPackageAdded,
+            unique);
+    connect(registry_, &Pk::TemplateRegistry::removed, this, &TemplatePresenter::onPackageRemoved,
+            unique);
     const QList<QByteArray> templateIds = registry_->entries().keys();
     for (const QByteArray& id : templateIds)
         onPackageAdded(id);
-    connect(sdkRegistry_, &Pk::SdkRegistry::added, this, &TemplatePresenter::onSdkAdded);
+    connect(sdkRegistry_, &Pk::SdkRegistry::added, this, &TemplatePresenter::onSdkAdded, unique);
     connect(sdkRegistry_, &Pk::SdkRegistry::aboutToBeRemoved, this,
-            &TemplatePresenter::onSdkAboutToBeRemoved);
+            &TemplatePresenter::onSdkAboutToBeRemoved, unique);
     const QList<QByteArray> sdkIds = sdkRegistry_->entries().keys();
     for (const QByteArray& id : sdkIds)
         onSdkAdded(id);
