@@ -44,7 +44,8 @@ QVector<Pk::Template> catalogue()
             v.name = t.name;
             v.version = QStringLiteral("2.%1.0.0_%2").arg(j).arg(i % 7);
             v.id = "template_" + t.name.toUtf8() + v.version.toUtf8() + "linux";
-            v.dependencies = QStringList { sdkVersion(j), sdkVersion(j + Versions), sdkVersion(j + 2 * Versions) };
+            v.dependencies = QStringList { sdkVersion(j), sdkVersion(j + Versions),
+                                           sdkVersion(j + 2 * Versions) };
             v.api = QStringList { QStringLiteral("cmakecpp"), QStringLiteral("vs2015cpp") };
             v.features = QStringLiteral("<i>features</i>");
             t.versions << v;
@@ -85,8 +86,8 @@ private slots:
         sdkRegistry_ = std::make_unique<Pk::SdkRegistry>(inst_->fs.get(), inst_->config.get(),
                                                          QStringLiteral("sdk/installed"));
         provider_ = std::make_unique<Pk::TemplateProvider>(nullptr);
-        service_ = std::make_unique<Pk::TemplateService>(inst_->fs.get(), inst_->config.get(),
-                                                         nullptr);
+        service_
+            = std::make_unique<Pk::TemplateService>(inst_->fs.get(), inst_->config.get(), nullptr);
         registry_ = std::make_unique<Pk::TemplateRegistry>(inst_->fs.get(), inst_->config.get(),
                                                            QStringLiteral("template/installed"));
         for (int i = 0; i < Sdks; ++i) {

@@ -447,9 +447,8 @@ std::optional<QByteArray> buildTemplate(const QString& folder, const TemplateOpt
 {
     bool ok = writeManifest(folder, templateManifest(options));
     if (ok && !options.cardImage.isEmpty()) {
-        const QString path = Fs::joinParts(
-            { QDir(folder).absolutePath(), QStringLiteral(".meta"), QStringLiteral("images"),
-              options.cardImage });
+        const QString path = Fs::joinParts({ QDir(folder).absolutePath(), QStringLiteral(".meta"),
+                                             QStringLiteral("images"), options.cardImage });
         QImage picture(64, 36, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv(int(qHash(options.name) % 360), 110, 200));
         ok = makeDir(Fs::parentPath(path)) && picture.save(path, "PNG");

@@ -18,10 +18,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
-#include <QUuid>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -210,39 +210,39 @@ private slots:
                                 QStringLiteral("vr"), QStringLiteral("aviation_fixedwing"),
                                 QStringLiteral("harbour_pilot") }));
         // Only this system's versions: vr's first page holds two of four.
-        QCOMPARE(TestSupport::byteArrayColumn(*s.versions(QStringLiteral("vr")),
-                                              VersionModel::IdRole),
-                 (QByteArrayList { vrFirst, "template_vr2.21.0.0_2linux" }));
+        QCOMPARE(
+            TestSupport::byteArrayColumn(*s.versions(QStringLiteral("vr")), VersionModel::IdRole),
+            (QByteArrayList { vrFirst, "template_vr2.21.0.0_2linux" }));
         // Markup in a title stays as it came (the views show it as plain text); the description
         // and the features text are cleaned for rich text.
         const QByteArray vr = "vr";
         QCOMPARE(TestSupport::dataOfKey(*s.templates(), Roles::NameRole, vr, Roles::TitleRole)
                      .toString(),
                  QStringLiteral("VR <i>Tour</i>"));
-        QCOMPARE(
-            TestSupport::dataOfKey(*s.templates(), Roles::NameRole, vr, Roles::DescriptionRole)
-                .toString(),
-            QStringLiteral("A walk through a <b>virtual</b> hangar."));
+        QCOMPARE(TestSupport::dataOfKey(*s.templates(), Roles::NameRole, vr, Roles::DescriptionRole)
+                     .toString(),
+                 QStringLiteral("A walk through a <b>virtual</b> hangar."));
         QCOMPARE(s.presenter.getTemplateDescription(QStringLiteral("vr")),
                  QStringLiteral("A walk through a <b>virtual</b> hangar."));
         // The card image is the catalogue's address, on the stand-in.
-        const QUrl card(TestSupport::dataOfKey(*s.templates(), Roles::NameRole, vr,
-                                               Roles::ThumbnailRole)
-                            .toString());
+        const QUrl card(
+            TestSupport::dataOfKey(*s.templates(), Roles::NameRole, vr, Roles::ThumbnailRole)
+                .toString());
         QCOMPARE(card.host(), QStringLiteral("127.0.0.1"));
         QVERIFY(card.path().endsWith(QLatin1String("/vr.png")));
         // The API column names what this system builds, in the keys' order.
-        QCOMPARE(TestSupport::dataOfKey(*s.templates(), Roles::NameRole, "empty_cpp",
-                                        Roles::ApiRole)
-                     .toString(),
-                 QStringLiteral("C++ (CMake), C++ (GNU Make)"));
+        QCOMPARE(
+            TestSupport::dataOfKey(*s.templates(), Roles::NameRole, "empty_cpp", Roles::ApiRole)
+                .toString(),
+            QStringLiteral("C++ (CMake), C++ (GNU Make)"));
         QCOMPARE(s.presenter.getTemplateId(QStringLiteral("empty_cpp"), QStringLiteral("2.20.0")),
                  QStringLiteral("template_empty_cpp2.20.0.0_1linux"));
         QVERIFY(s.presenter.getTemplateId(QStringLiteral("empty_cpp"), QStringLiteral("2.14.0"))
                     .isEmpty());
         QCOMPARE(s.presenter.getVersionList(QStringLiteral("empty_csharp")),
                  (QStringList { QStringLiteral("2.21.0"), QStringLiteral("2.22.0.2") }));
-        QCOMPARE(s.presenter.getTemplateName(QByteArray(vrFirst)), QStringLiteral("VR <i>Tour</i>"));
+        QCOMPARE(s.presenter.getTemplateName(QByteArray(vrFirst)),
+                 QStringLiteral("VR <i>Tour</i>"));
         QCOMPARE(s.presenter.getTemplateVersion(vrFirst), QStringLiteral("2.21.0.0_3"));
         QCOMPARE(s.presenter.getTemplateSize(vrFirst),
                  qulonglong(s.templateProvider.findVersion(vrFirst)->size));
@@ -276,7 +276,8 @@ private slots:
         } else {
             s.presenter.onTemplatesResponseReceived(QVector<Pk::Template> {
                 record(QStringLiteral("hollow"), QStringLiteral("vr"), {}) });
-            QCOMPARE(asserts.conditions(), QStringList { QStringLiteral("!value.versions.isEmpty()") });
+            QCOMPARE(asserts.conditions(),
+                     QStringList { QStringLiteral("!value.versions.isEmpty()") });
         }
         QCOMPARE(TestSupport::stringColumn(*s.templates(), Roles::NameRole),
                  QStringList { QStringLiteral("kept") });
@@ -487,10 +488,10 @@ private slots:
         QVERIFY(FixtureSdk::buildTemplate(
             parent + QStringLiteral("/one"),
             templatePackage(QStringLiteral("own_one"), QStringLiteral("2.21.0.0_1"))));
-        QVERIFY(FixtureSdk::buildTemplate(
-            parent + QStringLiteral("/two"),
-            templatePackage(QStringLiteral("own_two"), QStringLiteral("2.21.0.0_1"),
-                            QStringLiteral("training"))));
+        QVERIFY(FixtureSdk::buildTemplate(parent + QStringLiteral("/two"),
+                                          templatePackage(QStringLiteral("own_two"),
+                                                          QStringLiteral("2.21.0.0_1"),
+                                                          QStringLiteral("training"))));
         QVERIFY(QDir().mkpath(parent + QStringLiteral("/broken")));
         QFile broken(parent + QStringLiteral("/broken/manifest"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -542,13 +543,13 @@ private slots:
         Session s(++counter_, rest());
         QVERIFY(s.signIn());
         FixtureSdk::Options first = sdkOptions(QStringLiteral("2.20.0"), 58);
-        first.templatePackages
-            << qMakePair(QStringLiteral("a"),
-                         templatePackage(QStringLiteral("carried_a"), QStringLiteral("2.20.0.0_1")));
+        first.templatePackages << qMakePair(
+            QStringLiteral("a"),
+            templatePackage(QStringLiteral("carried_a"), QStringLiteral("2.20.0.0_1")));
         FixtureSdk::Options second = sdkOptions(QStringLiteral("2.20.0.1"), 58);
-        second.templatePackages
-            << qMakePair(QStringLiteral("b"),
-                         templatePackage(QStringLiteral("carried_b"), QStringLiteral("2.20.0.1_1")));
+        second.templatePackages << qMakePair(
+            QStringLiteral("b"),
+            templatePackage(QStringLiteral("carried_b"), QStringLiteral("2.20.0.1_1")));
         const QByteArray a = s.addSdk(QStringLiteral("sdk-2.20.0"), first);
         const QByteArray b = s.addSdk(QStringLiteral("sdk-2.20.0.1"), second);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
@@ -595,17 +596,19 @@ private slots:
             FixtureSdk::Options options = sdkOptions(QStringLiteral("2.21.0"), 58);
             options.internalId = id;
             options.templatePackages << qMakePair(
-                QStringLiteral("t"), templatePackage(QStringLiteral("shared"),
-                                                     QStringLiteral("2.21.0.0_1")));
+                QStringLiteral("t"),
+                templatePackage(QStringLiteral("shared"), QStringLiteral("2.21.0.0_1")));
             return options;
         };
         const QByteArray first = s.addSdk(QStringLiteral("first"), carrying("sdk_first_linux"));
         const QByteArray second = s.addSdk(QStringLiteral("second"), carrying("sdk_second_linux"));
         const QByteArray shared = "template_shared2.21.0.0_1linux";
-        QVERIFY(s.templateRegistry.find(shared).path.startsWith(s.inst.path(QStringLiteral("first/"))));
+        QVERIFY(
+            s.templateRegistry.find(shared).path.startsWith(s.inst.path(QStringLiteral("first/"))));
         QVERIFY(s.sdkRegistry.remove(first));
         QVERIFY(s.templateRegistry.contains(shared));
-        QVERIFY(s.templateRegistry.find(shared).path.startsWith(s.inst.path(QStringLiteral("second/"))));
+        QVERIFY(s.templateRegistry.find(shared).path.startsWith(
+            s.inst.path(QStringLiteral("second/"))));
         QVERIFY(s.sdkRegistry.contains(second));
     }
 
@@ -615,7 +618,8 @@ private slots:
         QVERIFY(s.signIn());
         FixtureSdk::Options options = sdkOptions(QStringLiteral("2.20.0"), 57);
         options.templatePackages << qMakePair(
-            QStringLiteral("t"), templatePackage(QStringLiteral("old"), QStringLiteral("2.20.0.0_1")));
+            QStringLiteral("t"),
+            templatePackage(QStringLiteral("old"), QStringLiteral("2.20.0.0_1")));
         const QByteArray sdk = s.addSdk(QStringLiteral("old"), options);
         QVERIFY(s.templateRegistry.contains("template_old2.20.0.0_1linux"));
         QVERIFY(!s.presenter.areTemplatesSupported(sdk));
@@ -685,9 +689,8 @@ private slots:
         Session s(++counter_, rest());
         QVERIFY(s.signIn());
         QStringList files;
-        s.presenter.forEachTemplateImage(QStringLiteral("2.20.0"), [&](const QUrl& url) {
-            files << url.fileName();
-        });
+        s.presenter.forEachTemplateImage(QStringLiteral("2.20.0"),
+                                         [&](const QUrl& url) { files << url.fileName(); });
         QCOMPARE(files, QStringList { QStringLiteral("empty_cpp.png") });
     }
 
@@ -742,14 +745,13 @@ private slots:
             << QStringList { "release", "development", "release" } << "both"
             << QStringList { "gnumakecpp", "vs2015cpp" }
             << QList<int> { bin(Pr::BinType::Release), bin(Pr::BinType::Dev),
-                              bin(Pr::BinType::Release) }
+                            bin(Pr::BinType::Release) }
             << QList<int> { prec(Pr::Precision::Float), prec(Pr::Precision::Double) }
             << QList<int> { api(Pr::AppApi::Cpp_Vs2015) }
             << QList<int> { api(Pr::AppApi::Cpp_GnuMake) };
         QTest::newRow("unparsable keys")
             << QStringList { "fast" } << "half" << QStringList { "cobol" }
-            << QList<int> { bin(Pr::BinType::Dev) }
-            << QList<int> { prec(Pr::Precision::Double) }
+            << QList<int> { bin(Pr::BinType::Dev) } << QList<int> { prec(Pr::Precision::Double) }
             << QList<int> { api(Pr::AppApi::Cs_Dnc) } << QList<int> { api(Pr::AppApi::Cs_Dnc) };
         QTest::newRow("float, C# for the framework")
             << QStringList {} << "float" << QStringList { "vscs", "csdnc" } << QList<int> {}
@@ -772,8 +774,8 @@ private slots:
         v.binaryTypes = binaries;
         v.precision = precision;
         v.api = apis;
-        s.presenter.onTemplatesResponseReceived(
-            QVector<Pk::Template> { record(QStringLiteral("opts"), QStringLiteral("base"), { v }) });
+        s.presenter.onTemplatesResponseReceived(QVector<Pk::Template> {
+            record(QStringLiteral("opts"), QStringLiteral("base"), { v }) });
         std::unique_ptr<QAbstractItemModel> bins(s.presenter.getBinariesTypeModel(v.id));
         std::unique_ptr<QAbstractItemModel> precisions(s.presenter.getPrecisionModel(v.id));
         QCOMPARE(keys<Pr::BinType>(bins.get()), binaryKeys);
@@ -796,8 +798,10 @@ private slots:
             << QStringList { "gnumakecpp", "vs2015cpp" } << "C++ (Visual Studio 2015+)"
             << "C++ (GNU Make)";
         QTest::newRow("unknown keys skipped")
-            << QStringList { "cobol", "cmakecpp", "" } << "C++ (CMake)" << "C++ (CMake)";
-        QTest::newRow("none") << QStringList {} << "" << "";
+            << QStringList { "cobol", "cmakecpp", "" } << "C++ (CMake)"
+            << "C++ (CMake)";
+        QTest::newRow("none") << QStringList {} << ""
+                              << "";
     }
 
     void apiText()
@@ -814,15 +818,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("inside");
-        QTest::newRow("below") << "/sdks/sdk-2.20.0/templates/a" << "/sdks/sdk-2.20.0" << true;
-        QTest::newRow("folder with a separator")
-            << "/sdks/sdk-2.20.0/templates/a" << "/sdks/sdk-2.20.0/" << true;
-        QTest::newRow("sibling with a longer name")
-            << "/sdks/sdk-2.20.0.1/templates/a" << "/sdks/sdk-2.20.0" << false;
-        QTest::newRow("the folder itself") << "/sdks/sdk-2.20.0" << "/sdks/sdk-2.20.0" << false;
-        QTest::newRow("windows separators")
-            << "C:\\sdks\\sdk-2.20.0\\templates\\a" << "C:\\sdks\\sdk-2.20.0" << true;
-        QTest::newRow("no folder") << "/a" << "" << false;
+        QTest::newRow("below") << "/sdks/sdk-2.20.0/templates/a"
+                               << "/sdks/sdk-2.20.0" << true;
+        QTest::newRow("folder with a separator") << "/sdks/sdk-2.20.0/templates/a"
+                                                 << "/sdks/sdk-2.20.0/" << true;
+        QTest::newRow("sibling with a longer name") << "/sdks/sdk-2.20.0.1/templates/a"
+                                                    << "/sdks/sdk-2.20.0" << false;
+        QTest::newRow("the folder itself") << "/sdks/sdk-2.20.0"
+                                           << "/sdks/sdk-2.20.0" << false;
+        QTest::newRow("windows separators") << "C:\\sdks\\sdk-2.20.0\\templates\\a"
+                                            << "C:\\sdks\\sdk-2.20.0" << true;
+        QTest::newRow("no folder") << "/a"
+                                   << "" << false;
     }
 
     void insideSdkFolder()
@@ -862,7 +869,8 @@ private slots:
             << "2.16.0.0_1";
         QTest::newRow("the newest supporting one wins")
             << QStringList { "2.16.0.0_1@2.17.0", "2.17.0.0_2@2.17.0", "2.16.0.0_4@2.17.0" }
-            << "2.15.0.0_3" << "2.17.0.0_2";
+            << "2.15.0.0_3"
+            << "2.17.0.0_2";
         QTest::newRow("none newer: the old version stays")
             << QStringList { "2.15.0.0_3@2.15.0", "2.17.0.0_2@2.18.0" } << "2.15.0.0_3"
             << "2.15.0.0_3";
@@ -909,22 +917,21 @@ private slots:
         QFETCH(Pr::AppApi, api);
         QFETCH(QString, name);
         Session s(++counter_, rest());
-        const QByteArray sdk = s.addSdk(QStringLiteral("sdk"), sdkOptions(QStringLiteral("2.21.0"), 58));
+        const QByteArray sdk
+            = s.addSdk(QStringLiteral("sdk"), sdkOptions(QStringLiteral("2.21.0"), 58));
         QVERIFY(!sdk.isEmpty());
         s.presenter.initialize();
-        const auto mapping = Pr::SdkMeta::defaultTemplate(58, appTemplates.size() == 2
-                                                              ? Pr::AppTemplate::IgVr
-                                                              : appTemplates.first(),
-                                                          api);
+        const auto mapping = Pr::SdkMeta::defaultTemplate(
+            58, appTemplates.size() == 2 ? Pr::AppTemplate::IgVr : appTemplates.first(), api);
         QVERIFY(mapping);
         QCOMPARE(mapping->templateName, name);
         QCOMPARE(s.presenter.getTemplateName(sdk, appTemplates, api), mapping->title);
         // Installed, then known: the best version of that name for the SDK's version.
-        s.presenter.onTemplatesResponseReceived(QVector<Pk::Template> {
-            record(name, QStringLiteral("base"),
-                   { version(name, QStringLiteral("2.21.0.0_1"), { QStringLiteral("2.21.0") }),
-                     version(name, QStringLiteral("2.21.0.0_2"), { QStringLiteral("2.21.0") }),
-                     version(name, QStringLiteral("2.22.0.0_1"), { QStringLiteral("2.22.0") }) }) });
+        s.presenter.onTemplatesResponseReceived(QVector<Pk::Template> { record(
+            name, QStringLiteral("base"),
+            { version(name, QStringLiteral("2.21.0.0_1"), { QStringLiteral("2.21.0") }),
+              version(name, QStringLiteral("2.21.0.0_2"), { QStringLiteral("2.21.0") }),
+              version(name, QStringLiteral("2.22.0.0_1"), { QStringLiteral("2.22.0") }) }) });
         QCOMPARE(s.presenter.getTemplateVersion(
                      s.presenter.findTemplateIdToUpgradeOn(sdk, appTemplates, api)),
                  QStringLiteral("2.21.0.0_2"));
@@ -951,7 +958,8 @@ private slots:
     {
         Session s(++counter_, rest());
         TestSupport::SoftAssertSpy asserts;
-        QVERIFY(s.presenter.getTemplateName(QByteArray("sdk"), {}, Pr::AppApi::Cpp_CMake).isEmpty());
+        QVERIFY(
+            s.presenter.getTemplateName(QByteArray("sdk"), {}, Pr::AppApi::Cpp_CMake).isEmpty());
         QVERIFY(s.presenter
                     .findTemplateIdToUpgradeOn(QByteArray(), { Pr::AppTemplate::Empty },
                                                Pr::AppApi::Cpp_CMake)
@@ -973,7 +981,8 @@ private slots:
         Session s(++counter_, rest());
         QVERIFY(s.signIn());
         const quint16 v = 58;
-        const QByteArray sdk = s.addSdk(QStringLiteral("sdk"), sdkOptions(QStringLiteral("2.21.0"), v));
+        const QByteArray sdk
+            = s.addSdk(QStringLiteral("sdk"), sdkOptions(QStringLiteral("2.21.0"), v));
         QVERIFY(s.presenter.areTemplatesSupported(sdk));
         const QVector<Pr::SdkMeta::PluginInfo> plugins
             = Pr::SdkMeta::plugins(v, Pr::Edition::Caldrin);
@@ -987,8 +996,8 @@ private slots:
         QCOMPARE(s.presenter.getTemplatePlugins(tv.id, sdk), QStringList { plugins.at(1).name });
 
         // Ticked: the version's plugins, then the chosen ones, each once.
-        std::unique_ptr<QAbstractItemModel> model(s.presenter.getPluginModel(
-            tv.id, sdk, { plugins.at(0).name, plugins.at(1).name }));
+        std::unique_ptr<QAbstractItemModel> model(
+            s.presenter.getPluginModel(tv.id, sdk, { plugins.at(0).name, plugins.at(1).name }));
         QVERIFY(model);
         QAbstractItemModelTester tester(model.get(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);

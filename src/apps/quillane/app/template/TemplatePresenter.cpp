@@ -107,8 +107,8 @@ void TemplatePresenter::initialize()
 {
     // Unique: a second sign-in without a sign-out between must not double every reaction.
     const auto unique = Qt::UniqueConnection;
-    connect(service_, &Pk::PackageService::installed, this,
-            &TemplatePresenter::onPackageInstalled, unique);
+    connect(service_, &Pk::PackageService::installed, this, &TemplatePresenter::onPackageInstalled,
+            unique);
     connect(service_, &Pk::PackageService::uninstalled, this,
             &TemplatePresenter::onPackageUninstalled, unique);
     connect(registry_, &Pk::TemplateRegistry::added, this, &TemplatePresenter::onPackageAdded,
@@ -163,8 +163,7 @@ void TemplatePresenter::forEachTemplateImage(const QString& sdkVersion,
 
 // ---- catalogue --------------------------------------------------------------------------------
 
-void TemplatePresenter::onTemplatesResponseReceived(
-    const Pk::Result<QVector<Pk::Template>>& result)
+void TemplatePresenter::onTemplatesResponseReceived(const Pk::Result<QVector<Pk::Template>>& result)
 {
     templates_ = result ? *result : QVector<Pk::Template>();
     templateIndex_.clear();
