@@ -227,6 +227,61 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>L’emplacement cible du projet n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Un plugin portant le nom et l’éditeur indiqués existe déjà.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>Fichiers C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>Fichiers VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>Fichiers .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>format non valide, essayez de mettre à jour SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>ce projet est déjà ajouté</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>code d’erreur %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Impossible d’importer le projet &lt;b&gt;%1&lt;/b&gt; : %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Impossible d’ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Impossible d’exécuter le projet</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Échec de l’importation du projet</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>
