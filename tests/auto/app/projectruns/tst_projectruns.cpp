@@ -117,6 +117,7 @@ private slots:
 
     void runsWithGivenSettings_data();
     void runsWithGivenSettings();
+    void failedSaveStillRuns();
     void failedStartIsExplained_data();
     void failedStartIsExplained();
     void ideSettingsFromTheView_data();
@@ -389,6 +390,30 @@ void tst_ProjectRuns::runsWithGivenSettings()
     const int option = started->arguments.indexOf(QStringLiteral("-extra_arg"));
     QVERIFY2(option >= 0 && started->arguments.value(option + 1) == QStringLiteral("7"),
              qPrintable(started->arguments.join(QLatin1Char('|'))));
+    QCOMPARE(shown_->count(), 0);
+}
+
+// Settings that cannot be remembered still apply to the start the user asked for.
+void tst_ProjectRuns::failedSaveStillRuns()
+{
+    const QString name = QStringLiteral("Fixture");
+    const QString id = addLinuxProject(name);
+    QVERIFY(!id.isEmpty());
+    const QString program = projectBin(name, QStringLiteral("Fixture_x64d"));
+    QVERIFY(FixtureSdk::writeStandInProgram(program));
+    // Saving reads the file's list of files first: without the file nothing can be saved.
+    QVERIFY(QFile::remove(path(name + QStringLiteral("/Fixture.project"))));
+    QSignalSpy updated(manager_.get(), &Pr::ProjectManager::updated);
+
+    Pr::RunSettings settings;
+    settings.debug = true;
+    const QString record = nextRecord();
+    presenter_->runProject(id, settings, true);
+
+    QCOMPARE(updated.count(), 0);
+    const std::optional<StandInRecord> started = waitForRecord(record);
+    QVERIFY2(started, "the start was given up with the save");
+    QCOMPARE(started->program, program);
     QCOMPARE(shown_->count(), 0);
 }
 
@@ -989,6 +1014,7 @@ void tst_ProjectRuns::queuedCreationTakesItsName()
     const QString location = path(QStringLiteral("queued"));
     QVERIFY(QDir().mkpath(location));
     Pr::Config config;
+    config.id = QStringLiteral("id-queued");
     config.name = QStringLiteral("Game");
     config.path = Fs::join(location, config.name);
     config.sdkId = linuxSdkId.toUtf8();
@@ -1011,7 +1037,8 @@ void tst_ProjectRuns::queuedCreationTakesItsName()
                                                QStringLiteral("Game")),
              QStringLiteral("Game"));
 
-    // The creation runs to its end before the services go.
+    // The creation is called off and ends before the services go.
+    tasks_->cancelProjectTask(config.id);
     QTRY_VERIFY_WITH_TIMEOUT(!creator_->isBeingCreated(QStringLiteral("Game"), location), 60000);
 }
 
