@@ -229,6 +229,66 @@
 <context>
     <name>App::ProjectPresenter</name>
     <message>
+        <source>Content Migration Log</source>
+        <translation>سجل ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>سجل ترحيل الشيفرة المصدرية</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>سجل ترحيل القالب</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>فشلت عملية المشروع</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>تعذّر إكمال العملية على المشروع &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>فشل النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>فشل النسخ الاحتياطي للمشروع &lt;b&gt;%1&lt;/b&gt; إلى %2. لم يتغيّر المشروع.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>أُلغي إنشاء المشروع</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>كان المجلد %1 يحتوي على ملفات قبل إنشاء المشروع، لذا تم الاحتفاظ به. احذف ما لا تحتاجه يدويًا.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>تعذّرت الترقية إلى مشروع متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>لا تتوفر Corvane SDK %1 لهذا النظام.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>تعذّرت إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>فشلت إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>فشلت إعادة تسمية المشروع</translation>
+    </message>
+    <message>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>

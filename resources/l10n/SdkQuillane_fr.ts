@@ -229,6 +229,66 @@
 <context>
     <name>App::ProjectPresenter</name>
     <message>
+        <source>Content Migration Log</source>
+        <translation>Journal de migration du contenu</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>Journal de migration des sources</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>Journal de migration du modèle</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>Échec de l&apos;opération sur le projet</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>L&apos;opération sur le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être menée à bien.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>La sauvegarde du projet &lt;b&gt;%1&lt;/b&gt; dans %2 a échoué. Le projet n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>Création du projet annulée</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>Le dossier %1 contenait déjà des fichiers avant la création du projet ; il a donc été conservé. Supprimez manuellement ce dont vous n&apos;avez pas besoin.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Impossible de passer en multi-OS</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>Aucun Corvane SDK %1 n&apos;est disponible pour ce système.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Impossible de supprimer la prise en charge multi-OS</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>Le SDK avec lequel ce projet a été créé n&apos;est pas installé : %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>Impossible de renommer le projet</translation>
+    </message>
+    <message>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>

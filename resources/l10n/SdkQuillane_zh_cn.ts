@@ -229,6 +229,66 @@
 <context>
     <name>App::ProjectPresenter</name>
     <message>
+        <source>Content Migration Log</source>
+        <translation>内容迁移日志</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>源代码迁移日志</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>模板迁移日志</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>项目操作失败</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>无法完成对项目 &lt;b&gt;%1&lt;/b&gt; 的操作。</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>将项目 &lt;b&gt;%1&lt;/b&gt; 备份到 %2 失败。项目未被更改。</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>已取消创建项目</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>文件夹 %1 在创建项目之前已包含文件，因此已保留。请手动删除不需要的内容。</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>无法升级为跨操作系统</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>此操作系统没有可用的 Corvane SDK %1。</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>无法移除跨操作系统支持</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>创建此项目所用的 SDK 未安装：%1。</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>重命名失败</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>重命名项目失败</translation>
+    </message>
+    <message>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有您的项目 %1</translation>
     </message>
