@@ -756,13 +756,14 @@ void tst_ProjectRuns::crossOsUpgradeSdkInfo_data()
     QTest::addColumn<Pr::Edition>("edition");
     QTest::addColumn<bool>("found");
     QTest::addColumn<bool>("installed");
-    QTest::addColumn<QString>("name"); // "installed": the installed SDK's
+    QTest::addColumn<QString>("name"); // "installed": the installed SDK's; else the catalogue id
     QTest::addColumn<quint64>("size");
 
     QTest::newRow("installed here") << "2.20.0" << Pr::Edition::Brenna << true << true
                                     << "installed" << quint64(0);
     QTest::newRow("offered for this OS")
-        << "2.21.0" << Pr::Edition::Caldrin << true << false << "Caldrin" << quint64(20480);
+        << "2.21.0" << Pr::Edition::Caldrin << true << false << "sdk_caldrin_bin_linux-2.21.0"
+        << quint64(20480);
     QTest::newRow("nowhere") << "9.9.9" << Pr::Edition::Tamsel << false << false << ""
                              << quint64(0);
 }
@@ -791,7 +792,13 @@ void tst_ProjectRuns::crossOsUpgradeSdkInfo()
     const Pr::CrossOsSdkInfo info = presenter_->crossOsUpgradeSdkInfo(project.id);
     QCOMPARE(info.found, found);
     QCOMPARE(info.installed, installed);
-    QCOMPARE(info.name, name == QLatin1String("installed") ? sdk_.name : name);
+    QString expectedName;
+    if (name == QLatin1String("installed"))
+        expectedName = sdk_.name;
+    else if (!name.isEmpty())
+        expectedName = sdkProvider_->find(name.toUtf8()).value_or(Pk::Sdk()).name;
+    QVERIFY(!found || !expectedName.isEmpty());
+    QCOMPARE(info.name, expectedName);
     QCOMPARE(info.version, found ? version : QString());
     QCOMPARE(info.size, size);
 
