@@ -29,6 +29,7 @@
 #include "testsupport/packageservices.h"
 #include "testsupport/restclient.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -56,6 +57,17 @@ public:
     void openWithSystemHandler(const QString& path) override { opened.append(path); }
 
     QStringList opened;
+};
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 struct Message
@@ -135,6 +147,10 @@ private slots:
     void crossOsUpgradeSdkInfo_data();
     void crossOsUpgradeSdkInfo();
     void hostSdkQueries();
+    void foreignOsOnEitherHost_data();
+    void foreignOsOnEitherHost();
+    void packageQueries();
+    void openProjectFolder();
 
     void availableFeatures_data();
     void availableFeatures();
@@ -844,6 +860,85 @@ void tst_ProjectRuns::hostSdkQueries()
     QVERIFY(presenter_->getProject(QStringLiteral("nope")).id.isEmpty());
     QCOMPARE(presenter_->getProjectPath(project.id), path(QStringLiteral("Cross")));
     QCOMPARE(presenter_->getProjectPath(QString()), QString());
+}
+
+// The OS named to the user is the first other one whose configuration holds an SDK.
+void tst_ProjectRuns::foreignOsOnEitherHost_data()
+{
+    QTest::addColumn<Utils::OsType>("host");
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("linux");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("linux host, made on windows") << Utils::Linux << true << false << "windows";
+    QTest::newRow("linux host, no SDK") << Utils::Linux << false << false << "other (3)";
+    QTest::newRow("windows host, made on linux") << Utils::Win << false << true << "linux";
+    QTest::newRow("windows host, cross-OS") << Utils::Win << true << true << "linux";
+    QTest::newRow("windows host, windows only") << Utils::Win << true << false << "other (3)";
+}
+
+void tst_ProjectRuns::foreignOsOnEitherHost()
+{
+    QFETCH(Utils::OsType, host);
+    QFETCH(bool, windows);
+    QFETCH(bool, linux);
+    QFETCH(QString, text);
+    Pr::Project project;
+    if (windows)
+        project.osSdk(Utils::Win).sdk = sdkRecord(QStringLiteral("sdk_w"), "2.20.0",
+                                                  Pr::Edition::Brenna);
+    if (linux)
+        project.osSdk(Utils::Linux).sdk = sdk_;
+    QCOMPARE(QString::fromLatin1(Utils::osTypeToString(App::Private::foreignOs(project, host))),
+             text);
+}
+
+void tst_ProjectRuns::packageQueries()
+{
+    FixtureSdk::AddonOptions options;
+    options.name = QStringLiteral("radar");
+    const std::optional<QByteArray> built
+        = FixtureSdk::buildAddon(path(QStringLiteral("addons/radar")), options);
+    QVERIFY(built);
+    const auto addonId = registries_->addons->add(path(QStringLiteral("addons/radar")));
+    QVERIFY(addonId);
+
+    const QVariant found = presenter_->findAddon(QString::fromUtf8(*addonId));
+    QVERIFY(found.canConvert<Pr::Addon>());
+    QCOMPARE(found.value<Pr::Addon>().id, QString::fromUtf8(*addonId));
+    QVERIFY(!presenter_->findAddon(QStringLiteral("addon_missing")).isValid());
+
+    Pr::Project project;
+    Pr::Addon first;
+    first.id = QStringLiteral("b");
+    Pr::Addon second;
+    second.id = QStringLiteral("a");
+    project.settings.addons = { first, second };
+    Pr::Asset asset;
+    asset.id = QStringLiteral("asset");
+    project.settings.assets = { asset };
+    const QVariantList addons = presenter_->getProjectAddons(project);
+    QCOMPARE(addons.size(), 2);
+    QCOMPARE(addons.at(0).value<Pr::Addon>().id, QStringLiteral("b"));
+    QCOMPARE(addons.at(1).value<Pr::Addon>().id, QStringLiteral("a"));
+    const QVariantList assets = presenter_->getProjectAssets(project);
+    QCOMPARE(assets.size(), 1);
+    QCOMPARE(assets.at(0).value<Pr::Asset>().id, QStringLiteral("asset"));
+
+    QCOMPARE(presenter_->getSdkById(linuxSdkId).path, sdk_.path);
+    QVERIFY(presenter_->getSdkById(QStringLiteral("sdk_missing")).id.isEmpty());
+    QVERIFY(presenter_->getDemoById(QStringLiteral("demo_missing")).id.isEmpty());
+}
+
+void tst_ProjectRuns::openProjectFolder()
+{
+    UrlSink urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    const QString id = addLinuxProject(QStringLiteral("Opened"));
+    QVERIFY(!id.isEmpty());
+    presenter_->openProjectFolder(id);
+    presenter_->openProjectFolder(QStringLiteral("id-unknown"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(urls.opened, QList<QUrl> { QUrl::fromLocalFile(path(QStringLiteral("Opened"))) });
 }
 
 void tst_ProjectRuns::availableFeatures_data()
