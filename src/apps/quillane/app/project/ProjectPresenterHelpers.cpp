@@ -2,6 +2,7 @@
 
 #include "fs/paths.h"
 #include "project/core/types.h"
+#include "project/rules.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -17,6 +18,11 @@ namespace {
 constexpr quint16 packedDataVersion = 60;
 
 } // namespace
+
+bool check_run_allowed(const Pr::Project& project)
+{
+    return Pr::isRunAllowed(Pr::crossOsState(project));
+}
 
 const QStringList& demoMountFolders()
 {

@@ -18,6 +18,9 @@ struct Sdk;
 
 namespace App::Private {
 
+// Whether the project may run, or be configured, on this OS; named as soft asserts print it.
+bool check_run_allowed(const Pr::Project& project);
+
 // The engine data folders a demo mounts from the SDK, in the order their files are written.
 const QStringList& demoMountFolders();
 // The SDK's packed archive of a data folder ("data/<folder>.cvp"); SDKs read it from 60 on.

@@ -38,11 +38,7 @@ namespace App {
 
 namespace {
 
-// Named as the soft asserts below print it.
-bool check_run_allowed(const Pr::Project& project)
-{
-    return Pr::isRunAllowed(Pr::crossOsState(project));
-}
+using Private::check_run_allowed;
 
 // The stored project with the caller's change, when it may run on this OS. A remembered change
 // is saved first; a file that cannot be written must not keep the user from running the project.
