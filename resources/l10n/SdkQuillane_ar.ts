@@ -288,6 +288,58 @@
         <source>Failed to rename project</source>
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>موقع المشروع الهدف غير متاح.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>ملفات C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>ملفات VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>ملفات .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>تنسيق غير صالح، حاول تحديث SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>هذا المشروع مضاف بالفعل</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>رمز الخطأ %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>تعذّر استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>فشل استيراد المشروع</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -288,6 +288,58 @@
         <source>Failed to rename project</source>
         <translation>Das Projekt konnte nicht umbenannt werden</translation>
     </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>Sie haben bereits das Projekt %1 an diesem Ort</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++-Dateien</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code-Dateien</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj-Dateien</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>ungültiges Format, versuchen Sie, SDK Quillane zu aktualisieren</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>dieses Projekt wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Projektimport fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

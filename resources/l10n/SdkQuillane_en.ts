@@ -288,6 +288,58 @@
         <source>Failed to rename project</source>
         <translation>Failed to rename project</translation>
     </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>You already have project %1 in this location</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Target project location is unavailable.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>A plugin with the name and vendor you provided already exists.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++ Files</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code Files</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj Files</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>invalid format, try updating SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>this project is already added</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>error code %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Project Import Failed</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

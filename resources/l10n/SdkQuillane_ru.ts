@@ -288,6 +288,58 @@
         <source>Failed to rename project</source>
         <translation>Не удалось переименовать проект</translation>
     </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>В этом месте уже есть ваш проект %1</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Целевое расположение проекта недоступно.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>Файлы C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>Файлы VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>Файлы .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>неверный формат, попробуйте обновить SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>этот проект уже добавлен</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>код ошибки %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Не удаётся открыть редактор</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Не удаётся запустить проект</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Не удалось импортировать проект</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -288,6 +288,58 @@
         <source>Failed to rename project</source>
         <translation>重命名项目失败</translation>
     </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>此位置已有您的项目 %1</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>目标项目位置不可用。</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>已存在具有您提供的名称和供应商的插件。</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++ 文件</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code 文件</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj 文件</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>格式无效，请尝试更新 SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>此项目已添加</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>错误代码 %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>无法导入项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>项目导入失败</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>
