@@ -143,10 +143,13 @@ class DevServiceTest(unittest.TestCase):
         token = self.login()
         sdks = json.loads(self.call("GET", "/sdks", headers={"Auth-Id": token})[2])["data"]
         linux = sorted(k for k in sdks if "linux" in k)
-        self.assertEqual(linux, ["sdk_brenna_bin_linux-2.20.0",
+        self.assertEqual(linux, ["sdk_brenna_bin_linux-2.17.0",
+                                 "sdk_brenna_bin_linux-2.18.0",
+                                 "sdk_brenna_bin_linux-2.20.0",
                                  "sdk_brenna_bin_pro_linux-2.14.0",
                                  "sdk_brenna_bin_pro_linux-2.15.1",
                                  "sdk_caldrin_bin_editor_linux-2.21.0",
+                                 "sdk_caldrin_bin_linux-2.20.1",
                                  "sdk_caldrin_bin_linux-2.21.0",
                                  "sdk_caldrin_bin_linux-2.22.0.2"])
         for key, sdk in sdks.items():
@@ -154,6 +157,9 @@ class DevServiceTest(unittest.TestCase):
             numbers = [int(n) for n in sdk["version"].split(".")]
             self.assertLessEqual(numbers, [2, 22, 0, 2], key)
         self.assertEqual(sdks["sdk_caldrin_bin_editor_linux-2.21.0"]["type"], "bin_editor")
+        # Without a builder the builder-made SDKs answer a generated archive; either way the
+        # builder's arguments stay here.
+        self.assertNotIn("fixturesdk", sdks["sdk_caldrin_bin_linux-2.20.1"])
         latest = json.loads(self.call("GET", "/sdks/latest", headers={"Auth-Id": token})[2])["data"]
         self.assertEqual(latest["version"], "2.22.0.2")
 
@@ -228,3 +234,57 @@ class DevServiceTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class BuilderMadeSdkTest(unittest.TestCase):
+    """SDK entries with builder arguments are served from the folder the fixture-SDK builder
+    writes for them."""
+
+    def setUp(self):
+        builder = os.environ.get("FIXTURESDK")
+        if not builder or not os.path.exists(builder):
+            self.skipTest("the fixture-SDK builder is not built")
+        self.proc = subprocess.Popen([sys.executable, SERVICE, "--port", "0", "--fixturesdk", builder],
+                                     stdout=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline().split()
+        self.assertEqual(line[0], "PORT")
+        self.base = "http://127.0.0.1:%s" % line[1]
+
+    def tearDown(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+        self.proc.stdout.close()
+
+    call = DevServiceTest.call
+    login = DevServiceTest.login
+
+    def test_builder_folders_make_the_archives(self):
+        auth = {"Auth-Id": self.login()}
+        sdks = json.loads(self.call("GET", "/sdks", headers=auth)[2])["data"]
+        cases = [("sdk_brenna_bin_linux-2.17.0", "2.17.0", "54", "brenna"),
+                 ("sdk_brenna_bin_linux-2.18.0", "2.18.0", "55", "brenna"),
+                 ("sdk_caldrin_bin_linux-2.20.1", "2.20.1", "57", "caldrin")]
+        for pid, version, internal, edition in cases:
+            with self.subTest(pid):
+                entry = sdks[pid]
+                self.assertNotIn("fixturesdk", entry)
+                self.assertNotIn("folder", entry)
+                status, _, whole = self.call("GET", "/downloadSdk?id=" + pid, headers=auth)
+                self.assertEqual(status, 200)
+                self.assertEqual(entry["size"], str(len(whole)))
+                names = zipfile.ZipFile(io.BytesIO(whole)).namelist()
+                self.assertIn(pid + "/bin/", {n[:len(pid) + 5] for n in names})
+                self.assertTrue(any(n.startswith(pid + "/utils/project/") for n in names), names)
+                # The folders an installed SDK must have, empty ones too.
+                for sub in ("bin", "data", "include", "source", "utils"):
+                    self.assertTrue(any(n.startswith("%s/%s/" % (pid, sub)) for n in names), sub)
+                manifest = zipfile.ZipFile(io.BytesIO(whole)).read(pid + "/manifest").decode()
+                self.assertIn("<version>%s</version>" % version, manifest)
+                self.assertIn("<internal_version>%s</internal_version>" % internal, manifest)
+                self.assertIn("<edition>%s</edition>" % edition, manifest)
+        # Padding makes a builder-made archive large enough to be served slowly.
+        pid = "sdk_caldrin_bin_linux-2.20.1"
+        small = len(self.call("GET", "/downloadSdk?id=" + pid, headers=auth)[2])
+        self.call("POST", "/__control/archive", json.dumps({"id": pid, "size": 300000}).encode())
+        padded = len(self.call("GET", "/downloadSdk?id=" + pid, headers=auth)[2])
+        self.assertGreater(padded, small + 290000)

@@ -15,6 +15,7 @@ import os
 import secrets
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import threading
@@ -238,14 +239,30 @@ def entry_folder(entry):
     return folder if isinstance(folder, str) and folder else None
 
 
-def write_folder_archive(path, top, folder, manifest):
+def write_padding(zf, top, size):
+    """Stored padding, written in chunks so large archives never sit in memory."""
+    info = zipfile.ZipInfo(top + "/data/padding.bin")
+    info.compress_type = zipfile.ZIP_STORED
+    chunk = b"\0" * (1 << 20)
+    with zf.open(info, "w", force_zip64=size > 0xFFFFFFF0) as out:
+        left = size
+        while left > 0:
+            n = min(left, len(chunk))
+            out.write(chunk[:n])
+            left -= n
+
+
+def write_folder_archive(path, top, folder, manifest, size=0):
     """A zip of every file under folder in the single top folder, run bits kept; a manifest
-    is generated when the folder has none."""
+    is generated when the folder has none. A size pads it, as for generated archives."""
     with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as zf:
         has_manifest = False
         for root, dirs, files in os.walk(folder):
             dirs.sort()
             rel_root = os.path.relpath(root, folder)
+            if rel_root != "." and not dirs and not files:
+                # An empty folder is kept: an SDK must have some, empty or not.
+                zf.writestr(zipfile.ZipInfo(top + "/" + rel_root.replace(os.sep, "/") + "/"), "")
             for name in sorted(files):
                 full = os.path.join(root, name)
                 rel = name if rel_root == "." else os.path.join(rel_root, name)
@@ -257,6 +274,8 @@ def write_folder_archive(path, top, folder, manifest):
                     zf.writestr(info, f.read())
         if not has_manifest:
             zf.writestr(top + "/manifest", manifest)
+        if size > 0:
+            write_padding(zf, top, size)
 
 
 def unpacked_size(path):
@@ -265,8 +284,12 @@ def unpacked_size(path):
 
 
 class State:
-    def __init__(self, fixture):
+    def __init__(self, fixture, builder=None):
         self.lock = threading.Lock()
+        # The fixture-SDK builder: entries with "fixturesdk" arguments get their folder from it.
+        self.builder = builder
+        self.build_lock = threading.Lock()
+        self.built = {}
         self.fixture = fixture
         self.users = {u["login"]: dict(u) for u in fixture.get("users", [])}
         self.tokens = {}
@@ -276,6 +299,23 @@ class State:
         self.archive_sizes = {}
         self.archive_dir = tempfile.mkdtemp(prefix="devservice-")
         self.archives = {}
+
+    def folder_of(self, entry, pid):
+        """The folder that makes the package's archive: the entry's own, or one the builder
+        writes (once) from the entry's "fixturesdk" arguments."""
+        folder = entry_folder(entry)
+        if folder or not self.builder or not isinstance(entry, dict):
+            return folder
+        arguments = entry.get("fixturesdk")
+        if not isinstance(arguments, list) or not arguments:
+            return None
+        with self.build_lock:
+            if pid not in self.built:
+                target = os.path.join(self.archive_dir, "folders", folder_name(pid))
+                done = subprocess.run([self.builder, target] + [str(a) for a in arguments],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.built[pid] = target if done.returncode == 0 else None
+            return self.built[pid]
 
     def cleanup(self):
         shutil.rmtree(self.archive_dir, ignore_errors=True)
@@ -314,9 +354,9 @@ class State:
             name = hashlib.sha1(repr(key).encode()).hexdigest() + ".zip"
             path = os.path.join(self.archive_dir, name)
             top = folder_name(pid)
-            if entry_folder(entry):
-                write_folder_archive(path, top, entry_folder(entry),
-                                     manifest_for(kind, pid, entry))
+            folder = self.folder_of(entry, pid)
+            if folder:
+                write_folder_archive(path, top, folder, manifest_for(kind, pid, entry), size)
                 self.archives[key] = path
                 return path
             with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as zf:
@@ -338,16 +378,7 @@ class State:
                     for sub in ("bin", "include", "source", "utils"):
                         zf.writestr(zipfile.ZipInfo(top + "/" + sub + "/"), "")
                 if size > 0:
-                    # Stored padding, written in chunks so large archives never sit in memory.
-                    info = zipfile.ZipInfo(top + "/data/padding.bin")
-                    info.compress_type = zipfile.ZIP_STORED
-                    chunk = b"\0" * (1 << 20)
-                    with zf.open(info, "w", force_zip64=size > 0xFFFFFFF0) as out:
-                        left = size
-                        while left > 0:
-                            n = min(left, len(chunk))
-                            out.write(chunk[:n])
-                            left -= n
+                    write_padding(zf, top, size)
             self.archives[key] = path
             return path
 
@@ -690,10 +721,11 @@ class Handler(BaseHTTPRequestHandler):
         """The entry as answered: one made from a folder carries the sizes of its archive and
         never shows where the folder is."""
         e = copy.deepcopy(entry)
-        if not entry_folder(entry):
-            return e
+        e.pop("fixturesdk", None)
         if pid is None:
             pid = entry.get("internal_id", "")
+        if not self.state.folder_of(entry, pid):
+            return e
         archive = self.state.archive_path(kind, pid, entry, self.base_address())
         e["size"] = str(os.path.getsize(archive))
         e["uncompressed_size"] = str(unpacked_size(archive))
@@ -822,11 +854,14 @@ def main(argv=None):
                         help="catalogue and users (JSON)")
     parser.add_argument("--exit-on-stdin-close", action="store_true",
                         help="stop when standard input closes (a parent process went away)")
+    parser.add_argument("--fixturesdk", default=None,
+                        help="the fixture-SDK builder, which writes the folders of catalogue "
+                             "entries that carry \"fixturesdk\" arguments")
     args = parser.parse_args(argv)
 
     with open(args.fixture, "r", encoding="utf-8") as f:
         fixture = json.load(f)
-    state = State(fixture)
+    state = State(fixture, args.fixturesdk)
     server = Server(("127.0.0.1", args.port), state)
     print("PORT %d" % server.server_address[1], flush=True)
 

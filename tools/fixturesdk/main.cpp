@@ -78,8 +78,12 @@ int main(int argc, char* argv[])
                                           QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption packed(QStringLiteral("packed-archives"),
                                     QStringLiteral("Ship the packed engine archives in data."));
+    const QCommandLineOption templates(
+        QStringLiteral("template"),
+        QStringLiteral("A project template folder, by template key (repeatable)."),
+        QStringLiteral("key"));
     parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates,
-                        contentFiles, contentBytes, packed });
+                        contentFiles, contentBytes, packed, templates });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -100,6 +104,14 @@ int main(int argc, char* argv[])
     options.edition = *parsedEdition;
     options.type = *parsedType;
     options.plugins = parser.values(plugins);
+    for (const QString& key : parser.values(templates)) {
+        const std::optional<Pr::AppTemplate> appTemplate = Pr::parseAppTemplate(key);
+        if (!appTemplate) {
+            err << "fixturesdk: unknown template " << key << "\n";
+            return 2;
+        }
+        options.templates.append(*appTemplate);
+    }
     options.engineLibraries = parser.isSet(binaries);
     options.lib = true;
     if (parser.isSet(ideTemplates)) {

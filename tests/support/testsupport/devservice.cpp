@@ -53,6 +53,7 @@ bool DevService::start(QProcess::ProcessChannelMode errors)
                             QStringLiteral("--exit-on-stdin-close") };
     if (!fixture_.isEmpty())
         arguments << QStringLiteral("--fixture") << fixture_;
+    arguments << QStringLiteral("--fixturesdk") << QStringLiteral(QUILLANE_FIXTURESDK_PROGRAM);
     process_.start(QStringLiteral("python3"), arguments);
     // Generous: on a loaded two-core machine Python alone can take seconds to start.
     if (!process_.waitForStarted(30000))

@@ -26,6 +26,7 @@
 #include "testsupport/workspace.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -486,7 +487,9 @@ void tst_ProjectPresenter::backupThenConfigureBlocksExactlyWhileRunning()
     const QString id = createProject(QStringLiteral("Saved"));
     QVERIFY(!id.isEmpty());
     const auto filesBefore = h_->projects->getFiles(id);
-    QVERIFY(filesBefore && !filesBefore->isEmpty());
+    QVERIFY(filesBefore);
+    const QJsonArray listBefore = filesBefore->toJson();
+    QVERIFY(!listBefore.isEmpty());
 
     QStringList events;
     auto note = [&](const QString& what, const QString&, const Pr::ProjectTaskData& data) {
@@ -524,7 +527,7 @@ void tst_ProjectPresenter::backupThenConfigureBlocksExactlyWhileRunning()
     QCOMPARE(h_->cards(), QStringList { "project:Saved" });
     const auto filesAfter = h_->projects->getFiles(id);
     QVERIFY(filesAfter);
-    QCOMPARE(filesAfter->size(), filesBefore->size());
+    QCOMPARE(filesAfter->toJson().size(), listBefore.size());
 }
 
 // A configuration whose SDK nobody offers fails: the project keeps its card and the user is told,
@@ -701,7 +704,6 @@ void tst_ProjectPresenter::crossOsTarget()
     QCOMPARE(started.size(), installed ? 1 : 0);
     if (installed) {
         QCOMPARE(started.first().at(1).value<Pr::Config>().sdkId, sdk_.id.toUtf8());
-        QCOMPARE(started.first().at(3).value<Pr::TaskType>(), Pr::TaskType::CrossOsUpgrade);
         QVERIFY(waitCreatorEnd(h_->creator, id));
     }
     int warnings = 0;

@@ -8,7 +8,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace App::Private {
@@ -93,8 +95,8 @@ QString pendingRequestsFilePath()
 
 PendingRequests pendingRequestsOf(const ProjectCreator& creator)
 {
-    return {creator.pendingCreateRequests(), creator.pendingConfigureRequests(),
-            creator.pendingCrossOsRequests()};
+    return { creator.pendingCreateRequests(), creator.pendingConfigureRequests(),
+             creator.pendingCrossOsRequests() };
 }
 
 bool writePendingRequests(QIODevice* device, const PendingRequests& requests)
@@ -123,15 +125,17 @@ std::optional<PendingRequests> readPendingRequests(QIODevice* device)
     return requests;
 }
 
-bool savePendingRequests(const ProjectCreator& creator, const QString& file_path)
+bool savePendingRequests(const PendingRequests& requests, const QString& file_path)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!writePendingRequests(&buffer, pendingRequestsOf(creator))) {
+    if (!writePendingRequests(&buffer, requests)) {
         qCWarning(lcQuillane) << "Failed to write pending project creator state";
         return false;
     }
+    // The data folder may not be there yet on a first run.
+    QDir().mkpath(QFileInfo(file_path).absolutePath());
     if (const auto saved = Fs::saveFile(file_path, data); !saved) {
         qCWarning(lcQuillane) << "Failed to save pending project creator state to" << file_path;
         return false;
@@ -139,30 +143,33 @@ bool savePendingRequests(const ProjectCreator& creator, const QString& file_path
     return true;
 }
 
-void loadPendingRequests(ProjectCreator* creator, const Pr::ProjectManager& projects,
-                         const Pr::PackageProvider& packages, const QString& file_path)
+std::optional<PendingRequests> takePendingRequests(const QString& file_path)
 {
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    const std::optional<PendingRequests> requests = readPendingRequests(&file);
+        return std::nullopt;
+    std::optional<PendingRequests> requests = readPendingRequests(&file);
     file.close();
     QFile::remove(file_path);
-    if (!requests) {
+    if (!requests)
         qCWarning(lcQuillane) << "Failed to load pending project creator state";
-        return;
-    }
+    return requests;
+}
 
-    for (ProjectCreator::CreateRequest request : requests->create) {
+PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::ProjectManager& projects,
+                                       const Pr::PackageProvider& packages)
+{
+    PendingRequests resolved;
+    for (ProjectCreator::CreateRequest& request : requests.create) {
+        request.demo.reset();
         if (!request.config.demoId.isEmpty()) {
             if (auto demo = packages.getDemo(QString::fromUtf8(request.config.demoId)))
-                request.demo = *demo;
+                request.demo = std::move(*demo);
         }
-        creator->create(std::move(request));
+        resolved.create.append(std::move(request));
     }
 
-    // The project, its file list and its project file are read again: the saved form keeps only
-    // the id, and the project may have changed or gone since.
+    // The saved form keeps only the project's id; the project may have changed or gone since.
     const auto reattach = [&projects](auto& request) {
         const QString id = request.project.id;
         auto project = projects.get(id);
@@ -175,14 +182,33 @@ void loadPendingRequests(ProjectCreator* creator, const Pr::ProjectManager& proj
         request.projectFilePath = std::move(*filePath);
         return true;
     };
-    for (ProjectCreator::ConfigureRequest request : requests->configure) {
+    for (ProjectCreator::ConfigureRequest& request : requests.configure) {
         if (reattach(request))
-            creator->configure(std::move(request));
+            resolved.configure.append(std::move(request));
     }
-    for (ProjectCreator::CrossOsRequest request : requests->crossOs) {
+    for (ProjectCreator::CrossOsRequest& request : requests.crossOs) {
         if (reattach(request))
-            creator->upgradeCrossOs(std::move(request));
+            resolved.crossOs.append(std::move(request));
     }
+    return resolved;
+}
+
+void submitPendingRequests(ProjectCreator* creator, PendingRequests requests)
+{
+    for (ProjectCreator::CreateRequest& request : requests.create)
+        creator->create(std::move(request));
+    for (ProjectCreator::ConfigureRequest& request : requests.configure)
+        creator->configure(std::move(request));
+    for (ProjectCreator::CrossOsRequest& request : requests.crossOs)
+        creator->upgradeCrossOs(std::move(request));
+}
+
+void loadPendingRequests(ProjectCreator* creator, const Pr::ProjectManager& projects,
+                         const Pr::PackageProvider& packages, const QString& file_path)
+{
+    if (std::optional<PendingRequests> requests = takePendingRequests(file_path))
+        submitPendingRequests(creator,
+                              resolvePendingRequests(std::move(*requests), projects, packages));
 }
 
 } // namespace App::Private

@@ -34,13 +34,23 @@ bool writePendingRequests(QIODevice* device, const PendingRequests& requests);
 // Nothing on another format number, a negative count or any stream error.
 std::optional<PendingRequests> readPendingRequests(QIODevice* device);
 
-// Writes the creator's pending requests through a save file; an earlier file stays as it was
+// Writes the requests through a save file, an empty set too; an earlier file stays as it was
 // when the write fails. False on failure.
-bool savePendingRequests(const ProjectCreator& creator, const QString& file_path);
+bool savePendingRequests(const PendingRequests& requests, const QString& file_path);
 
-// Reads the file, deletes it and hands its requests to the creator: demos are attached when
-// still installed, configure and cross-OS requests get their project, file list and project file
-// path again or are dropped. A missing file does nothing; an unreadable one logs a warning.
+// Reads the file and deletes it, whether it could be read or not. A missing file gives nothing
+// quietly; an unreadable one gives nothing and logs a warning.
+std::optional<PendingRequests> takePendingRequests(const QString& file_path);
+
+// The requests as they can go on now: demos are attached when still installed; configure and
+// cross-OS requests get their project, file list and project file path read again, or are
+// dropped when their project is no longer registered.
+PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::ProjectManager& projects,
+                                       const Pr::PackageProvider& packages);
+
+void submitPendingRequests(ProjectCreator* creator, PendingRequests requests);
+
+// The three steps above, after a sign-in.
 void loadPendingRequests(ProjectCreator* creator, const Pr::ProjectManager& projects,
                          const Pr::PackageProvider& packages, const QString& file_path);
 

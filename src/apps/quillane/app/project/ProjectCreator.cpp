@@ -12,6 +12,25 @@
 
 namespace App {
 
+namespace Private {
+
+int installPercent(uint current, uint total)
+{
+    const quint64 percent = quint64(current) * 100 / (quint64(total) + 100);
+    return int(std::min<quint64>(percent, 100));
+}
+
+int projectTaskPercent(int pipeline_total, uint current, uint total)
+{
+    const qint64 divisor = qint64(pipeline_total) + qint64(total);
+    if (divisor <= 0)
+        return 0;
+    const qint64 percent = (qint64(pipeline_total) + qint64(current)) * 100 / divisor;
+    return int(std::clamp<qint64>(percent, 0, 100));
+}
+
+} // namespace Private
+
 struct ProjectCreator::Entry
 {
     Pr::Config config;
@@ -36,11 +55,6 @@ struct ProjectCreator::Entry
 };
 
 namespace {
-
-int clampPercent(qint64 value)
-{
-    return int(std::clamp<qint64>(value, 0, 100));
-}
 
 // Pipelines are released outside their own signal handlers: the emitting code still runs.
 void release(std::unique_ptr<Private::Pipeline> pipeline, QObject* receiver)
@@ -68,7 +82,7 @@ ProjectCreator::ProjectCreator(Pr::ProjectTaskManager* task_manager,
                 onTaskProgress(id, current, total);
             });
     connect(taskManager_, &Pr::ProjectTaskManager::taskRefused, this,
-            [this](const QString& id) { onTaskRefused(id); });
+            &ProjectCreator::onTaskRefused);
     connect(taskManager_, &Pr::ProjectTaskManager::backupFailed, this,
             [this](const QString& id) { onBackupFailed(id); });
 }
@@ -200,7 +214,7 @@ QList<ProjectCreator::CreateRequest> ProjectCreator::pendingCreateRequests() con
     QList<CreateRequest> requests;
     for (const std::shared_ptr<Entry>& e : entries_) {
         if (e->kind == Create)
-            requests.append({e->config, e->projectFilePath, e->demo});
+            requests.append({ e->config, e->projectFilePath, e->demo });
     }
     return requests;
 }
@@ -228,7 +242,7 @@ QList<ProjectCreator::CrossOsRequest> ProjectCreator::pendingCrossOsRequests() c
     QList<CrossOsRequest> requests;
     for (const std::shared_ptr<Entry>& e : entries_) {
         if (e->kind == CrossOs)
-            requests.append({e->config, e->projectFilePath, e->project, {}});
+            requests.append({ e->config, e->projectFilePath, e->project, {} });
     }
     return requests;
 }
@@ -261,8 +275,8 @@ std::unique_ptr<Private::Pipeline>
 ProjectCreator::templatePipeline(const QString& project_id, const QByteArray& template_id,
                                  const QString& installation_path)
 {
-    std::unique_ptr<Private::Pipeline> pipeline =
-        factory_->createTemplatePipeline(template_id, installation_path);
+    std::unique_ptr<Private::Pipeline> pipeline
+        = factory_->createTemplatePipeline(template_id, installation_path);
     connect(pipeline.get(), &Private::Pipeline::finished, this, [this, project_id, template_id] {
         Entry* e = entry(project_id);
         SOFT_ASSERT(e, return );
@@ -323,10 +337,9 @@ void ProjectCreator::runProjectTask(const QString& project_id)
         taskManager_->createNewProjectTask(e->config, e->projectFilePath, e->demo);
         break;
     case Configure:
-        taskManager_->createConfigureProjectTask(e->config, e->projectFilePath, e->project,
-                                                 std::move(e->files),
-                                                 Pr::MigrationFlags(e->migrationFlags),
-                                                 e->dropCrossOs);
+        taskManager_->createConfigureProjectTask(
+            e->config, e->projectFilePath, e->project, std::move(e->files),
+            Pr::MigrationFlags(e->migrationFlags), e->dropCrossOs);
         break;
     case CrossOs:
         taskManager_->createCrossOsUpgradeTask(e->config, e->projectFilePath, e->project,
@@ -359,8 +372,7 @@ void ProjectCreator::onPipelineProgress(const QString& project_id, uint current,
     SOFT_ASSERT(e, return );
     e->pipelineCurrent = int(current);
     e->pipelineTotal = int(total);
-    const quint64 percent = quint64(current) * 100 / (quint64(total) + 100);
-    emit taskProgressChanged(project_id, int(std::min<quint64>(percent, 100)), 100);
+    emit taskProgressChanged(project_id, Private::installPercent(current, total), 100);
 }
 
 void ProjectCreator::onPipelineFinished(const QString& project_id)
@@ -410,18 +422,28 @@ void ProjectCreator::onTaskProgress(const QString& project_id, uint current, uin
     if (!e)
         return;
     if (e->state == Running && e->pipelineTotal > 0) {
-        const qint64 pipelineTotal = e->pipelineTotal;
-        const qint64 divisor = pipelineTotal + qint64(total);
-        const qint64 percent = divisor > 0 ? (pipelineTotal + qint64(current)) * 100 / divisor : 0;
-        emit taskProgressChanged(project_id, clampPercent(percent), 100);
+        emit taskProgressChanged(
+            project_id, Private::projectTaskPercent(e->pipelineTotal, current, total), 100);
         return;
     }
     emit taskProgressChanged(project_id, int(current), int(total));
 }
 
-void ProjectCreator::onTaskRefused(const QString& project_id)
+void ProjectCreator::onTaskRefused(const QString& project_id, const Pr::ProjectTaskData& data)
 {
-    if (!isBeingCreated(project_id))
+    const Entry* e = entry(project_id);
+    if (!e)
+        return;
+    // Only the operation the entry asked for; a refused removal of the same project (refused
+    // because ours runs) must not end the entry.
+    Pr::TaskType asked = Pr::TaskType::Backup;
+    if (e->state == Running)
+        asked = e->kind == Create  ? Pr::TaskType::Create
+            : e->kind == Configure ? Pr::TaskType::Configure
+                                   : Pr::TaskType::CrossOsUpgrade;
+    else if (e->state != BackingUp)
+        return;
+    if (data.type != asked)
         return;
     emit taskFailed(project_id);
     end(project_id);

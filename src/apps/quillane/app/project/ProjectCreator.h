@@ -16,6 +16,12 @@
 namespace App::Private {
 class Pipeline;
 struct PipelineFactory;
+
+// The share of the install on one bar for packages and project task: the project task's 100 is
+// added to the pipeline's total, so the bar stops short of 100 when the packages are in.
+int installPercent(uint current, uint total);
+// The project task's progress after a pipeline of `pipeline_total` on that bar.
+int projectTaskPercent(int pipeline_total, uint current, uint total);
 } // namespace App::Private
 
 namespace App {
@@ -115,7 +121,7 @@ private:
     void onTaskFinished(const QString& project_id, const Pr::ProjectTaskData& data);
     void onTaskCancelled(const QString& project_id, const Pr::ProjectTaskData& data);
     void onTaskProgress(const QString& project_id, uint current, uint total);
-    void onTaskRefused(const QString& project_id);
+    void onTaskRefused(const QString& project_id, const Pr::ProjectTaskData& data);
     void onBackupFailed(const QString& project_id);
 
     Pr::ProjectTaskManager* taskManager_;

@@ -189,6 +189,8 @@ void ProjectPresenter::on_state_changed()
 
 void ProjectPresenter::fillModels()
 {
+    // Packages registered while nobody was signed in are part of the lists below: no row twice.
+    clearModels();
     const auto projects = projects_->getProjects();
     SOFT_ASSERT(projects, return);
     for (const auto& [id, project] : *projects) {
