@@ -248,9 +248,8 @@ void tst_ProjectRuns::init()
     tasks_ = std::make_unique<Pr::ProjectTaskManager>(fs_.get(), registries_->provider.get());
     creator_ = std::make_unique<App::ProjectCreator>(tasks_.get(), factory_.get());
     associations_ = RecordingAssociations();
-    runner_ = std::make_unique<Pr::ProjectRunner>(fs_.get(), manager_.get(),
-                                                  registries_->provider.get(),
-                                                  appSettings_.get(), &associations_);
+    runner_ = std::make_unique<Pr::ProjectRunner>(
+        fs_.get(), manager_.get(), registries_->provider.get(), appSettings_.get(), &associations_);
     settings_ = std::make_unique<App::SettingsPresenter>(fs_.get(), appSettings_.get(),
                                                          registries_->provider.get());
     messages_ = std::make_unique<Utils::MessageNotifyService>();
@@ -438,8 +437,10 @@ void tst_ProjectRuns::failedStartIsExplained_data()
     QTest::addColumn<bool>("editor");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("missing");
-    QTest::newRow("project") << false << "Cannot Run Project" << "bin/Fixture_x64";
-    QTest::newRow("editor") << true << "Cannot Open Editor" << "bin/Editor_x64";
+    QTest::newRow("project") << false << "Cannot Run Project"
+                             << "bin/Fixture_x64";
+    QTest::newRow("editor") << true << "Cannot Open Editor"
+                            << "bin/Editor_x64";
 }
 
 void tst_ProjectRuns::failedStartIsExplained()
@@ -556,8 +557,8 @@ void tst_ProjectRuns::demoMountFiles()
     const QStringList folders { "core", "editor2", "scripts" };
     for (const QString& folder : folders) {
         if (archives)
-            QVERIFY(TestSupport::writeFile(
-                sdkFolder + QStringLiteral("/data/%1.cvp").arg(folder), "packed"));
+            QVERIFY(TestSupport::writeFile(sdkFolder + QStringLiteral("/data/%1.cvp").arg(folder),
+                                           "packed"));
     }
 
     FixtureSdk::DemoOptions demoOptions;
@@ -573,9 +574,8 @@ void tst_ProjectRuns::demoMountFiles()
     presenter_->runDemo(QString::fromUtf8(*demoId));
 
     for (const QString& folder : folders) {
-        const QString dataPath = packed
-            ? QStringLiteral("%1/data/%2.cvp").arg(sdkFolder, folder)
-            : QStringLiteral("%1/data/%2").arg(sdkFolder, folder);
+        const QString dataPath = packed ? QStringLiteral("%1/data/%2.cvp").arg(sdkFolder, folder)
+                                        : QStringLiteral("%1/data/%2").arg(sdkFolder, folder);
         QString expected = QStringLiteral("{\n    \"data_path\": \"%1\",\n"
                                           "    \"readonly\": true,\n")
                                .arg(dataPath);
@@ -695,9 +695,8 @@ void tst_ProjectRuns::importAnnouncesCrossOsState()
     project.id = QStringLiteral("id-made-elsewhere");
     project.settings.name = QStringLiteral("Elsewhere");
     if (windows) {
-        project.osSdk(Utils::Win).sdk
-            = sdkRecord(QStringLiteral("sdk_brenna_bin_windows-2.20.0"), "2.20.0",
-                        Pr::Edition::Brenna);
+        project.osSdk(Utils::Win).sdk = sdkRecord(QStringLiteral("sdk_brenna_bin_windows-2.20.0"),
+                                                  "2.20.0", Pr::Edition::Brenna);
         project.settings.osApis[Utils::Win] = Pr::AppApi::Cpp_Vs2015;
     }
     if (linux) {
@@ -775,11 +774,10 @@ void tst_ProjectRuns::crossOsUpgradeSdkInfo_data()
     QTest::addColumn<QString>("name"); // "installed": the installed SDK's; else the catalogue id
     QTest::addColumn<quint64>("size");
 
-    QTest::newRow("installed here") << "2.20.0" << Pr::Edition::Brenna << true << true
-                                    << "installed" << quint64(0);
-    QTest::newRow("offered for this OS")
-        << "2.21.0" << Pr::Edition::Caldrin << true << false << "sdk_caldrin_bin_linux-2.21.0"
-        << quint64(20480);
+    QTest::newRow("installed here")
+        << "2.20.0" << Pr::Edition::Brenna << true << true << "installed" << quint64(0);
+    QTest::newRow("offered for this OS") << "2.21.0" << Pr::Edition::Caldrin << true << false
+                                         << "sdk_caldrin_bin_linux-2.21.0" << quint64(20480);
     QTest::newRow("nowhere") << "9.9.9" << Pr::Edition::Tamsel << false << false << ""
                              << quint64(0);
 }
@@ -827,8 +825,8 @@ void tst_ProjectRuns::hostSdkQueries()
     Pr::Project project;
     project.id = QStringLiteral("id-cross");
     project.settings.name = QStringLiteral("Cross");
-    project.osSdk(Utils::Win).sdk = sdkRecord(QStringLiteral("sdk_w"), "2.20.0",
-                                              Pr::Edition::Brenna);
+    project.osSdk(Utils::Win).sdk
+        = sdkRecord(QStringLiteral("sdk_w"), "2.20.0", Pr::Edition::Brenna);
     project.osSdk(Utils::Linux).sdk = sdk_;
     project.settings.osApis[Utils::Win] = Pr::AppApi::Cpp_Vs2015;
     project.settings.osApis[Utils::Linux] = Pr::AppApi::Cpp_CMake;
@@ -838,8 +836,8 @@ void tst_ProjectRuns::hostSdkQueries()
     Pr::Project windows;
     windows.id = QStringLiteral("id-win");
     windows.settings.name = QStringLiteral("Win");
-    windows.osSdk(Utils::Win).sdk = sdkRecord(QStringLiteral("sdk_w"), "2.20.0",
-                                              Pr::Edition::Brenna);
+    windows.osSdk(Utils::Win).sdk
+        = sdkRecord(QStringLiteral("sdk_w"), "2.20.0", Pr::Edition::Brenna);
     windows.settings.osApis[Utils::Win] = Pr::AppApi::Cpp_Vs2015;
     QVERIFY(manager_->add(writeProject(windows)));
 
@@ -884,8 +882,8 @@ void tst_ProjectRuns::foreignOsOnEitherHost()
     QFETCH(QString, text);
     Pr::Project project;
     if (windows)
-        project.osSdk(Utils::Win).sdk = sdkRecord(QStringLiteral("sdk_w"), "2.20.0",
-                                                  Pr::Edition::Brenna);
+        project.osSdk(Utils::Win).sdk
+            = sdkRecord(QStringLiteral("sdk_w"), "2.20.0", Pr::Edition::Brenna);
     if (linux)
         project.osSdk(Utils::Linux).sdk = sdk_;
     QCOMPARE(QString::fromLatin1(Utils::osTypeToString(App::Private::foreignOs(project, host))),
@@ -998,12 +996,18 @@ void tst_ProjectRuns::templatePlugins_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("editor sample") << 57 << "Corvane" << "MaterialInspector" << true;
-    QTest::newRow("other letter case") << 57 << "corVANE" << "materialinspector" << true;
-    QTest::newRow("other vendor") << 57 << "Local" << "MaterialInspector" << false;
-    QTest::newRow("engine sample from 58") << 58 << "Corvane" << "CustomComponent" << true;
-    QTest::newRow("no engine sample at 57") << 57 << "Corvane" << "CustomComponent" << false;
-    QTest::newRow("own plugin") << 58 << "Local" << "MyPlugin" << false;
+    QTest::newRow("editor sample") << 57 << "Corvane"
+                                   << "MaterialInspector" << true;
+    QTest::newRow("other letter case") << 57 << "corVANE"
+                                       << "materialinspector" << true;
+    QTest::newRow("other vendor") << 57 << "Local"
+                                  << "MaterialInspector" << false;
+    QTest::newRow("engine sample from 58") << 58 << "Corvane"
+                                           << "CustomComponent" << true;
+    QTest::newRow("no engine sample at 57") << 57 << "Corvane"
+                                            << "CustomComponent" << false;
+    QTest::newRow("own plugin") << 58 << "Local"
+                                << "MyPlugin" << false;
 }
 
 void tst_ProjectRuns::templatePlugins()
@@ -1038,8 +1042,7 @@ void tst_ProjectRuns::defaultAndDemoPlugins()
     Pr::Demo demo;
     demo.project_template = Pr::AppTemplate::IgVr;
     demo.plugins = QStringList { "Wall", "Weather", "Oculus" };
-    QCOMPARE(presenter_->getDemoPlugins(demo, sdk),
-             expected + QStringList({ "Wall", "Oculus" }));
+    QCOMPARE(presenter_->getDemoPlugins(demo, sdk), expected + QStringList({ "Wall", "Oculus" }));
     demo.project_template = Pr::AppTemplate::Vr;
     QCOMPARE(presenter_->getDemoPlugins(demo, sdk),
              QStringList({ "CorvaneOculus", "CorvaneOpenVR", "Wall", "Oculus" }));
@@ -1083,13 +1086,18 @@ void tst_ProjectRuns::uniqueProjectNames_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("free") << QStringList() << "Game" << "Game";
-    QTest::newRow("taken twice") << QStringList { "Game", "Game_2" } << "Game" << "Game_3";
-    QTest::newRow("numbered, both taken")
-        << QStringList { "Game", "Game_2" } << "Game_2" << "Game_3";
-    QTest::newRow("numbered, base free") << QStringList() << "Game_7" << "Game";
-    QTest::newRow("numbered, base taken") << QStringList { "Game" } << "Game_7" << "Game_7";
-    QTest::newRow("a file takes the name") << QStringList { "file:Game" } << "Game" << "Game_2";
+    QTest::newRow("free") << QStringList() << "Game"
+                          << "Game";
+    QTest::newRow("taken twice") << QStringList { "Game", "Game_2" } << "Game"
+                                 << "Game_3";
+    QTest::newRow("numbered, both taken") << QStringList { "Game", "Game_2" } << "Game_2"
+                                          << "Game_3";
+    QTest::newRow("numbered, base free") << QStringList() << "Game_7"
+                                         << "Game";
+    QTest::newRow("numbered, base taken") << QStringList { "Game" } << "Game_7"
+                                          << "Game_7";
+    QTest::newRow("a file takes the name") << QStringList { "file:Game" } << "Game"
+                                           << "Game_2";
     QTest::newRow("underscore without number") << QStringList { "My_Game" } << "My_Game"
                                                << "My_Game_2";
 }
@@ -1135,9 +1143,9 @@ void tst_ProjectRuns::queuedCreationTakesItsName()
     QCOMPARE(presenter_->validateProject(again),
              QStringLiteral("You already have project Game in this location"));
     // Another folder is another place.
-    QCOMPARE(presenter_->makeUniqueProjectName(path(QStringLiteral("names")),
-                                               QStringLiteral("Game")),
-             QStringLiteral("Game"));
+    QCOMPARE(
+        presenter_->makeUniqueProjectName(path(QStringLiteral("names")), QStringLiteral("Game")),
+        QStringLiteral("Game"));
 
     // The creation is called off and ends before the services go.
     tasks_->cancelProjectTask(config.id);
@@ -1152,27 +1160,51 @@ void tst_ProjectRuns::validation_data()
     QTest::addColumn<QString>("madeFolder"); // below the work folder; empty: none
 
     QTest::newRow("leading digit")
-        << "1Game" << "<work>/places"
+        << "1Game"
+        << "<work>/places"
         << "Project name is allowed to contain only spaces, letters, numbers and the "
            "underscore-symbols. The name can't start with a digit!"
         << "";
-    QTest::newRow("reserved") << "COM1" << "<work>/places"
-                              << "Project name \"COM1\" is reserved." << "";
-    QTest::newRow("no name") << "" << "<work>/places" << "Please provide a project name" << "";
-    QTest::newRow("blank name") << "   " << "<work>/places" << "Please provide a project name"
+    QTest::newRow("reserved") << "COM1"
+                              << "<work>/places"
+                              << "Project name \"COM1\" is reserved."
+                              << "";
+    QTest::newRow("no name") << ""
+                             << "<work>/places"
+                             << "Please provide a project name"
+                             << "";
+    QTest::newRow("blank name") << "   "
+                                << "<work>/places"
+                                << "Please provide a project name"
                                 << "";
-    QTest::newRow("no location") << "Game" << "" << "Please provide project location path" << "";
-    QTest::newRow("relative location")
-        << "Game" << "Work" << "Project location path is invalid" << "";
-    QTest::newRow("drive letter") << "Game" << "D:/Work" << "Project location path is invalid"
+    QTest::newRow("no location") << "Game"
+                                 << ""
+                                 << "Please provide project location path"
+                                 << "";
+    QTest::newRow("relative location") << "Game"
+                                       << "Work"
+                                       << "Project location path is invalid"
+                                       << "";
+    QTest::newRow("drive letter") << "Game"
+                                  << "D:/Work"
+                                  << "Project location path is invalid"
                                   << "";
-    QTest::newRow("registered there")
-        << "Taken" << "<work>" << "You already have project Taken in this location" << "";
-    QTest::newRow("missing folder is made") << " My Game " << "<work>/places" << ""
+    QTest::newRow("registered there") << "Taken"
+                                      << "<work>"
+                                      << "You already have project Taken in this location"
+                                      << "";
+    QTest::newRow("missing folder is made") << " My Game "
+                                            << "<work>/places"
+                                            << ""
                                             << "places/My_Game";
-    QTest::newRow("existing folder with files") << "Kept" << "<work>/places" << "" << "";
-    QTest::newRow("below a file") << "Game" << "<work>/plain.txt"
-                                  << "Target project location is unavailable." << "";
+    QTest::newRow("existing folder with files") << "Kept"
+                                                << "<work>/places"
+                                                << ""
+                                                << "";
+    QTest::newRow("below a file") << "Game"
+                                  << "<work>/plain.txt"
+                                  << "Target project location is unavailable."
+                                  << "";
 }
 
 void tst_ProjectRuns::validation()
@@ -1227,9 +1259,8 @@ void tst_ProjectRuns::pluginSourcesAlreadyThere()
     const QString vendor = QStringLiteral("Acme");
     const QString name = QStringLiteral("Tool");
     const QString relative = Pr::pluginFolderName(name, vendor, sdk_.internalVersion);
-    const QString sources = editor
-        ? Pr::editorPluginSourcePath(relative, sdk_.internalVersion)
-        : Pr::enginePluginSourcePath(relative, sdk_.internalVersion);
+    const QString sources = editor ? Pr::editorPluginSourcePath(relative, sdk_.internalVersion)
+                                   : Pr::enginePluginSourcePath(relative, sdk_.internalVersion);
     const QString folder = Fs::join(config.path, sources);
     QVERIFY(QDir().mkpath(folder));
     if (sourcesThere)
@@ -1332,8 +1363,8 @@ void tst_ProjectRuns::migrationChoices_data()
                               << QStringList();
     QTest::newRow("unknown SDK") << Pr::AppApi::Cpp_CMake << true << "missing" << QList<int>()
                                  << QStringList();
-    QTest::newRow("unknown project") << Pr::AppApi::Cpp_CMake << true << "no project"
-                                     << QList<int>() << QStringList();
+    QTest::newRow("unknown project")
+        << Pr::AppApi::Cpp_CMake << true << "no project" << QList<int>() << QStringList();
 }
 
 void tst_ProjectRuns::migrationChoices()

@@ -106,12 +106,12 @@ QString ProjectPresenter::validateConfigurePluginTemplates(const Pr::Config& con
         return {};
     const QString taken = tr("A plugin with the name and vendor you provided already exists.");
     if (!does_editor_plugin_exist && config.editorPlugin
-        && pluginSourcesExist(fs_, config.path, config.editorPluginName,
-                              config.editorPluginVendor, *sdk, true))
+        && pluginSourcesExist(fs_, config.path, config.editorPluginName, config.editorPluginVendor,
+                              *sdk, true))
         return taken;
     if (!does_engine_plugin_exist && config.enginePlugin
-        && pluginSourcesExist(fs_, config.path, config.enginePluginName,
-                              config.enginePluginVendor, *sdk, false))
+        && pluginSourcesExist(fs_, config.path, config.enginePluginName, config.enginePluginVendor,
+                              *sdk, false))
         return taken;
     return {};
 }

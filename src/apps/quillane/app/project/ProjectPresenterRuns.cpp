@@ -199,14 +199,12 @@ void ProjectPresenter::import(const QString& filepath)
         announceCrossOsState(*id, *project);
 }
 
-void ProjectPresenter::announceCrossOsState(const QString& project_id,
-                                            const Pr::Project& project)
+void ProjectPresenter::announceCrossOsState(const QString& project_id, const Pr::Project& project)
 {
     switch (Pr::crossOsState(project)) {
     case Pr::CrossOsState::HostUnsupported:
-        emit foreignOsDetected(project_id,
-                               QString::fromLatin1(
-                                   Utils::osTypeToString(Private::foreignOs(project))));
+        emit foreignOsDetected(
+            project_id, QString::fromLatin1(Utils::osTypeToString(Private::foreignOs(project))));
         break;
     case Pr::CrossOsState::NeedsUpgrade:
         emit crossOsNeedsUpgrade(project_id);
