@@ -101,7 +101,7 @@ SdkTestCase {
         compare(editions.currentIndex, editions.count - 1)
         compare(String(editions.currentValue), "caldrin-bin")
         compare(versions.currentText, "2.22.0.2")
-        compare(versions.count, 2)
+        compare(versions.count, 3)
         verify(versions.enabled)
         const install = named(popup, "AddSdkPopup.InstallButton")
         compare(install.text, "INSTALL")
@@ -176,7 +176,7 @@ SdkTestCase {
         // The editor edition offers 2.21.0 too: it stays.
         selectEdition(popup, "caldrin-bin_editor")
         compare(versions.currentText, "2.21.0")
-        // Brenna offers only 2.20.0: its newest.
+        // Brenna's newest is 2.20.0.
         selectEdition(popup, "brenna-bin")
         compare(versions.currentText, "2.20.0")
         // Back: 2.20.0 is not offered there, so the newest again.
@@ -185,6 +185,8 @@ SdkTestCase {
     }
 
     function test_installedVersionsAreNotOffered() {
+        SdkTest.addSdk("brenna", "2.17.0")
+        SdkTest.addSdk("brenna", "2.18.0")
         SdkTest.addSdk("brenna", "2.20.0")
         const popup = openPopup()
         const versions = named(popup, "AddSdkPopup.VersionComboBox")

@@ -420,19 +420,25 @@ private slots:
         std::unique_ptr<QAbstractItemModel> versions(
             presenter->createSdkVersionModel(QByteArray("brenna-bin")));
         QVERIFY(!versions->QObject::parent());
-        QCOMPARE(versions->rowCount(), 1);
-        QCOMPARE(versions->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toByteArray(),
+        // Oldest first: the two versions the SDK builder makes, then 2.20.0.
+        QCOMPARE(versions->rowCount(), 3);
+        QCOMPARE(versions->index(2, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toByteArray(),
                  brenna);
-        QCOMPARE(versions->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(),
+        QCOMPARE(versions->index(2, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(),
                  QStringLiteral("2.20.0"));
+        QCOMPARE(versions->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(),
+                 QStringLiteral("2.17.0"));
 
         QCOMPARE(presenter->getIndexEqualOrLastSdkVersion(QStringLiteral("2.20.0"),
                                                           QByteArray("brenna-bin")),
-                 0);
+                 2);
+        QCOMPARE(presenter->getIndexEqualOrLastSdkVersion(QStringLiteral("2.18.0"),
+                                                          QByteArray("brenna-bin")),
+                 1);
         // A version not offered gives the newest offered one.
         QCOMPARE(presenter->getIndexEqualOrLastSdkVersion(QStringLiteral("9.0"),
                                                           QByteArray("brenna-bin")),
-                 0);
+                 2);
         QCOMPARE(presenter->getIndexEqualOrLastSdkVersion(QStringLiteral("2.20.0"),
                                                           QByteArray("tamsel-bin")),
                  -1);
@@ -459,12 +465,15 @@ private slots:
 
         // Registered SDKs leave the version choice.
         s->add({ "sdk_brenna_bin_linux", "2.20.0", "brenna", "bin" });
+        s->add({ "sdk_brenna_bin_linux", "2.18.0", "brenna", "bin" });
         std::unique_ptr<QAbstractItemModel> left(
             presenter->createSdkVersionModel(QByteArray("brenna-bin")));
-        QCOMPARE(left->rowCount(), 0);
+        QCOMPARE(left->rowCount(), 1);
+        QCOMPARE(left->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(),
+                 QStringLiteral("2.17.0"));
         QCOMPARE(presenter->getIndexEqualOrLastSdkVersion(QStringLiteral("2.20.0"),
                                                           QByteArray("brenna-bin")),
-                 -1);
+                 0);
     }
 
     void failedFetches()

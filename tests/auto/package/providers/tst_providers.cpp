@@ -128,10 +128,13 @@ private slots:
                                                   QStringLiteral("terrain_tools1.0.0linux") };
         QTest::newRow("SDKs without the windows one")
             << idsOf<Pk::SdkProvider>()
-            << QStringList { QStringLiteral("sdk_brenna_bin_linux-2.20.0"),
+            << QStringList { QStringLiteral("sdk_brenna_bin_linux-2.17.0"),
+                             QStringLiteral("sdk_brenna_bin_linux-2.18.0"),
+                             QStringLiteral("sdk_brenna_bin_linux-2.20.0"),
                              QStringLiteral("sdk_brenna_bin_pro_linux-2.14.0"),
                              QStringLiteral("sdk_brenna_bin_pro_linux-2.15.1"),
                              QStringLiteral("sdk_caldrin_bin_editor_linux-2.21.0"),
+                             QStringLiteral("sdk_caldrin_bin_linux-2.20.1"),
                              QStringLiteral("sdk_caldrin_bin_linux-2.21.0"),
                              QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2") };
         QTest::newRow("documentation whole")

@@ -277,7 +277,7 @@ private slots:
         const auto sdks = c->rest->sdks();
         const auto versions = c->rest->templateVersions(QStringLiteral("Empty Project"), 1, 5);
         QTRY_VERIFY(sdks->isReady() && versions->isReady());
-        QCOMPARE(sdks->value()->size(), 7);
+        QCOMPARE(sdks->value()->size(), 10);
         QVERIFY(sdks->value()->contains(QStringLiteral("sdk_brenna_bin_linux-2.20.0")));
         QVERIFY(versions->value());
     }
