@@ -787,7 +787,8 @@ void Launcher::loadPendingCreations()
 
 void Launcher::savePendingCreations()
 {
-    App::Private::savePendingRequests(*projectCreator_, App::Private::pendingRequestsFilePath());
+    App::Private::savePendingRequests(App::Private::pendingRequestsOf(*projectCreator_),
+                                      App::Private::pendingRequestsFilePath());
 }
 
 void Launcher::addQueueAdapters()
