@@ -190,6 +190,9 @@ private slots:
     void cardsFollowTheSession();
     void removalTurnsCardAndForgetsProject();
     void secondOperationOnTaskCardIsRefused();
+    void rename_data();
+    void rename();
+    void samplesPacksOfOneSdkRemoved();
     void migrationProblems_data();
     void migrationProblems();
     void backupThenConfigureBlocksExactlyWhileRunning();
@@ -428,6 +431,49 @@ void tst_ProjectPresenter::secondOperationOnTaskCardIsRefused()
     QCOMPARE(lines.texts().filter(QStringLiteral("Refused")).size(), 3);
     QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
     QCOMPARE(finished.size(), 1);
+}
+
+void tst_ProjectPresenter::rename_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("blanks around") << " Night Drive " << "Night Drive" << "Night Drive";
+    QTest::newRow("only blanks") << "   " << "" << "Drive";
+}
+
+void tst_ProjectPresenter::rename()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QString id = createProject(QStringLiteral("Drive"));
+    QVERIFY(!id.isEmpty());
+    h_->presenter.renameProject(id, QStringLiteral("Other"));
+    h_->presenter.renameProject(id, given);
+    QCOMPARE(h_->projects->get(id)->settings.displayName, stored);
+    QCOMPARE(h_->projects->get(id)->settings.name, QStringLiteral("Drive"));
+    QCOMPARE(h_->model.index(0, 0).data(ProjectModel::DisplayNameRole).toString(), shown);
+}
+
+// Only samples-pack projects of that SDK go; the others stay.
+void tst_ProjectPresenter::samplesPacksOfOneSdkRemoved()
+{
+    const QString pack = createProject(QStringLiteral("Pack"));
+    const QString plain = createProject(QStringLiteral("Plain"));
+    QVERIFY(!pack.isEmpty() && !plain.isEmpty());
+    Pr::Project project = *h_->projects->get(pack);
+    project.settings.samplesPackId = "samples_pack_basics";
+    QVERIFY(h_->projects->save(pack, project));
+
+    QSignalSpy finished(&h_->presenter, &ProjectPresenter::taskFinished);
+    h_->presenter.removeSamplePacksForSdk(QStringLiteral("sdk_of_someone_else"));
+    QCOMPARE(h_->cards(), QStringList({ "project:Plain", "project:Pack" }));
+    h_->presenter.removeSamplePacksForSdk(sdk_.id);
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).toString(), pack);
+    QCOMPARE(h_->cards(), QStringList { "project:Plain" });
 }
 
 void tst_ProjectPresenter::migrationProblems_data()

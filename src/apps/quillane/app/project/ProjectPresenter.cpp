@@ -1,6 +1,7 @@
 #include "ProjectPresenter.h"
 
 #include "app/project/ProjectCreator.h"
+#include "app/project/ProjectPresenterHelpers.h"
 #include "app/project/private/Models.h"
 #include "app/project/private/PackageModels.h"
 #include "app/project/private/ProjectModel.h"
@@ -22,12 +23,9 @@
 
 namespace App {
 
-namespace {
+using Private::check_run_allowed;
 
-bool check_run_allowed(const Pr::Project& project)
-{
-    return Pr::isRunAllowed(Pr::crossOsState(project));
-}
+namespace {
 
 // Keeps the first occurrence of every entry.
 QStringList withoutDuplicates(const QStringList& list)
