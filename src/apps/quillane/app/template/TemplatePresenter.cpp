@@ -384,7 +384,7 @@ QAbstractItemModel* TemplatePresenter::getSdkModel(const QByteArray& template_na
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     if (value.name.isEmpty())
         return model;
-    QVector<Pk::Sdk> sdks = sdkProvider_ ? sdkProvider_->sdks() : QVector<Pk::Sdk>();
+    QVector<Pk::Sdk> sdks = sdkProvider_ ? sdkProvider_->catalogue() : QVector<Pk::Sdk>();
     for (auto it = sdkRegistry_->entries().cbegin(); it != sdkRegistry_->entries().cend(); ++it)
         sdks.append(it->package);
     std::stable_sort(sdks.begin(), sdks.end(),
