@@ -602,6 +602,11 @@ bool Launcher::createPresenters(App::Application& app)
             [this](const QString& title, const QString& message) {
                 messageNotifyService_->showError(title, message);
             });
+    // A template a creation installs into or reads from is not removed under it.
+    connect(projectCreator_.get(), &App::ProjectCreator::requestBlockTemplate,
+            templatePresenter_.get(), &App::TemplatePresenter::blockTemplate);
+    connect(projectCreator_.get(), &App::ProjectCreator::requestUnblockTemplate,
+            templatePresenter_.get(), &App::TemplatePresenter::unblockTemplate);
 
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
