@@ -412,7 +412,7 @@ Ui.Popup {
                         visible: root._hasFeature(Pr.Enum.AiDocs)
                         checked: true
                         textFormat: Text.StyledText
-                        text: qsTr("<a href=\"%1\">AI Toolkit</a>").arg(Shell.aiToolkitDocs)
+                        text: "<a href=\"" + Shell.aiToolkitDocs + "\">" + qsTr("AI Toolkit") + "</a>"
                     }
 
                     Project.TemplatePlugin {
