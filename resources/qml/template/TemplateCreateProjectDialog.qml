@@ -71,10 +71,15 @@ Ui.Popup {
         return (root.availableFeatures & flag) !== 0
     }
 
+    // The row of a choice list whose key is `key`; the keys are enum values.
+    function _rowOfKey(model, key) {
+        return model ? Js.ModelView.findModelRow(model, key, Js.ModelView.keyRole) : -1
+    }
+
     function _chooseApi() {
         const wanted = [Pr.Enum.Cs_Dnc, Pr.Enum.Cpp_Vs2015, Pr.Enum.Cpp_CMake]
         for (let i = 0; i < wanted.length; ++i) {
-            const index = apiCombo.indexOfValue(wanted[i])
+            const index = root._rowOfKey(root.apiModel, wanted[i])
             if (index >= 0) {
                 apiCombo.currentIndex = index
                 return
@@ -162,7 +167,7 @@ Ui.Popup {
     onTemplateIdChanged: root.chosenPlugins = null
     onSdkIdChanged: root.chosenPlugins = null
     onAboutToShow: {
-        const index = precisionCombo.indexOfValue(Pr.Enum.Double)
+        const index = root._rowOfKey(root.precisionModel, Pr.Enum.Double)
         if (index >= 0)
             precisionCombo.currentIndex = index
     }

@@ -200,8 +200,8 @@ bool download()
                                    QJsonArray { QStringLiteral("/downloadTemplate") } } });
     service->setArchiveSize(chosenId, qint64(1) << 19);
 
-    QQuickItem* vr = card(QStringLiteral("vr"));
-    if (!vr || !QMetaObject::invokeMethod(vr, "openInfoPopup")
+    // A click on the card, on its picture.
+    if (!click(card(QStringLiteral("vr")), QStringLiteral("the VR card"))
         || !TestSupport::waitForView(QStringLiteral("TemplateInfoPopup"),
                                      { QStringLiteral("TemplateInfoPopup.InstallButton") })) {
         fail(QStringLiteral("the information popup did not open"));
@@ -264,7 +264,6 @@ bool download()
 bool deleteVersion()
 {
     QObject* presenter = templatePresenter();
-    QString path;
     bool installed = false;
     QMetaObject::invokeMethod(presenter, "isTemplateInstalled", Q_RETURN_ARG(bool, installed),
                               Q_ARG(QByteArray, chosenId.toUtf8()));
