@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Vorlage importieren</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>

@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Importer le modèle</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>

@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>шаблон</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Импорт шаблона</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>

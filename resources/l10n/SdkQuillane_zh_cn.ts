@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>导入模板</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>

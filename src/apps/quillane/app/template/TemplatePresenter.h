@@ -141,6 +141,9 @@ public slots:
     // The project creator marks the version in use while a project is made from it.
     void blockTemplate(const QByteArray& id);
     void unblockTemplate(const QByteArray& id);
+    void onTemplatesResponseReceived(const Pk::Result<QVector<Pk::Template>>& result);
+    void onVersionsResponseReceived(const Pk::Result<QVector<Pk::TemplateVersion>>& result,
+                                    const QString& name);
 
 signals:
     void errorOccurred(QString title, QString message);
@@ -149,9 +152,6 @@ signals:
     void sdkModelChanged(QString name);
 
 private:
-    void onTemplatesResponseReceived(const Pk::Result<QVector<Pk::Template>>& result);
-    void onVersionsResponseReceived(const Pk::Result<QVector<Pk::TemplateVersion>>& result,
-                                    const QString& name);
     void onPackageInstalled(const QByteArray& id, const QString& path);
     void onPackageUninstalled(const QByteArray& id, const QString& path);
     void onPackageAdded(const QByteArray& id);
