@@ -58,6 +58,7 @@ TemplateTestCase {
         const picker = createTemporaryObject(pickerComponent, testCase,
                                              { "model": TemplateTest.pluginModel(rows) })
         acceptedSpy.target = picker
+        acceptedSpy.clear()
         picker.open()
         tryVerify(function() { return picker.opened })
         return picker
