@@ -68,7 +68,7 @@ QJsonArray templates()
     QJsonObject empty = fields(R"({
         "name": "empty_cpp", "topic": "base", "title": "Empty <b>C++</b>",
         "description": "An <b>empty</b> project.<script>alert(1)</script><a href=\"file:///etc\">x</a>",
-        "card_image": "", "images": [], "products": ["brenna"], "versions_count": 1,
+        "card_image": "/images/320x180/empty_cpp.png", "images": [], "products": ["brenna"], "versions_count": 1,
         "is_empty_template": true })");
     empty.insert(QStringLiteral("versions"),
                  QJsonArray { version(QStringLiteral("empty_cpp"), QStringLiteral("2.20.0.0_1"),
@@ -77,13 +77,15 @@ QJsonArray templates()
                                                   "precision": "float" })")) });
     QJsonObject vrTemplate = fields(R"({
         "name": "vr", "topic": "vr", "title": "Virtual Reality",
-        "description": "Head-mounted displays and controllers.", "card_image": "", "images": [],
+        "description": "Head-mounted displays and controllers.",
+        "card_image": "/images/320x180/vr.png", "images": [],
         "products": ["brenna", "caldrin"], "is_empty_template": false, "first_page": 2 })");
     vrTemplate.insert(QStringLiteral("versions_count"), vrVersions.size());
     vrTemplate.insert(QStringLiteral("versions"), vrVersions);
     QJsonObject uav = fields(R"({
         "name": "aviation_uav", "topic": "aviation", "title": "UAV", "description": "",
-        "card_image": "", "images": [], "products": ["caldrin"], "versions_count": 1,
+        "card_image": "/images/320x180/aviation_uav.png", "images": [], "products": ["caldrin"],
+        "versions_count": 1,
         "is_empty_template": false })");
     uav.insert(QStringLiteral("versions"),
                QJsonArray { version(QStringLiteral("aviation_uav"), QStringLiteral("2.21.0.0_1"),
