@@ -212,7 +212,7 @@ class DevServiceTest(unittest.TestCase):
         self.assertIn("<card_image>vr.png</card_image>", manifest)
         self.assertIn("<products><product>caldrin</product></products>", manifest)
 
-        status, _, body = self.call("GET", "/downloadSdk?id=sdk_caldrin_bin_linux-2.21.0",
+        status, _, body = self.call("GET", "/downloadSdk?id=sdk_caldrin_bin_editor_linux-2.21.0",
                                     headers=auth)
         self.assertEqual(status, 200)
         archive = zipfile.ZipFile(io.BytesIO(body))

@@ -564,8 +564,8 @@ private slots:
         QVERIFY(TestSupport::rowOfKey(*s.templates(), Roles::NameRole, "carried_b") >= 0);
     }
 
-    // An SDK from the service that carries a template of the catalogue: installing it marks the
-    // version installed, removing it takes only the mark.
+    // An SDK from the service (the editor) that carries a template of the catalogue: installing it
+    // marks the version installed, removing it takes only the mark.
     void installedSdkCarriesACatalogueTemplate()
     {
         Session s(++counter_, rest());
@@ -573,15 +573,15 @@ private slots:
         Pk::SdkService sdkService(s.inst.fs.get(), s.inst.config.get(), rest());
         connect(&sdkService, &Pk::PackageService::installed, &s.sdkRegistry,
                 [&s](const QByteArray&, const QString& path) { s.sdkRegistry.add(path); });
-        const std::optional<Pk::Sdk> sdk = s.sdkProvider.find(caldrin21);
+        const std::optional<Pk::Sdk> sdk = s.sdkProvider.find(caldrinEditor21);
         QVERIFY(sdk);
         QVERIFY(sdkService.install(*sdk, s.inst.path(QStringLiteral("sdks"))));
-        QVERIFY(QTest::qWaitFor([&] { return s.sdkRegistry.contains(caldrin21); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return s.sdkRegistry.contains(caldrinEditor21); }, 30000));
         QVERIFY(s.templateRegistry.contains(emptyCpp));
         QCOMPARE(s.versionData(emptyCpp, VersionModel::IsInstalledRole), QVariant(true));
         const int rows = s.templates()->rowCount();
 
-        QVERIFY(s.sdkRegistry.remove(caldrin21));
+        QVERIFY(s.sdkRegistry.remove(caldrinEditor21));
         QVERIFY(!s.templateRegistry.contains(emptyCpp));
         QCOMPARE(s.versionData(emptyCpp, VersionModel::IsInstalledRole), QVariant(false));
         QCOMPARE(s.templates()->rowCount(), rows);
