@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material.impl 2.15
+import QtGraphicalEffects 1.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.js 1.0 as Js
@@ -34,11 +34,15 @@ Popup {
 
     Overlay.modal: Item {}
 
+    // White and lifted: a soft shadow as deep as the kit's elevation 8.
     background: Rectangle {
         color: "white"
         layer.enabled: true
-        layer.effect: ElevationEffect {
-            elevation: 8
+        layer.effect: DropShadow {
+            verticalOffset: 4
+            radius: 12
+            samples: 25
+            color: "#40000000"
         }
     }
 
