@@ -355,6 +355,21 @@ void runScript()
             names.insert(s.text);
     }
 
+    // The templates page (the first page with no projects) shows the catalogue's categories and
+    // titles and the engine's API names: the service's and the engine's own.
+    if (QQuickItem* templates = named(QStringLiteral("TemplateView"))) {
+        for (const char* part :
+             { "TemplateCategory.Title", "TemplateCard.Title", "TemplateCard.Api" }) {
+            for (QQuickItem* item : TestSupport::findNamedItems(
+                     templates, QLatin1String(part), TestSupport::ItemVisibility::VisibleOnly)) {
+                QVector<Shown> shown;
+                collectShown(item, shown);
+                for (const Shown& s : shown)
+                    names.insert(s.text);
+            }
+        }
+    }
+
     if (QQuickItem* options = named(QStringLiteral("GlobalOptions")))
         press(options);
     if (!waitForNamed({ QStringLiteral("MainOptions"), QStringLiteral("Apply") })) {
