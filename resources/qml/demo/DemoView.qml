@@ -15,6 +15,12 @@ Addon.CatalogueStack {
     // The copy-as-project dialog asks for the add-on page.
     signal manageInstalledAddons()
 
+    function copyAsProject(demo) {
+        const dialog = DemoActions.openCopyDialog(demo, root)
+        if (dialog)
+            dialog.manageInstalledAddons.connect(root.manageInstalledAddons)
+    }
+
     readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
     readonly property var replacementSdk: root.defaultSdk && root.sdkPresenter.isRevoked(root.defaultSdk.id)
                                           ? root.sdkPresenter.getRevokedReplacement(root.defaultSdk.id)
@@ -77,6 +83,8 @@ Addon.CatalogueStack {
                 DemoDelegate {
                     modelData: model
                     runAvailable: DemoActions.canRun()
+                    copyAvailable: DemoActions.canCopy()
+                    onCopyAsProjectClicked: root.copyAsProject(model.demo)
                     onInstallClicked: DemoActions.install(model.demo, root)
                     onRunClicked: DemoActions.run(model.demo, root)
                     onUninstallClicked: Quil.Demo.uninstall(model.demo.id)

@@ -1,5 +1,6 @@
 #include "app/project/private/Models.h"
 #include "fixturesdk.h"
+#include "projectdialogstandins.h"
 #include "testsupport/home.h"
 #include "windowstandins.h"
 
@@ -75,6 +76,8 @@ public slots:
         if (!standIns_) {
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
+            // The project and template presenters as the project dialogs ask them.
+            registerProjectDialogStandIns();
             test_ = std::make_unique<ProjectTest>();
             ProjectTest* test = test_.get();
             qmlRegisterSingletonType<ProjectTest>(
