@@ -1,5 +1,4 @@
 .pragma library
-.import QtQml 2.15 as QtQml
 .import com.corvane.quillane 1.0 as Quil
 .import "../notify/Utils.js" as NotifyUtils
 
@@ -16,28 +15,6 @@ function canRun() {
 function canCopy() {
     return typeof Quil.Project !== "undefined" && Quil.Project !== null
             && typeof Quil.Project.getDemoById === "function"
-}
-
-var copyDialogComponent = null
-
-// Opens the copy-as-project form over `parent`; returns it, or null when it cannot be made.
-function openCopyDialog(demo, parent) {
-    if (!demo || !canCopy())
-        return null
-    if (copyDialogComponent === null)
-        copyDialogComponent = Qt.createComponent("../project/CopyDemoDialog.qml")
-    if (copyDialogComponent.status !== QtQml.Component.Ready) {
-        console.log("Copy dialog error:", copyDialogComponent.errorString())
-        return null
-    }
-    const dialog = copyDialogComponent.createObject(parent, {
-        demo: Quil.Project.getDemoById(demo.id)
-    })
-    if (dialog === null)
-        return null
-    dialog.closed.connect(function() { dialog.destroy() })
-    dialog.open()
-    return dialog
 }
 
 function install(demo, parent) {

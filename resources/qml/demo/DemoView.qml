@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.quillane 1.0 as Quil
 import "../addon" as Addon
+import "../project" as ProjectDialogs
 import "../sdk" as Sdk
 import "../Shell.js" as Shell
 import "../sdk/Utils.js" as SdkUtils
@@ -15,10 +16,23 @@ Addon.CatalogueStack {
     // The copy-as-project dialog asks for the add-on page.
     signal manageInstalledAddons()
 
+    // The copy-as-project form over the page, with the project presenter's record of the demo.
     function copyAsProject(demo) {
-        const dialog = DemoActions.openCopyDialog(demo, root)
+        if (!demo || !DemoActions.canCopy())
+            return
+        const dialog = copyDialogComponent.createObject(root, {
+            demo: Quil.Project.getDemoById(demo.id)
+        })
         if (dialog)
-            dialog.manageInstalledAddons.connect(root.manageInstalledAddons)
+            dialog.open()
+    }
+
+    Component {
+        id: copyDialogComponent
+        ProjectDialogs.CopyDemoDialog {
+            onClosed: destroy()
+            onManageInstalledAddons: root.manageInstalledAddons()
+        }
     }
 
     readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.project 1.0 as Project
 import "../Shell.js" as Shell
 
 // Creates a project from an installed SDK.
@@ -86,8 +85,8 @@ ProjectBaseDialog {
         const defaultSdk = typeof Quil.Sdk !== "undefined" && Quil.Sdk ? Quil.Sdk.defaultSdk : null
         if (defaultSdk)
             root.selectSdkIfFound(String(defaultSdk.id))
-        root.selectDefaultApi(Project.Enum.Cs_Dnc)
-        root.selectDefaultPrecision(Project.Enum.Double)
+        root.selectDefaultApi(root.apiCsDnc)
+        root.selectDefaultPrecision(root.precisionDouble)
     }
 
     onDestinationPathChanged: {

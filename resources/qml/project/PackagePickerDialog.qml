@@ -30,6 +30,25 @@ Ui.Popup {
     signal addClicked()
     signal manageClicked()
 
+    // What a card's drag carries: its package id under the picker's key.
+    function mimeFor(packageId) {
+        let entries = {}
+        entries[root.dragKey] = packageId
+        return entries
+    }
+
+    // A card let go over a column: into the chosen list, or out of it. A card let go over its
+    // own column stays where it is.
+    function takeDrop(toInUse, card) {
+        if (!card || card.inUse === undefined || card.inUse === toInUse)
+            return false
+        if (toInUse)
+            root.chosenModel.append(card.record)
+        else
+            root.chosenModel.erase(card.record)
+        return true
+    }
+
     objectName: root.viewName
     width: 1032
     height: Math.min(776, (Overlay.overlay ? Overlay.overlay.height : 800) - 16)
@@ -192,7 +211,7 @@ Ui.Popup {
         property string headerText
         property real bottomRoom: 0
         readonly property alias listArea: area
-        readonly property bool dragHovered: drop.containsDrag
+        readonly property bool dragHovered: columnDrop.containsDrag
 
         width: (columns.width - columns.spacing) / 2
         height: columns.height
@@ -212,7 +231,7 @@ Ui.Popup {
             anchors.bottomMargin: column.bottomRoom
             width: parent.width
             radius: 4
-            color: drop.containsDrag ? root.hoverColor : root.idleColor
+            color: columnDrop.containsDrag ? root.hoverColor : root.idleColor
 
             Item {
                 id: area
@@ -221,20 +240,13 @@ Ui.Popup {
             }
 
             DropArea {
-                id: drop
+                id: columnDrop
                 objectName: column.objectName + ".DropArea"
                 anchors.fill: parent
                 keys: [root.dragKey]
                 onDropped: function(event) {
-                    const card = event.source
-                    // A card let go over its own column stays where it is.
-                    if (!card || card.inUse === undefined || card.inUse === column.inUse)
-                        return
-                    if (column.inUse)
-                        root.chosenModel.append(card.record)
-                    else
-                        root.chosenModel.erase(card.record)
-                    event.accept()
+                    if (root.takeDrop(column.inUse, event.source))
+                        event.accept()
                 }
             }
         }
@@ -261,11 +273,7 @@ Ui.Popup {
         Drag.dragType: Drag.Automatic
         Drag.supportedActions: Qt.MoveAction
         Drag.keys: [root.dragKey]
-        Drag.mimeData: {
-            const data = {}
-            data[root.dragKey] = card.packageId
-            return data
-        }
+        Drag.mimeData: root.mimeFor(card.packageId)
         Drag.source: card
         Drag.hotSpot.x: width / 2
         Drag.hotSpot.y: height / 2
@@ -337,7 +345,7 @@ Ui.Popup {
             cursorShape: Qt.PointingHandCursor
             // A press on a link of the description is the link's.
             onPressed: function(event) {
-                const point = mapToItem(description, event.x, event.y)
+                var point = mapToItem(description, event.x, event.y)
                 if (description.linkAt(point.x, point.y).length > 0) {
                     event.accepted = false
                     return

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.project 1.0 as Project
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import "../template" as Template
@@ -54,11 +53,13 @@ Ui.Popup {
     property var demo: null
     // The chosen SDK (a project-side record), null while none is chosen.
     property var sdk: null
-    readonly property var binType: binTypeBox.currentIndex >= 0 ? binTypeBox.currentValue : undefined
+    // The choices' keys as numbers: the models hand them out as enum values.
+    readonly property var binType: binTypeBox.currentIndex >= 0 ? Number(binTypeBox.currentValue)
+                                                                : undefined
     property var appTemplate: undefined
-    readonly property var appApi: apiBox.currentIndex >= 0 ? apiBox.currentValue : undefined
-    readonly property var precision: precisionBox.currentIndex >= 0 ? precisionBox.currentValue
-                                                                    : undefined
+    readonly property var appApi: apiBox.currentIndex >= 0 ? Number(apiBox.currentValue) : undefined
+    readonly property var precision: precisionBox.currentIndex >= 0
+                                     ? Number(precisionBox.currentValue) : undefined
     property var appTemplates: []
     property var plugins: []
     property var addons: []
@@ -77,6 +78,14 @@ Ui.Popup {
     readonly property int featureEditorPlugin: 16
     readonly property int featureEnginePlugin: 32
     readonly property int featureAiDocs: 64
+    // Application APIs, precisions and templates as the project library numbers them.
+    readonly property int apiCppVs2015: 2
+    readonly property int apiCppCMake: 64
+    readonly property int apiCsDnc: 256
+    readonly property int precisionDouble: 1
+    readonly property int templateIg: 2
+    readonly property int templateVr: 3
+    readonly property int templateIgVr: 5
 
     readonly property string sameNamesError: qsTr("Your Engine and Editor plugins cannot have the same name")
     readonly property real windowHeight: parent ? parent.height : 800
@@ -138,15 +147,15 @@ Ui.Popup {
     }
 
     function selectCppApi() {
-        if (!root.selectApiIfFound(Project.Enum.Cpp_Vs2015))
-            root.selectApiIfFound(Project.Enum.Cpp_CMake)
+        if (!root.selectApiIfFound(root.apiCppVs2015))
+            root.selectApiIfFound(root.apiCppCMake)
     }
 
     function selectDefaultApi(preferredApi) {
         restoreTimer.stop()
         if (preferredApi !== undefined && preferredApi !== null && root.selectApiIfFound(preferredApi))
             return
-        if (!root.selectApiIfFound(Project.Enum.Cs_Dnc))
+        if (!root.selectApiIfFound(root.apiCsDnc))
             root.selectCppApi()
     }
 
@@ -163,7 +172,7 @@ Ui.Popup {
         if (preferredPrecision !== undefined && preferredPrecision !== null
                 && root.selectPrecisionIfFound(preferredPrecision))
             return
-        root.selectPrecisionIfFound(Project.Enum.Double)
+        root.selectPrecisionIfFound(root.precisionDouble)
     }
 
     function refreshAppTemplates() {
@@ -172,8 +181,7 @@ Ui.Popup {
             return
         }
         const value = Number(root.appTemplate)
-        root.appTemplates = value === Number(Project.Enum.IgVr)
-                ? [Number(Project.Enum.Ig), Number(Project.Enum.Vr)] : [value]
+        root.appTemplates = value === root.templateIgVr ? [root.templateIg, root.templateVr] : [value]
     }
 
     function refreshPlugins() {
@@ -300,7 +308,7 @@ Ui.Popup {
     }
 
     function onTemplateChoiceChanged() {
-        root.appTemplate = templateBox.currentIndex >= 0 ? templateBox.currentValue : undefined
+        root.appTemplate = templateBox.currentIndex >= 0 ? Number(templateBox.currentValue) : undefined
         root.refreshApiAndPrecision()
         root.refreshAppTemplates()
         root.refreshPlugins()
@@ -372,8 +380,6 @@ Ui.Popup {
     topPadding: 20
     bottomPadding: 20
 
-    Accessible.name: "ProjectBaseDialog." + root.titleText.replace(/\s/g, "")
-
     Timer {
         id: restoreTimer
         interval: 0
@@ -394,6 +400,8 @@ Ui.Popup {
     contentItem: Column {
         id: content
         objectName: "ProjectBaseDialog.Content"
+        // The popup itself is no item; its content carries the form's name.
+        Accessible.name: "ProjectBaseDialog." + root.titleText.replace(/\s/g, "")
         spacing: 16
 
         Ui.H6Text {

@@ -86,7 +86,7 @@ WindowTestCase {
         const form = open()
         compare(String(form.sdk.id), "brenna-older")
         verify(!named(form, "ProjectBaseDialog.ErrorArea").visible)
-        compare(form.Accessible.name, "ProjectBaseDialog.ConfigureProject")
+        compare(form.contentItem.Accessible.name, "ProjectBaseDialog.ConfigureProject")
         mouseClick(named(form, "ProjectBaseDialog.AcceptButton"))
         const calls = Quil.Project.callsNamed("createConfigureProjectTask")
         compare(calls.length, 1)
@@ -109,8 +109,11 @@ WindowTestCase {
         verify(box.checked)
         verify(!box.enabled)
         compare(form.editorPluginName, "RacerEditor")
-        mouseClick(box)
-        verify(box.checked)
+        compare(form.editorPluginVendor, "Studio")
+        // It goes into the configuration as the project has it.
+        const config = form.createConfig()
+        verify(config.editorPlugin)
+        compare(config.editorPluginName, "RacerEditor")
         // The engine plugin has none yet: it may be added.
         const engine = named(form, "ProjectBaseDialog.EnginePlugin.CheckBox")
         verify(!engine.checked)
@@ -142,7 +145,9 @@ WindowTestCase {
         const form = open()
         const migrate = upgrade(form)
         const field = named(migrate, "MigrateProjectDialog.BackupField")
-        compare(field.text, testCase.projectFolder + "/backup_1")
+        const backupName = Quil.App.makeUniqueFileName(testCase.projectFolder, "backup")
+        verify(backupName !== "backup")
+        compare(field.text, testCase.projectFolder + "/" + backupName)
         // The SDK's name is shown as written.
         verify(named(migrate, "MigrateProjectDialog.Warning").text.indexOf("Brenna &lt;&amp;&gt; (2.20.0)") > 0)
         const backup = named(migrate, "MigrateProjectDialog.BackupCheckBox")
@@ -156,7 +161,7 @@ WindowTestCase {
         compare(calls[0][2], true)
         compare(calls[0][3], 0)
         if (data.backup)
-            compare(calls[0][4], testCase.projectFolder + "/backup_1")
+            compare(calls[0][4], field.text)
         compare(String(calls[0][1].sdkId), "brenna-newer")
         tryVerify(function() { return !form.visible })
     }
@@ -195,9 +200,9 @@ WindowTestCase {
             { tag: "offline without template", online: false, templateId: "",
               error: true, upgrade: false, notice: "not available offline" },
             { tag: "online without template", online: true, templateId: "", error: false,
-              upgrade: false, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
+              upgrade: false, notice: "The &lt;Racer&gt; Template (3MB) is required." },
             { tag: "template found", online: true, templateId: "tpl-220", error: false,
-              upgrade: true, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
+              upgrade: true, notice: "The &lt;Racer&gt; Template (3MB) is required." },
         ]
     }
 

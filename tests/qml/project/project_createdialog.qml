@@ -83,7 +83,7 @@ WindowTestCase {
         compare(form.destinationPath, Quil.Project.defaultPath)
         // The default name is taken in the default folder.
         compare(form.projectName, "corvane_project_1")
-        compare(form.Accessible.name, "ProjectBaseDialog.CreateNewProject")
+        compare(form.contentItem.Accessible.name, "ProjectBaseDialog.CreateNewProject")
         // Another folder: proposed from the name shown, not from the default.
         form.projectName = "racer"
         const other = Quil.Project.makeFolder(["racer"])
@@ -248,6 +248,9 @@ WindowTestCase {
         compare(editor.getCurrentNameError(), data.error)
         compare(engine.getCurrentNameError(),
                 data.engineError !== undefined ? data.engineError : data.error)
+        // Nothing starts while the check fails.
+        mouseClick(named("ProjectBaseDialog.AcceptButton"))
+        compare(Quil.Project.callsNamed("createNewProjectTask").length, data.valid ? 1 : 0)
         if (data.error === form.sameNamesError) {
             // Editing either name takes the message away from both.
             const field = named("ProjectBaseDialog.EnginePlugin.NameField").field
@@ -256,8 +259,33 @@ WindowTestCase {
             compare(editor.getCurrentNameError(), "")
             compare(engine.getCurrentNameError(), "")
         }
-        // Nothing starts while the check fails.
+    }
+
+    function test_copyDemo() {
+        Quil.Project.demoPlugins = ["CityPlugin"]
+        Quil.Project.setDemo(Quil.Project.demoRecord({
+            id: "city", name: "city_demo", dependencies: ["2.19.0"], precision: 0,
+            productIds: ["brenna"], template: testCase.emptyTemplate }))
+        const component = Qt.createComponent("qrc:/qml/project/CopyDemoDialog.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        testCase.dialog = component.createObject(testCase, {
+            demo: Quil.Project.getDemoById("city") })
+        const form = testCase.dialog
+        form.open()
+        tryVerify(function() { return form.opened })
+        wait(0)
+        compare(form.projectName, "city_demo")
+        compare(form.contentItem.Accessible.name, "ProjectBaseDialog.CreateNewProject")
+        compare(String(form.sdk.id), "brenna-older")
+        verify(!named("ProjectBaseDialog.TemplateComboBox").enabled)
+        compare(form.plugins, ["CityPlugin"])
+        compare(form.precision, testCase.precision.float)
         mouseClick(named("ProjectBaseDialog.AcceptButton"))
-        compare(Quil.Project.callsNamed("createNewProjectTask").length, data.valid ? 1 : 0)
+        const copies = Quil.Project.callsNamed("createCopyDemoTask")
+        compare(copies.length, 1)
+        compare(String(copies[0][0].demoId), "city")
+        compare(copies[0][0].name, "city_demo")
+        compare(copies[0][0].plugins, ["CityPlugin"])
+        compare(Quil.Project.callsNamed("createNewProjectTask").length, 0)
     }
 }

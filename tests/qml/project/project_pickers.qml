@@ -102,7 +102,8 @@ WindowTestCase {
         dragged.x = centre.x - 20
         dragged.y = centre.y - 20
         tryVerify(function() { return area.containsDrag })
-        const colour = named(kind + "Dialog." + column + ".Area").color
+        // As text: a colour read from a property follows the property.
+        const colour = String(named(kind + "Dialog." + column + ".Area").color)
         dragged.Drag.drop()
         dragged.Drag.active = false
         return colour

@@ -28,6 +28,11 @@ Ui.Popup {
     readonly property bool online: Quil.Session.state === Quil.SessionPresenter.AuthorizedOnline
     readonly property real windowHeight: Overlay.overlay ? Overlay.overlay.height : 800
     readonly property int migrationFlags: patches.flags
+    readonly property var patchModel: root.sdk ? Quil.Project.migrationFlagsModel(root.sdk.id, root.projectId)
+                                               : null
+    readonly property bool patchesShown: !!root.sdk
+                                         && Quil.Project.isSourceMigrationAvailable(root.sdk.internalVersion)
+                                         && patches.count > 0
 
     signal accepted(bool migrateFlag, int migrationFlags, bool backupFlag, string backupPath,
                     string templateId)
@@ -61,7 +66,7 @@ Ui.Popup {
     }
 
     function upgrade() {
-        root.accepted(migrateBox.checked, patches.visible ? patches.flags : 0, backupBox.checked,
+        root.accepted(migrateBox.checked, root.patchesShown ? patches.flags : 0, backupBox.checked,
                       backupField.text, root.templateId)
         root.close()
     }
@@ -199,7 +204,7 @@ Ui.Popup {
                 Row {
                     width: parent.width
                     spacing: 8
-                    visible: patches.visible
+                    visible: root.patchesShown
 
                     TreeCheckBox {
                         id: patches
@@ -207,11 +212,7 @@ Ui.Popup {
                         viewName: "MigrateProjectDialog.Patches"
                         width: parent.width - parent.spacing - 20
                         text: qsTr("Patch Project Files")
-                        model: root.sdk ? Quil.Project.migrationFlagsModel(root.sdk.id, root.projectId)
-                                        : null
-                        visible: root.sdk !== null && root.sdk !== undefined
-                                 && Quil.Project.isSourceMigrationAvailable(root.sdk.internalVersion)
-                                 && patches.count > 0
+                        model: root.patchModel
                     }
 
                     Ui.RoundIconButton {
