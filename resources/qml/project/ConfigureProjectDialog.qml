@@ -90,6 +90,7 @@ ProjectBaseDialog {
     acceptButtonText: qsTr("CONFIGURE PROJECT")
     crossOs: root.project ? root.project.crossOs : false
     removeCrossOsEnabled: Quil.Project.canDropCrossOs(root.projectId)
+    projectName: root.settings ? root.settings.name : ""
     projectNameEditable: false
     destinationPath: root.projectPath
     destinationPathEditable: false

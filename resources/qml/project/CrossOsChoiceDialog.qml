@@ -38,9 +38,8 @@ Ui.Popup {
         }
 
         Row {
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+            // The window's mirroring puts it on the left in right-to-left layouts.
+            anchors.right: parent.right
             spacing: 16
 
             Ui.UHButton {

@@ -108,7 +108,6 @@ Ui.Popup {
             anchors.bottomMargin: 16
             width: parent.width
             spacing: 16
-            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
             PackageColumn {
                 id: availableColumn
@@ -174,9 +173,8 @@ Ui.Popup {
             id: footer
             objectName: root.viewName + ".Footer"
             anchors.bottom: parent.bottom
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+            // The window's mirroring puts it on the left in right-to-left layouts.
+            anchors.right: parent.right
             spacing: 16
 
             Ui.UHButton {

@@ -445,6 +445,8 @@ Ui.Popup {
                 x: root.mirrored ? body.barRoom : 0
                 width: body.width - body.barRoom
                 spacing: 16
+                // Room for the floating labels of the fields above their frames.
+                topPadding: 12
 
                 Ui.AlertArea {
                     id: errorArea
@@ -588,6 +590,7 @@ Ui.Popup {
                     visible: !root.hideFeatures
 
                     Ui.Subtitle1BoldText {
+                        anchors.left: parent.left
                         text: qsTr("APPLICATION")
                     }
 
@@ -636,6 +639,7 @@ Ui.Popup {
                     visible: !root.hideFeatures
 
                     Ui.Subtitle1BoldText {
+                        anchors.left: parent.left
                         text: qsTr("FEATURES")
                     }
 
@@ -751,9 +755,8 @@ Ui.Popup {
         Row {
             id: footer
             objectName: "ProjectBaseDialog.Footer"
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+            // The window's mirroring puts it on the left in right-to-left layouts.
+            anchors.right: parent.right
             spacing: 16
 
             Ui.UHButton {

@@ -1041,7 +1041,7 @@ void tst_Geometry::projectDialogs()
         std::optional<Pr::Sdk> sdk
             = FixtureSdk::build(folders.filePath(QLatin1String(version.version)), options);
         QVERIFY(sdk);
-        sdk->name = QStringLiteral("Corvane 2 Brenna (%1)").arg(sdk->version);
+        sdk->name = QStringLiteral("Corvane 2 Brenna");
         sdks << QVariant::fromValue(*sdk);
     }
     ProjectDialogStandIn* project = projectDialogStandIn();

@@ -135,6 +135,8 @@ Ui.Popup {
                 x: root.mirrored ? body.barRoom : 0
                 width: body.width - body.barRoom
                 spacing: 16
+                // Room for the floating labels of the fields above their frames.
+                topPadding: 12
 
                 Ui.AlertArea {
                     objectName: "MigrateProjectDialog.Warning"
@@ -230,9 +232,8 @@ Ui.Popup {
         Row {
             id: footer
             objectName: "MigrateProjectDialog.Footer"
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
-            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+            // The window's mirroring puts it on the left in right-to-left layouts.
+            anchors.right: parent.right
             spacing: 16
 
             Ui.UHButton {
