@@ -359,6 +359,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>قالب</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>استيراد قالب</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>
@@ -751,6 +762,13 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع عدم الاتصال.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1265,26 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
-    <name>ProjectBaseDialog</name>
+    <name>PluginDialog</name>
     <message>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>لا يمكن أن يحمل المكوّنان الإضافيان للمحرك والمحرر الاسم نفسه</translation>
+        <source>Plugins</source>
+        <translation>الإضافات</translation>
     </message>
+    <message>
+        <source>Required by %1</source>
+        <translation>مطلوب من قبل %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
     <message>
         <source>Select project folder</source>
         <translation>اختر مجلد المشروع</translation>
@@ -1745,26 +1778,239 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>إصدار SDK: %1</translation>
+    </message>
+    <message>
+        <source>Create project</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>إنشاء مشروع من %1</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>اختر مجلد تثبيت القالب</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القالب</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>نظام المكونات</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>وضع Varnock الموزّع وبدون واجهة</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>إضافة المحرر من القالب</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>إضافة المحرك من القالب</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>الإضافات (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>سيتم تنزيل %1 %2 (%3) إلى &lt;b&gt;مسار تثبيت القالب&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>لا توجد قوالب</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>ليست لديك قوالب بعد.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>لبدء العمل، يمكنك:</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ إضافة قالب موجود من قرصك المحلي (بعد ذلك سيكون متاحًا بسهولة من هنا للاستخدام).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>إصدارات SDK المدعومة</translation>
+    </message>
+    <message>
+        <source>Hide Info</source>
+        <translation>إخفاء المعلومات</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>عرض المعلومات</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القالب</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يكون لإضافتي المحرك والمحرر الاسم نفسه</translation>
+    </message>
+    <message>
         <source>Plugin name should be a valid identifier</source>
-        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+        <translation>يجب أن يكون اسم الإضافة معرّفًا صالحًا</translation>
     </message>
     <message>
         <source>Plugin vendor should be a valid identifier</source>
-        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+        <translation>يجب أن يكون مورّد الإضافة معرّفًا صالحًا</translation>
     </message>
     <message>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+        <translation>لا يمكن أن يطابق اسم إضافتك اسم إضافة نموذجية موجودة</translation>
     </message>
     <message>
         <source>Plugin Name</source>
-        <translation>اسم المكوّن الإضافي</translation>
+        <translation>اسم الإضافة</translation>
     </message>
     <message>
         <source>Plugin Vendor</source>
-        <translation>مورّد المكوّن الإضافي</translation>
+        <translation>مورّد الإضافة</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>المزيد...</translation>
     </message>
 </context>
 <context>

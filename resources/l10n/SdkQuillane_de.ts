@@ -359,6 +359,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Vorlage importieren</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>
@@ -751,6 +762,13 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Die Verbindung konnte nicht hergestellt werden. Es wird in den Offlinemodus gewechselt.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1265,26 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
-    <name>ProjectBaseDialog</name>
+    <name>PluginDialog</name>
     <message>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
     </message>
+    <message>
+        <source>Required by %1</source>
+        <translation>Benötigt von %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
     <message>
         <source>Select project folder</source>
         <translation>Projektordner auswählen</translation>
@@ -1745,7 +1778,201 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>SDK-Version: %1</translation>
+    </message>
+    <message>
+        <source>Create project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Projekt aus %1 erstellen</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Installationsordner der Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad der Vorlage</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeitgenerator für die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed- und Headless-Modus</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus der Vorlage</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus der Vorlage</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den &lt;b&gt;Speicher&lt;/b&gt;-Pfad heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) wird in den &lt;b&gt;Installationspfad der Vorlage&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>KEINE VORLAGEN</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>Sie haben noch keine Vorlagen.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Um loszulegen, können Sie:</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Eine vorhandene Vorlage von Ihrem lokalen Laufwerk hinzufügen (danach ist sie hier bequem zur Verwendung erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Unterstützte SDK-Versionen</translation>
+    </message>
+    <message>
+        <source>Hide Info</source>
+        <translation>Info ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Info anzeigen</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad der Vorlage</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
     <message>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
@@ -1756,7 +1983,7 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
     <message>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>Ihr Plugin darf nicht wie ein vorhandenes Beispiel-Plugin heißen</translation>
+        <translation>Ihr Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
     </message>
     <message>
         <source>Plugin Name</source>
@@ -1765,6 +1992,25 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Plugin Vendor</source>
         <translation>Plugin-Anbieter</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
     </message>
 </context>
 <context>

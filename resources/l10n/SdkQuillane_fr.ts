@@ -359,6 +359,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>Importer le modèle</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>
@@ -751,6 +762,13 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1265,26 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
-    <name>ProjectBaseDialog</name>
+    <name>PluginDialog</name>
     <message>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>Les plugins du moteur et de l&apos;éditeur ne peuvent pas porter le même nom</translation>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
     </message>
+    <message>
+        <source>Required by %1</source>
+        <translation>Requis par %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
     <message>
         <source>Select project folder</source>
         <translation>Choisir le dossier du projet</translation>
@@ -1745,14 +1778,208 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>Version du SDK : %1</translation>
+    </message>
+    <message>
+        <source>Create project</source>
+        <translation>Créer un projet</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Créer un projet à partir de %1</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Sélectionner le dossier du projet</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Sélectionner le dossier d&apos;installation du modèle</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Chemin d&apos;installation du modèle</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur de runtimes en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Mode Varnock distribué et sans interface</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d&apos;éditeur du modèle</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur du modèle</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) sera téléchargé dans le chemin de &lt;b&gt;stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) sera téléchargé dans le &lt;b&gt;chemin d&apos;installation du modèle&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN NOUVEAU PROJET</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>AUCUN MODÈLE</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>Vous n&apos;avez pas encore de modèles.</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Ajouter un modèle existant depuis votre disque local (il sera ensuite facilement accessible ici).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Versions du SDK prises en charge</translation>
+    </message>
+    <message>
+        <source>Hide Info</source>
+        <translation>Masquer les infos</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Afficher les infos</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Sélectionner le dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Chemin d&apos;installation du modèle</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
+    </message>
     <message>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
     <message>
         <source>Plugin vendor should be a valid identifier</source>
-        <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
+        <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
@@ -1764,7 +1991,26 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Plugin Vendor</source>
-        <translation>Fournisseur du plugin</translation>
+        <translation>Éditeur du plugin</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>

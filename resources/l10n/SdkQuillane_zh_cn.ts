@@ -359,6 +359,17 @@
     </message>
 </context>
 <context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <source>template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Import Template</source>
+        <translation>导入模板</translation>
+    </message>
+</context>
+<context>
     <name>App::ToolsPresenter</name>
     <message>
         <source>Tool install error</source>
@@ -751,6 +762,13 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>无法联网。正在切换到离线模式。</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1265,26 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
-    <name>ProjectBaseDialog</name>
+    <name>PluginDialog</name>
     <message>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>引擎插件和编辑器插件不能同名</translation>
+        <source>Plugins</source>
+        <translation>插件</translation>
     </message>
+    <message>
+        <source>Required by %1</source>
+        <translation>被 %1 依赖</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
     <message>
         <source>Select project folder</source>
         <translation>选择项目文件夹</translation>
@@ -1745,7 +1778,201 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>SDK 版本：%1</translation>
+    </message>
+    <message>
+        <source>Create project</source>
+        <translation>创建项目</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>从 %1 创建项目</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>选择模板安装文件夹</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>模板安装路径</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>组件系统</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>命令行运行时生成器</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>命令行构建工具</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock 分布式与无界面模式</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>模板编辑器插件</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>模板引擎插件</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>插件 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) 将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) 将下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>AI 工具包</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>没有模板</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>您还没有模板。</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>要开始工作，您可以：</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ 从本地磁盘添加现有模板（之后即可在此处方便地使用）。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>创建项目</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>支持的 SDK 版本</translation>
+    </message>
+    <message>
+        <source>Hide Info</source>
+        <translation>隐藏信息</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>显示信息</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>模板安装路径</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
+    <message>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
     <message>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
@@ -1765,6 +1992,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Plugin Vendor</source>
         <translation>插件供应商</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Version manager</source>
+        <translation>版本管理</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>更多...</translation>
     </message>
 </context>
 <context>

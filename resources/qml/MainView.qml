@@ -26,6 +26,7 @@ Rectangle {
     // yet shows nothing.
     property var entryViews: {
         const views = {}
+        views[NavMenu.NavigationMenu.Templates] = "template/TemplateView.qml"
         views[NavMenu.NavigationMenu.Sdks] = "sdk/SdkView.qml"
         views[NavMenu.NavigationMenu.Addons] = "addon/AddonView.qml"
         views[NavMenu.NavigationMenu.Assets] = "asset/AssetView.qml"
@@ -68,6 +69,9 @@ Rectangle {
                 ? (root.demosNestedInSamples ? "sample/SampleView.qml" : undefined)
                 : root.entryViews[entry]
         if (file === undefined)
+            return null
+        // The template page reads its presenter from the first line on.
+        if (entry === NavMenu.NavigationMenu.Templates && !root.presenter("Template"))
             return null
         if (root._components[file] === undefined) {
             const component = Qt.createComponent(file)

@@ -18,6 +18,8 @@ var privacyPolicy = "https://developer.example.com/legal/privacy/"
 var eula = "https://developer.example.com/legal/sdk-eula/"
 var assetStore = "https://store.example.com/assets/"
 var addOnsStore = "https://store.example.com/add-ons/"
+// Coding with the AI toolkit: the project forms link it next to their AI Toolkit box.
+var aiToolkitDocs = "https://developer.example.com/docs/ai-toolkit/"
 
 // Only web addresses go to the system's handler: an address from outside could name a local file
 // or another program's scheme.

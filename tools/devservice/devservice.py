@@ -164,6 +164,13 @@ def manifest_for(kind, pid, entry):
         add("binary_type", version.get("bin_type"))
         add("plugins", version.get("plugins"))
         add("uncompressed_size", version.get("uncompressed_size"))
+        products = "".join("<product>%s</product>" % xml_escape(p)
+                           for p in template.get("products", []))
+        fields.append("  <products>%s</products>" % products)
+        # An installed template names its card picture by the file in .meta/images.
+        card = parse_image_path(urlsplit(text(template.get("card_image"))).path)
+        fields.append("  <images><card_image>%s</card_image></images>"
+                      % xml_escape(card[2] if card else ""))
     elif kind == "quillane":
         for key in ("quillane_version", "build", "os", "package", "version", "resource",
                     "release_date", "notes"):
@@ -323,8 +330,9 @@ class State:
                 zf.writestr(top + "/manifest", manifest_for(kind, pid, entry))
                 zf.writestr(top + "/README.txt", "Package %s\n" % pid)
                 zf.writestr(zipfile.ZipInfo(top + "/data/"), "")
-                if kind in IMAGE_KINDS:
-                    for address in image_paths(entry):
+                pictured = entry[0] if kind == "templates" else entry
+                if kind in IMAGE_KINDS or kind == "templates":
+                    for address in image_paths(pictured):
                         picture = parse_image_path(urlsplit(address).path)
                         if picture:
                             width, height, file_name = picture
@@ -337,6 +345,13 @@ class State:
                     # The folders an installed SDK must have.
                     for sub in ("bin", "include", "source", "utils"):
                         zf.writestr(zipfile.ZipInfo(top + "/" + sub + "/"), "")
+                    # Templates that come with the SDK, one folder each below "templates".
+                    for template_id in entry.get("carried_templates", []):
+                        carried = self.find_package("templates", template_id)
+                        if carried:
+                            zf.writestr(top + "/templates/" + folder_name(template_id)
+                                        + "/manifest",
+                                        manifest_for("templates", template_id, carried))
                 if size > 0:
                     # Stored padding, written in chunks so large archives never sit in memory.
                     info = zipfile.ZipInfo(top + "/data/padding.bin")
@@ -672,7 +687,8 @@ class Handler(BaseHTTPRequestHandler):
                 first = t.pop("first_page", None)
                 if first is not None:
                     t["versions"] = t.get("versions", [])[:first]
-            return templates
+            base = self.base_address()
+            return [with_base(t, base) for t in templates]
         if path.startswith("/templates/") and method == "GET":
             name = unquote(path[len("/templates/"):])
             template = next((t for t in fx.get("templates", []) if t.get("name") == name), None)

@@ -75,6 +75,16 @@ QByteArray packageId(const QString& name, const QString& version, Utils::OsType 
     return name.toUtf8() + version.toUtf8() + Utils::osTypeToString(os);
 }
 
+QByteArray productsElement(const QStringList& products)
+{
+    if (products.isEmpty())
+        return QByteArray();
+    QByteArray text = "  <products>";
+    for (const QString& product : products)
+        text += "<product>" + product.toHtmlEscaped().toUtf8() + "</product>";
+    return text + "</products>\n";
+}
+
 bool writeManifest(const QString& folder, const QByteArray& manifest)
 {
     return writeFile(Fs::join(QDir(folder).absolutePath(), QStringLiteral("manifest")), manifest);
@@ -194,7 +204,8 @@ QByteArray manifest(const Options& options)
         + "</version>\n  <edition>" + Pr::editionKey(options.edition).toUtf8()
         + "</edition>\n  <type>" + Pr::sdkTypeKey(options.type).toUtf8()
         + "</type>\n  <os>linux</os>\n  <internal_version>"
-        + QByteArray::number(options.internalVersion) + "</internal_version>\n</manifest>\n";
+        + QByteArray::number(options.internalVersion) + "</internal_version>\n"
+        + productsElement(options.products) + "</manifest>\n";
 }
 
 std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
@@ -269,6 +280,11 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     }
     for (const QString& program : options.samplePrograms)
         ok = ok && writeStandInProgram(Fs::join(root, program));
+    for (const auto& package : options.templatePackages) {
+        ok = ok
+            && buildTemplate(Fs::joinParts({ root, QStringLiteral("templates"), package.first }),
+                             package.second);
+    }
     for (int i = 0; ok && i < options.sampleImages.size(); ++i) {
         const QString path = Fs::join(root, options.sampleImages.at(i));
         QImage picture(96, 80, QImage::Format_RGB32);
@@ -403,17 +419,42 @@ std::optional<QByteArray> buildDemo(const QString& folder, const DemoOptions& op
 
 QByteArray templateManifest(const TemplateOptions& options)
 {
-    return manifestDocument(
-        element("name", options.name) + element("version", options.version)
+    QByteArray body = element("name", options.name) + element("version", options.version)
         + element("custom_app", options.customApp)
         + element("starting_world", options.startingWorld) + element("args", options.args)
         + element("plugins", options.plugins.join(QLatin1Char(',')))
-        + element("os", QString::fromLatin1(Utils::osTypeToString(options.os))));
+        + element("os", QString::fromLatin1(Utils::osTypeToString(options.os)));
+    const auto optional = [&body](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            body += element(name, value);
+    };
+    optional("topic", options.topic);
+    optional("title", options.title);
+    optional("description", options.description);
+    optional("dependency", options.dependencies.join(QLatin1Char(',')));
+    optional("api", options.apis.join(QLatin1Char(',')));
+    optional("precision", options.precision);
+    optional("binary_type", options.binaryTypes.join(QLatin1Char(',')));
+    if (options.isEmptyTemplate)
+        body += element("is_empty_template", QStringLiteral("true"));
+    body += productsElement(options.products);
+    if (!options.cardImage.isEmpty())
+        body += "  <images>\n  " + element("card_image", options.cardImage) + "  </images>\n";
+    return manifestDocument(body);
 }
 
 std::optional<QByteArray> buildTemplate(const QString& folder, const TemplateOptions& options)
 {
-    if (!writeManifest(folder, templateManifest(options)))
+    bool ok = writeManifest(folder, templateManifest(options));
+    if (ok && !options.cardImage.isEmpty()) {
+        const QString path = Fs::joinParts(
+            { QDir(folder).absolutePath(), QStringLiteral(".meta"), QStringLiteral("images"),
+              options.cardImage });
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(int(qHash(options.name) % 360), 110, 200));
+        ok = makeDir(Fs::parentPath(path)) && picture.save(path, "PNG");
+    }
+    if (!ok)
         return std::nullopt;
     return "template_" + packageId(options.name, options.version, options.os);
 }

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,6 +18,30 @@
 #include <optional>
 
 namespace FixtureSdk {
+
+// A template package: its id is "template_" + name + version + OS.
+struct TemplateOptions
+{
+    QString name = QStringLiteral("fixture_template");
+    QString version = QStringLiteral("1.0.0");
+    QString customApp;
+    QString startingWorld;
+    QString args;
+    QStringList plugins;
+    Utils::OsType os = Utils::Host::osType();
+    // Written only when set, so that older manifests stay as they were.
+    QString topic;
+    QString title;
+    QString description;
+    QStringList dependencies;
+    QStringList apis;
+    QString precision;
+    QStringList binaryTypes;
+    QStringList products;
+    bool isEmptyTemplate = false;
+    // The card image's file name below ".meta/images" (a real PNG is written there).
+    QString cardImage;
+};
 
 struct Options
 {
@@ -26,6 +51,8 @@ struct Options
     Pr::SdkType type = Pr::SdkType::Bin;
     // Empty: "sdk_<edition>_<type>_linux".
     QString internalId;
+    // The manifest's product ids; none when empty.
+    QStringList products;
     Utils::OsType os = Utils::Host::osType();
 
     // The engine's and the editor's libraries (and the editor program) in "bin", both precisions.
@@ -39,6 +66,8 @@ struct Options
     bool lib = false;
     // "utils/project/<template folder>" of each template.
     QVector<Pr::AppTemplate> templates;
+    // Template packages that come with the SDK: "templates/<folder>" each.
+    QVector<QPair<QString, TemplateOptions>> templatePackages;
     // "utils/project/<IDE folder>" of each API.
     QVector<Pr::AppApi> ideFolders;
     // "source/apps/main_qt".
@@ -164,16 +193,6 @@ QByteArray demoManifest(const DemoOptions& options);
 std::optional<QByteArray> buildDemo(const QString& folder, const DemoOptions& options);
 
 // One template version package.
-struct TemplateOptions
-{
-    QString name = QStringLiteral("fixture_template");
-    QString version = QStringLiteral("1.0.0");
-    QString customApp;
-    QString startingWorld;
-    QString args;
-    QStringList plugins;
-    Utils::OsType os = Utils::Host::osType();
-};
 
 QByteArray templateManifest(const TemplateOptions& options);
 std::optional<QByteArray> buildTemplate(const QString& folder, const TemplateOptions& options);

@@ -3,10 +3,10 @@ import QtQuick.Controls 2.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
-import "../template" as Template
 import "../notify/Utils.js" as NotifyUtils
 import "../Shell.js" as Shell
 import "Links.js" as Links
+import "PluginFields.js" as PluginFields
 
 // The project form: every field, option and check of creating, copying and configuring a
 // project. The dialogs built on it give it models, defaults and what accepting does.
@@ -87,7 +87,7 @@ Ui.Popup {
     readonly property int templateVr: 3
     readonly property int templateIgVr: 5
 
-    readonly property string sameNamesError: qsTr("Your Engine and Editor plugins cannot have the same name")
+    readonly property string sameNamesError: editorPluginFields.sameNameError
     readonly property real windowHeight: parent ? parent.height : 800
     readonly property bool errorShown: errorArea.visible
     readonly property bool sdkErrorShown: sdkErrorArea.visible
@@ -260,35 +260,12 @@ Ui.Popup {
         root.contentItem.enabled = false
     }
 
-    // Both plugin fields: filled, different from each other, and not a sample plugin's name.
     function checkPluginFieldsValid() {
-        const editor = editorPluginFields
-        const engine = enginePluginFields
-        let valid = true
-        if (editor.hasPlugin())
-            valid = valid && !editor.areFieldsEmpty()
-        if (engine.hasPlugin())
-            valid = valid && !engine.areFieldsEmpty()
-        if (valid && editor.hasPlugin() && engine.hasPlugin()
-                && editor.pluginName.toLowerCase() === engine.pluginName.toLowerCase()
-                && editor.pluginVendor.toLowerCase() === engine.pluginVendor.toLowerCase()) {
-            editor.showNameError(root.sameNamesError)
-            engine.showNameError(root.sameNamesError)
-            valid = false
-        }
-        if (editor.hasPlugin())
-            valid = valid && editor.isNameValid()
-        if (engine.hasPlugin())
-            valid = valid && engine.isNameValid()
-        return valid
+        return PluginFields.checkPluginFieldsValid(editorPluginFields, enginePluginFields)
     }
 
     function hidePluginNamesMatchErrors() {
-        const fields = [editorPluginFields, enginePluginFields]
-        for (let i = 0; i < fields.length; ++i) {
-            if (fields[i].getCurrentNameError() === root.sameNamesError)
-                fields[i].hideNameError()
-        }
+        PluginFields.hidePluginNamesMatchErrors(editorPluginFields, enginePluginFields)
     }
 
     function onSdkChoiceChanged() {
@@ -343,7 +320,7 @@ Ui.Popup {
     }
 
     function openPluginPicker() {
-        root.openPicker("qrc:/qml/template/PluginDialog.qml", { model: root.pluginModel },
+        root.openPicker("qrc:/qml/project/PluginDialog.qml", { model: root.pluginModel },
                         function(plugins) { root.plugins = plugins })
     }
 
@@ -684,10 +661,9 @@ Ui.Popup {
                         visible: root.hasFeature(root.featureAiDocs)
                     }
 
-                    Template.TemplatePlugin {
+                    TemplatePlugin {
                         id: editorPluginFields
                         objectName: "ProjectBaseDialog.EditorPlugin"
-                        viewName: "ProjectBaseDialog.EditorPlugin"
                         width: parent.width
                         text: qsTr("Template Editor Plugin")
                         sdk: root.sdk
@@ -697,10 +673,9 @@ Ui.Popup {
                         onVendorChanged: root.hidePluginNamesMatchErrors()
                     }
 
-                    Template.TemplatePlugin {
+                    TemplatePlugin {
                         id: enginePluginFields
                         objectName: "ProjectBaseDialog.EnginePlugin"
-                        viewName: "ProjectBaseDialog.EnginePlugin"
                         width: parent.width
                         text: qsTr("Template Engine Plugin")
                         sdk: root.sdk

@@ -18,6 +18,7 @@
 #include "app/statistics/StatisticsPresenter.h"
 #include "app/statistics/statisticsshell.h"
 #include "app/template/PipelineFactory.h"
+#include "app/template/TemplatePresenter.h"
 #include "application.h"
 #include "config/configfile.h"
 #include "config/settings.h"
@@ -574,6 +575,15 @@ bool Launcher::createPresenters(App::Application& app)
         fileSystem_.get(), packageProvider_.get(), settingsPresenter_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sample", samplePresenter_.get());
 
+    templatePresenter_ = std::make_unique<App::TemplatePresenter>(
+        templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
+        sdkProvider_.get(), sdkRegistry_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Template", templatePresenter_.get());
+    connect(templatePresenter_.get(), &App::TemplatePresenter::errorOccurred, this,
+            [this](const QString& title, const QString& message) {
+                messageNotifyService_->showError(title, message);
+            });
+
     App::SessionDriver::Services sessionServices;
     sessionServices.setApplicationState
         = [&app](App::Application::State state) { app.setState(state); };
@@ -732,6 +742,15 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
     assets.reset = [this] { assetPresenter_->reset(); };
     catalogues.push_back(std::move(assets));
 
+    // The provider already uses the session's service; a mirror change does not refetch.
+    Driver::Catalogue templates;
+    templates.start = [this](Rest::IRestService*) {
+        templatePresenter_->initialize();
+        return Driver::pending(templatePresenter_->fetchTemplates());
+    };
+    templates.reset = [this] { templatePresenter_->reset(); };
+    catalogues.push_back(std::move(templates));
+
     // A mirror change does not fetch the tools again.
     Driver::Catalogue tools;
     tools.start = [this](Rest::IRestService* rest) {
@@ -768,7 +787,9 @@ void Launcher::prefetchThumbnails()
     const QByteArray version = sdkPresenter_->getDefaultSdkVersion();
     if (version.isEmpty())
         return;
-    // The template presenter will hand its card images of `version` over the same way.
+    templatePresenter_->forEachTemplateImage(
+        QString::fromLatin1(version),
+        [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
     demoPresenter_->forEachDemoImage(QString::fromLatin1(version),
                                      [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
 }

@@ -117,6 +117,7 @@ class SdkPresenter;
 class SessionPresenter;
 class SessionDriver;
 class StatisticsPresenter;
+class TemplatePresenter;
 } // namespace App
 
 // The composition root: builds every long-lived object of the program in a fixed order, owns
@@ -258,6 +259,7 @@ private:
     std::unique_ptr<App::QuillanePresenter> quillanePresenter_;
     // Follows the default SDK, not the session.
     std::unique_ptr<App::SamplePresenter> samplePresenter_;
+    std::unique_ptr<App::TemplatePresenter> templatePresenter_;
 };
 
 namespace App::Private {

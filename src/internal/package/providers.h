@@ -135,6 +135,7 @@ public:
     FutureResult<QHash<QByteArray, QByteArray>> fetchRevoked();
     // From the SDK list of the last successful fetch.
     std::optional<Sdk> find(const QByteArray& id) const;
+    const QVector<Sdk>& sdks() const { return sdks_; }
 
 private:
     void onResponse(Base::Promise<Result<QVector<Sdk>>>& prom,
@@ -163,6 +164,9 @@ public:
     std::optional<TemplateVersion> findVersion(const QByteArray& id) const;
     // The templates of the fetches so far.
     const QVector<Template>& templates() const { return templates_; }
+    // How many versions of the template the service has sent so far, other systems' included:
+    // the number to hold against the template's versions count.
+    int receivedVersions(const QString& name) const { return received_.value(name); }
 
 private:
     void onResponse(Base::Promise<Result<QVector<Template>>>& prom,

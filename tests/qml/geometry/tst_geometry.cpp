@@ -9,18 +9,23 @@
 #include "app/sample/SamplePresenter.h"
 #include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
+#include "app/template/TemplatePresenter.h"
 #include "cataloguestandins.h"
-#include "fixturesdk.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
 #include "notify/messagenotifyservice.h"
+#include "fixturesdk.h"
+#include "package/providers.h"
 #include "package/records.h"
+#include "package/registry.h"
+#include "package/services.h"
 #include "package/task.h"
 #include "projectdialogstandins.h"
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
+#include "testsupport/packageservices.h"
 #include "windowstandins.h"
 
 #include <QFileInfo>
@@ -272,6 +277,113 @@ Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByt
 
 } // namespace
 
+// The template presenter the window's Templates page talks to: real registries of its own, no
+// service (the pictures need no catalogue), filled with template folders of several categories.
+class TemplateShelf
+{
+public:
+    TemplateShelf()
+    {
+        const QString organization = QCoreApplication::organizationName();
+        installation_ = std::make_unique<TestSupport::Installation>(3);
+        QCoreApplication::setOrganizationName(organization);
+        Fs::FileSystem* fs = installation_->fs.get();
+        Cf::ConfigFile* config = installation_->config.get();
+        registry_ = std::make_unique<Pk::TemplateRegistry>(fs, config,
+                                                           QStringLiteral("templates/installed"));
+        service_ = std::make_unique<Pk::TemplateService>(fs, config, nullptr);
+        provider_ = std::make_unique<Pk::TemplateProvider>(nullptr);
+        sdkRegistry_
+            = std::make_unique<Pk::SdkRegistry>(fs, config, QStringLiteral("sdk/installed"));
+        sdkProvider_ = std::make_unique<Pk::SdkProvider>(nullptr);
+        presenter_ = std::make_unique<App::TemplatePresenter>(
+            provider_.get(), service_.get(), registry_.get(), sdkProvider_.get(),
+            sdkRegistry_.get());
+        presenter_->initialize();
+    }
+
+    App::TemplatePresenter* presenter() const { return presenter_.get(); }
+
+    // Templates of three categories with card pictures, long titles and markup, several
+    // versions of one, a default one; an installed SDK they support.
+    bool fill()
+    {
+        FixtureSdk::Options sdk;
+        sdk.version = QStringLiteral("2.20.0");
+        sdk.products = QStringList { QStringLiteral("brenna") };
+        if (!FixtureSdk::build(folder(QStringLiteral("sdk")), sdk)
+            || !sdkRegistry_->add(folder(QStringLiteral("sdk"))))
+            return false;
+        const struct
+        {
+            const char* name;
+            const char* topic;
+            const char* title;
+            int versions;
+            bool empty;
+        } templates[] = {
+            { "empty_cpp", "base", "Empty C++", 1, true },
+            { "empty_csharp", "base", "Empty C# <b>project</b> with a title too long for its card", 1,
+              true },
+            { "vr", "vr", "Virtual Reality", 9, false },
+            { "aviation_uav", "aviation", "Unmanned Aerial Vehicle", 2, false },
+            { "aviation_mro", "aviation", "Maintenance, Repair and Overhaul", 1, false },
+        };
+        for (const auto& entry : templates) {
+            for (int i = 0; i < entry.versions; ++i) {
+                FixtureSdk::TemplateOptions options;
+                options.name = QString::fromLatin1(entry.name);
+                options.version = QStringLiteral("2.20.0.0_%1").arg(i + 1);
+                options.os = Utils::Linux;
+                options.topic = QString::fromLatin1(entry.topic);
+                options.title = QString::fromLatin1(entry.title);
+                options.description = QStringLiteral(
+                    "<p>A starting point with <b>everything wired</b>: the world, the camera "
+                    "rig, input handling and a build set-up for each platform.</p><ul><li>scene "
+                    "layout</li><li>controls</li></ul>");
+                options.dependencies = QStringList { QStringLiteral("2.20.0") };
+                options.apis = QStringList { QStringLiteral("csdnc"), QStringLiteral("cmakecpp"),
+                                             QStringLiteral("gnumakecpp") };
+                options.precision = QStringLiteral("both");
+                options.binaryTypes
+                    = QStringList { QStringLiteral("development"), QStringLiteral("release") };
+                options.products = QStringList { QStringLiteral("brenna") };
+                options.isEmptyTemplate = entry.empty;
+                options.cardImage = QStringLiteral("card.png");
+                const QString path = folder(options.name + options.version);
+                if (!FixtureSdk::buildTemplate(path, options) || !registry_->add(path))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    void clear()
+    {
+        QList<QByteArray> ids;
+        for (const auto& entry : registry_->entries())
+            ids << entry.package.second.id;
+        for (const QByteArray& id : ids)
+            registry_->remove(id);
+        QList<QByteArray> sdks;
+        for (const auto& entry : sdkRegistry_->entries())
+            sdks << entry.package.id;
+        for (const QByteArray& id : sdks)
+            sdkRegistry_->remove(id);
+    }
+
+private:
+    QString folder(const QString& name) const { return installation_->dir.filePath(name); }
+
+    std::unique_ptr<TestSupport::Installation> installation_;
+    std::unique_ptr<Pk::TemplateRegistry> registry_;
+    std::unique_ptr<Pk::TemplateService> service_;
+    std::unique_ptr<Pk::TemplateProvider> provider_;
+    std::unique_ptr<Pk::SdkRegistry> sdkRegistry_;
+    std::unique_ptr<Pk::SdkProvider> sdkProvider_;
+    std::unique_ptr<App::TemplatePresenter> presenter_;
+};
+
 class tst_Geometry : public QObject
 {
     Q_OBJECT
@@ -344,6 +456,12 @@ private slots:
     void sampleCategory();
     void projectDialogs_data() { sizesAndDirections(); }
     void projectDialogs();
+    void templatePage_data() { sizesAndDirections(); }
+    void templatePage();
+    void templatePageEmpty_data() { sizesAndDirections(); }
+    void templatePageEmpty();
+    void templateDialogs_data() { sizesAndDirections(); }
+    void templateDialogs();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -366,6 +484,9 @@ private:
     // The page of a menu entry ("Addons", "Assets", "AddOnsStore", "Tools") as the menu shows
     // it, for the default SDK's asset place `assetView`.
     QObject* showEntry(Window& window, const QString& entry, int assetView);
+    // The Templates page as its menu entry shows it, filled unless `empty`; the card of
+    // `cardName` once it is laid out.
+    QObject* showTemplates(Window& window, bool empty, const QString& cardName = {});
     // A card picture of its own colour, written once into the home folder.
     QUrl picture(const QString& name, QColor color, QSize size = QSize(336, 252));
     // Add-ons or assets of the default SDK's version: long titles and markup, installed,
@@ -380,6 +501,7 @@ private:
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
     UpdateOffer updateOffer_;
     SamplesPackOffer samplesPackOffer_;
+    std::unique_ptr<TemplateShelf> templates_;
     QStringList faults_;
     // The fixture SDK with samples of every kind, made once.
     QString sampleSdkId_;
@@ -392,7 +514,8 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
-    registerProjectDialogStandIns();
+    // The real template presenter is registered below.
+    registerProjectDialogStandIns(false);
     UpdateOffer* updateOffer = &updateOffer_;
     qmlRegisterSingletonType<UpdateOffer>(
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
@@ -404,6 +527,13 @@ void tst_Geometry::initTestCase()
         "com.corvane.quillane", 1, 0, "SamplesPack", [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
             e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
             return samplesPackOffer;
+        });
+    templates_ = std::make_unique<TemplateShelf>();
+    App::TemplatePresenter* templates = templates_->presenter();
+    qmlRegisterSingletonType<App::TemplatePresenter>(
+        "com.corvane.quillane", 1, 0, "Template", [templates](QQmlEngine* e, QJSEngine*) {
+            e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
+            return templates;
         });
     messages_ = std::make_unique<Utils::MessageNotifyService>();
     banners_ = std::make_unique<Utils::BannerNotifyService>();
@@ -419,6 +549,7 @@ void tst_Geometry::initTestCase()
 void tst_Geometry::cleanupTestCase()
 {
     check_.reset();
+    templates_.reset();
     headers_.reset();
     banners_.reset();
     messages_.reset();
@@ -1434,6 +1565,120 @@ void tst_Geometry::sampleCategory()
     check(*window, QStringLiteral("sample-category-end"));
     standIns_->samples()->reset();
     window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    finish(window);
+}
+
+QObject* tst_Geometry::showTemplates(Window& window, bool empty, const QString& cardName)
+{
+    templates_->clear();
+    if (!empty && !templates_->fill())
+        return nullptr;
+    QObject* page = showEntry(window, QStringLiteral("Template"), 0);
+    if (!page || cardName.isEmpty())
+        return page;
+    if (!QTest::qWaitFor([&] { return window.find(cardName) != nullptr; }))
+        return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(page);
+    QTest::qWaitFor([&] { return textsLaidOut(item); });
+    return window.find(cardName);
+}
+
+// Categories of cards with pictures; the versions menu and the information popup of a card.
+void tst_Geometry::templatePage()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QObject* card = showTemplates(*window, false, QStringLiteral("TemplateCard.vr"));
+    QVERIFY(card);
+    QObject* page = window->find(QStringLiteral("TemplateView"));
+    QVERIFY(page);
+    QObject* list = window->find(QStringLiteral("TemplateView.Categories"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 3);
+    check(*window, QStringLiteral("template-page"));
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(page)));
+    check(*window, QStringLiteral("template-page-end"));
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+
+    QVariant popup;
+    QVERIFY(QMetaObject::invokeMethod(card, "openVersionsMenu", Q_RETURN_ARG(QVariant, popup)));
+    QObject* menu = qvariant_cast<QObject*>(popup);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    check(*window, QStringLiteral("template-versions-menu"));
+    QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+    QTRY_VERIFY(!card->property("versionsMenu").value<QObject*>());
+
+    QVERIFY(QMetaObject::invokeMethod(card, "openInfoPopup", Q_RETURN_ARG(QVariant, popup)));
+    QObject* info = qvariant_cast<QObject*>(popup);
+    QVERIFY(info);
+    QTRY_VERIFY(info->property("opened").toBool());
+    check(*window, QStringLiteral("template-info"));
+    QVERIFY(QMetaObject::invokeMethod(info, "close"));
+    QTRY_VERIFY(!card->property("infoPopup").value<QObject*>());
+    templates_->clear();
+    finish(window);
+}
+
+// No template installed and no catalogue: the empty card.
+void tst_Geometry::templatePageEmpty()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QVERIFY(showTemplates(*window, true));
+    QObject* card = window->find(QStringLiteral("TemplateEmptyCard"));
+    QVERIFY(card);
+    QTRY_VERIFY(card->property("visible").toBool());
+    check(*window, QStringLiteral("template-page-empty"));
+    finish(window);
+}
+
+// The download dialog, with its empty-folder mark, and the create dialog with its advanced part
+// and the SDK list open.
+void tst_Geometry::templateDialogs()
+{
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    QObject* card = showTemplates(*window, false, QStringLiteral("TemplateCard.vr"));
+    QVERIFY(card);
+
+    QVariant popup;
+    QVERIFY(QMetaObject::invokeMethod(card, "openInstallDialog", Q_RETURN_ARG(QVariant, popup),
+                                      Q_ARG(QVariant, QStringLiteral("template_vr2.20.0.0_1linux"))));
+    QObject* download = qvariant_cast<QObject*>(popup);
+    QVERIFY(download);
+    QTRY_VERIFY(download->property("opened").toBool());
+    check(*window, QStringLiteral("template-download"));
+    QObject* selector = window->find(QStringLiteral("TemplateInstallDialog.PathSelector"));
+    QVERIFY(selector);
+    selector->setProperty("text", QString());
+    QVERIFY(window->click(QStringLiteral("TemplateInstallDialog.DownloadButton")));
+    check(*window, QStringLiteral("template-download-empty"));
+    QVERIFY(QMetaObject::invokeMethod(download, "close"));
+    QTRY_VERIFY(!card->property("installDialog").value<QObject*>());
+
+    QVERIFY(QMetaObject::invokeMethod(card, "openCreateDialog", Q_RETURN_ARG(QVariant, popup)));
+    QObject* create = qvariant_cast<QObject*>(popup);
+    QVERIFY(create);
+    QTRY_VERIFY(create->property("opened").toBool());
+    check(*window, QStringLiteral("template-create"));
+    QObject* advanced = window->find(QStringLiteral("TemplateCreateProjectDialog.AdvancedToggle"));
+    QVERIFY(advanced);
+    advanced->setProperty("checked", true);
+    check(*window, QStringLiteral("template-create-advanced"));
+    advanced->setProperty("checked", false);
+    QVERIFY(window->openPopupOf(QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"),
+                                "QQuickComboBox"));
+    check(*window, QStringLiteral("template-create-sdks"));
+    QVERIFY(window->closePopupOf(QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"),
+                                 "QQuickComboBox"));
+    QVERIFY(QMetaObject::invokeMethod(create, "close"));
+    QTRY_VERIFY(!card->property("createDialog").value<QObject*>());
+    templates_->clear();
     finish(window);
 }
 

@@ -439,7 +439,7 @@ bool TemplateDialogStandIn::isTemplatePlugin(const QString&, const QString&,
     return false;
 }
 
-void registerProjectDialogStandIns()
+void registerProjectDialogStandIns(bool withTemplate)
 {
     if (projectObject())
         return;
@@ -452,6 +452,8 @@ void registerProjectDialogStandIns()
             engine->setObjectOwnership(project, QQmlEngine::CppOwnership);
             return project;
         });
+    if (!withTemplate)
+        return;
     qmlRegisterSingletonType<TemplateDialogStandIn>(
         kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {
             engine->setObjectOwnership(templates, QQmlEngine::CppOwnership);

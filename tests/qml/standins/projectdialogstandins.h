@@ -164,7 +164,8 @@ private:
     double templateSize_ = 0;
 };
 
-// Registers both as singletons; the objects live until the process ends.
-void registerProjectDialogStandIns();
+// Registers both as singletons (the template one only when asked: a test may register the real
+// template presenter instead); the objects live until the process ends.
+void registerProjectDialogStandIns(bool withTemplate = true);
 ProjectDialogStandIn* projectDialogStandIn();
 TemplateDialogStandIn* templateDialogStandIn();

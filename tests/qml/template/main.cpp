@@ -1,0 +1,79 @@
+#include "app/project/qmltypes.h"
+#include "app/template/TemplatePresenter.h"
+#include "templatetest.h"
+#include "testsupport/home.h"
+#include "windowstandins.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <memory>
+
+// Q_INIT_RESOURCE cannot be used inside a namespace.
+static void initTemplateFakes()
+{
+    Q_INIT_RESOURCE(templatefakes);
+}
+
+// The template views over the real template presenter (the stand-in's catalogue, real registries
+// in a temporary data folder), the window's stand-ins for settings and the application object,
+// and a small "Project" singleton for the create dialog unless the run goes without one.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QVERIFY(TestSupport::isolateHome(home_));
+        QCoreApplication::setOrganizationName(QStringLiteral("corvane-template-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        if (!standIns_) {
+            standIns_ = std::make_unique<WindowStandIns>();
+            standIns_->registerTypes(WindowStandIns::WithoutSdk);
+            App::registerProjectQmlTypes();
+            test_ = std::make_unique<TemplateTest>();
+            if (!test_->start())
+                qWarning("The developer-service stand-in did not start: no template catalogue");
+            initTemplateFakes();
+            const char* uri = "com.corvane.quillane";
+            App::TemplatePresenter* presenter = test_->presenter();
+            qmlRegisterSingletonType<App::TemplatePresenter>(
+                uri, 1, 0, "Template", [presenter](QQmlEngine* e, QJSEngine*) {
+                    e->setObjectOwnership(presenter, QQmlEngine::CppOwnership);
+                    return presenter;
+                });
+            if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_PROJECT"))
+                qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")),
+                                         uri, 1, 0, "Project");
+            TemplateTest* test = test_.get();
+            qmlRegisterSingletonType<TemplateTest>(
+                "Quillane.TemplateTest", 1, 0, "TemplateTest", [test](QQmlEngine* e, QJSEngine*) {
+                    e->setObjectOwnership(test, QQmlEngine::CppOwnership);
+                    return test;
+                });
+        }
+        WindowStandIns::prepareEngine(*engine);
+    }
+
+    void cleanupTestCase()
+    {
+        test_.reset();
+        standIns_.reset();
+    }
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<WindowStandIns> standIns_;
+    std::unique_ptr<TemplateTest> test_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(quillane_template, Setup)
+
+#include "main.moc"
