@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>سجل ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>سجل ترحيل الشيفرة المصدرية</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>سجل ترحيل القالب</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>فشلت عملية المشروع</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>تعذّر إكمال العملية على المشروع &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>فشل النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>فشل النسخ الاحتياطي للمشروع &lt;b&gt;%1&lt;/b&gt; إلى %2. لم يتغيّر المشروع.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>أُلغي إنشاء المشروع</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>كان المجلد %1 يحتوي على ملفات قبل إنشاء المشروع، لذا تم الاحتفاظ به. احذف ما لا تحتاجه يدويًا.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>تعذّرت الترقية إلى مشروع متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>لا تتوفر Corvane SDK %1 لهذا النظام.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>تعذّرت إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>فشلت إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>فشلت إعادة تسمية المشروع</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>موقع المشروع الهدف غير متاح.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>ملفات C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>ملفات VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>ملفات .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>تنسيق غير صالح، حاول تحديث SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>هذا المشروع مضاف بالفعل</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>رمز الخطأ %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>تعذّر استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>فشل استيراد المشروع</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>Protokoll der Inhaltsmigration</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>Protokoll der Quellcodemigration</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>Protokoll der Vorlagenmigration</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>Projektvorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>Der Vorgang für das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>Die Sicherung des Projekts &lt;b&gt;%1&lt;/b&gt; nach %2 ist fehlgeschlagen. Das Projekt wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>Projekterstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>Der Ordner %1 enthielt bereits vor dem Erstellen des Projekts Dateien und wurde daher behalten. Entfernen Sie nicht benötigte Dateien von Hand.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Upgrade auf Cross-OS nicht möglich</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>Für dieses Betriebssystem ist kein Corvane SDK %1 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Cross-OS-Unterstützung kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>Das Projekt konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>Sie haben bereits das Projekt %1 an diesem Ort</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++-Dateien</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code-Dateien</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj-Dateien</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>ungültiges Format, versuchen Sie, SDK Quillane zu aktualisieren</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>dieses Projekt wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Projektimport fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

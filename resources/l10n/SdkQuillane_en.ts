@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>Content Migration Log</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>Source Migration Log</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>Template Migration Log</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>Project Operation Failed</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Backup Failed</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>Project Creation Cancelled</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Cannot Upgrade to Cross-OS</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>No Corvane SDK %1 is available for this OS.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Cannot Remove Cross-OS Support</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>The SDK this project was created with is not installed: %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>Rename failed</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>Failed to rename project</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>You already have project %1 in this location</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Target project location is unavailable.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>A plugin with the name and vendor you provided already exists.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++ Files</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code Files</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj Files</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>invalid format, try updating SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>this project is already added</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>error code %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Project Import Failed</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>Journal de migration du contenu</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>Journal de migration des sources</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>Journal de migration du modèle</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>Échec de l&apos;opération sur le projet</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>L&apos;opération sur le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être menée à bien.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>La sauvegarde du projet &lt;b&gt;%1&lt;/b&gt; dans %2 a échoué. Le projet n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>Création du projet annulée</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>Le dossier %1 contenait déjà des fichiers avant la création du projet ; il a donc été conservé. Supprimez manuellement ce dont vous n&apos;avez pas besoin.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Impossible de passer en multi-OS</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>Aucun Corvane SDK %1 n&apos;est disponible pour ce système.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Impossible de supprimer la prise en charge multi-OS</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>Le SDK avec lequel ce projet a été créé n&apos;est pas installé : %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>Impossible de renommer le projet</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>L’emplacement cible du projet n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Un plugin portant le nom et l’éditeur indiqués existe déjà.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>Fichiers C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>Fichiers VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>Fichiers .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>format non valide, essayez de mettre à jour SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>ce projet est déjà ajouté</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>code d’erreur %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Impossible d’importer le projet &lt;b&gt;%1&lt;/b&gt; : %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Impossible d’ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Impossible d’exécuter le projet</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Échec de l’importation du projet</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

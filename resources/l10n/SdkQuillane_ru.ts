@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>Журнал миграции контента</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>Журнал миграции исходного кода</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>Журнал миграции шаблона</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>Операция с проектом не выполнена</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>Не удалось завершить операцию с проектом &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Ошибка резервного копирования</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>Не удалось создать резервную копию проекта &lt;b&gt;%1&lt;/b&gt; в %2. Проект не изменён.</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>Создание проекта отменено</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>Папка %1 уже содержала файлы до создания проекта, поэтому она сохранена. Удалите ненужное вручную.</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Не удаётся перейти на кросс-ОС</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>Corvane SDK %1 для этой ОС недоступен.</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Не удаётся отключить поддержку кросс-ОС</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>SDK, в котором создан этот проект, не установлен: %1.</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>Не удалось переименовать проект</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>В этом месте уже есть ваш проект %1</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>Целевое расположение проекта недоступно.</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>Файлы C++</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>Файлы VS Code</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>Файлы .csproj</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>неверный формат, попробуйте обновить SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>этот проект уже добавлен</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>код ошибки %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Не удаётся открыть редактор</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Не удаётся запустить проект</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>Не удалось импортировать проект</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

@@ -242,6 +242,121 @@
     </message>
 </context>
 <context>
+    <name>App::ProjectPresenter</name>
+    <message>
+        <source>Content Migration Log</source>
+        <translation>内容迁移日志</translation>
+    </message>
+    <message>
+        <source>Source Migration Log</source>
+        <translation>源代码迁移日志</translation>
+    </message>
+    <message>
+        <source>Template Migration Log</source>
+        <translation>模板迁移日志</translation>
+    </message>
+    <message>
+        <source>Project Operation Failed</source>
+        <translation>项目操作失败</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed.</source>
+        <translation>无法完成对项目 &lt;b&gt;%1&lt;/b&gt; 的操作。</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>The backup of project &lt;b&gt;%1&lt;/b&gt; into %2 failed. The project was not changed.</source>
+        <translation>将项目 &lt;b&gt;%1&lt;/b&gt; 备份到 %2 失败。项目未被更改。</translation>
+    </message>
+    <message>
+        <source>Project Creation Cancelled</source>
+        <translation>已取消创建项目</translation>
+    </message>
+    <message>
+        <source>The folder %1 already held files before the project was created, so it was kept. Remove what you do not need by hand.</source>
+        <translation>文件夹 %1 在创建项目之前已包含文件，因此已保留。请手动删除不需要的内容。</translation>
+    </message>
+    <message>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>无法升级为跨操作系统</translation>
+    </message>
+    <message>
+        <source>No Corvane SDK %1 is available for this OS.</source>
+        <translation>此操作系统没有可用的 Corvane SDK %1。</translation>
+    </message>
+    <message>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>无法移除跨操作系统支持</translation>
+    </message>
+    <message>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>创建此项目所用的 SDK 未安装：%1。</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>重命名失败</translation>
+    </message>
+    <message>
+        <source>Failed to rename project</source>
+        <translation>重命名项目失败</translation>
+    </message>
+    <message>
+        <source>You already have project %1 in this location</source>
+        <translation>此位置已有您的项目 %1</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable.</source>
+        <translation>目标项目位置不可用。</translation>
+    </message>
+    <message>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>已存在具有您提供的名称和供应商的插件。</translation>
+    </message>
+    <message>
+        <source>C++ Files</source>
+        <translation>C++ 文件</translation>
+    </message>
+    <message>
+        <source>VS Code Files</source>
+        <translation>VS Code 文件</translation>
+    </message>
+    <message>
+        <source>.csproj Files</source>
+        <translation>.csproj 文件</translation>
+    </message>
+    <message>
+        <source>invalid format, try updating SDK Quillane</source>
+        <translation>格式无效，请尝试更新 SDK Quillane</translation>
+    </message>
+    <message>
+        <source>this project is already added</source>
+        <translation>此项目已添加</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>错误代码 %1</translation>
+    </message>
+    <message>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>无法导入项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
+    </message>
+    <message>
+        <source>Project Import Failed</source>
+        <translation>项目导入失败</translation>
+    </message>
+</context>
+<context>
     <name>App::QuillanePresenter</name>
     <message>
         <source>NEW SDK QUILLANE</source>

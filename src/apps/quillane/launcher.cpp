@@ -8,7 +8,11 @@
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
+#include "app/project/PendingRequests.h"
+#include "app/project/ProjectCreator.h"
+#include "app/project/ProjectPresenter.h"
 #include "app/project/private/ProjectModel.h"
+#include "app/project/projectshell.h"
 #include "app/queue/QueueAdapters.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/sdk/SdkPresenter.h"
@@ -530,6 +534,8 @@ bool Launcher::createPresenters(App::Application& app)
     pipelineFactory_ = std::make_unique<App::Private::PipelineFactory>(
         templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
         sdkProvider_.get(), sdkService_.get(), sdkRegistry_.get());
+    projectCreator_ = std::make_unique<App::ProjectCreator>(projectTaskManager_.get(),
+                                                            pipelineFactory_.get());
 
     settingsPresenter_ = std::make_unique<App::SettingsPresenter>(
         fileSystem_.get(), appSettings_.get(), packageProvider_.get());
@@ -554,6 +560,19 @@ bool Launcher::createPresenters(App::Application& app)
     docPresenter_ = std::make_unique<App::DocPresenter>(docService_.get(), docRegistry_.get(),
                                                         messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Doc", docPresenter_.get());
+
+    projectPresenter_ = std::make_unique<App::ProjectPresenter>(
+        projectManager_.get(), packageProvider_.get(), sdkProvider_.get(),
+        projectTaskManager_.get(), projectCreator_.get(), projectRunner_.get(), fileSystem_.get(),
+        configFile_.get(), settingsPresenter_.get(), messageNotifyService_.get(),
+        projectModel_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Project", projectPresenter_.get());
+    App::Private::connectProjectPresenter(*projectCreator_, *projectPresenter_,
+                            { [&app] { app.blockQuit(); }, [&app] { app.unblockQuit(); },
+                              [this] { quillanePresenter_->blockUpdate(); },
+                              [this] { quillanePresenter_->unblockUpdate(); },
+                              [this] { sessionPresenter_->blockLogout(); },
+                              [this] { sessionPresenter_->unblockLogout(); } });
 
     toolsPresenter_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
                                                             messageNotifyService_.get());
@@ -604,6 +623,8 @@ bool Launcher::createPresenters(App::Application& app)
     };
     sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
     sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
+    sessionServices.loadPendingCreations = [this] { loadPendingCreations(); };
+    sessionServices.savePendingCreations = [this] { savePendingCreations(); };
     sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
     sessionServices.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
     sessionServices.stopStatistics = [this] {
@@ -664,6 +685,7 @@ void Launcher::startStatistics(Rest::IRestService* rest)
     inputs.fileSystem = fileSystem_.get();
     inputs.sdkRegistry = sdkRegistry_.get();
     inputs.runner = projectRunner_.get();
+    inputs.projects = projectPresenter_.get();
     inputs.dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     App::Private::startStatistics({ statisticsStorage_, statisticsPresenter_ }, inputs,
                                   user.value<Cr::User>(), rest);
@@ -671,12 +693,16 @@ void Launcher::startStatistics(Rest::IRestService* rest)
 
 std::unique_ptr<Statistics::RootCollector> Launcher::buildStatisticsCollectors()
 {
-    return App::Private::buildStatisticsCollectors(sdkRegistry_.get(), projectRunner_.get());
+    return App::Private::buildStatisticsCollectors(sdkRegistry_.get(), projectRunner_.get(),
+                                                   projectPresenter_.get());
 }
 
 App::SdkPresenter* Launcher::createSdkPresenter()
 {
-    sdkPresenter_.reset();
+    if (sdkPresenter_) {
+        projectCreator_->sdkPresenterDeleted();
+        sdkPresenter_.reset();
+    }
     sdkPresenter_ = std::make_unique<App::SdkPresenter>(configFile_.get(), sdkProvider_.get(),
                                                         sdkService_.get(), sdkRegistry_.get(),
                                                         messageNotifyService_.get());
@@ -688,6 +714,7 @@ App::SdkPresenter* Launcher::createSdkPresenter()
             &App::DemoPresenter::removeAllDemosForVersion);
     connect(sdkPresenter_.get(), &App::SdkPresenter::requestDocsRemoval, docPresenter_.get(),
             &App::DocPresenter::removeAllDocsForVersion);
+    App::Private::connectSdkPresenter(*projectCreator_, *projectPresenter_, *sdkPresenter_);
     sdkService_->restoreQueue();
     return sdkPresenter_.get();
 }
@@ -767,7 +794,19 @@ void Launcher::releaseSdkPresenter()
     if (!sdkPresenter_)
         return;
     sdkService_->saveQueue();
+    projectCreator_->sdkPresenterDeleted();
     sdkPresenter_.reset();
+}
+
+void Launcher::loadPendingCreations()
+{
+    App::Private::loadPendingRequests(projectCreator_.get(), *projectManager_, *packageProvider_,
+                                      App::Private::pendingRequestsFilePath());
+}
+
+void Launcher::savePendingCreations()
+{
+    App::Private::savePendingRequests(*projectCreator_, App::Private::pendingRequestsFilePath());
 }
 
 void Launcher::addQueueAdapters()

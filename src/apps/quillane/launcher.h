@@ -105,6 +105,8 @@ class RootCollector;
 namespace App {
 class AddonPresenter;
 class Application;
+class ProjectCreator;
+class ProjectPresenter;
 class AssetPresenter;
 class DemoPresenter;
 class DocPresenter;
@@ -170,6 +172,9 @@ private:
     // The session's SDK presenter, registered for the views and its queue restored.
     App::SdkPresenter* createSdkPresenter();
     void releaseSdkPresenter();
+    // Unfinished project creations, kept across a sign-out, a quit and a restart.
+    void loadPendingCreations();
+    void savePendingCreations();
     // The session's queue adapters: one per package service in member order, then the project
     // operations'.
     void addQueueAdapters();
@@ -244,6 +249,7 @@ private:
     std::unique_ptr<App::Private::ProjectModel> projectModel_;
     std::unique_ptr<App::Private::PipelineFactory> pipelineFactory_;
     // Then the project creator and the presenters.
+    std::unique_ptr<App::ProjectCreator> projectCreator_;
     std::unique_ptr<App::SettingsPresenter> settingsPresenter_;
     std::unique_ptr<App::SessionPresenter> sessionPresenter_;
     std::unique_ptr<App::SessionDriver> sessionDriver_;
@@ -252,6 +258,7 @@ private:
     std::unique_ptr<App::AddonPresenter> addonPresenter_;
     std::unique_ptr<App::DemoPresenter> demoPresenter_;
     std::unique_ptr<App::DocPresenter> docPresenter_;
+    std::unique_ptr<App::ProjectPresenter> projectPresenter_;
     std::unique_ptr<App::ToolsPresenter> toolsPresenter_;
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;

@@ -125,6 +125,10 @@ bool SessionDriver::runInit()
         return true;
 
     services_.setApplicationState(Application::ReadyState);
+    if (services_.loadPendingCreations) {
+        services_.loadPendingCreations();
+        pendingCreationsLoaded_ = true;
+    }
     if (services_.startUpdateChecks)
         services_.startUpdateChecks(rest);
     if (services_.navigation)
@@ -197,6 +201,7 @@ void SessionDriver::deinit()
 void SessionDriver::signOut()
 {
     ++generation_;
+    savePendingCreations();
     // Nobody is signed in to answer for: no more health checks until the next start.
     if (services_.healthCheckTimer)
         services_.healthCheckTimer->stop();
@@ -249,8 +254,17 @@ void SessionDriver::onMirrorActivated(QByteArray mirror_id)
     services_.offlineRest->setMirrorId(mirror_id);
 }
 
+void SessionDriver::savePendingCreations()
+{
+    // Until a session has taken the file's requests over, the file is all there is of them: a
+    // sign-out before the first ready session must not replace it with an empty one.
+    if (pendingCreationsLoaded_ && services_.savePendingCreations)
+        services_.savePendingCreations();
+}
+
 void SessionDriver::onAppAboutToQuit()
 {
+    savePendingCreations();
     services_.onlineRest->cancelAll();
     services_.offlineRest->cancelAll();
     // A start still under way never reaches its sign-out.

@@ -92,6 +92,10 @@ public:
         std::function<SdkPresenter*()> createSdkPresenter;
         // Saves the SDK service's queue and deletes the SDK presenter.
         std::function<void()> releaseSdkPresenter;
+        // Unfinished project creations: resubmitted once the session is ready, saved at
+        // sign-out and when the program is about to quit.
+        std::function<void()> loadPendingCreations;
+        std::function<void()> savePendingCreations;
         // Warms the thumbnail cache for the default SDK.
         std::function<void()> prefetchThumbnails;
         // Statistics of an online session (the user's permission is checked there), with the
@@ -138,6 +142,7 @@ private:
     void signOut();
     void fallBackToOffline();
     void releaseSdkPresenter();
+    void savePendingCreations();
 
     Services services_;
     int healthCheckIntervalMs_ = defaultHealthCheckIntervalMs;
@@ -150,6 +155,8 @@ private:
     // ends signed out.
     bool inFallback_ = false;
     bool fallbackFailed_ = false;
+    // A ready session has taken the pending creations over from their file.
+    bool pendingCreationsLoaded_ = false;
 };
 
 } // namespace App

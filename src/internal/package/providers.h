@@ -136,6 +136,8 @@ public:
     // From the SDK list of the last successful fetch.
     std::optional<Sdk> find(const QByteArray& id) const;
     const QVector<Sdk>& sdks() const { return sdks_; }
+    // The SDK list of the last successful fetch, in the service's order.
+    const QVector<Sdk>& catalogue() const { return sdks_; }
 
 private:
     void onResponse(Base::Promise<Result<QVector<Sdk>>>& prom,

@@ -94,6 +94,7 @@ private slots:
     void projectManagerFollowsTheSession();
     void cataloguePresentersFollowTheSession();
     void updatePresenterFollowsTheSession();
+    void pendingCreationsLoadedWhenReadySavedWhenLeaving();
 
 private:
     QList<Application::State> states_;
@@ -819,6 +820,37 @@ void tst_SessionDriver::projectManagerFollowsTheSession()
     QCOMPARE(projects->first().first, QStringLiteral("harbour-id"));
     QVERIFY2(asserts.lines().isEmpty(), qPrintable(asserts.lines().join(QLatin1Char('\n'))));
     QVERIFY(errors_.isEmpty());
+}
+
+// The pending creations are taken over once a session is ready and written back at every sign-out
+// and quit after that; a sign-out before the first ready session leaves their file alone.
+void tst_SessionDriver::pendingCreationsLoadedWhenReadySavedWhenLeaving()
+{
+    QStringList steps;
+    SessionDriver::Services services = this->services();
+    services.loadPendingCreations
+        = [&] { steps << QStringLiteral("load in state %1").arg(int(state_)); };
+    services.savePendingCreations = [&] { steps << QStringLiteral("save"); };
+    driver_ = std::make_unique<SessionDriver>(std::move(services));
+
+    driver_->startSession();
+    QCOMPARE(state_, Application::AuthRequiredState);
+    QVERIFY(steps.isEmpty());
+    driver_->onAppAboutToQuit();
+    QVERIFY(steps.isEmpty());
+
+    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
+    QVERIFY(waitForState(Application::ReadyState));
+    QCOMPARE(steps, QStringList { QStringLiteral("load in state %1").arg(int(Application::ReadyState)) });
+
+    steps.clear();
+    presenter_->logout();
+    QVERIFY(waitForState(Application::AuthRequiredState));
+    QCOMPARE(steps, QStringList { "save" });
+
+    steps.clear();
+    driver_->onAppAboutToQuit();
+    QCOMPARE(steps, QStringList { "save" });
 }
 
 QTEST_GUILESS_MAIN(tst_SessionDriver)

@@ -1,6 +1,7 @@
 #include "statisticsshell.h"
 
 #include "StatisticsPresenter.h"
+#include "app/project/ProjectPresenter.h"
 #include "fs/paths.h"
 #include "logging.h"
 #include "project/core/projectfile.h"
@@ -38,17 +39,28 @@ std::optional<QString> statisticsFolder(const QString& dataLocation, const QStri
     return Fs::joinParts({ dataLocation, QStringLiteral("statistics"), login });
 }
 
-std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry,
-                                                                     Pr::ProjectRunner* runner)
+std::unique_ptr<Statistics::RootCollector>
+buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry, Pr::ProjectRunner* runner,
+                          ProjectPresenter* projects)
 {
     auto active = std::make_unique<Statistics::ActiveProjectsCollector>(sdkRegistry);
     if (runner) {
         QObject::connect(runner, &Pr::ProjectRunner::projectRunned, active.get(),
                          &Statistics::ActiveProjectsCollector::onProjectRunned);
     }
-    // The project presenter feeds these two once it exists.
     auto demos = std::make_unique<Statistics::CopyDemoAsProjectCollector>();
     auto migrated = std::make_unique<Statistics::MirgratedProjectsCollector>(sdkRegistry);
+    if (projects) {
+        Statistics::CopyDemoAsProjectCollector* demoCollector = demos.get();
+        QObject::connect(projects, &ProjectPresenter::taskFinished, demoCollector,
+                         [demoCollector](const QString&, const Pr::ProjectTaskData& data) {
+                             if (data.type == Pr::TaskType::Create && data.config
+                                 && !data.config->demoId.isEmpty())
+                                 demoCollector->addEvent(QString::fromUtf8(data.config->demoId));
+                         });
+        QObject::connect(projects, &ProjectPresenter::migrationStarted, migrated.get(),
+                         &Statistics::MirgratedProjectsCollector::onMigrationStarted);
+    }
 
     std::vector<Statistics::CollectorPtr> children;
     children.push_back(std::make_unique<Statistics::HardwareCollector>());
@@ -73,7 +85,8 @@ void startStatistics(StatisticsObjects objects, const StatisticsInputs& inputs,
     objects.storage = std::make_unique<Statistics::FileStorage>(inputs.fileSystem, *folder,
                                                                 QStringLiteral("json"));
     objects.presenter = std::make_unique<StatisticsPresenter>(
-        objects.storage.get(), rest, buildStatisticsCollectors(inputs.sdkRegistry, inputs.runner));
+        objects.storage.get(), rest,
+        buildStatisticsCollectors(inputs.sdkRegistry, inputs.runner, inputs.projects));
     if (inputs.collectIntervalMs > 0 && inputs.sendIntervalMs > 0)
         objects.presenter->setIntervals(inputs.collectIntervalMs, inputs.sendIntervalMs);
 }

@@ -28,6 +28,7 @@ class RootCollector;
 
 namespace App {
 
+class ProjectPresenter;
 class StatisticsPresenter;
 
 namespace Private {
@@ -38,9 +39,11 @@ namespace Private {
 std::optional<QString> statisticsFolder(const QString& dataLocation, const QString& login);
 
 // The collector tree of one session: hardware, software, projects run, demos copied, projects
-// migrated. The run collector is fed by the runner's projectRunned.
-std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry,
-                                                                     Pr::ProjectRunner* runner);
+// migrated. The run collector is fed by the runner's projectRunned, the demo copies and the
+// migrations by the project presenter's taskFinished and migrationStarted.
+std::unique_ptr<Statistics::RootCollector>
+buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry, Pr::ProjectRunner* runner,
+                          ProjectPresenter* projects = nullptr);
 
 // Tests of the whole program reach the registry and the runner the collectors watch through this;
 // it is called each time a collector tree is built. Empty by default.
@@ -59,6 +62,7 @@ struct StatisticsInputs
     Fs::IFileSystem* fileSystem = nullptr;
     Pk::SdkRegistry* sdkRegistry = nullptr;
     Pr::ProjectRunner* runner = nullptr;
+    ProjectPresenter* projects = nullptr;
     QString dataLocation; // the per-user application data folder
     int collectIntervalMs = 0; // 0: the presenter's own periods
     int sendIntervalMs = 0;
