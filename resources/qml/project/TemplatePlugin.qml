@@ -84,8 +84,7 @@ Column {
         regExp: /^[a-zA-Z_][a-zA-Z_0-9]{0,254}$/
         regExpFailMessage: qsTr("Plugin name should be a valid identifier")
         placeholderText: qsTr("Plugin Name")
-        field.objectName: root.objectName + ".Name"
-        field.Accessible.name: root.objectName + ".Name"
+        Accessible.name: objectName
         onTextChanged: root.nameChanged()
     }
 
@@ -98,8 +97,7 @@ Column {
         regExp: /^[a-zA-Z_][a-zA-Z_0-9]{0,254}$/
         regExpFailMessage: qsTr("Plugin vendor should be a valid identifier")
         placeholderText: qsTr("Plugin Vendor")
-        field.objectName: root.objectName + ".Vendor"
-        field.Accessible.name: root.objectName + ".Vendor"
+        Accessible.name: objectName
         onTextChanged: root.vendorChanged()
     }
 }
