@@ -288,4 +288,49 @@ WindowTestCase {
         compare(copies[0][0].plugins, ["CityPlugin"])
         compare(Quil.Project.callsNamed("createNewProjectTask").length, 0)
     }
+
+    SignalSpy {
+        id: manageSpy
+        signalName: "manageInstalledAddons"
+    }
+
+    function test_addonPicker_data() {
+        return [
+            { tag: "ADD replaces the chosen add-ons", button: "AddonDialog.AddButton",
+              addons: ["roads"], formOpen: true, manage: 0 },
+            { tag: "CANCEL keeps them", button: "AddonDialog.CancelButton", addons: [],
+              formOpen: true, manage: 0 },
+            { tag: "managing closes the form too", button: "AddonDialog.ManageButton",
+              addons: [], formOpen: false, manage: 1 },
+        ]
+    }
+
+    function test_addonPicker(data) {
+        Quil.Sdk.assetView = 0
+        Quil.Project.addAddon({ id: "roads", title: "Roads", version: "1.0" })
+        const form = open("brenna-older")
+        manageSpy.target = form
+        manageSpy.clear()
+        const button = named("ProjectBaseDialog.AddonsButton")
+        verify(button.visible)
+        compare(button.text, "Add-ons (0)")
+        verify(!named("ProjectBaseDialog.AssetsButton").visible)
+        mouseClick(button)
+        const pickers = WindowTest.childrenNamed(testCase, "AddonDialog")
+        compare(pickers.length, 1)
+        const picker = pickers[0]
+        tryVerify(function() { return picker.opened })
+        compare(picker.sdkVersion, "2.19.0")
+        if (data.addons.length > 0)
+            picker.takeDrop(true, { inUse: false, record: Quil.Project.addonRecord({ id: "roads" }) })
+        mouseClick(findNamed(picker.contentItem, data.button))
+        tryVerify(function() { return !picker.visible })
+        compare(form.addons.map(function(a) { return a.id }), data.addons)
+        compare(manageSpy.count, data.manage)
+        if (data.formOpen)
+            verify(form.opened)
+        else
+            tryVerify(function() { return !form.visible })
+        Quil.Sdk.assetView = 0
+    }
 }
