@@ -44,8 +44,8 @@ QVector<Pk::Template> catalogue()
             v.name = t.name;
             v.version = QStringLiteral("2.%1.0.0_%2").arg(j).arg(i % 7);
             v.id = "template_" + t.name.toUtf8() + v.version.toUtf8() + "linux";
-            v.dependencies = QStringList{ sdkVersion(j), sdkVersion(j + Versions), sdkVersion(j + 2 * Versions) };
-            v.api = QStringList{ QStringLiteral("cmakecpp"), QStringLiteral("vs2015cpp") };
+            v.dependencies = QStringList { sdkVersion(j), sdkVersion(j + Versions), sdkVersion(j + 2 * Versions) };
+            v.api = QStringList { QStringLiteral("cmakecpp"), QStringLiteral("vs2015cpp") };
             v.features = QStringLiteral("<i>features</i>");
             t.versions << v;
         }

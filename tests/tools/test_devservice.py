@@ -195,6 +195,33 @@ class DevServiceTest(unittest.TestCase):
                 text = zipfile.ZipFile(io.BytesIO(body)).read(manifest).decode()
                 self.assertIn("<card_image>%s</card_image>" % entry["card_image"], text)
 
+    def test_template_pictures_products_and_sdk_carried_templates(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        templates = json.loads(self.call("GET", "/templates", headers=auth)[2])["data"]
+        vr = next(t for t in templates if t["name"] == "vr")
+        self.assertTrue(vr["card_image"].startswith(self.base + "/images/"), vr["card_image"])
+        self.assertEqual(self.call("GET", vr["card_image"][len(self.base):])[0], 200)
+        version = vr["versions"][0]["internal_id"]
+        status, _, body = self.call("GET", "/downloadTemplate?id=" + version, headers=auth)
+        self.assertEqual(status, 200)
+        archive = zipfile.ZipFile(io.BytesIO(body))
+        names = archive.namelist()
+        self.assertTrue(any(n.endswith("/.meta/images/vr.png") for n in names), names)
+        manifest = archive.read(next(n for n in names if n.endswith("/manifest"))).decode()
+        self.assertIn("<card_image>vr.png</card_image>", manifest)
+        self.assertIn("<products><product>caldrin</product></products>", manifest)
+
+        status, _, body = self.call("GET", "/downloadSdk?id=sdk_caldrin_bin_linux-2.21.0",
+                                    headers=auth)
+        self.assertEqual(status, 200)
+        archive = zipfile.ZipFile(io.BytesIO(body))
+        carried = [n for n in archive.namelist() if "/templates/" in n and n.endswith("/manifest")]
+        self.assertEqual(len(carried), 1, archive.namelist())
+        text = archive.read(carried[0]).decode()
+        self.assertIn("<name>empty_cpp</name>", text)
+        self.assertIn("<is_empty_template>true</is_empty_template>", text)
+
     def test_rate_fault_paces_an_archive(self):
         import time
         token = self.login()

@@ -167,7 +167,7 @@ Ui.Popup {
 
                 objectName: "PluginDialog.Row." + row.pluginId
                 width: list.width
-                height: Math.max(32, info.implicitHeight + 8)
+                height: Math.max(32, info.contentHeight + 8)
 
                 HoverHandler {
                     id: rowHover
@@ -191,7 +191,7 @@ Ui.Popup {
                     width: parent.width - 64 - 24
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.model.info !== undefined ? String(row.model.info) : ""
-                    textFormat: Text.RichText
+                    textFormat: Text.StyledText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
                     font.family: "Roboto"

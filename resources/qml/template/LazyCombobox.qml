@@ -67,71 +67,86 @@ Ui.UComboBox {
         }
     }
 
-    delegate: Item {
+    delegate: Loader {
         id: row
 
         required property var model
         required property int index
         readonly property bool isSeparator: row.model.isSeparator === true
         readonly property bool isMore: row.model.isMore === true
+        readonly property string name: row.model.name !== undefined ? String(row.model.name) : ""
 
         width: ListView.view ? ListView.view.width : root.width
         height: row.isSeparator ? 9 : row.isMore ? (root.isLoading || root.hasMore ? 32 : 0) : 32
+        // Only the parts of the row's kind exist: a separator and "More" are never chosen.
+        sourceComponent: row.isSeparator ? separatorRow : row.isMore ? moreRow : sdkRow
 
-        Rectangle {
-            visible: row.isSeparator
-            anchors.centerIn: parent
-            width: parent.width - 16
-            height: 1
-            color: "#CCCCCC"
+        Component {
+            id: separatorRow
+
+            Item {
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    height: 1
+                    color: "#CCCCCC"
+                }
+            }
         }
 
-        Item {
-            anchors.fill: parent
-            visible: row.isMore
+        Component {
+            id: moreRow
 
-            Ui.CircularSpinner {
-                objectName: "LazyCombobox.Spinner"
-                anchors.centerIn: parent
-                visible: root.isLoading
-                size: 22
-                lineWidth: 3
+            Item {
+                Ui.CircularSpinner {
+                    objectName: "LazyCombobox.Spinner"
+                    anchors.centerIn: parent
+                    visible: root.isLoading
+                    size: 22
+                    lineWidth: 3
+                }
+
+                Ui.UMenuItem {
+                    id: more
+                    objectName: "LazyCombobox.MoreButton"
+                    Accessible.name: "LazyCombobox.MoreButton"
+                    anchors.fill: parent
+                    visible: !root.isLoading && root.hasMore
+                    hoverEnabled: true
+                    highlighted: more.hovered
+                    text: qsTr("More")
+                    contentItem: Ui.Body2Text {
+                        text: more.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: more.highlighted ? "white" : Theme.Palette.quillaneBlack
+                    }
+                    onHoveredChanged: root._moreHovered = more.hovered
+                    onClicked: {
+                        root._scrollToEnd = true
+                        root.moreClicked()
+                    }
+                }
             }
+        }
+
+        Component {
+            id: sdkRow
 
             Ui.UMenuItem {
-                id: more
-                objectName: "LazyCombobox.MoreButton"
-                Accessible.name: "LazyCombobox.MoreButton"
-                anchors.fill: parent
-                visible: !root.isLoading && root.hasMore
+                id: sdkItem
+                objectName: "LazyCombobox.Item." + row.index
+                Accessible.name: objectName
+                leftPadding: root.mirrored ? 24 : 16
+                rightPadding: root.mirrored ? 16 : 24
                 hoverEnabled: true
-                highlighted: more.hovered
-                text: qsTr("More")
-                contentItem: Ui.Body2Text {
-                    text: more.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: more.highlighted ? "white" : Theme.Palette.quillaneBlack
-                }
-                onHoveredChanged: root._moreHovered = more.hovered
-                onClicked: {
-                    root._scrollToEnd = true
-                    root.moreClicked()
-                }
+                // The item shows rich text: the name is escaped.
+                text: Shell.escapeHtml(row.name)
+                checked: row.index === root.currentIndex
+                highlighted: !root._moreHovered
+                             && (sdkItem.hovered || row.index === root.highlightedIndex)
+                onClicked: root._choose(row.index)
             }
-        }
-
-        Ui.UMenuItem {
-            objectName: "LazyCombobox.Item." + row.index
-            anchors.fill: parent
-            visible: !row.isSeparator && !row.isMore
-            leftPadding: root.mirrored ? 24 : 16
-            rightPadding: root.mirrored ? 16 : 24
-            hoverEnabled: true
-            text: row.model.name !== undefined ? Shell.escapeHtml(row.model.name) : ""
-            checked: row.index === root.currentIndex
-            highlighted: !root._moreHovered && (hovered || row.index === root.highlightedIndex)
-            onClicked: root._choose(row.index)
         }
     }
 }

@@ -3,9 +3,9 @@ import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.project 1.0 as Pr
 import com.corvane.js 1.0 as Js
 import "../Shell.js" as Shell
+import "ProjectValues.js" as Values
 import "../notify/Utils.js" as NotifyUtils
 import "../project" as Project
 import "../project/PluginFields.js" as PluginFields
@@ -64,7 +64,7 @@ Ui.Popup {
 
     function _apiValue() {
         return apiCombo.currentValue !== undefined && apiCombo.currentValue !== null
-               ? apiCombo.currentValue : Pr.Enum.Cs_Dnc
+               ? apiCombo.currentValue : Values.appApi.Cs_Dnc
     }
 
     function _hasFeature(flag) {
@@ -77,7 +77,7 @@ Ui.Popup {
     }
 
     function _chooseApi() {
-        const wanted = [Pr.Enum.Cs_Dnc, Pr.Enum.Cpp_Vs2015, Pr.Enum.Cpp_CMake]
+        const wanted = [Values.appApi.Cs_Dnc, Values.appApi.Cpp_Vs2015, Values.appApi.Cpp_CMake]
         for (let i = 0; i < wanted.length; ++i) {
             const index = root._rowOfKey(root.apiModel, wanted[i])
             if (index >= 0) {
@@ -119,15 +119,18 @@ Ui.Popup {
             config.templateInstallationPath = installationField.text.trim()
         if (binariesCombo.currentValue !== undefined)
             config.binType = binariesCombo.currentValue
-        if (apiCombo.currentValue !== undefined)
-            config.appApi = apiCombo.currentValue
+        // Kept apart: the configuration's enum fields read back wrong in script (they are
+        // narrower than an int).
+        const api = apiCombo.currentValue !== undefined ? apiCombo.currentValue
+                                                        : Values.appApi.Cs_Dnc
+        config.appApi = api
         if (precisionCombo.currentValue !== undefined)
             config.precision = precisionCombo.currentValue
         config.componentSystem = componentSystem.checked
         config.runtimeGenerator = runtimesGenerator.checked
         config.buildTool = buildTool.checked
         config.varnockDistributed = varnockDistributed.checked
-        config.aiDocs = root._hasFeature(Pr.Enum.AiDocs) && aiDocs.checked
+        config.aiDocs = root._hasFeature(Values.feature.AiDocs) && aiDocs.checked
         config.editorPlugin = editorPlugin.hasPlugin()
         if (config.editorPlugin) {
             config.editorPluginName = editorPlugin.pluginName
@@ -147,7 +150,7 @@ Ui.Popup {
             root.showError(String(error))
             return
         }
-        config.appTemplates = [Quil.Template.toAppTemplate(config.appApi)]
+        config.appTemplates = [Quil.Template.toAppTemplate(api)]
         if (root.showInstallationPath)
             Quil.Settings.setDefaultTemplateInstallationPath(installationField.text.trim())
         root.project.createNewProjectTask(config)
@@ -167,7 +170,7 @@ Ui.Popup {
     onTemplateIdChanged: root.chosenPlugins = null
     onSdkIdChanged: root.chosenPlugins = null
     onAboutToShow: {
-        const index = root._rowOfKey(root.precisionModel, Pr.Enum.Double)
+        const index = root._rowOfKey(root.precisionModel, Values.precision.Double)
         if (index >= 0)
             precisionCombo.currentIndex = index
     }
@@ -378,7 +381,7 @@ Ui.Popup {
                         objectName: "TemplateCreateProjectDialog.ComponentSystem"
                         Accessible.name: objectName
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.ComponentSystem)
+                        visible: root._hasFeature(Values.feature.ComponentSystem)
                         text: qsTr("Component System")
                     }
 
@@ -387,7 +390,7 @@ Ui.Popup {
                         objectName: "TemplateCreateProjectDialog.RuntimesGenerator"
                         Accessible.name: objectName
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.RuntimesGenerator)
+                        visible: root._hasFeature(Values.feature.RuntimesGenerator)
                         text: qsTr("Command-line Runtimes Generator")
                     }
 
@@ -396,7 +399,7 @@ Ui.Popup {
                         objectName: "TemplateCreateProjectDialog.BuildTool"
                         Accessible.name: objectName
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.BuildTool)
+                        visible: root._hasFeature(Values.feature.BuildTool)
                         text: qsTr("Command-line Build Tool")
                     }
 
@@ -405,7 +408,7 @@ Ui.Popup {
                         objectName: "TemplateCreateProjectDialog.VarnockDistributed"
                         Accessible.name: objectName
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.VarnockDistributed)
+                        visible: root._hasFeature(Values.feature.VarnockDistributed)
                         text: qsTr("Varnock Distributed & Headless Mode")
                     }
 
@@ -414,7 +417,7 @@ Ui.Popup {
                         objectName: "TemplateCreateProjectDialog.AiDocs"
                         Accessible.name: objectName
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.AiDocs)
+                        visible: root._hasFeature(Values.feature.AiDocs)
                         checked: true
                         textFormat: Text.StyledText
                         text: "<a href=\"" + Shell.aiToolkitDocs + "\">" + qsTr("AI Toolkit") + "</a>"
@@ -424,7 +427,7 @@ Ui.Popup {
                         id: editorPlugin
                         objectName: "TemplateCreateProjectDialog.EditorPlugin"
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.EditorPlugin)
+                        visible: root._hasFeature(Values.feature.EditorPlugin)
                         sdkId: root.sdkId
                         text: qsTr("Template Editor Plugin")
                         pluginVendor: root.project ? root.project.defaultEditorPluginVendor() : ""
@@ -438,7 +441,7 @@ Ui.Popup {
                         id: enginePlugin
                         objectName: "TemplateCreateProjectDialog.EnginePlugin"
                         width: parent.width
-                        visible: root._hasFeature(Pr.Enum.EnginePlugin)
+                        visible: root._hasFeature(Values.feature.EnginePlugin)
                         sdkId: root.sdkId
                         text: qsTr("Template Engine Plugin")
                         pluginVendor: root.project ? root.project.defaultEnginePluginVendor() : ""

@@ -63,7 +63,7 @@ Item {
             height: 24
 
             Text {
-                x: 24
+                x: Ui.Layout.isRightToLeft ? parent.width - 24 - width : 24
                 width: 112
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Version")
@@ -78,7 +78,7 @@ Item {
             }
 
             Text {
-                x: 144
+                x: Ui.Layout.isRightToLeft ? 0 : 144
                 width: parent.width - 144
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Supported SDK Versions")

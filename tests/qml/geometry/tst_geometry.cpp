@@ -26,6 +26,7 @@
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"
+#include "testsupport/windowdriver.h"
 #include "windowstandins.h"
 
 #include <QFileInfo>
@@ -1571,16 +1572,26 @@ void tst_Geometry::sampleCategory()
 QObject* tst_Geometry::showTemplates(Window& window, bool empty, const QString& cardName)
 {
     templates_->clear();
-    if (!empty && !templates_->fill())
+    if (!empty && !templates_->fill()) {
+        qWarning("the template folders could not be made");
         return nullptr;
+    }
     QObject* page = showEntry(window, QStringLiteral("Template"), 0);
     if (!page || cardName.isEmpty())
         return page;
-    if (!QTest::qWaitFor([&] { return window.find(cardName) != nullptr; }))
+    // Cards are made by the views: found in the visual tree, not among QObject children.
+    const auto card = [&] {
+        return TestSupport::findNamedItem(window.window()->contentItem(), cardName,
+                                          TestSupport::ItemVisibility::Any);
+    };
+    if (!QTest::qWaitFor([&] { return card() != nullptr; })) {
+        qWarning("no card %s", qPrintable(cardName));
         return nullptr;
+    }
     auto* item = qobject_cast<QQuickItem*>(page);
-    QTest::qWaitFor([&] { return textsLaidOut(item); });
-    return window.find(cardName);
+    if (!QTest::qWaitFor([&] { return textsLaidOut(item); }))
+        return nullptr;
+    return card();
 }
 
 // Categories of cards with pictures; the versions menu and the information popup of a card.
@@ -1593,7 +1604,9 @@ void tst_Geometry::templatePage()
     QVERIFY(card);
     QObject* page = window->find(QStringLiteral("TemplateView"));
     QVERIFY(page);
-    QObject* list = window->find(QStringLiteral("TemplateView.Categories"));
+    QQuickItem* list = TestSupport::findNamedItem(qobject_cast<QQuickItem*>(page),
+                                                  QStringLiteral("TemplateView.Categories"),
+                                                  TestSupport::ItemVisibility::Any);
     QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), 3);
     check(*window, QStringLiteral("template-page"));
@@ -1653,10 +1666,13 @@ void tst_Geometry::templateDialogs()
     QVERIFY(download);
     QTRY_VERIFY(download->property("opened").toBool());
     check(*window, QStringLiteral("template-download"));
-    QObject* selector = window->find(QStringLiteral("TemplateInstallDialog.PathSelector"));
+    const auto popupItem = [](const char* name) {
+        return TestSupport::namedItem(QLatin1String(name), TestSupport::ItemVisibility::Any);
+    };
+    QQuickItem* selector = popupItem("TemplateInstallDialog.PathSelector");
     QVERIFY(selector);
     selector->setProperty("text", QString());
-    QVERIFY(window->click(QStringLiteral("TemplateInstallDialog.DownloadButton")));
+    QVERIFY(QMetaObject::invokeMethod(download, "accept"));
     check(*window, QStringLiteral("template-download-empty"));
     QVERIFY(QMetaObject::invokeMethod(download, "close"));
     QTRY_VERIFY(!card->property("installDialog").value<QObject*>());
@@ -1666,16 +1682,17 @@ void tst_Geometry::templateDialogs()
     QVERIFY(create);
     QTRY_VERIFY(create->property("opened").toBool());
     check(*window, QStringLiteral("template-create"));
-    QObject* advanced = window->find(QStringLiteral("TemplateCreateProjectDialog.AdvancedToggle"));
+    QQuickItem* advanced = popupItem("TemplateCreateProjectDialog.AdvancedToggle");
     QVERIFY(advanced);
     advanced->setProperty("checked", true);
     check(*window, QStringLiteral("template-create-advanced"));
     advanced->setProperty("checked", false);
-    QVERIFY(window->openPopupOf(QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"),
-                                "QQuickComboBox"));
+    QQuickItem* sdks = popupItem("TemplateCreateProjectDialog.SdkComboBox");
+    QVERIFY(sdks);
+    QObject* sdkList = qvariant_cast<QObject*>(sdks->property("popup"));
+    QVERIFY(sdkList && QMetaObject::invokeMethod(sdkList, "open"));
     check(*window, QStringLiteral("template-create-sdks"));
-    QVERIFY(window->closePopupOf(QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"),
-                                 "QQuickComboBox"));
+    QVERIFY(QMetaObject::invokeMethod(sdkList, "close"));
     QVERIFY(QMetaObject::invokeMethod(create, "close"));
     QTRY_VERIFY(!card->property("createDialog").value<QObject*>());
     templates_->clear();

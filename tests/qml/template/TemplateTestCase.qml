@@ -71,6 +71,18 @@ TestCase {
         return values
     }
 
+    // The card of a template on the page, scrolled into the window.
+    function revealCard(view, name) {
+        const list = findNamed(view, "TemplateView.Categories")
+        list.cacheBuffer = 10000
+        tryVerify(function() { return findNamed(view, "TemplateCard." + name) !== null }, 5000,
+                  name)
+        const card = findNamed(view, "TemplateCard." + name)
+        list.contentY = card.mapToItem(list.contentItem, 0, 0).y - list.topMargin
+        waitForRendering(view)
+        return card
+    }
+
     function clickItem(item) {
         verify(item, "nothing to click")
         verify(item.visible, item.objectName + " is hidden")

@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.project 1.0 as Pr
 import Quillane.TemplateTest 1.0
 import "qrc:/qml/template" as Template
+import "qrc:/qml/template/ProjectValues.js" as Values
 
 // The create-project dialog over the real presenter and the stand-in's SDK catalogue. Runs with
 // the small "Project" singleton, and once without it (then nothing can be created).
@@ -64,11 +64,11 @@ TemplateTestCase {
         compare(dialog.templateId, "template_vr2.21.0.0_10linux")
         compare(dialog.templateVersion, "2.21.0.0_10")
         // Chosen on the next turn: C# first.
-        tryCompare(item(dialog, "ApiComboBox"), "currentValue", Pr.Enum.Cs_Dnc)
+        tryVerify(function() { return item(dialog, "ApiComboBox").currentValue == Values.appApi.Cs_Dnc })
         verify(item(dialog, "ApiComboBox").visible)
         // "both": Double once the dialog showed.
         compare(item(dialog, "PrecisionComboBox").count, 2)
-        compare(item(dialog, "PrecisionComboBox").currentValue, Pr.Enum.Double)
+        verify(item(dialog, "PrecisionComboBox").currentValue == Values.precision.Double)
         compare(item(dialog, "EngineComboBox").count, 2)
         compare(item(dialog, "EngineComboBox").currentIndex, 0)
         if (project) {
@@ -137,21 +137,22 @@ TemplateTestCase {
         const folder = TemplateTest.newFolder()
         item(dialog, "NameField").text = "  Flight Deck  "
         item(dialog, "InstallationPathField").text = " " + folder + " "
-        tryCompare(item(dialog, "ApiComboBox"), "currentValue", Pr.Enum.Cs_Dnc)
+        tryVerify(function() { return item(dialog, "ApiComboBox").currentValue == Values.appApi.Cs_Dnc })
         clickItem(item(dialog, "CreateButton"))
         compare(project.calls, ["validateProject", "createNewProjectTask"])
-        const config = project.lastConfig
+        const config = TemplateTest.configFields(project.lastConfig)
         compare(config.name, "Flight Deck")
         compare(config.path, "/home/user/projects")
         compare(config.templateInstallationPath, folder)
-        compare(String(config.templateId), "template_vr2.21.0.0_10linux")
-        compare(String(config.sdkId), dialog.sdkId)
-        compare(config.appApi, Pr.Enum.Cs_Dnc)
-        compare(config.precision, Pr.Enum.Double)
-        compare(config.appTemplates.length, 1)
-        compare(config.appTemplates[0], Pr.Enum.EmptyDnc)
+        compare(config.templateId, "template_vr2.21.0.0_10linux")
+        compare(config.sdkId, dialog.sdkId)
+        compare(config.appApi, Values.appApi.Cs_Dnc)
+        compare(config.precision, Values.precision.Double)
+        // EmptyDnc for the C# API.
+        compare(config.appTemplates, [1])
         compare(config.editorPlugin, false)
         compare(config.enginePlugin, false)
+        verify(config.id.length > 0)
         compare(Quil.Settings.getDefaultTemplateInstallationPath(), folder)
         compare(createdSpy.count, 1)
         tryVerify(function() { return !dialog.opened })
@@ -193,8 +194,8 @@ TemplateTestCase {
         toggle.checked = true
         const features = dialog.availableFeatures
         compare(item(dialog, "ComponentSystem").visible,
-                (features & Pr.Enum.ComponentSystem) !== 0)
-        compare(item(dialog, "EditorPlugin").visible, (features & Pr.Enum.EditorPlugin) !== 0)
+                (features & Values.feature.ComponentSystem) !== 0)
+        compare(item(dialog, "EditorPlugin").visible, (features & Values.feature.EditorPlugin) !== 0)
         verify(item(dialog, "AiDocs").checked)
         compare(item(dialog, "PluginsButton").text, "Plugins (%1)".arg(dialog.plugins.length))
     }

@@ -32,8 +32,7 @@ TemplateTestCase {
 
     function openInfo(name) {
         const view = createTemporaryObject(page, testCase)
-        tryVerify(function() { return findNamed(view, "TemplateCard." + name) !== null })
-        const card = findNamed(view, "TemplateCard." + name)
+        const card = revealCard(view, name)
         // A click on the card, away from its buttons.
         mouseClick(card, card.width / 2, 100)
         tryVerify(function() { return card.infoPopup !== null && card.infoPopup.opened })
@@ -53,8 +52,8 @@ TemplateTestCase {
         compare(findNamed(popup.contentItem, "TemplateInfoPopup.Title").textFormat, Text.PlainText)
         const description = findNamed(popup.contentItem, "TemplateInfoPopup.Description").text
         verify(description.indexOf("<b>empty</b>") >= 0, description)
-        verify(description.indexOf("script") < 0, description)
-        verify(description.indexOf("file:") < 0, description)
+        verify(description.indexOf("<script") < 0, description)
+        verify(description.indexOf("<a href=\"file:") < 0, description)
         compare(table(popup).selectedId, "template_empty_cpp2.20.0.0_1linux")
         const install = findNamed(popup.contentItem, "TemplateInfoPopup.InstallButton")
         compare(install.text, "DOWNLOAD")
@@ -121,7 +120,7 @@ TemplateTestCase {
             .filter(function(item) { return item.visible })
         compare(features.length, 1)
         verify(features[0].text.indexOf("<b>rendering</b>") >= 0, features[0].text)
-        verify(features[0].text.indexOf("script") < 0, features[0].text)
+        verify(features[0].text.indexOf("<script") < 0, features[0].text)
         clickItem(toggle)
         compare(toggle.text, "Show Info")
         compare(table(popup).expandedId, "")

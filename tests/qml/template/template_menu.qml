@@ -28,13 +28,17 @@ TemplateTestCase {
     }
 
     function cleanup() {
+        testCase.view = null
         checkNoWarnings()
     }
 
+    property var view: null
+
+    // The versions menu of a card on the test's page (made on first use).
     function openMenu(name) {
-        const view = createTemporaryObject(page, testCase)
-        tryVerify(function() { return findNamed(view, "TemplateCard." + name) !== null })
-        const card = findNamed(view, "TemplateCard." + name)
+        if (!testCase.view)
+            testCase.view = createTemporaryObject(page, testCase)
+        const card = revealCard(testCase.view, name)
         clickItem(findNamed(card, "TemplateCard." + name + ".VersionsButton"))
         tryVerify(function() { return card.versionsMenu !== null && card.versionsMenu.opened })
         return card
@@ -53,7 +57,7 @@ TemplateTestCase {
         compare(findNamed(menu.contentItem, "TemplateVersionsMenu.Title").text, "Version manager")
         const row = findNamed(menu.contentItem, "TemplateVersionsMenu.Row.2.21.0.0_10")
         verify(row)
-        compare(findNamed(row, "TemplateVersionsMenu.Size").text, "3 MB")
+        compare(findNamed(row, "TemplateVersionsMenu.Size").text, "3MB")
         verify(findNamed(row, "TemplateVersionsMenu.Download.2.21.0.0_10").visible)
         verify(!findNamed(row, "TemplateVersionsMenu.InstalledIcon").visible)
         verify(menu.width >= 250)
@@ -101,6 +105,7 @@ TemplateTestCase {
         verify(findNamed(row, "TemplateVersionsMenu.InstalledIcon").visible)
         verify(!findNamed(row, "TemplateVersionsMenu.Delete.2.20.0.0_1").visible)
         card.versionsMenu.close()
+        tryVerify(function() { return card.versionsMenu === null })
 
         card = openMenu("vr")
         row = findNamed(card.versionsMenu.contentItem, "TemplateVersionsMenu.Row.2.21.0.0_9")
@@ -133,7 +138,7 @@ TemplateTestCase {
         const row = findNamed(card.versionsMenu.contentItem, "TemplateVersionsMenu.Row.2.21.0.0_10")
         clickItem(findNamed(row, "TemplateVersionsMenu.Download.2.21.0.0_10"))
         tryVerify(function() { return card.installDialog !== null && card.installDialog.opened })
-        verify(card.versionsMenu === null)
+        tryVerify(function() { return card.versionsMenu === null })
         card.installDialog.close()
         tryVerify(function() { return card.installDialog === null })
     }

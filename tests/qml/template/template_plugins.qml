@@ -58,9 +58,24 @@ TemplateTestCase {
         const picker = createTemporaryObject(pickerComponent, testCase,
                                              { "model": TemplateTest.pluginModel(rows) })
         acceptedSpy.target = picker
+        acceptedSpy.clear()
         picker.open()
         tryVerify(function() { return picker.opened })
+        // Every row laid out.
+        const list = findNamed(picker.contentItem, "PluginDialog.List")
+        tryVerify(function() { return list.count === 0 || list.itemAtIndex(list.count - 1) })
         return picker
+    }
+
+    // The check box of a plugin's row.
+    function box(picker, id) {
+        const list = findNamed(picker.contentItem, "PluginDialog.List")
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i)
+            if (row && row.pluginId === id)
+                return findNamed(row, "PluginDialog.CheckBox." + id)
+        }
+        return null
     }
 
     function checked(picker) {
@@ -77,18 +92,18 @@ TemplateTestCase {
             { id: "D", info: "D", section: "Editor" },
         ])
         compare(picker.requiredByPlugins, {})
-        const boxA = findNamed(picker.contentItem, "PluginDialog.CheckBox.A")
+        const boxA = box(picker, "A")
         clickItem(boxA)
         compare(checked(picker), ["A", "B", "C"])
         compare(picker.requiredByPlugins, { "B": ["A"], "C": ["B"] })
-        verify(!findNamed(picker.contentItem, "PluginDialog.CheckBox.B").enabled)
-        verify(!findNamed(picker.contentItem, "PluginDialog.CheckBox.C").enabled)
-        verify(findNamed(picker.contentItem, "PluginDialog.CheckBox.D").enabled)
+        verify(!box(picker, "B").enabled)
+        verify(!box(picker, "C").enabled)
+        verify(box(picker, "D").enabled)
         // Unchecking the first releases the others but leaves them checked.
         clickItem(boxA)
         compare(checked(picker), ["B", "C"])
         compare(picker.requiredByPlugins, { "C": ["B"] })
-        verify(findNamed(picker.contentItem, "PluginDialog.CheckBox.B").enabled)
+        verify(box(picker, "B").enabled)
     }
 
     // The requirements are worked out when the picker opens too.

@@ -96,7 +96,8 @@ TemplateTestCase {
         compare(findNamed(card, "TemplateEmptyCard.Title").text, "NO TEMPLATES")
 
         const folder = TemplateTest.makeTemplateFolder("custom_tpl", "2.20.0.0_1",
-                                                       { "topic": "tools", "title": "Custom" })
+                                                       { "topic": "tools", "title": "Custom",
+                                                         "cardImage": "card.png" })
         Quil.Template.import(folder)
         tryVerify(function() { return list.visible })
         verify(!card.visible)
@@ -111,8 +112,10 @@ TemplateTestCase {
     function test_models_survive_garbage_collection() {
         const view = createTemporaryObject(page, testCase)
         const list = findNamed(view, "TemplateView.Categories")
+        // Every category made, the ones below the fold too.
+        list.cacheBuffer = 10000
         tryCompare(list, "count", 3)
-        tryVerify(function() { return findNamed(view, "TemplateCard.vr") !== null })
+        tryVerify(function() { return findNamed(view, "TemplateCard.aviation_uav") !== null })
         for (let i = 0; i < 3; ++i) {
             gc()
             wait(0)

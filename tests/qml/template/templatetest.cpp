@@ -3,6 +3,7 @@
 #include "app/template/TemplatePresenter.h"
 #include "fixturesdk.h"
 #include "package/providers.h"
+#include "project/core/types.h"
 #include "package/registry.h"
 #include "package/services.h"
 #include "qmlutils/filedialogwrapper.h"
@@ -21,89 +22,75 @@
 
 namespace {
 
-QJsonObject version(const QString& name, const QString& version, const QString& os,
+// One catalogue version as the stand-in serves it; `extra` overrides fields.
+QJsonObject version(const QString& name, const QString& number, const QString& os,
                     const QString& dependency, const QJsonObject& extra = {})
 {
-    QJsonObject v {
-        { "internal_id", "template_" + name + version + os },
-        { "version", version },
-        { "os", os },
-        { "dependency", dependency },
-        { "features", "" },
-        { "custom_app", "" },
-        { "starting_world", "" },
-        { "api", "csdnc,cmakecpp" },
-        { "precision", "double" },
-        { "bin_type", "development" },
-        { "plugins", "" },
-        { "uncompressed_size", "3145728" },
-        { "size", "1048576" },
-        { "is_available", true },
-    };
+    QJsonObject v = QJsonDocument::fromJson(R"({
+        "features": "", "custom_app": "", "starting_world": "", "api": "csdnc,cmakecpp",
+        "precision": "double", "bin_type": "development", "plugins": "",
+        "uncompressed_size": "3145728", "size": "1048576", "is_available": true })")
+                        .object();
+    v.insert(QStringLiteral("internal_id"), QString(QStringLiteral("template_") + name + number + os));
+    v.insert(QStringLiteral("version"), number);
+    v.insert(QStringLiteral("os"), os);
+    v.insert(QStringLiteral("dependency"), dependency);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         v.insert(it.key(), it.value());
     return v;
+}
+
+QJsonObject fields(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
 // The catalogue of these tests: three categories; a template of many pages, other-OS versions
 // among them, whose later pages support a newer SDK; markup in texts that must stay text.
 QJsonArray templates()
 {
+    const QString vr = QStringLiteral("vr");
+    const QString linux = QStringLiteral("linux");
+    const QString windows = QStringLiteral("windows");
     QJsonArray vrVersions;
-    vrVersions << version("vr", "2.21.0.0_10", "linux", "2.21.0",
-                          { { "features", "Stereo <b>rendering</b><script>x()</script>" },
-                            { "api", "csdnc,cmakecpp,gnumakecpp,vs2015cpp" },
-                            { "precision", "both" },
-                            { "bin_type", "development,release" } })
-               << version("vr", "2.21.0.0_9", "linux", "2.21.0")
-               << version("vr", "2.21.0.0_8", "windows", "2.21.0")
-               << version("vr", "2.20.0.0_7", "linux", "2.20.0")
-               << version("vr", "2.20.0.0_6", "windows", "2.20.0")
-               << version("vr", "2.20.0.0_5", "linux", "2.20.0")
-               << version("vr", "2.22.0.2_1", "linux", "2.22.0.2");
-    return {
-        QJsonObject {
-            { "name", "empty_cpp" },
-            { "topic", "base" },
-            { "title", "Empty <b>C++</b>" },
-            { "description",
-              "An <b>empty</b> project.<script>alert(1)</script><a href=\"file:///etc\">x</a>" },
-            { "card_image", "" },
-            { "images", QJsonArray() },
-            { "products", QJsonArray { "brenna" } },
-            { "versions_count", 1 },
-            { "is_empty_template", true },
-            { "versions",
-              QJsonArray { version("empty_cpp", "2.20.0.0_1", "linux", "2.20.0",
-                                   { { "api", "gnumakecpp,cmakecpp" },
-                                     { "precision", "float" } }) } },
-        },
-        QJsonObject {
-            { "name", "vr" },
-            { "topic", "vr" },
-            { "title", "Virtual Reality" },
-            { "description", "Head-mounted displays and controllers." },
-            { "card_image", "" },
-            { "images", QJsonArray() },
-            { "products", QJsonArray { "brenna", "caldrin" } },
-            { "versions_count", vrVersions.size() },
-            { "is_empty_template", false },
-            { "first_page", 2 },
-            { "versions", vrVersions },
-        },
-        QJsonObject {
-            { "name", "aviation_uav" },
-            { "topic", "aviation" },
-            { "title", "UAV" },
-            { "description", "" },
-            { "card_image", "" },
-            { "images", QJsonArray() },
-            { "products", QJsonArray { "caldrin" } },
-            { "versions_count", 1 },
-            { "is_empty_template", false },
-            { "versions", QJsonArray { version("aviation_uav", "2.21.0.0_1", "linux", "2.21.0") } },
-        },
-    };
+    vrVersions << version(vr, QStringLiteral("2.21.0.0_10"), linux, QStringLiteral("2.21.0"),
+                          fields(R"({ "features": "Stereo <b>rendering</b><script>x()</script>",
+                                      "api": "csdnc,cmakecpp,gnumakecpp,vs2015cpp",
+                                      "precision": "both",
+                                      "bin_type": "development,release" })"))
+               << version(vr, QStringLiteral("2.21.0.0_9"), linux, QStringLiteral("2.21.0"))
+               << version(vr, QStringLiteral("2.21.0.0_8"), windows, QStringLiteral("2.21.0"))
+               << version(vr, QStringLiteral("2.20.0.0_7"), linux, QStringLiteral("2.20.0"))
+               << version(vr, QStringLiteral("2.20.0.0_6"), windows, QStringLiteral("2.20.0"))
+               << version(vr, QStringLiteral("2.20.0.0_5"), linux, QStringLiteral("2.20.0"))
+               << version(vr, QStringLiteral("2.22.0.2_1"), linux, QStringLiteral("2.22.0.2"));
+
+    QJsonObject empty = fields(R"({
+        "name": "empty_cpp", "topic": "base", "title": "Empty <b>C++</b>",
+        "description": "An <b>empty</b> project.<script>alert(1)</script><a href=\"file:///etc\">x</a>",
+        "card_image": "/images/320x180/empty_cpp.png", "images": [], "products": ["brenna"], "versions_count": 1,
+        "is_empty_template": true })");
+    empty.insert(QStringLiteral("versions"),
+                 QJsonArray { version(QStringLiteral("empty_cpp"), QStringLiteral("2.20.0.0_1"),
+                                      linux, QStringLiteral("2.20.0"),
+                                      fields(R"({ "api": "gnumakecpp,cmakecpp",
+                                                  "precision": "float" })")) });
+    QJsonObject vrTemplate = fields(R"({
+        "name": "vr", "topic": "vr", "title": "Virtual Reality",
+        "description": "Head-mounted displays and controllers.",
+        "card_image": "/images/320x180/vr.png", "images": [],
+        "products": ["brenna", "caldrin"], "is_empty_template": false, "first_page": 2 })");
+    vrTemplate.insert(QStringLiteral("versions_count"), vrVersions.size());
+    vrTemplate.insert(QStringLiteral("versions"), vrVersions);
+    QJsonObject uav = fields(R"({
+        "name": "aviation_uav", "topic": "aviation", "title": "UAV", "description": "",
+        "card_image": "/images/320x180/aviation_uav.png", "images": [], "products": ["caldrin"],
+        "versions_count": 1,
+        "is_empty_template": false })");
+    uav.insert(QStringLiteral("versions"),
+               QJsonArray { version(QStringLiteral("aviation_uav"), QStringLiteral("2.21.0.0_1"),
+                                    linux, QStringLiteral("2.21.0")) });
+    return { empty, vrTemplate, uav };
 }
 
 } // namespace
@@ -217,7 +204,7 @@ QString TemplateTest::makeTemplateFolder(const QString& name, const QString& ver
     options.products = fields.value(QStringLiteral("products"), QStringList { QStringLiteral("brenna") })
                            .toStringList();
     options.isEmptyTemplate = fields.value(QStringLiteral("empty")).toBool();
-    options.cardImage = text("cardImage", QString());
+    options.cardImage = text("cardImage", QStringLiteral("card.png"));
     return FixtureSdk::buildTemplate(folder, options) ? folder : QString();
 }
 
@@ -247,6 +234,33 @@ QStringList TemplateTest::installedTemplateIds() const
         ids << QString::fromUtf8(entry.package.second.id);
     ids.sort();
     return ids;
+}
+
+QVariantMap TemplateTest::configFields(const QVariant& value) const
+{
+    if (!value.canConvert<Pr::Config>())
+        return {};
+    const Pr::Config config = value.value<Pr::Config>();
+    QVariantList appTemplates;
+    for (Pr::AppTemplate appTemplate : config.appTemplates)
+        appTemplates << int(appTemplate);
+    return {
+        { QStringLiteral("id"), config.id },
+        { QStringLiteral("name"), config.name },
+        { QStringLiteral("path"), config.path },
+        { QStringLiteral("templateInstallationPath"), config.templateInstallationPath },
+        { QStringLiteral("templateId"), QString::fromUtf8(config.templateId) },
+        { QStringLiteral("sdkId"), QString::fromUtf8(config.sdkId) },
+        { QStringLiteral("binType"), int(config.binType) },
+        { QStringLiteral("appApi"), int(config.appApi) },
+        { QStringLiteral("precision"), int(config.precision) },
+        { QStringLiteral("appTemplates"), appTemplates },
+        { QStringLiteral("plugins"), config.plugins },
+        { QStringLiteral("aiDocs"), config.aiDocs },
+        { QStringLiteral("componentSystem"), config.componentSystem },
+        { QStringLiteral("editorPlugin"), config.editorPlugin },
+        { QStringLiteral("enginePlugin"), config.enginePlugin },
+    };
 }
 
 QString TemplateTest::templatePath(const QString& id) const

@@ -53,13 +53,16 @@ public:
 
     // A template folder with a manifest (not registered): `fields` may set "topic", "title",
     // "description", "dependency", "api", "binary_type", "plugins" (comma lists), "precision",
-    // "cardImage", "products" (a list), "empty" (bool). Returns its path.
+    // "cardImage" ("card.png" unless set), "products" (a list), "empty" (bool). Returns its path.
     Q_INVOKABLE QString makeTemplateFolder(const QString& name, const QString& version,
                                            const QVariantMap& fields = {});
     // A fixture SDK folder registered as installed; returns its id.
     Q_INVOKABLE QString addSdk(const QString& edition, const QString& version);
     Q_INVOKABLE void removeSdk(const QString& id);
     Q_INVOKABLE QStringList installedTemplateIds() const;
+    // A project configuration as the project presenter receives it: its fields by name, enums
+    // as numbers (script reads enum fields narrower than an int wrongly).
+    Q_INVOKABLE QVariantMap configFields(const QVariant& config) const;
     Q_INVOKABLE QString templatePath(const QString& id) const;
     Q_INVOKABLE bool exists(const QString& path) const;
     Q_INVOKABLE QString newFolder();

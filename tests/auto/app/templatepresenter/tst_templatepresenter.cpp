@@ -316,7 +316,8 @@ private slots:
     }
 
     // The service counts every system's versions; this system's list is shorter, so the end of
-    // the paging is found by what the service has sent.
+    // the paging is found by what the service has sent. vr's last page holds only the other
+    // system's versions.
     void pagingOverOtherSystemsVersions()
     {
         Session s(++counter_, rest());
@@ -337,16 +338,18 @@ private slots:
         QCOMPARE(sdks.count(), 1);
         QVERIFY(s.presenter.hasMoreVersions(vr));
         QVERIFY(!s.presenter.isLoadingVersions(vr));
+        // The SDK of a version of this page is now on offer.
+        QCOMPARE(s.sdkIds(vr.toUtf8()), (QByteArrayList { caldrinEditor21, caldrin21, caldrin22 }));
+        QCOMPARE(TestSupport::byteArrayColumn(*s.versions(vr), VersionModel::IdRole).size(), 5);
 
         s.presenter.loadMoreVersions(vr);
         QVERIFY(QTest::qWaitFor([&] { return loading.count() == 4; }, 20000));
         QCOMPARE(more.count(), 1);
         QCOMPARE(more.at(0), (QVariantList { vr, false }));
         QVERIFY(!s.presenter.hasMoreVersions(vr));
-        // Loaded last, emitted last.
+        // Nothing new for this system: no SDK change, and loading ends last.
+        QCOMPARE(sdks.count(), 1);
         QCOMPARE(loading.last(), (QVariantList { vr, false }));
-        // The SDK of the last page's version is now on offer.
-        QCOMPARE(s.sdkIds(vr.toUtf8()), (QByteArrayList { caldrinEditor21, caldrin21, caldrin22 }));
         QCOMPARE(TestSupport::byteArrayColumn(*s.versions(vr), VersionModel::IdRole).size(), 5);
     }
 
@@ -559,6 +562,29 @@ private slots:
         QVERIFY(s.templateRegistry.contains("template_carried_b2.20.0.1_1linux"));
         QCOMPARE(TestSupport::rowOfKey(*s.templates(), Roles::NameRole, "carried_a"), -1);
         QVERIFY(TestSupport::rowOfKey(*s.templates(), Roles::NameRole, "carried_b") >= 0);
+    }
+
+    // An SDK from the service that carries a template of the catalogue: installing it marks the
+    // version installed, removing it takes only the mark.
+    void installedSdkCarriesACatalogueTemplate()
+    {
+        Session s(++counter_, rest());
+        QVERIFY(s.signIn());
+        Pk::SdkService sdkService(s.inst.fs.get(), s.inst.config.get(), rest());
+        connect(&sdkService, &Pk::PackageService::installed, &s.sdkRegistry,
+                [&s](const QByteArray&, const QString& path) { s.sdkRegistry.add(path); });
+        const std::optional<Pk::Sdk> sdk = s.sdkProvider.find(caldrin21);
+        QVERIFY(sdk);
+        QVERIFY(sdkService.install(*sdk, s.inst.path(QStringLiteral("sdks"))));
+        QVERIFY(QTest::qWaitFor([&] { return s.sdkRegistry.contains(caldrin21); }, 30000));
+        QVERIFY(s.templateRegistry.contains(emptyCpp));
+        QCOMPARE(s.versionData(emptyCpp, VersionModel::IsInstalledRole), QVariant(true));
+        const int rows = s.templates()->rowCount();
+
+        QVERIFY(s.sdkRegistry.remove(caldrin21));
+        QVERIFY(!s.templateRegistry.contains(emptyCpp));
+        QCOMPARE(s.versionData(emptyCpp, VersionModel::IsInstalledRole), QVariant(false));
+        QCOMPARE(s.templates()->rowCount(), rows);
     }
 
     void sameVersionSdkProvidesItsCopy()

@@ -17,6 +17,7 @@
 #include "testsupport/program.h"
 #include "testsupport/windowdriver.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -102,20 +103,39 @@ QQuickItem* card(const QString& name)
     return named(QStringLiteral("TemplateCard.") + name);
 }
 
-// The categories the page lists, top down.
+// Scrolls the page until the card of the template shows at the top; false when it never comes.
+bool reveal(const QString& name)
+{
+    QQuickItem* list = named(QStringLiteral("TemplateView.Categories"));
+    if (!list)
+        return false;
+    auto* content = qvariant_cast<QQuickItem*>(list->property("contentItem"));
+    list->setProperty("contentY", 0);
+    for (int step = 0; step < 50; ++step) {
+        QCoreApplication::processEvents();
+        if (QQuickItem* found = TestSupport::findNamedItem(list, QStringLiteral("TemplateCard.") + name,
+                                                           ItemVisibility::VisibleOnly)) {
+            list->setProperty("contentY", found->mapToItem(content, QPointF()).y() - 18);
+            return TestSupport::waitUntil([] { return true; }, 200);
+        }
+        if (list->property("atYEnd").toBool())
+            return false;
+        list->setProperty("contentY", list->property("contentY").toReal() + 300);
+    }
+    return false;
+}
+
+// The categories the page lists, top down (from its model: the rows below the fold have no
+// delegate yet).
 QStringList categories()
 {
     QStringList names;
     QQuickItem* list = named(QStringLiteral("TemplateView.Categories"));
-    if (!list)
+    auto* model = list ? qvariant_cast<QAbstractItemModel*>(list->property("model")) : nullptr;
+    if (!model)
         return names;
-    const int count = list->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
-                                  Q_ARG(int, i));
-        names << (item ? item->property("name").toString() : QString());
-    }
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data(Qt::DisplayRole).toString();
     return names;
 }
 
@@ -126,6 +146,10 @@ QObject* openPopup(QQuickItem* owner, const char* property)
 
 bool openVersionsMenu(const QString& name)
 {
+    if (!reveal(name)) {
+        fail(QStringLiteral("the card of %1 is not on the page").arg(name));
+        return false;
+    }
     if (!clickNamed(QStringLiteral("TemplateCard.%1.VersionsButton").arg(name)))
         return false;
     return expect(QStringLiteral("the versions menu of %1 did not open").arg(name), [] {
@@ -201,7 +225,7 @@ bool download()
     service->setArchiveSize(chosenId, qint64(1) << 19);
 
     // A click on the card, on its picture.
-    if (!click(card(QStringLiteral("vr")), QStringLiteral("the VR card"))
+    if (!reveal(QStringLiteral("vr")) || !click(card(QStringLiteral("vr")), QStringLiteral("the VR card"))
         || !TestSupport::waitForView(QStringLiteral("TemplateInfoPopup"),
                                      { QStringLiteral("TemplateInfoPopup.InstallButton") })) {
         fail(QStringLiteral("the information popup did not open"));
@@ -298,6 +322,7 @@ bool imports()
     own.title = QStringLiteral("Harbour Tour");
     own.dependencies = QStringList { QStringLiteral("2.21.0") };
     own.products = QStringList { QStringLiteral("caldrin") };
+    own.cardImage = QStringLiteral("card.png");
     const QString ownFolder = QDir(homeDir).filePath(QStringLiteral("own/harbour_tour"));
     if (!FixtureSdk::buildTemplate(ownFolder, own)
         || !QMetaObject::invokeMethod(templatePresenter(), "import", Q_ARG(QString, ownFolder))) {
@@ -305,7 +330,7 @@ bool imports()
         return false;
     }
     expect(QStringLiteral("the imported template got no card"),
-           [] { return card(QStringLiteral("harbour_tour")) != nullptr; });
+           [] { return reveal(QStringLiteral("harbour_tour")); });
     picture(QStringLiteral("templates-imported"));
 
     FixtureSdk::TemplateOptions carried;
@@ -316,7 +341,10 @@ bool imports()
     carried.dependencies = QStringList { QStringLiteral("2.20.0") };
     carried.products = QStringList { QStringLiteral("brenna") };
     carried.isEmptyTemplate = true;
+    carried.cardImage = QStringLiteral("card.png");
     FixtureSdk::Options options;
+    // An SDK whose metadata knows templates: they go with it.
+    options.internalVersion = 58;
     options.products = QStringList { QStringLiteral("brenna") };
     options.templatePackages = { { QStringLiteral("sdk_sample_tpl"), carried } };
     const QString sdkFolder = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-2.20.0"));
@@ -348,7 +376,7 @@ bool imports()
         QMetaObject::invokeMethod(popup, "close");
     clickNamed(QStringLiteral("Template"));
     if (!expect(QStringLiteral("the SDK's template got no card"),
-                [] { return card(QStringLiteral("sdk_sample_tpl")) != nullptr; }))
+                [] { return reveal(QStringLiteral("sdk_sample_tpl")); }))
         return false;
     picture(QStringLiteral("templates-from-sdk"));
 
@@ -366,7 +394,7 @@ bool imports()
     clickNamed(QStringLiteral("Template"));
     expect(QStringLiteral("the SDK's template stayed after the SDK went"), [] {
         return TestSupport::namedView(QStringLiteral("TemplateView"))
-            && !card(QStringLiteral("sdk_sample_tpl")) && card(QStringLiteral("harbour_tour"));
+            && !reveal(QStringLiteral("sdk_sample_tpl")) && reveal(QStringLiteral("harbour_tour"));
     });
     picture(QStringLiteral("templates-sdk-removed"));
     return true;
@@ -375,7 +403,7 @@ bool imports()
 // Step 6.
 bool createDialog()
 {
-    if (!clickNamed(QStringLiteral("TemplateCard.vr.CreateProjectButton")))
+    if (!reveal(QStringLiteral("vr")) || !clickNamed(QStringLiteral("TemplateCard.vr.CreateProjectButton")))
         return false;
     const QString dialog = QStringLiteral("TemplateCreateProjectDialog");
     if (!TestSupport::waitForView(dialog,

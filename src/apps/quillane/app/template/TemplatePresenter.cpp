@@ -105,18 +105,22 @@ TemplatePresenter::~TemplatePresenter()
 
 void TemplatePresenter::initialize()
 {
+    // Unique: a second sign-in without a sign-out between must not double every reaction.
+    const auto unique = Qt::UniqueConnection;
     connect(service_, &Pk::PackageService::installed, this,
-            &TemplatePresenter::onPackageInstalled);
+            &TemplatePresenter::onPackageInstalled, unique);
     connect(service_, &Pk::PackageService::uninstalled, this,
-            &TemplatePresenter::onPackageUninstalled);
-    connect(registry_, &Pk::TemplateRegistry::added, this, &TemplatePresenter::onPackageAdded);
-    connect(registry_, &Pk::TemplateRegistry::removed, this, &TemplatePresenter::onPackageRemoved);
+            &TemplatePresenter::onPackageUninstalled, unique);
+    connect(registry_, &Pk::TemplateRegistry::added, this, &TemplatePresenter::onPackageAdded,
+            unique);
+    connect(registry_, &Pk::TemplateRegistry::removed, this, &TemplatePresenter::onPackageRemoved,
+            unique);
     const QList<QByteArray> templateIds = registry_->entries().keys();
     for (const QByteArray& id : templateIds)
         onPackageAdded(id);
-    connect(sdkRegistry_, &Pk::SdkRegistry::added, this, &TemplatePresenter::onSdkAdded);
+    connect(sdkRegistry_, &Pk::SdkRegistry::added, this, &TemplatePresenter::onSdkAdded, unique);
     connect(sdkRegistry_, &Pk::SdkRegistry::aboutToBeRemoved, this,
-            &TemplatePresenter::onSdkAboutToBeRemoved);
+            &TemplatePresenter::onSdkAboutToBeRemoved, unique);
     const QList<QByteArray> sdkIds = sdkRegistry_->entries().keys();
     for (const QByteArray& id : sdkIds)
         onSdkAdded(id);
@@ -136,6 +140,7 @@ void TemplatePresenter::reset()
     disconnect(registry_, nullptr, this, nullptr);
     disconnect(sdkRegistry_, nullptr, this, nullptr);
     versionModel_->clear();
+    versionRowIds_.clear();
     templateModel_->clear();
     categoryModel_->clear();
     clearTemplateCache();
@@ -245,8 +250,9 @@ void TemplatePresenter::addTemplateRow(const Pk::Template& value,
 
 void TemplatePresenter::addVersionRow(const Pk::TemplateVersion& version)
 {
-    if (versionModel_->contains(version.id))
+    if (versionRowIds_.contains(version.id))
         return;
+    versionRowIds_.insert(version.id);
     versionModel_->addVersion(version.id, version.name, version.version, version.dependencies,
                               Utils::sanitizeRichText(version.features), version.uncompressedSize,
                               registry_->contains(version.id));
@@ -540,7 +546,7 @@ void TemplatePresenter::onPackageAdded(const QByteArray& id)
     const Pk::TemplateRegistry::Entry entry = registry_->find(id);
     const Pk::Template& value = entry.package.first;
     const Pk::TemplateVersion& version = entry.package.second;
-    if (versionModel_->contains(id)) {
+    if (versionRowIds_.contains(id)) {
         versionModel_->setInstalled(id, true);
     } else {
         if (!categoryModel_->contains(value.topic))
@@ -564,6 +570,7 @@ void TemplatePresenter::onPackageRemoved(const QByteArray& id)
     }
     const QString name = versionModel_->templateNameOf(id);
     versionModel_->removeVersion(id);
+    versionRowIds_.remove(id);
     if (!findTemplate(name).name.isEmpty()) {
         refreshThumbnail(name);
         emit sdkModelChanged(name);

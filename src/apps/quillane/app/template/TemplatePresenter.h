@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -183,6 +184,8 @@ private:
     QVector<Pk::Template> templates_;
     // Catalogue position by template name, kept beside templates_ for the lookups.
     QHash<QString, int> templateIndex_;
+    // The ids of versionModel_'s rows, so that a large catalogue is not checked row by row.
+    QSet<QByteArray> versionRowIds_;
     Pk::Template cachedTemplate_;
     QHash<QString, bool> loadingVersions_;
     Utils::OsType host_ = Utils::Host::osType();
