@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <source>Add-Ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>اسحب إضافة متاحة إلى القائمة اليمنى لإضافتها.</translation>
+    </message>
+    <message>
+        <source>Manage installed add-ons</source>
+        <translation>إدارة الإضافات المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Read more in the documentation</source>
@@ -504,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>اسحب أصلًا متاحًا إلى القائمة اليمنى لإضافته.</translation>
+    </message>
+    <message>
+        <source>Manage installed assets</source>
+        <translation>إدارة الأصول المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <source>ASSET STORE</source>
@@ -602,12 +632,57 @@
     </message>
 </context>
 <context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <source>Configure Project</source>
+        <translation>تكوين المشروع</translation>
+    </message>
+    <message>
+        <source>CONFIGURE PROJECT</source>
+        <translation>تكوين المشروع</translation>
+    </message>
+    <message>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLostIcon</name>
     <message>
         <source>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>تعذّر الوصول إلى الخادم البعيد. تأكد 
 من إمكانية الوصول إلى &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, </source>
+        <translation>في إصدارات SDK ‏2.21 وما بعدها لا يمكن إنشاء المشاريع إلا من قالب. لاختيار قالب، </translation>
+    </message>
+    <message>
+        <source>go to the Templates tab</source>
+        <translation>انتقل إلى علامة تبويب القوالب</translation>
     </message>
 </context>
 <context>
@@ -623,6 +698,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <source>Keep Cross-OS Support?</source>
+        <translation>هل تريد الإبقاء على دعم أنظمة التشغيل المتعددة؟</translation>
+    </message>
+    <message>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>يدعم هذا المشروع أنظمة تشغيل متعددة. ستؤدي إعادة التكوين إلى تحديث ملفات نظام التشغيل الحالي. هل تريد الإبقاء على دعم أنظمة التشغيل المتعددة؟&lt;p&gt;&lt;b&gt;إبقاء&lt;/b&gt;: يحدّث ملفات نظام التشغيل الحالي ويضع علامة على ملفات نظام التشغيل الآخر بأنها تحتاج إلى ترقية.&lt;/p&gt;&lt;p&gt;&lt;b&gt;إسقاط&lt;/b&gt;: يزيل ملفات نظام التشغيل الآخر ويحوّل المشروع إلى تكوين لنظام تشغيل واحد.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>DROP CROSS-OS</source>
+        <translation>إسقاط تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>KEEP CROSS-OS</source>
+        <translation>إبقاء تعدد الأنظمة</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1153,53 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>القالب المطلوب لترقية مشروعك غير متاح دون اتصال. سيتم تنزيله تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء عملية الترقية. يرجى الاتصال بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>القالب %1 ‏(%2) مطلوب. سيتم تنزيله تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء ترقية المشروع.</translation>
+    </message>
+    <message>
+        <source>Backup Path</source>
+        <translation>مسار النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Upgrade Project</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+    <message>
+        <source>You are going to upgrade the project to &lt;b&gt;%1 (%2)&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later. Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>ستقوم بترقية المشروع إلى &lt;b&gt;%1 (%2)&lt;/b&gt;. لن تتمكن من التراجع عن هذه العملية أو خفض إصدار المشروع لاحقًا. يرجى ملاحظة أن بعض المكونات الإضافية أو الإضافات قد تصبح غير متاحة أو تعمل بشكل غير صحيح.</translation>
+    </message>
+    <message>
+        <source>Make Backup</source>
+        <translation>إنشاء نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Backup Location</source>
+        <translation>موقع النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Migrate Content</source>
+        <translation>ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <source>Patch Project Files</source>
+        <translation>تصحيح ملفات المشروع</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>UPGRADE PROJECT</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <source>Project Migration Problems</source>
@@ -1375,6 +1520,25 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>PackagePickerDialog</name>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>المتاحة</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
+</context>
+<context>
     <name>Pk</name>
     <message>
         <source>Required at least %1 of free space.</source>
@@ -1438,6 +1602,105 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>إضافة</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Cross-OS Project</source>
+        <translation>مشروع متعدد أنظمة التشغيل</translation>
+    </message>
+    <message>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>تم تكوين هذا المشروع لأنظمة تشغيل متعددة.</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>نظام المكونات</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل عبر سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء عبر سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed ووضع التشغيل دون واجهة</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن المحرر الإضافي من القالب</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن المحرك الإضافي من القالب</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>المكونات الإضافية</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1875,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Download Server</source>
         <translation>خادم التنزيل</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <source>Remove Cross-OS Support?</source>
+        <translation>هل تريد إزالة دعم أنظمة التشغيل المتعددة؟</translation>
+    </message>
+    <message>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>سيؤدي هذا إلى إزالة الملفات الثنائية لنظام التشغيل الآخر وتحويل المشروع إلى تكوين لنظام تشغيل واحد. سيتم الاحتفاظ بملفات نظام التشغيل الحالي. يمكنك إعادة تفعيل دعم أنظمة التشغيل المتعددة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم تعدد الأنظمة</translation>
     </message>
 </context>
 <context>

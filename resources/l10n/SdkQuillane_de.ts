@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Add-on in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Manage installed add-ons</source>
+        <translation>Installierte Add-ons verwalten</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Read more in the documentation</source>
@@ -504,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Asset in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Manage installed assets</source>
+        <translation>Installierte Assets verwalten</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <source>ASSET STORE</source>
@@ -602,12 +632,57 @@
     </message>
 </context>
 <context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <source>Configure Project</source>
+        <translation>Projekt konfigurieren</translation>
+    </message>
+    <message>
+        <source>CONFIGURE PROJECT</source>
+        <translation>PROJEKT KONFIGURIEREN</translation>
+    </message>
+    <message>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Das Projekt wird auf die gewählte SDK-Version aktualisiert</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLostIcon</name>
     <message>
         <source>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Der entfernte Server ist nicht erreichbar. Bitte stellen Sie sicher, 
 dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, </source>
+        <translation>Ab SDK-Version 2.21 lassen sich Projekte nur aus einer Vorlage erstellen. Um eine auszuwählen, </translation>
+    </message>
+    <message>
+        <source>go to the Templates tab</source>
+        <translation>wechseln Sie zum Tab „Vorlagen“</translation>
     </message>
 </context>
 <context>
@@ -623,6 +698,29 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>CROSS-OS</source>
         <translation>OS-ÜBERGREIFEND</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Betriebssystemübergreifende Unterstützung behalten?</translation>
+    </message>
+    <message>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Dieses Projekt unterstützt mehrere Betriebssysteme. Beim Neukonfigurieren werden die Dateien für das aktuelle Betriebssystem aktualisiert. Möchten Sie die betriebssystemübergreifende Unterstützung behalten?&lt;p&gt;&lt;b&gt;Behalten&lt;/b&gt;: Aktualisiert die Dateien für das aktuelle Betriebssystem und markiert die Dateien für das andere Betriebssystem als aktualisierungsbedürftig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entfernen&lt;/b&gt;: Entfernt die Dateien für das andere Betriebssystem und wandelt das Projekt in eine Konfiguration für ein Betriebssystem um.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DROP CROSS-OS</source>
+        <translation>MEHR-OS ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>KEEP CROSS-OS</source>
+        <translation>MEHR-OS BEHALTEN</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1153,53 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Die für die Aktualisierung Ihres Projekts benötigte Vorlage ist offline nicht verfügbar. Sie wird während der Aktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen. Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Die Vorlage %1 (%2) wird benötigt. Sie wird während der Projektaktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Backup Path</source>
+        <translation>Sicherungspfad</translation>
+    </message>
+    <message>
+        <source>Upgrade Project</source>
+        <translation>Projekt aktualisieren</translation>
+    </message>
+    <message>
+        <source>You are going to upgrade the project to &lt;b&gt;%1 (%2)&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later. Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Sie aktualisieren das Projekt auf &lt;b&gt;%1 (%2)&lt;/b&gt;. Dieser Vorgang lässt sich nicht rückgängig machen, und das Projekt kann später nicht herabgestuft werden. Beachten Sie, dass manche Plugins/Add-ons danach nicht mehr verfügbar sein oder fehlerhaft arbeiten könnten.</translation>
+    </message>
+    <message>
+        <source>Make Backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Backup Location</source>
+        <translation>Speicherort der Sicherung</translation>
+    </message>
+    <message>
+        <source>Migrate Content</source>
+        <translation>Inhalte migrieren</translation>
+    </message>
+    <message>
+        <source>Patch Project Files</source>
+        <translation>Projektdateien anpassen</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>UPGRADE PROJECT</source>
+        <translation>PROJEKT AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <source>Project Migration Problems</source>
@@ -1375,6 +1520,25 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>PackagePickerDialog</name>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>VERWENDET</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
     <name>Pk</name>
     <message>
         <source>Required at least %1 of free space.</source>
@@ -1438,6 +1602,105 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>ADD</source>
         <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <source>Cross-OS Project</source>
+        <translation>Betriebssystemübergreifendes Projekt</translation>
+    </message>
+    <message>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Dieses Projekt ist für mehrere Betriebssysteme konfiguriert.</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>MEHR-OS-UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation>ANWENDUNG</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Kommandozeilen-Generator für Laufzeitdateien</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Kommandozeilen-Build-Werkzeug</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed &amp; Headless-Modus</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin der Vorlage</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin der Vorlage</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1875,25 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Download Server</source>
         <translation>Download-Server</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Betriebssystemübergreifende Unterstützung entfernen?</translation>
+    </message>
+    <message>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Dadurch werden die Binärdateien für das andere Betriebssystem entfernt und das Projekt in eine Konfiguration für ein Betriebssystem umgewandelt. Die Dateien für das aktuelle Betriebssystem bleiben erhalten. Sie können die betriebssystemübergreifende Unterstützung später wieder aktivieren.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>MEHR-OS-UNTERSTÜTZUNG ENTFERNEN</translation>
     </message>
 </context>
 <context>

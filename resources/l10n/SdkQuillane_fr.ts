@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Faites glisser un module disponible vers la liste de droite pour l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>Manage installed add-ons</source>
+        <translation>Gérer les modules installés</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Read more in the documentation</source>
@@ -504,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <source>Assets</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Faites glisser une ressource disponible vers la liste de droite pour l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>Manage installed assets</source>
+        <translation>Gérer les ressources installées</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <source>ASSET STORE</source>
@@ -602,12 +632,57 @@
     </message>
 </context>
 <context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <source>Configure Project</source>
+        <translation>Configurer le projet</translation>
+    </message>
+    <message>
+        <source>CONFIGURE PROJECT</source>
+        <translation>CONFIGURER LE PROJET</translation>
+    </message>
+    <message>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Le projet sera mis à niveau vers la version du SDK sélectionnée</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLostIcon</name>
     <message>
         <source>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Le serveur distant est injoignable. Vérifiez 
 que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN NOUVEAU PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN NOUVEAU PROJET</translation>
+    </message>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, </source>
+        <translation>À partir de la version 2.21 du SDK, les projets ne peuvent être créés qu&apos;à partir d&apos;un modèle. Pour en choisir un, </translation>
+    </message>
+    <message>
+        <source>go to the Templates tab</source>
+        <translation>ouvrez l&apos;onglet Modèles</translation>
     </message>
 </context>
 <context>
@@ -623,6 +698,29 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>CROSS-OS</source>
         <translation>MULTI-OS</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Conserver la prise en charge multi-OS ?</translation>
+    </message>
+    <message>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Ce projet prend en charge plusieurs systèmes d&apos;exploitation. La reconfiguration mettra à jour les fichiers du système d&apos;exploitation actuel. Voulez-vous conserver la prise en charge multi-OS ?&lt;p&gt;&lt;b&gt;Conserver&lt;/b&gt; : met à jour les fichiers du système actuel et marque ceux de l&apos;autre système comme nécessitant une mise à niveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Abandonner&lt;/b&gt; : supprime les fichiers de l&apos;autre système et convertit le projet en configuration pour un seul système.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>DROP CROSS-OS</source>
+        <translation>ABANDONNER MULTI-OS</translation>
+    </message>
+    <message>
+        <source>KEEP CROSS-OS</source>
+        <translation>CONSERVER MULTI-OS</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1153,53 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Le modèle nécessaire à la mise à niveau de votre projet n&apos;est pas disponible hors ligne. Il sera téléchargé automatiquement dans le &lt;b&gt;Chemin d&apos;installation des modèles&lt;/b&gt; pendant la mise à niveau. Connectez-vous à Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Le modèle %1 (%2) est nécessaire. Il sera téléchargé automatiquement dans le &lt;b&gt;Chemin d&apos;installation des modèles&lt;/b&gt; pendant la mise à niveau du projet.</translation>
+    </message>
+    <message>
+        <source>Backup Path</source>
+        <translation>Chemin de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Upgrade Project</source>
+        <translation>Mettre à niveau le projet</translation>
+    </message>
+    <message>
+        <source>You are going to upgrade the project to &lt;b&gt;%1 (%2)&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later. Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Vous allez mettre à niveau le projet vers &lt;b&gt;%1 (%2)&lt;/b&gt;. Vous ne pourrez ni annuler cette opération ni rétrograder le projet ensuite. Certains plugins ou modules pourraient devenir indisponibles ou mal fonctionner.</translation>
+    </message>
+    <message>
+        <source>Make Backup</source>
+        <translation>Créer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup Location</source>
+        <translation>Emplacement de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Migrate Content</source>
+        <translation>Migrer le contenu</translation>
+    </message>
+    <message>
+        <source>Patch Project Files</source>
+        <translation>Corriger les fichiers du projet</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>UPGRADE PROJECT</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <source>Project Migration Problems</source>
@@ -1375,6 +1520,25 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>PackagePickerDialog</name>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>UTILISÉS</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
     <name>Pk</name>
     <message>
         <source>Required at least %1 of free space.</source>
@@ -1438,6 +1602,105 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>ADD</source>
         <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <source>Select project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <source>Cross-OS Project</source>
+        <translation>Projet multi-OS</translation>
+    </message>
+    <message>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Ce projet est configuré pour plusieurs systèmes d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>SUPPRIMER LE MULTI-OS</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation>APPLICATION</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur de runtimes en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed et mode sans interface</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d&apos;éditeur du modèle</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur du modèle</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1875,25 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Download Server</source>
         <translation>Serveur de téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Supprimer la prise en charge multi-OS ?</translation>
+    </message>
+    <message>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Les binaires de l&apos;autre système d&apos;exploitation seront supprimés et le projet converti en configuration pour un seul système. Les fichiers du système actuel sont conservés. Vous pourrez réactiver la prise en charge multi-OS plus tard.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>SUPPRIMER LE MULTI-OS</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <source>Add-Ons</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Перетащите доступное дополнение в правый список, чтобы добавить его.</translation>
+    </message>
+    <message>
+        <source>Manage installed add-ons</source>
+        <translation>Управление установленными дополнениями</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Read more in the documentation</source>
@@ -504,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <source>Assets</source>
+        <translation>Ассеты</translation>
+    </message>
+    <message>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Перетащите доступный ассет в правый список, чтобы добавить его.</translation>
+    </message>
+    <message>
+        <source>Manage installed assets</source>
+        <translation>Управление установленными ассетами</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <source>ASSET STORE</source>
@@ -602,12 +632,57 @@
     </message>
 </context>
 <context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <source>Configure Project</source>
+        <translation>Настройка проекта</translation>
+    </message>
+    <message>
+        <source>CONFIGURE PROJECT</source>
+        <translation>НАСТРОИТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Проект будет обновлён до выбранной версии SDK</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLostIcon</name>
     <message>
         <source>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>Удалённый сервер недоступен. Убедитесь, 
 что &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; доступен.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Создание проекта</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>Создание проекта</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, </source>
+        <translation>Начиная с SDK 2.21 проекты создаются только из шаблона. Чтобы выбрать шаблон, </translation>
+    </message>
+    <message>
+        <source>go to the Templates tab</source>
+        <translation>перейдите на вкладку «Шаблоны»</translation>
     </message>
 </context>
 <context>
@@ -623,6 +698,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>КРОССПЛАТФОРМЕННЫЙ</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Сохранить поддержку нескольких ОС?</translation>
+    </message>
+    <message>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Этот проект поддерживает несколько ОС. Перенастройка обновит файлы для текущей операционной системы. Сохранить поддержку нескольких ОС?&lt;p&gt;&lt;b&gt;Сохранить&lt;/b&gt;: обновляет файлы для текущей ОС и помечает файлы для другой ОС как требующие обновления.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Отказаться&lt;/b&gt;: удаляет файлы для другой ОС и переводит проект на конфигурацию для одной ОС.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>DROP CROSS-OS</source>
+        <translation>ОТКАЗАТЬСЯ ОТ НЕСКОЛЬКИХ ОС</translation>
+    </message>
+    <message>
+        <source>KEEP CROSS-OS</source>
+        <translation>СОХРАНИТЬ НЕСКОЛЬКО ОС</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1153,53 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Шаблон, необходимый для обновления проекта, недоступен в автономном режиме. Он будет автоматически загружен в &lt;b&gt;Путь установки шаблонов&lt;/b&gt; во время обновления. Подключитесь к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Требуется шаблон %1 (%2). Он будет автоматически загружен в &lt;b&gt;Путь установки шаблонов&lt;/b&gt; во время обновления проекта.</translation>
+    </message>
+    <message>
+        <source>Backup Path</source>
+        <translation>Путь резервной копии</translation>
+    </message>
+    <message>
+        <source>Upgrade Project</source>
+        <translation>Обновление проекта</translation>
+    </message>
+    <message>
+        <source>You are going to upgrade the project to &lt;b&gt;%1 (%2)&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later. Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Проект будет обновлён до &lt;b&gt;%1 (%2)&lt;/b&gt;. Отменить это действие или позже вернуть проект к прежней версии будет нельзя. Учтите, что некоторые плагины и дополнения могут стать недоступными или работать неправильно.</translation>
+    </message>
+    <message>
+        <source>Make Backup</source>
+        <translation>Создать резервную копию</translation>
+    </message>
+    <message>
+        <source>Backup Location</source>
+        <translation>Расположение резервной копии</translation>
+    </message>
+    <message>
+        <source>Migrate Content</source>
+        <translation>Перенести контент</translation>
+    </message>
+    <message>
+        <source>Patch Project Files</source>
+        <translation>Исправить файлы проекта</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>UPGRADE PROJECT</source>
+        <translation>ОБНОВИТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <source>Project Migration Problems</source>
@@ -1375,6 +1520,25 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>PackagePickerDialog</name>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>ДОСТУПНЫЕ</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>ИСПОЛЬЗУЮТСЯ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
+</context>
+<context>
     <name>Pk</name>
     <message>
         <source>Required at least %1 of free space.</source>
@@ -1438,6 +1602,105 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>ДОБАВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <source>Select project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Cross-OS Project</source>
+        <translation>Проект для нескольких ОС</translation>
+    </message>
+    <message>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Этот проект настроен для нескольких операционных систем.</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>УБРАТЬ ПОДДЕРЖКУ НЕСКОЛЬКИХ ОС</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation>ПРИЛОЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Система компонентов</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Генератор среды выполнения для командной строки</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Инструмент сборки для командной строки</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed и режим без интерфейса</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>Набор инструментов ИИ</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Плагин редактора из шаблона</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Плагин движка из шаблона</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Плагины</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Ассеты</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1875,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Download Server</source>
         <translation>Сервер загрузки</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Убрать поддержку нескольких ОС?</translation>
+    </message>
+    <message>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Двоичные файлы для другой операционной системы будут удалены, а проект переведён на конфигурацию для одной ОС. Файлы для текущей ОС сохранятся. Поддержку нескольких ОС можно снова включить позже.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>УБРАТЬ ПОДДЕРЖКУ НЕСКОЛЬКИХ ОС</translation>
     </message>
 </context>
 <context>

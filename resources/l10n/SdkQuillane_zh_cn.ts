@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <source>Add-Ons</source>
+        <translation>附加组件</translation>
+    </message>
+    <message>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>将可用的附加组件拖到右侧列表即可添加。</translation>
+    </message>
+    <message>
+        <source>Manage installed add-ons</source>
+        <translation>管理已安装的附加组件</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Read more in the documentation</source>
@@ -504,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <source>Assets</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>将可用的资源拖到右侧列表即可添加。</translation>
+    </message>
+    <message>
+        <source>Manage installed assets</source>
+        <translation>管理已安装的资源</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <source>ASSET STORE</source>
@@ -602,12 +632,57 @@
     </message>
 </context>
 <context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <source>Configure Project</source>
+        <translation>配置项目</translation>
+    </message>
+    <message>
+        <source>CONFIGURE PROJECT</source>
+        <translation>配置项目</translation>
+    </message>
+    <message>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>项目将升级到所选的 SDK 版本</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLostIcon</name>
     <message>
         <source>The remote host cannot be reached. Please make sure 
 that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
         <translation>无法连接远程主机。请确认
 &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; 可以访问。</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>Create New Project</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, </source>
+        <translation>对于 2.21 及以上版本的 SDK，只能使用模板创建项目。要选择模板，请</translation>
+    </message>
+    <message>
+        <source>go to the Templates tab</source>
+        <translation>前往“模板”选项卡</translation>
     </message>
 </context>
 <context>
@@ -623,6 +698,29 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <source>Keep Cross-OS Support?</source>
+        <translation>保留跨操作系统支持？</translation>
+    </message>
+    <message>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>此项目支持跨操作系统。重新配置将更新当前操作系统的文件。是否保留跨操作系统支持？&lt;p&gt;&lt;b&gt;保留&lt;/b&gt;：更新当前操作系统的文件，并将另一操作系统的文件标记为需要升级。&lt;/p&gt;&lt;p&gt;&lt;b&gt;放弃&lt;/b&gt;：删除另一操作系统的文件，并将项目转换为单操作系统配置。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>DROP CROSS-OS</source>
+        <translation>放弃跨系统</translation>
+    </message>
+    <message>
+        <source>KEEP CROSS-OS</source>
+        <translation>保留跨系统</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1153,53 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>升级项目所需的模板在离线状态下不可用。升级过程中它将被自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。请连接互联网后重试。</translation>
+    </message>
+    <message>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>需要 %1 模板（%2）。项目升级过程中它将被自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Backup Path</source>
+        <translation>备份路径</translation>
+    </message>
+    <message>
+        <source>Upgrade Project</source>
+        <translation>升级项目</translation>
+    </message>
+    <message>
+        <source>You are going to upgrade the project to &lt;b&gt;%1 (%2)&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later. Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>您将把项目升级到 &lt;b&gt;%1 (%2)&lt;/b&gt;。此操作无法撤销，之后也无法将项目降级。请注意，某些插件/附加组件可能会不可用或无法正常工作。</translation>
+    </message>
+    <message>
+        <source>Make Backup</source>
+        <translation>创建备份</translation>
+    </message>
+    <message>
+        <source>Backup Location</source>
+        <translation>备份位置</translation>
+    </message>
+    <message>
+        <source>Migrate Content</source>
+        <translation>迁移内容</translation>
+    </message>
+    <message>
+        <source>Patch Project Files</source>
+        <translation>修补项目文件</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UPGRADE PROJECT</source>
+        <translation>升级项目</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <source>Project Migration Problems</source>
@@ -1375,6 +1520,25 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>PackagePickerDialog</name>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>Pk</name>
     <message>
         <source>Required at least %1 of free space.</source>
@@ -1438,6 +1602,105 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <source>Select project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <source>Cross-OS Project</source>
+        <translation>跨操作系统项目</translation>
+    </message>
+    <message>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>此项目已配置为支持多个操作系统。</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>移除跨系统支持</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <source>APPLICATION</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>组件系统</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>命令行运行时生成器</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>命令行构建工具</translation>
+    </message>
+    <message>
+        <source>Varnock Distributed &amp; Headless Mode</source>
+        <translation>Varnock Distributed 与无界面模式</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>AI 工具包</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>模板编辑器插件</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>模板引擎插件</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation>附加组件</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1875,25 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Download Server</source>
         <translation>下载服务器</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <source>Remove Cross-OS Support?</source>
+        <translation>移除跨操作系统支持？</translation>
+    </message>
+    <message>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>这将删除另一操作系统的二进制文件，并将项目转换为单操作系统配置。当前操作系统的文件将被保留。您之后可以重新启用跨操作系统支持。</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>移除跨系统支持</translation>
     </message>
 </context>
 <context>

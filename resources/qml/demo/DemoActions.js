@@ -11,6 +11,12 @@ function canRun() {
             && typeof Quil.Project.runDemo === "function"
 }
 
+// Copying a demo into a project asks the project presenter for the demo's record.
+function canCopy() {
+    return typeof Quil.Project !== "undefined" && Quil.Project !== null
+            && typeof Quil.Project.getDemoById === "function"
+}
+
 function install(demo, parent) {
     if (!demo)
         return

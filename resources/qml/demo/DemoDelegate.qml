@@ -15,6 +15,8 @@ Ui.Card {
     readonly property bool blocked: root.modelData.isBlocked === true
     // Run needs the project presenter; without it the button stays disabled.
     property bool runAvailable: false
+    // Copying needs the project presenter as well.
+    property bool copyAvailable: false
 
     signal installClicked()
     signal runClicked()
@@ -180,12 +182,11 @@ Ui.Card {
                 icon.source: "qrc:/icons/uninstall-icon.svg"
                 onClicked: root.uninstallClicked()
             }
-            // Copying a demo into a project comes with the project dialogs.
             Ui.CardButton {
                 objectName: "CopyAsProject"
                 Accessible.name: "Card.CopyAsProjectButton"
                 width: 80
-                enabled: false
+                enabled: !root.blocked && root.copyAvailable
                 opacity: enabled ? 1 : 0.4
                 text: qsTr("Copy as Project")
                 icon.source: "qrc:/icons/copy-icon.svg"

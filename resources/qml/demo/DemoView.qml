@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.quillane 1.0 as Quil
 import "../addon" as Addon
+import "../project" as ProjectDialogs
 import "../sdk" as Sdk
 import "../Shell.js" as Shell
 import "../sdk/Utils.js" as SdkUtils
@@ -14,6 +15,25 @@ Addon.CatalogueStack {
 
     // The copy-as-project dialog asks for the add-on page.
     signal manageInstalledAddons()
+
+    // The copy-as-project form over the page, with the project presenter's record of the demo.
+    function copyAsProject(demo) {
+        if (!demo || !DemoActions.canCopy())
+            return
+        const dialog = copyDialogComponent.createObject(root, {
+            demo: Quil.Project.getDemoById(demo.id)
+        })
+        if (dialog)
+            dialog.open()
+    }
+
+    Component {
+        id: copyDialogComponent
+        ProjectDialogs.CopyDemoDialog {
+            onClosed: destroy()
+            onManageInstalledAddons: root.manageInstalledAddons()
+        }
+    }
 
     readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
     readonly property var replacementSdk: root.defaultSdk && root.sdkPresenter.isRevoked(root.defaultSdk.id)
@@ -77,6 +97,8 @@ Addon.CatalogueStack {
                 DemoDelegate {
                     modelData: model
                     runAvailable: DemoActions.canRun()
+                    copyAvailable: DemoActions.canCopy()
+                    onCopyAsProjectClicked: root.copyAsProject(model.demo)
                     onInstallClicked: DemoActions.install(model.demo, root)
                     onRunClicked: DemoActions.run(model.demo, root)
                     onUninstallClicked: Quil.Demo.uninstall(model.demo.id)

@@ -258,6 +258,8 @@ Ui.Popup {
                 x: 64
                 width: body.availableWidth - 128
                 spacing: 24
+                // Room for the floating label of the filled name field above its frame.
+                topPadding: 12
 
                 Ui.AlertArea {
                     id: alert

@@ -22,6 +22,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "package/task.h"
+#include "projectdialogstandins.h"
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
@@ -459,6 +460,8 @@ private slots:
     void sampleHub();
     void sampleCategory_data() { sizesAndDirections(); }
     void sampleCategory();
+    void projectForms_data() { sizesAndDirections(); }
+    void projectForms();
     void templatePage_data() { sizesAndDirections(); }
     void templatePage();
     void templatePageEmpty_data() { sizesAndDirections(); }
@@ -517,7 +520,12 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
-    standIns_->registerProject();
+    // One "Project" a process: the forms ask one that answers as they ask (the real template
+    // presenter is registered below), the page and its dialogs one that records their calls.
+    if (QCoreApplication::arguments().contains(QStringLiteral("projectForms")))
+        registerProjectDialogStandIns(false);
+    else
+        standIns_->registerProject();
     UpdateOffer* updateOffer = &updateOffer_;
     qmlRegisterSingletonType<UpdateOffer>(
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
@@ -1151,6 +1159,126 @@ void tst_Geometry::sdkDialogs()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(name, "QQuickPopup"));
     }
+    finish(window);
+}
+
+// The project forms and the dialogs they open, over installed SDK folders.
+void tst_Geometry::projectForms()
+{
+    QTemporaryDir folders;
+    QVERIFY(folders.isValid());
+    QVariantList sdks;
+    const struct
+    {
+        const char* version;
+        quint16 internalVersion;
+    } versions[] = { { "2.19.1", 57 }, { "2.20.0", 58 } };
+    for (const auto& version : versions) {
+        FixtureSdk::Options options;
+        options.version = QLatin1String(version.version);
+        options.internalVersion = version.internalVersion;
+        options.ideFolders = { Pr::AppApi::CvScript, Pr::AppApi::Cpp_CMake, Pr::AppApi::Cs_Dnc };
+        options.templates = { Pr::AppTemplate::Empty, Pr::AppTemplate::Ig };
+        std::optional<Pr::Sdk> sdk
+            = FixtureSdk::build(folders.filePath(QLatin1String(version.version)), options);
+        QVERIFY(sdk);
+        sdk->name = QStringLiteral("Corvane 2 Brenna");
+        sdks << QVariant::fromValue(*sdk);
+    }
+    ProjectDialogStandIn* project = projectDialogStandIn();
+    project->reset();
+    project->setSdks(sdks);
+    project->setProperty("features", 1 | 2 | 4 | 8 | 16 | 32 | 64);
+    project->setProperty("hostSdk", sdks.constFirst().value<Pr::Sdk>().id);
+    project->setProperty("sourceMigration", true);
+    project->addAddon({ { QStringLiteral("id"), QStringLiteral("roads") },
+                        { QStringLiteral("title"), QStringLiteral("Procedural Roads") },
+                        { QStringLiteral("version"), QStringLiteral("1.4.0") },
+                        { QStringLiteral("description"),
+                          QStringLiteral("Splines that become roads, with junctions and "
+                                         "markings. <a href=\"https://example.com/roads\">"
+                                         "Read more</a>") } });
+    project->addAddon({ { QStringLiteral("id"), QStringLiteral("trees") },
+                        { QStringLiteral("title"), QStringLiteral("Forest Pack") },
+                        { QStringLiteral("version"), QStringLiteral("2.0.1") },
+                        { QStringLiteral("description"),
+                          QStringLiteral("Twelve tree species in four seasons.") } });
+    project->setDemo(project->demoRecord({ { QStringLiteral("id"), QStringLiteral("city") },
+                                           { QStringLiteral("name"), QStringLiteral("city_demo") },
+                                           { QStringLiteral("dependencies"),
+                                             QStringList{ QStringLiteral("2.19.1"),
+                                                          QStringLiteral("2.20.0") } },
+                                           { QStringLiteral("precision"), 2 } }));
+    const QString sdkId = sdks.constFirst().value<Pr::Sdk>().id;
+
+    auto window = open();
+    QVERIFY(window);
+    enterReady(*window);
+    window->run(QStringLiteral("Quil.Sdk.assetView = 0"));
+    // As the pages open them: made over the window's content, then opened.
+    const auto openDialog = [&](const QString& file, const QString& properties,
+                                const QString& name) -> QObject* {
+        window->run(QStringLiteral("Qt.createComponent('qrc:/qml/project/%1.qml')"
+                                   ".createObject(root.contentItem, %2).open()")
+                        .arg(file, properties));
+        QObject* dialog = window->find(name, "QQuickPopup");
+        if (!dialog || !QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }))
+            return nullptr;
+        return dialog;
+    };
+    const auto closeDialog = [&](QObject* dialog) {
+        QMetaObject::invokeMethod(dialog, "close");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        dialog->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    QObject* create = openDialog(QStringLiteral("CreateProjectDialog"), QStringLiteral("{}"),
+                                 QStringLiteral("CreateProjectDialog"));
+    QVERIFY(create);
+    check(*window, QStringLiteral("project-create"));
+    closeDialog(create);
+
+    QObject* copy = openDialog(QStringLiteral("CopyDemoDialog"),
+                               QStringLiteral("{ demo: Quil.Project.getDemoById('city') }"),
+                               QStringLiteral("CopyDemoDialog"));
+    QVERIFY(copy);
+    check(*window, QStringLiteral("project-copydemo"));
+    closeDialog(copy);
+
+    QObject* configure = openDialog(
+        QStringLiteral("ConfigureProjectDialog"),
+        QStringLiteral("{ project: Quil.Project.projectRecord({ sdk: Quil.Project.getSdkById('%1'),"
+                       "    otherOsSdk: Quil.Project.getSdkById('%1'), name: 'racer',"
+                       "    displayName: 'Racer', api: %2, appTemplates: [0] }),"
+                       "  projectId: 'racer-id', projectPath: '%3', selectLatest: true,"
+                       "  upgradable: true }")
+            .arg(sdkId)
+            .arg(int(Pr::AppApi::Cpp_CMake))
+            .arg(folders.path()),
+        QStringLiteral("ConfigureProjectDialog"));
+    QVERIFY(configure);
+    check(*window, QStringLiteral("project-configure"));
+    QVERIFY(window->click(QStringLiteral("ProjectBaseDialog.AddonsButton")));
+    QObject* picker = window->find(QStringLiteral("AddonDialog"), "QQuickPopup");
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("opened").toBool());
+    check(*window, QStringLiteral("project-addonpicker"));
+    QMetaObject::invokeMethod(picker, "close");
+    QTRY_VERIFY(!window->find(QStringLiteral("AddonDialog"), "QQuickPopup"));
+    // The newest SDK was chosen: accepting asks through the migrate dialog.
+    QVERIFY(window->click(QStringLiteral("ProjectBaseDialog.AcceptButton")));
+    QObject* migrate = window->find(QStringLiteral("MigrateProjectDialog"), "QQuickPopup");
+    QVERIFY(migrate);
+    QTRY_VERIFY(migrate->property("opened").toBool());
+    check(*window, QStringLiteral("project-migrate"));
+    QVERIFY(window->click(QStringLiteral("MigrateProjectDialog.UpgradeButton")));
+    QObject* choice = window->find(QStringLiteral("CrossOsChoiceDialog"), "QQuickPopup");
+    QVERIFY(choice);
+    QTRY_VERIFY(choice->property("opened").toBool());
+    check(*window, QStringLiteral("project-crossoschoice"));
+    QMetaObject::invokeMethod(choice, "close");
+    closeDialog(configure);
     finish(window);
 }
 

@@ -1,11 +1,13 @@
 #include "app/project/private/Models.h"
 #include "fixturesdk.h"
 #include "notify/messagenotifyservice.h"
+#include "projectdialogstandins.h"
 #include "testsupport/home.h"
 #include "windowstandins.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -91,6 +93,19 @@ private:
     QStringList asked_;
 };
 
+// The test files of the project form and pickers (the "-input" file given to the runner).
+bool isDialogTest()
+{
+    static const QStringList dialogTests { QStringLiteral("project_createdialog.qml"),
+                                           QStringLiteral("project_configuredialog.qml"),
+                                           QStringLiteral("project_pickers.qml"),
+                                           QStringLiteral("project_democopy.qml") };
+    const QStringList arguments = QCoreApplication::arguments();
+    const int input = arguments.indexOf(QStringLiteral("-input"));
+    return input >= 0 && input + 1 < arguments.size()
+        && dialogTests.contains(QFileInfo(arguments.at(input + 1)).fileName());
+}
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -110,15 +125,22 @@ public slots:
             messages_ = std::make_unique<Utils::MessageNotifyService>();
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
-            standIns_->registerProject();
+            // The form and picker tests talk to presenters that answer as the dialogs ask; the
+            // page tests to one that records the page's calls over the real list models.
+            if (isDialogTest()) {
+                registerProjectDialogStandIns();
+            } else {
+                standIns_->registerProject();
+                templates_ = std::make_unique<TemplateStandIn>();
+                TemplateStandIn* templates = templates_.get();
+                qmlRegisterSingletonType<TemplateStandIn>(
+                    "com.corvane.quillane", 1, 0, "Template",
+                    [templates](QQmlEngine* e, QJSEngine*) {
+                        e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
+                        return templates;
+                    });
+            }
             test_ = std::make_unique<ProjectTest>();
-            templates_ = std::make_unique<TemplateStandIn>();
-            TemplateStandIn* templates = templates_.get();
-            qmlRegisterSingletonType<TemplateStandIn>(
-                "com.corvane.quillane", 1, 0, "Template", [templates](QQmlEngine* e, QJSEngine*) {
-                    e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
-                    return templates;
-                });
             ProjectTest* test = test_.get();
             qmlRegisterSingletonType<ProjectTest>(
                 "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {

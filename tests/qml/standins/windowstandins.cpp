@@ -9,6 +9,7 @@
 #include "app/sdk/PkSdkModel.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
+#include "application.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
@@ -167,6 +168,11 @@ QVariantList WindowTest::childrenNamed(QObject* parent, const QString& objectNam
     for (QObject* child : parent->findChildren<QObject*>(objectName))
         found << QVariant::fromValue(child);
     return found;
+}
+
+QString WindowTest::uniqueFileName(const QString& folder, const QString& base) const
+{
+    return App::uniqueFileName(base, QDir(folder));
 }
 
 QString WindowTest::sanitizeRichText(const QString& text) const

@@ -145,6 +145,9 @@ public:
     // children.
     Q_INVOKABLE QVariantList childrenNamed(QObject* parent, const QString& objectName) const;
 
+    // The application object's unique name in a folder.
+    Q_INVOKABLE QString uniqueFileName(const QString& folder, const QString& base) const;
+
     // The program's own sanitizer, which the application object hands to the views.
     Q_INVOKABLE QString sanitizeRichText(const QString& text) const;
 

@@ -28,6 +28,8 @@ struct Config;
 struct LaunchParameters;
 
 // An SDK as a project refers to it. An empty id means no SDK.
+// Enums narrower than int are read and written from QML as int properties: the engine moves enum
+// property values through an int, of which a narrower enum fills only part.
 struct Sdk
 {
     Q_GADGET
@@ -36,10 +38,15 @@ struct Sdk
     Q_PROPERTY(QString version MEMBER version)
     Q_PROPERTY(QString path MEMBER path)
     Q_PROPERTY(quint16 internalVersion MEMBER internalVersion)
-    Q_PROPERTY(Pr::Edition edition MEMBER edition)
-    Q_PROPERTY(Pr::SdkType type MEMBER type)
+    Q_PROPERTY(int edition READ editionValue WRITE setEditionValue)
+    Q_PROPERTY(int type READ typeValue WRITE setTypeValue)
 
 public:
+    int editionValue() const { return int(edition); }
+    void setEditionValue(int value) { edition = Edition(value); }
+    int typeValue() const { return int(type); }
+    void setTypeValue(int value) { type = SdkType(value); }
+
     QString id;
     QString name;
     QString version;
@@ -66,9 +73,12 @@ struct Addon
     Q_PROPERTY(QString extern_plugin MEMBER extern_plugin)
     Q_PROPERTY(QUrl thumb_url MEMBER thumb_url)
     Q_PROPERTY(Utils::OsType os MEMBER os)
-    Q_PROPERTY(Pr::Precision precision MEMBER precision)
+    Q_PROPERTY(int precision READ precisionValue WRITE setPrecisionValue)
 
 public:
+    int precisionValue() const { return int(precision); }
+    void setPrecisionValue(int value) { precision = Precision(value); }
+
     QString id;
     QString version;
     QString name;
@@ -98,9 +108,12 @@ struct Asset
     Q_PROPERTY(QString extern_plugin MEMBER extern_plugin)
     Q_PROPERTY(QUrl thumb_url MEMBER thumb_url)
     Q_PROPERTY(Utils::OsType os MEMBER os)
-    Q_PROPERTY(Pr::Precision precision MEMBER precision)
+    Q_PROPERTY(int precision READ precisionValue WRITE setPrecisionValue)
 
 public:
+    int precisionValue() const { return int(precision); }
+    void setPrecisionValue(int value) { precision = Precision(value); }
+
     QString id;
     QString version;
     QString name;
@@ -130,10 +143,15 @@ struct Demo
     Q_PROPERTY(QStringList dependencies MEMBER dependencies)
     Q_PROPERTY(QStringList plugins MEMBER plugins)
     Q_PROPERTY(QStringList product_ids MEMBER product_ids)
-    Q_PROPERTY(Pr::Precision precision MEMBER precision)
-    Q_PROPERTY(Pr::AppTemplate project_template MEMBER project_template)
+    Q_PROPERTY(int precision READ precisionValue WRITE setPrecisionValue)
+    Q_PROPERTY(int project_template READ project_templateValue WRITE setProject_templateValue)
 
 public:
+    int precisionValue() const { return int(precision); }
+    void setPrecisionValue(int value) { precision = Precision(value); }
+    int project_templateValue() const { return int(project_template); }
+    void setProject_templateValue(int value) { project_template = AppTemplate(value); }
+
     QString id;
     QString version;
     QString name;
@@ -172,7 +190,7 @@ struct Settings
     Q_PROPERTY(QByteArray demoId MEMBER demoId)
     Q_PROPERTY(QByteArray samplesPackId MEMBER samplesPackId)
     Q_PROPERTY(QByteArray templateId MEMBER templateId)
-    Q_PROPERTY(Pr::Precision precision MEMBER precision)
+    Q_PROPERTY(int precision READ precisionValue WRITE setPrecisionValue)
     Q_PROPERTY(Pr::BinType binType MEMBER binType)
     Q_PROPERTY(QVector<Pr::AppTemplate> appTemplates MEMBER appTemplates)
     Q_PROPERTY(bool componentSystem MEMBER componentSystem)
@@ -182,9 +200,13 @@ struct Settings
     Q_PROPERTY(bool aiDocs MEMBER aiDocs)
     Q_PROPERTY(bool editorPlugin MEMBER editorPlugin)
     Q_PROPERTY(bool enginePlugin MEMBER enginePlugin)
-    Q_PROPERTY(Pr::AppApi api READ api)
+    Q_PROPERTY(int api READ apiValue)
 
 public:
+    int precisionValue() const { return int(precision); }
+    void setPrecisionValue(int value) { precision = Precision(value); }
+    int apiValue() const { return int(api()); }
+
     // The API stored for the host; else the first stored one (windows, linux); else Cs_Dnc.
     AppApi api() const;
     AppApi leadingApi(Utils::OsType host) const;
@@ -415,8 +437,8 @@ struct Config
     Q_PROPERTY(QString templateInstallationPath MEMBER templateInstallationPath)
     Q_PROPERTY(Pr::BinType binType MEMBER binType)
     Q_PROPERTY(QVector<Pr::AppTemplate> appTemplates MEMBER appTemplates)
-    Q_PROPERTY(Pr::AppApi appApi MEMBER appApi)
-    Q_PROPERTY(Pr::Precision precision MEMBER precision)
+    Q_PROPERTY(int appApi READ appApiValue WRITE setAppApiValue)
+    Q_PROPERTY(int precision READ precisionValue WRITE setPrecisionValue)
     Q_PROPERTY(bool componentSystem MEMBER componentSystem)
     Q_PROPERTY(bool runtimeGenerator MEMBER runtimeGenerator)
     Q_PROPERTY(bool buildTool MEMBER buildTool)
@@ -426,6 +448,11 @@ struct Config
     Q_PROPERTY(bool enginePlugin MEMBER enginePlugin)
 
 public:
+    int appApiValue() const { return int(appApi); }
+    void setAppApiValue(int value) { appApi = AppApi(value); }
+    int precisionValue() const { return int(precision); }
+    void setPrecisionValue(int value) { precision = Precision(value); }
+
     Features features() const;
     // Projects that build sources or plugins, and every project from internal version 58 on,
     // get the SDK's development files.

@@ -654,6 +654,31 @@ void tst_Records::gadgets()
     const QVariant ide = meta.property(meta.indexOfProperty("ideSettings")).readOnGadget(&project);
     QCOMPARE(ide.value<Pr::IdeSettings>().appName, QStringLiteral("code"));
 
+    // QML moves enum property values through an int, which an enum narrower than int fills only
+    // in part: those are int properties.
+    const std::pair<const QMetaObject*, const char*> narrow[] = {
+        { &Pr::Sdk::staticMetaObject, "edition" },       { &Pr::Sdk::staticMetaObject, "type" },
+        { &Pr::Addon::staticMetaObject, "precision" },   { &Pr::Asset::staticMetaObject, "precision" },
+        { &Pr::Demo::staticMetaObject, "precision" },    { &Pr::Demo::staticMetaObject, "project_template" },
+        { &Pr::Settings::staticMetaObject, "precision" }, { &Pr::Settings::staticMetaObject, "api" },
+        { &Pr::Config::staticMetaObject, "appApi" },     { &Pr::Config::staticMetaObject, "precision" },
+    };
+    for (const auto& [gadget, name] : narrow) {
+        const QMetaProperty property = gadget->property(gadget->indexOfProperty(name));
+        QVERIFY2(property.isValid(), name);
+        QCOMPARE(property.userType(), int(QMetaType::Int));
+    }
+    Pr::Config config;
+    const QMetaObject& configMeta = Pr::Config::staticMetaObject;
+    QVERIFY(configMeta.property(configMeta.indexOfProperty("appApi"))
+                .writeOnGadget(&config, int(Pr::AppApi::Cpp_CMake)));
+    QVERIFY(configMeta.property(configMeta.indexOfProperty("precision"))
+                .writeOnGadget(&config, int(Pr::Precision::Float)));
+    QCOMPARE(config.appApi, Pr::AppApi::Cpp_CMake);
+    QCOMPARE(config.precision, Pr::Precision::Float);
+    QCOMPARE(configMeta.property(configMeta.indexOfProperty("appApi")).readOnGadget(&config),
+             QVariant(int(Pr::AppApi::Cpp_CMake)));
+
     // The settings property takes a value that differs by the settings' own equality.
     Pr::Settings renamed = project.settings;
     renamed.name = QStringLiteral("New");

@@ -25,6 +25,11 @@ QtObject {
         return WindowTest.sanitizeRichText(text)
     }
 
+    // A name not yet taken in the folder, as the application object makes it.
+    function makeUniqueFileName(folder, base) {
+        return WindowTest.uniqueFileName(folder, base)
+    }
+
     function closeApplication() {
         closeRequests += 1
     }

@@ -119,6 +119,11 @@ SdkStandInBase {
         return sdkSupported
     }
 
+    // Which package page an SDK's projects use; one answer for every SDK here.
+    function getSupportedAssetsBySdk(id) {
+        return assetView
+    }
+
     function isRevoked(id) {
         return revokedReplacement !== undefined && !!defaultSdk
                 && String(id) === String(defaultSdk.id)
