@@ -173,6 +173,21 @@ QString ProjectStandIn::defaultProjectPath() const
     return defaultProjectPath_;
 }
 
+QString ProjectStandIn::makeUniqueProjectName(const QString&, const QString& name) const
+{
+    return name;
+}
+
+QString ProjectStandIn::defaultEditorPluginVendor() const
+{
+    return QStringLiteral("Local");
+}
+
+QString ProjectStandIn::defaultEnginePluginVendor() const
+{
+    return QStringLiteral("Local");
+}
+
 Pr::ImportInfo ProjectStandIn::projectFromFile(const QString& filepath) const
 {
     const_cast<ProjectStandIn*>(this)->record(QStringLiteral("projectFromFile ") + filepath);

@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE Pr::IdeSettings defaultIdeSettings() const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE QString defaultProjectPath() const;
+    // What the template's create form proposes: the name as given, the vendors "Local".
+    Q_INVOKABLE QString makeUniqueProjectName(const QString& dst_path, const QString& name) const;
+    Q_INVOKABLE QString defaultEditorPluginVendor() const;
+    Q_INVOKABLE QString defaultEnginePluginVendor() const;
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString& filepath) const;
     Q_INVOKABLE Pr::CrossOsSdkInfo crossOsUpgradeSdkInfo(const QString& project_id) const;
 

@@ -420,10 +420,11 @@ bool createDialog()
         return named(QStringLiteral("TemplateCreateProjectDialog.SdkNote"))
             && named(QStringLiteral("TemplateCreateProjectDialog.TemplateNote"));
     });
-    // Without the project presenter nothing can be created yet.
-    QQuickItem* create = named(QStringLiteral("TemplateCreateProjectDialog.CreateButton"));
-    if (create && create->isEnabled())
-        fail(QStringLiteral("CREATE NEW PROJECT is enabled without the project presenter"));
+    // The project presenter proposes a name and a location, so the project can be created.
+    expect(QStringLiteral("CREATE NEW PROJECT is enabled with a proposed name"), [] {
+        QQuickItem* create = named(QStringLiteral("TemplateCreateProjectDialog.CreateButton"));
+        return create && create->isEnabled();
+    });
     picture(QStringLiteral("templates-create"));
 
     QQuickItem* sdks = named(QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"));
