@@ -97,3 +97,32 @@ function(quillane_add_test lib unit)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=;${ARG_ENV}"
     TIMEOUT 300)
 endfunction()
+
+# quillane_add_window_road(<name> SOURCES <files> TIMEOUT <seconds> [KEEP_QUICK_BACKEND])
+# A road through the whole program: tst_app_<name>, linked with the program's library, the fixture
+# builder and the test support, run on a virtual X display (one at a time) with the stand-in on
+# loopback; its pictures go to build/screens. The default scene graph draws unless
+# KEEP_QUICK_BACKEND keeps the backend the test command sets. Without xvfb-run only the program is
+# built.
+function(quillane_add_window_road name)
+  cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND" "TIMEOUT" "SOURCES" ${ARGN})
+  set(target tst_app_${name})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE quillane_options Quillane::App Quillane::FixtureSdk
+    Quillane::TestSupport Qt5::Test)
+  find_program(QUILLANE_XVFB_RUN xvfb-run)
+  if(NOT QUILLANE_XVFB_RUN)
+    return()
+  endif()
+  set(environment "QT_QPA_PLATFORM=xcb")
+  if(NOT ARG_KEEP_QUICK_BACKEND)
+    string(APPEND environment ";QT_QUICK_BACKEND=")
+  endif()
+  string(APPEND environment
+    ";QT_LOGGING_RULES=;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
+  add_test(NAME ${target}
+    COMMAND ${QUILLANE_XVFB_RUN} -a -s "-screen 0 1400x900x24"
+            $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}"
+    RESOURCE_LOCK quillane_xvfb TIMEOUT ${ARG_TIMEOUT})
+endfunction()
