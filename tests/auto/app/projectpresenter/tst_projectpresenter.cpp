@@ -197,6 +197,7 @@ private slots:
     void migrationProblems();
     void backupThenConfigureBlocksExactlyWhileRunning();
     void failedConfigureKeepsCard();
+    void configureOfAForgottenProjectLetsGo();
     void failedBackupLeavesProjectAlone();
     void cancelledCreationDeletesOnlyDisposableFolder_data();
     void cancelledCreationDeletesOnlyDisposableFolder();
@@ -596,6 +597,31 @@ void tst_ProjectPresenter::failedConfigureKeepsCard()
     QCOMPARE(h_->shown.first().title, QStringLiteral("Project Operation Failed"));
     QVERIFY(h_->shown.first().text.contains(QStringLiteral("&lt;b&gt;Mine&lt;/b&gt;")));
     QCOMPARE(h_->quitBlocks, 0);
+}
+
+// A configuration whose project is forgotten while it runs still ends: quitting, updates and
+// signing out are not held back for ever.
+void tst_ProjectPresenter::configureOfAForgottenProjectLetsGo()
+{
+    const QString id = createProject(QStringLiteral("Gone"));
+    QVERIFY(!id.isEmpty());
+    connect(
+        &h_->tasks, &Pr::ProjectTaskManager::taskStarted, this,
+        [&](const QString& pid, const Pr::ProjectTaskData& data) {
+            if (pid == id && data.type == Pr::TaskType::Configure)
+                h_->projects->remove(pid);
+        },
+        Qt::DirectConnection);
+    QSignalSpy finished(&h_->presenter, &ProjectPresenter::taskFinished);
+    Pr::Config config = h_->config(QStringLiteral("Gone"), sdk_);
+    config.path = h_->presenter.getProjectPath(id);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^SOFT ASSERT: ")));
+    h_->presenter.createConfigureProjectTask(id, config);
+    QVERIFY(waitCreatorEnd(h_->creator, id));
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(h_->quitBlocks, 0);
+    QCOMPARE(h_->logoutBlocks, 0);
+    QCOMPARE(h_->updateBlocks, 0);
 }
 
 // A backup that cannot be written (its folder would be below a regular file) is told, and the

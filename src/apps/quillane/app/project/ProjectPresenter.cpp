@@ -417,9 +417,13 @@ void ProjectPresenter::onCreationFinished(QString project_id, Pr::ProjectTaskDat
     case Pr::TaskType::Backup:
     case Pr::TaskType::CrossOsUpgrade: {
         const auto project = projects_->get(project_id);
-        SOFT_ASSERT(project.has_value(), return);
         const auto path = projects_->getProjectPath(project_id);
-        SOFT_ASSERT(path.has_value(), return);
+        // Nothing to turn back when the project went meanwhile, but the operation is over: what it
+        // held back (quitting, updates, signing out) is let go.
+        SOFT_ASSERT(project.has_value() && path.has_value(), {
+            emit taskFinished(project_id, data);
+            return;
+        });
         project_model_->replaceTaskWithProject(project_id, *project, *path);
         if (data.type == Pr::TaskType::Backup)
             break;
