@@ -312,7 +312,6 @@ void tst_ProjectPresenterRoad::configureToNewerSdkWithBackup()
     QVERIFY(!created_.isEmpty());
     const QString folder = front_->presenter.getProjectPath(created_);
     QVERIFY(TestSupport::writeFile(Fs::join(folder, QStringLiteral("data/mine.txt")), "mine"));
-    const QString record = recordFile(QStringLiteral("migration.txt"));
 
     Pr::Config config = front_->presenter.createConfig();
     const Pr::Project project = front_->presenter.getProject(created_);
@@ -347,13 +346,11 @@ void tst_ProjectPresenterRoad::configureToNewerSdkWithBackup()
     QCOMPARE(migration.size(), 1);
     const auto report = migration.first().at(1).value<Pr::MigrationReport>();
     QVERIFY2(!report.failed, qPrintable(report.errors.join(QLatin1Char('\n'))));
-    const QVector<FixtureSdk::StandInRecord> runs = FixtureSdk::readStandInRecords(record);
-    // The packer writes its records into the same file; the script runner must be among them.
-    QStringList programs;
-    for (const FixtureSdk::StandInRecord& one : runs)
-        programs << one.program;
-    QVERIFY2(programs.contains(Pr::Private::scriptToolPath(newer_)),
-             qPrintable(programs.join(QLatin1Char('|'))));
+    // Both upgrades went through the SDK's script runner: their logs hold what it wrote.
+    for (const char* log : { "source_migration.log", "content_migration.log" }) {
+        const QByteArray text = TestSupport::fileContents(Fs::join(folder, QLatin1String(log)));
+        QVERIFY2(text.contains("upgraded"), log);
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).value(1).toStringList().join(QLatin1Char('\n'))));
     QTRY_COMPARE(front_->cards(), QStringList { QStringLiteral("project:Road") });
 }
