@@ -228,8 +228,7 @@ void tst_ProjectPresenterRoad::startFront()
 {
     front_ = std::make_unique<Front>(*session_, projects_.get(), runner_.get(), appSettings_.get());
     QVERIFY(projects_->init());
-    App::Private::loadPendingRequests(&front_->creator, *projects_,
-                                      *session_->registries.provider,
+    App::Private::loadPendingRequests(&front_->creator, *projects_, *session_->registries.provider,
                                       App::Private::pendingRequestsFilePath());
 }
 
@@ -295,10 +294,10 @@ void tst_ProjectPresenterRoad::run()
     front_->presenter.runProject(created_, settings, true);
 
     std::optional<FixtureSdk::StandInRecord> started;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] { return (started = FixtureSdk::readStandInRecord(record)).has_value(); },
-                 20000),
-             "the project's program was not started");
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return (started = FixtureSdk::readStandInRecord(record)).has_value(); }, 20000),
+        "the project's program was not started");
     QCOMPARE(started->program, program);
     const int option = started->arguments.indexOf(QStringLiteral("-road"));
     QVERIFY2(option >= 0 && started->arguments.value(option + 1) == QStringLiteral("1"),
@@ -329,8 +328,8 @@ void tst_ProjectPresenterRoad::configureToNewerSdkWithBackup()
     QSignalSpy migration(&session_->manager, &Pr::ProjectTaskManager::migrationFinished);
     front_->presenter.createBackupProjectTask(
         created_, config, true, Pr::MigrationFlags::Content | Pr::MigrationFlags::Source, backup);
-    QVERIFY(QTest::qWaitFor([&] { return finishedWith(finished, created_, Pr::TaskType::Configure); },
-                            120000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return finishedWith(finished, created_, Pr::TaskType::Configure); }, 120000));
     QVERIFY(finishedWith(finished, created_, Pr::TaskType::Backup));
     QVERIFY2(front_->shown.isEmpty(), qPrintable(front_->shown.value(0).text));
 
@@ -351,7 +350,8 @@ void tst_ProjectPresenterRoad::configureToNewerSdkWithBackup()
         const QByteArray text = TestSupport::fileContents(Fs::join(folder, QLatin1String(log)));
         QVERIFY2(text.contains("upgraded"), log);
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).value(1).toStringList().join(QLatin1Char('\n'))));
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(problems.value(0).value(1).toStringList().join(QLatin1Char('\n'))));
     QTRY_COMPARE(front_->cards(), QStringList { QStringLiteral("project:Road") });
 }
 
@@ -365,8 +365,8 @@ void tst_ProjectPresenterRoad::importTwice()
     project.settings.osApis[Utils::Linux] = Pr::AppApi::Cpp_CMake;
     project.osSdk(Utils::Linux).sdk = older_;
     const QString file = path(QStringLiteral("Elsewhere/Brought/Brought.project"));
-    QVERIFY(TestSupport::writeFile(
-        file, QJsonDocument(Pr::toJson(project, {}, Utils::Linux)).toJson()));
+    QVERIFY(TestSupport::writeFile(file,
+                                   QJsonDocument(Pr::toJson(project, {}, Utils::Linux)).toJson()));
 
     front_->presenter.import(QUrl::fromLocalFile(file));
     QVERIFY2(front_->shown.isEmpty(), qPrintable(front_->shown.value(0).text));
@@ -399,8 +399,8 @@ void tst_ProjectPresenterRoad::importWindowsMadeAndUpgradeAcrossSignOut()
     windowsSdk.internalVersion = 57;
     project.osSdk(Utils::Win).sdk = windowsSdk;
     const QString file = path(QStringLiteral("FromWindows/Harbour/Harbour.project"));
-    QVERIFY(TestSupport::writeFile(file,
-                                   QJsonDocument(Pr::toJson(project, {}, Utils::Win)).toJson()));
+    QVERIFY(
+        TestSupport::writeFile(file, QJsonDocument(Pr::toJson(project, {}, Utils::Win)).toJson()));
 
     QSignalSpy foreign(&front_->presenter, &ProjectPresenter::foreignOsDetected);
     front_->presenter.import(QUrl::fromLocalFile(file));
