@@ -268,6 +268,8 @@ void tst_ProjectPresenterRoad::createFromInstalledSdk()
     // The card is there while the creation runs, as a task card.
     QCOMPARE(front_->idOf(QStringLiteral("Road")), created_);
     QVERIFY(!front_->cards().contains(QStringLiteral("project:Road")));
+    QCOMPARE(front_->model.index(0, 0).data(ProjectModel::TaskNameRole).toString(),
+             QStringLiteral("Creating Project"));
 
     QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 120000));
     QVERIFY(finishedWith(finished, created_, Pr::TaskType::Create));
