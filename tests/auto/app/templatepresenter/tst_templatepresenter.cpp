@@ -744,7 +744,7 @@ private slots:
         QSignalSpy loading(&s.presenter, &TemplatePresenter::isLoadingVersionsChanged);
         QSignalSpy more(&s.presenter, &TemplatePresenter::hasMoreVersionsChanged);
         QSignalSpy sdks(&s.presenter, &TemplatePresenter::sdkModelChanged);
-        client_.service().fault(QJsonObject {});
+        client_.service().fault(QJsonObject { { "stall", false } });
         // The page has reached the provider (and with it the presenter's continuation).
         QVERIFY(QTest::qWaitFor([&] { return s.templateProvider.receivedVersions(vr) > received; },
                                 20000));
