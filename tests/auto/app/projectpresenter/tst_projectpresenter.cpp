@@ -190,6 +190,7 @@ private slots:
     void cardsFollowTheSession();
     void removalTurnsCardAndForgetsProject();
     void secondOperationOnTaskCardIsRefused();
+    void importAddsItsCardQuietly();
     void rename_data();
     void rename();
     void samplesPacksOfOneSdkRemoved();
@@ -432,6 +433,26 @@ void tst_ProjectPresenter::secondOperationOnTaskCardIsRefused()
     QCOMPARE(lines.texts().filter(QStringLiteral("Refused")).size(), 3);
     QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
     QCOMPARE(finished.size(), 1);
+}
+
+// An imported project has no card before it is registered: adding its first card asks the model
+// about nothing it does not hold.
+void tst_ProjectPresenter::importAddsItsCardQuietly()
+{
+    const QString id = createProject(QStringLiteral("Again"));
+    QVERIFY(!id.isEmpty());
+    const QString projectFile = h_->projects->getProjectFilePath(id).value_or(QString());
+    QVERIFY(QFileInfo::exists(projectFile));
+    QVERIFY(h_->projects->remove(id));
+    QCOMPARE(h_->model.rowCount(), 0);
+
+    TestSupport::LogCapture lines;
+    h_->presenter.import(projectFile);
+    QCOMPARE(h_->cards(), QStringList { "project:Again" });
+    QVERIFY(!h_->model.isTask(id));
+    QVERIFY2(lines.texts().filter(QStringLiteral("Couldn't find")).isEmpty(),
+             qPrintable(lines.texts().join(QLatin1Char('\n'))));
+    QVERIFY(h_->shown.isEmpty());
 }
 
 void tst_ProjectPresenter::rename_data()

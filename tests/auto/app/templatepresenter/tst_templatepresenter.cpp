@@ -24,6 +24,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using App::TemplatePresenter;
@@ -480,6 +481,49 @@ private slots:
                      .startsWith(QLatin1String("file:")));
     }
 
+    void templateWithoutCardPictureKeepsNoFolderThumbnail_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cardEnd"); // empty: no thumbnail
+        QTest::newRow("imported, unknown to the catalogue") << QStringLiteral("bare") << QString();
+        QTest::newRow("a version of a catalogue template")
+            << QStringLiteral("vr") << QStringLiteral("/vr.png");
+    }
+
+    // A manifest that names no card picture leaves nothing to show from the installed folder:
+    // never the pictures folder itself, which the card could not open.
+    void templateWithoutCardPictureKeepsNoFolderThumbnail()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cardEnd);
+        Session s(++counter_, rest());
+        QVERIFY(s.signIn());
+        FixtureSdk::TemplateOptions options = templatePackage(name, QStringLiteral("2.21.0.0_9"));
+        options.cardImage.clear();
+        const QString folder = s.inst.path(QStringLiteral("bare"));
+        QVERIFY(FixtureSdk::buildTemplate(folder, options));
+        const QByteArray id = "template_" + name.toUtf8() + "2.21.0.0_9linux";
+        s.presenter.import(folder);
+        QVERIFY(s.templateRegistry.contains(id));
+        QCOMPARE(s.versionData(id, VersionModel::IsInstalledRole), QVariant(true));
+
+        const QString thumbnail = TestSupport::dataOfKey(*s.templates(), Roles::NameRole,
+                                                         name.toUtf8(), Roles::ThumbnailRole)
+                                      .toString();
+        if (cardEnd.isEmpty()) {
+            QVERIFY2(thumbnail.isEmpty(), qPrintable(thumbnail));
+        } else {
+            QCOMPARE(QUrl(thumbnail).host(), QStringLiteral("127.0.0.1"));
+            QVERIFY2(thumbnail.endsWith(cardEnd), qPrintable(thumbnail));
+        }
+        // Removed again: the catalogue's card, or no row at all.
+        QVERIFY(s.templateRegistry.remove(id));
+        const QString after = TestSupport::dataOfKey(*s.templates(), Roles::NameRole, name.toUtf8(),
+                                                     Roles::ThumbnailRole)
+                                  .toString();
+        QVERIFY2(cardEnd.isEmpty() ? after.isEmpty() : after.endsWith(cardEnd), qPrintable(after));
+    }
+
     void importRegistersScansAndReports()
     {
         Session s(++counter_, rest());
@@ -672,6 +716,45 @@ private slots:
         QVERIFY(s.signIn());
         QCOMPARE(s.templates()->rowCount(), templates + 1);
         QCOMPARE(s.versionRows(), versions + 1);
+    }
+
+    // A page of versions that comes after the sign-out belongs to the session that ended: the
+    // cleared models stay empty and nobody is told about loading.
+    void lateVersionsPageAfterResetChangesNothing()
+    {
+        Session s(++counter_, rest());
+        QVERIFY(s.signIn());
+        const QString vr = QStringLiteral("vr");
+        const int received = s.templateProvider.receivedVersions(vr);
+        client_.service().fault(
+            QJsonObject { { "stall", true }, { "paths", QJsonArray { "/templates/vr" } } });
+        s.presenter.loadMoreVersions(vr);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonArray log = client_.service().log();
+                return std::any_of(log.cbegin(), log.cend(), [](const QJsonValue& entry) {
+                    return entry[QLatin1String("path")].toString()
+                        == QLatin1String("/templates/vr");
+                });
+            },
+            20000));
+        QVERIFY(s.presenter.isLoadingVersions(vr));
+
+        s.presenter.reset();
+        QSignalSpy loading(&s.presenter, &TemplatePresenter::isLoadingVersionsChanged);
+        QSignalSpy more(&s.presenter, &TemplatePresenter::hasMoreVersionsChanged);
+        QSignalSpy sdks(&s.presenter, &TemplatePresenter::sdkModelChanged);
+        client_.service().fault(QJsonObject { { "stall", false } });
+        // The page has reached the provider (and with it the presenter's continuation).
+        QVERIFY(QTest::qWaitFor([&] { return s.templateProvider.receivedVersions(vr) > received; },
+                                20000));
+        QCOMPARE(s.versions(vr)->rowCount(), 0);
+        QCOMPARE(s.templates()->rowCount(), 0);
+        QVERIFY(s.categories().isEmpty());
+        QVERIFY(!s.presenter.isLoadingVersions(vr));
+        QCOMPARE(loading.count(), 0);
+        QCOMPARE(more.count(), 0);
+        QCOMPARE(sdks.count(), 0);
     }
 
     void blockedVersionIsInUse()

@@ -15,6 +15,7 @@
 #include "qmlutils/filedialogwrapper.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
 #include <QAbstractItemModel>
@@ -24,13 +25,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -40,50 +38,17 @@ constexpr int longWaitMs = 120000;
 const QString chosenVersion = QStringLiteral("2.21.0.0_2");
 const QString chosenId = QStringLiteral("template_vr2.21.0.0_2linux");
 
-QString outputDir;
 QString homeDir;
 TestSupport::DevService* service = nullptr;
-int failures = 0;
 
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    std::fflush(stderr);
-    ++failures;
-    if (QQuickWindow* window = TestSupport::shownQuickWindow())
-        TestSupport::saveWindowPicture(
-            window, QDir(outputDir).filePath(QStringLiteral("failure-%1.png").arg(failures)));
-}
-
-bool expect(const QString& what, const std::function<bool()>& condition,
-            int timeoutMs = TestSupport::defaultWaitMs)
-{
-    if (TestSupport::waitUntil(condition, timeoutMs))
-        return true;
-    fail(what);
-    return false;
-}
-
-void picture(const QString& name)
-{
-    std::fprintf(stdout, "-- %s\n", qPrintable(name));
-    std::fflush(stdout);
-    if (!TestSupport::saveWindowPicture(TestSupport::shownQuickWindow(),
-                                        QDir(outputDir).filePath(name + QStringLiteral(".png"))))
-        fail(QStringLiteral("no picture %1").arg(name));
-}
+using TestSupport::Road::click;
+using TestSupport::Road::expect;
+using TestSupport::Road::fail;
+using TestSupport::Road::picture;
 
 QQuickItem* named(const QString& name)
 {
     return TestSupport::namedItem(name, ItemVisibility::VisibleOnly);
-}
-
-bool click(QQuickItem* item, const QString& what)
-{
-    if (item && item->isEnabled() && TestSupport::clickItem(item))
-        return true;
-    fail(QStringLiteral("%1 cannot be clicked").arg(what));
-    return false;
 }
 
 bool clickNamed(const QString& name)
@@ -440,31 +405,21 @@ bool createDialog()
                [list] { return list->property("opened").toBool(); });
     }
     picture(QStringLiteral("templates-create-sdks"));
-    std::fprintf(stdout, "-- SDKs in the box: %d, then %d\n", before,
-                 sdks->property("sdkCount").toInt());
+    TestSupport::Road::note(QStringLiteral("SDKs in the box: %1, then %2")
+                                .arg(before)
+                                .arg(sdks->property("sdkCount").toInt()));
     QMetaObject::invokeMethod(list, "close");
     return true;
 }
 
 void runScript()
 {
-    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"),
-                                          longWaitMs)) {
-        fail(QStringLiteral("signing in did not lead to the main view"));
-    } else {
-        TestSupport::closeWelcomePopup(10000);
-        if (TestSupport::waitForView(QStringLiteral("NewSdkPopup"),
-                                     { QStringLiteral("NewSdkPopup.CloseButton") }, 5000)) {
-            TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
-                                                         QStringLiteral("NewSdkPopup.CloseButton")));
-            TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
-        }
-        // Each step needs the one before it.
-        catalogue() && morePages() && download() && deleteVersion() && imports()
-            && createDialog();
-    }
+    // Each step needs the one before it.
+    if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
+                                         longWaitMs))
+        catalogue() && morePages() && download() && deleteVersion() && imports() && createDialog();
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 void startScript()
@@ -478,9 +433,7 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
-                    .filePath(QStringLiteral("templateswindow"));
-    QDir().mkpath(outputDir);
+    TestSupport::Road::setOutput(argc, argv, QStringLiteral("templateswindow"));
     TestSupport::StandInProgram program;
     if (!program.setUp(QStringLiteral("Local stand-in")))
         return 2;

@@ -221,7 +221,8 @@ bool ProjectPresenter::hasBinaries(const QString& project_id) const
 
 void ProjectPresenter::on_project_added(QString project_id)
 {
-    if (project_model_->isTask(project_id)) {
+    // An import or a creation without a task card adds the project's first card here.
+    if (project_model_->getIndex(project_id).isValid() && project_model_->isTask(project_id)) {
         const auto project = projects_->get(project_id);
         SOFT_ASSERT(project.has_value(), return);
         const auto path = projects_->getProjectPath(project_id);

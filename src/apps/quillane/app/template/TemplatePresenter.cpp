@@ -145,6 +145,7 @@ void TemplatePresenter::reset()
     categoryModel_->clear();
     clearTemplateCache();
     loadingVersions_.clear();
+    ++generation_;
 }
 
 void TemplatePresenter::forEachTemplateImage(const QString& sdkVersion,
@@ -263,8 +264,11 @@ void TemplatePresenter::loadMoreVersions(const QString& name)
 {
     loadingVersions_.insert(name, true);
     emit isLoadingVersionsChanged(name, true);
+    const quint64 generation = generation_;
     provider_->loadMoreVersions(name)->then(
-        this, [this, name](const Pk::Result<QVector<Pk::TemplateVersion>>& result) {
+        this, [this, name, generation](const Pk::Result<QVector<Pk::TemplateVersion>>& result) {
+            if (generation != generation_)
+                return;
             onVersionsResponseReceived(result, name);
         });
 }
@@ -625,7 +629,9 @@ void TemplatePresenter::refreshThumbnail(const QString& name)
 {
     for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it) {
         const Pk::Template& installed = it->package.first;
-        if (installed.name != name)
+        // A template whose manifest names no card picture has no file to show: the address would
+        // be the pictures folder itself.
+        if (installed.name != name || installed.cardImage.isEmpty())
             continue;
         const QString file = Fs::joinParts(
             { it->path, QStringLiteral(".meta"), QStringLiteral("images"), installed.cardImage });
@@ -633,8 +639,8 @@ void TemplatePresenter::refreshThumbnail(const QString& name)
         return;
     }
     const auto found = templateIndex_.constFind(name);
-    if (found != templateIndex_.cend())
-        templateModel_->setThumbnail(name, templates_.at(*found).cardImage);
+    templateModel_->setThumbnail(
+        name, found != templateIndex_.cend() ? templates_.at(*found).cardImage : QString());
 }
 
 // ---- project configuration --------------------------------------------------------------------

@@ -188,6 +188,8 @@ private:
     QSet<QByteArray> versionRowIds_;
     Pk::Template cachedTemplate_;
     QHash<QString, bool> loadingVersions_;
+    // Bumped by reset: a page of versions asked for before it belongs to the session that ended.
+    quint64 generation_ = 0;
     Utils::OsType host_ = Utils::Host::osType();
 };
 
