@@ -141,7 +141,10 @@ WindowTestCase {
     }
 
     function hoverButtons(element, name) {
+        // Two moves: a pointer already resting on the spot (a row made under it by an earlier
+        // case) moves nowhere and no hover would begin.
         mouseMove(element, 20, 20)
+        mouseMove(element, 21, 21)
         tryVerify(function() { return findNamed(element, "SampleListElement.Buttons").visible })
         return {
             open: findNamed(element, "SampleListElement." + name + ".OpenFolder"),
