@@ -10,12 +10,14 @@
 //         ...   // the script ends with QCoreApplication::exit(TestSupport::Road::exitCode())
 //     }
 
+#include "testsupport/program.h"
 #include "testsupport/windowdriver.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 
 class QQuickItem;
@@ -65,5 +67,22 @@ public:
 public slots:
     void openUrl(const QUrl& url);
 };
+
+// A road's whole main: the pictures' folder, the stand-in program on a home of its own, and the
+// program run once; `started` is handed the stand-in and the home before the program starts.
+// Prints PASS or FAIL; 2 when the stand-in could not be set up.
+template<typename Launcher>
+int run(int argc, char** argv, const QString& name,
+        const std::function<void(DevService&, const QString&)>& started)
+{
+    setOutput(argc, argv, name);
+    StandInProgram program;
+    if (!program.setUp(QStringLiteral("Local stand-in")))
+        return 2;
+    started(program.service(), program.homePath());
+    const int result = program.run<Launcher>(argv[0]);
+    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
+    return result;
+}
 
 } // namespace TestSupport::Road

@@ -44,9 +44,9 @@ using TestSupport::Road::picture;
 
 QQuickItem* demoCard(const QByteArray& id)
 {
-    for (QQuickItem* item : TestSupport::findNamedItems(
-             TestSupport::namedView(QStringLiteral("DemoView")), cardName,
-             ItemVisibility::VisibleOnly)) {
+    for (QQuickItem* item :
+         TestSupport::findNamedItems(TestSupport::namedView(QStringLiteral("DemoView")), cardName,
+                                     ItemVisibility::VisibleOnly)) {
         if (item->property("demoId").toString() == QString::fromLatin1(id))
             return item;
     }
@@ -95,9 +95,9 @@ bool demoCards()
 // Step 2.
 bool installDemo()
 {
-    service->fault(QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
-                                 { QStringLiteral("paths"),
-                                   QJsonArray { QStringLiteral("/downloadDemo") } } });
+    service->fault(QJsonObject {
+        { QStringLiteral("rate"), 64 * 1024 },
+        { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadDemo") } } });
     service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
     if (!click(part(demoCard("harbor2.14.0linux"), QStringLiteral("Install")),
                QStringLiteral("Install")))
@@ -111,7 +111,8 @@ bool installDemo()
     if (!expect(
             QStringLiteral("the demo was not installed"),
             [] {
-                QQuickItem* open = part(demoCard("harbor2.14.0linux"), QStringLiteral("OpenFolder"));
+                QQuickItem* open
+                    = part(demoCard("harbor2.14.0linux"), QStringLiteral("OpenFolder"));
                 return open && open->isEnabled();
             },
             longWaitMs))
@@ -119,8 +120,9 @@ bool installDemo()
     opened->paths.clear();
     click(part(demoCard("harbor2.14.0linux"), QStringLiteral("OpenFolder")),
           QStringLiteral("Open Folder"));
-    if (expect(QStringLiteral("Open Folder opened nothing"),
-               [] { return !opened->paths.isEmpty(); }, 5000)
+    if (expect(
+            QStringLiteral("Open Folder opened nothing"), [] { return !opened->paths.isEmpty(); },
+            5000)
         && !QDir(opened->paths.constFirst()).exists())
         fail(QStringLiteral("Open Folder opened no folder: %1").arg(opened->paths.join(' ')));
     picture(QStringLiteral("demos-installed"));
@@ -134,11 +136,11 @@ bool installDemo()
         return false;
     }
     picture(QStringLiteral("demos-detail"));
-    click(TestSupport::namedItem(QStringLiteral("DemoView.BackButton"), ItemVisibility::VisibleOnly),
-          QStringLiteral("Back"));
-    return expect(QStringLiteral("Back did not lead to the cards"), [] {
-        return !TestSupport::namedView(QStringLiteral("Quil::DemoDetailView"));
-    });
+    click(
+        TestSupport::namedItem(QStringLiteral("DemoView.BackButton"), ItemVisibility::VisibleOnly),
+        QStringLiteral("Back"));
+    return expect(QStringLiteral("Back did not lead to the cards"),
+                  [] { return !TestSupport::namedView(QStringLiteral("Quil::DemoDetailView")); });
 }
 
 // Step 3.
@@ -151,7 +153,8 @@ bool offlineDocs()
                                       ItemVisibility::VisibleOnly);
     };
     if (!expect(QStringLiteral("OFFLINE DOCS offers no install"), [&] {
-            return button(QStringLiteral("Install")) && button(QStringLiteral("Install"))->isEnabled();
+            return button(QStringLiteral("Install"))
+                && button(QStringLiteral("Install"))->isEnabled();
         }))
         return false;
     QQuickItem* docCard = TestSupport::namedItem(QStringLiteral("KnowledgeView.OfflineDocs"),
@@ -170,8 +173,8 @@ bool offlineDocs()
         return false;
     opened->paths.clear();
     click(button(QStringLiteral("Open")), QStringLiteral("OPEN"));
-    if (expect(QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); },
-               5000)) {
+    if (expect(
+            QStringLiteral("OPEN opened nothing"), [] { return !opened->paths.isEmpty(); }, 5000)) {
         const QString path = opened->paths.constFirst();
         if (!path.endsWith(QLatin1String("/CorvaneManual.chm")) || !QFileInfo::exists(path))
             fail(QStringLiteral("OPEN opened %1").arg(path));
@@ -201,14 +204,10 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    TestSupport::Road::setOutput(argc, argv, QStringLiteral("demoswindow"));
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    service = &program.service();
-    homeDir = program.homePath();
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(
+        argc, argv, QStringLiteral("demoswindow"),
+        [](TestSupport::DevService& standIn, const QString& home) {
+            service = &standIn;
+            homeDir = home;
+        });
 }
-

@@ -108,7 +108,8 @@ bool importSdk(const QString& folder)
     FixtureSdk::Options options;
     options.version = sdkVersion;
     options.internalVersion = 52;
-    const std::optional<Pr::Sdk> built = FixtureSdk::build(folder, FixtureSdk::withSamples(options));
+    const std::optional<Pr::Sdk> built
+        = FixtureSdk::build(folder, FixtureSdk::withSamples(options));
     if (!built) {
         fail(QStringLiteral("the fixture SDK could not be written"));
         return false;
@@ -171,9 +172,8 @@ QQuickItem* hoveredSample(const QString& hubCard, const QString& category, const
         return nullptr;
     QQuickItem* item = visible(element);
     // Moved onto again until it takes the hover: the opened list may still be settling.
-    if (!expect(QStringLiteral("the sample %1 cannot be hovered").arg(sample), [&] {
-            return TestSupport::hoverItem(item) && item->property("hovered").toBool();
-        }))
+    if (!expect(QStringLiteral("the sample %1 cannot be hovered").arg(sample),
+                [&] { return TestSupport::hoverItem(item) && item->property("hovered").toBool(); }))
         return nullptr;
     return item;
 }
@@ -181,9 +181,8 @@ QQuickItem* hoveredSample(const QString& hubCard, const QString& category, const
 // Hovers the sample's element again and clicks its button: the buttons show only while hovered.
 bool clickWhileHovered(QQuickItem* sample, const QString& button, const QString& what)
 {
-    if (!expect(QStringLiteral("the hovered sample shows no %1").arg(what), [&] {
-            return TestSupport::hoverItem(sample) && part(sample, button) != nullptr;
-        }))
+    if (!expect(QStringLiteral("the hovered sample shows no %1").arg(what),
+                [&] { return TestSupport::hoverItem(sample) && part(sample, button) != nullptr; }))
         return false;
     return click(part(sample, button), what);
 }
@@ -244,10 +243,9 @@ bool samples()
     desktop->onOpened = nullptr;
     if (!clicked)
         return false;
-    const QString project = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-") + sdkVersion
-                                                   + QLatin1Char('/')
-                                                   + FixtureSdk::FixtureSamples::cppPath()
-                                                   + QStringLiteral("/CMakeLists.txt"));
+    const QString project = QDir(homeDir).filePath(
+        QStringLiteral("sdks/brenna-") + sdkVersion + QLatin1Char('/')
+        + FixtureSdk::FixtureSamples::cppPath() + QStringLiteral("/CMakeLists.txt"));
     if (!started || started->arguments != QStringList { project })
         fail(QStringLiteral("the IDE was not started with %1: %2")
                  .arg(project, started ? started->arguments.join(QLatin1Char(' ')) : QString()));
@@ -256,9 +254,9 @@ bool samples()
 
 QQuickItem* demoCard()
 {
-    for (QQuickItem* item : TestSupport::findNamedItems(
-             TestSupport::namedView(QStringLiteral("DemoView")), demoCardName,
-             ItemVisibility::VisibleOnly)) {
+    for (QQuickItem* item :
+         TestSupport::findNamedItems(TestSupport::namedView(QStringLiteral("DemoView")),
+                                     demoCardName, ItemVisibility::VisibleOnly)) {
         if (item->property("demoId").toString() == QString::fromLatin1(demoId))
             return item;
     }
@@ -283,7 +281,8 @@ QString docFolder;
 // Step 3.
 bool installDemoAndDocs()
 {
-    if (!showDemos() || !click(part(demoCard(), QStringLiteral("Install")), QStringLiteral("Install")))
+    if (!showDemos()
+        || !click(part(demoCard(), QStringLiteral("Install")), QStringLiteral("Install")))
         return false;
     if (!expect(
             QStringLiteral("the demo was not installed"),
@@ -335,13 +334,15 @@ bool installDemoAndDocs()
 bool uninstallSdk()
 {
     if (!menuEntry(QStringLiteral("Sdks"))
-        || !expect(QStringLiteral("the SDK page shows no card"), [] { return !sdkCards().isEmpty(); })
+        || !expect(QStringLiteral("the SDK page shows no card"),
+                   [] { return !sdkCards().isEmpty(); })
         || !click(part(sdkCards().constFirst(), QStringLiteral("SdkDelegate.UninstallButton")),
                   QStringLiteral("Uninstall")))
         return false;
     const QString dialog = QStringLiteral("UninstallDialog");
     const QString removeBox = QStringLiteral("UninstallDialog.RemoveDemoAndDocsCheckBox");
-    if (!TestSupport::waitForView(dialog, { removeBox, QStringLiteral("UninstallDialog.AcceptButton") })) {
+    if (!TestSupport::waitForView(dialog,
+                                  { removeBox, QStringLiteral("UninstallDialog.AcceptButton") })) {
         fail(QStringLiteral("the uninstall dialog did not show"));
         return false;
     }
@@ -351,8 +352,9 @@ bool uninstallSdk()
     picture(QStringLiteral("uninstall-dialog"));
     click(TestSupport::viewItem(dialog, QStringLiteral("UninstallDialog.AcceptButton")),
           QStringLiteral("UNINSTALL"));
-    if (!expect(QStringLiteral("the SDK's card stayed"), [] { return sdkCards().isEmpty(); },
-                longWaitMs))
+    if (!expect(
+            QStringLiteral("the SDK's card stayed"), [] { return sdkCards().isEmpty(); },
+            longWaitMs))
         return false;
     expect(
         QStringLiteral("the demo's folder stayed"), [] { return !QDir(demoFolder).exists(); },
@@ -364,7 +366,8 @@ bool uninstallSdk()
     if (!menuEntry(QStringLiteral("Knowledge")))
         return false;
     expect(QStringLiteral("the knowledge card does not offer INSTALL again"), [] {
-        return knowledgeButton(QStringLiteral("Install")) && !knowledgeButton(QStringLiteral("Uninstall"))
+        return knowledgeButton(QStringLiteral("Install"))
+            && !knowledgeButton(QStringLiteral("Uninstall"))
             && knowledgeButton(QStringLiteral("Open"))
             && !knowledgeButton(QStringLiteral("Open"))->isEnabled();
     });
@@ -396,7 +399,8 @@ void runScript()
     if (!FixtureSdk::writeStandInProgram(ide))
         fail(QStringLiteral("the stand-in IDE could not be written"));
     // Each step needs the one before it.
-    else if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
+    else if (TestSupport::Road::enterMainView(QStringLiteral("demo"),
+                                              QStringLiteral("demo-password")))
         addSdk() && samples() && installDemoAndDocs() && uninstallSdk();
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
     delete desktop;
@@ -414,13 +418,7 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    TestSupport::Road::setOutput(argc, argv, QStringLiteral("samplesroad"));
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    homeDir = program.homePath();
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(
+        argc, argv, QStringLiteral("samplesroad"),
+        [](TestSupport::DevService&, const QString& home) { homeDir = home; });
 }
-

@@ -69,7 +69,6 @@ bool waitForVisible(const QStringList& names)
     return TestSupport::waitForNamedItems(names, ItemVisibility::VisibleOnly);
 }
 
-
 bool signIn(const QString& login, const QString& password)
 {
     if (!waitForVisible({ QStringLiteral("LoginView"), QStringLiteral("Login"),
@@ -322,14 +321,10 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    TestSupport::Road::setOutput(argc, argv, QStringLiteral("statisticsroad"));
-
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    service = &program.service();
-    homeDir = program.homePath();
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(
+        argc, argv, QStringLiteral("statisticsroad"),
+        [](TestSupport::DevService& standIn, const QString& home) {
+            service = &standIn;
+            homeDir = home;
+        });
 }

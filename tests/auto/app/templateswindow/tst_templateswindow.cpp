@@ -78,8 +78,8 @@ bool reveal(const QString& name)
     list->setProperty("contentY", 0);
     for (int step = 0; step < 50; ++step) {
         QCoreApplication::processEvents();
-        if (QQuickItem* found = TestSupport::findNamedItem(list, QStringLiteral("TemplateCard.") + name,
-                                                           ItemVisibility::VisibleOnly)) {
+        if (QQuickItem* found = TestSupport::findNamedItem(
+                list, QStringLiteral("TemplateCard.") + name, ItemVisibility::VisibleOnly)) {
             list->setProperty("contentY", found->mapToItem(content, QPointF()).y() - 18);
             return TestSupport::waitUntil([] { return true; }, 200);
         }
@@ -126,8 +126,7 @@ void closePopup(QQuickItem* owner, const char* property, const QString& view)
 {
     if (QObject* popup = openPopup(owner, property))
         QMetaObject::invokeMethod(popup, "close");
-    expect(view + QStringLiteral(" did not close"),
-           [&] { return !TestSupport::namedView(view); });
+    expect(view + QStringLiteral(" did not close"), [&] { return !TestSupport::namedView(view); });
 }
 
 // Step 1.
@@ -139,8 +138,9 @@ bool catalogue()
         return false;
     }
     if (!expect(QStringLiteral("the categories are not Base, Vr, Aviation"), [] {
-            return categories() == QStringList { QStringLiteral("Base"), QStringLiteral("Vr"),
-                                                 QStringLiteral("Aviation") };
+            return categories()
+                == QStringList { QStringLiteral("Base"), QStringLiteral("Vr"),
+                                 QStringLiteral("Aviation") };
         }))
         return false;
     expect(QStringLiteral("the VR card did not show"), [] { return card(QStringLiteral("vr")); });
@@ -159,18 +159,16 @@ bool morePages()
         click(named(more), QStringLiteral("More..."));
         ++pages;
         // The spinner first, then the next rows with "More..." again or nothing.
-        expect(QStringLiteral("the page %1 did not load").arg(pages), [] {
-            return !named(QStringLiteral("TemplateVersionsMenu.Spinner"));
-        });
+        expect(QStringLiteral("the page %1 did not load").arg(pages),
+               [] { return !named(QStringLiteral("TemplateVersionsMenu.Spinner")); });
     }
     if (pages == 0)
         fail(QStringLiteral("the versions menu offered no \"More...\""));
     if (named(more))
         fail(QStringLiteral("\"More...\" stayed after the last page"));
     // The versions of the last page are in the menu; other-OS versions are not.
-    expect(QStringLiteral("the last page's version is not listed"), [] {
-        return named(QStringLiteral("TemplateVersionsMenu.Row.2.22.0.2_1"));
-    });
+    expect(QStringLiteral("the last page's version is not listed"),
+           [] { return named(QStringLiteral("TemplateVersionsMenu.Row.2.22.0.2_1")); });
     picture(QStringLiteral("templates-versions-menu"));
     closePopup(card(QStringLiteral("vr")), "versionsMenu", QStringLiteral("TemplateVersionsMenu"));
     return true;
@@ -184,13 +182,14 @@ bool download()
     QmlUtils::FileDialogWrapper::setTestDialogHook(
         [folder](const QmlUtils::FileDialogWrapper&) -> std::optional<QString> { return folder; });
     // Slow enough to see the download in the queue.
-    service->fault(QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
-                                 { QStringLiteral("paths"),
-                                   QJsonArray { QStringLiteral("/downloadTemplate") } } });
+    service->fault(QJsonObject {
+        { QStringLiteral("rate"), 64 * 1024 },
+        { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadTemplate") } } });
     service->setArchiveSize(chosenId, qint64(1) << 19);
 
     // A click on the card, on its picture.
-    if (!reveal(QStringLiteral("vr")) || !click(card(QStringLiteral("vr")), QStringLiteral("the VR card"))
+    if (!reveal(QStringLiteral("vr"))
+        || !click(card(QStringLiteral("vr")), QStringLiteral("the VR card"))
         || !TestSupport::waitForView(QStringLiteral("TemplateInfoPopup"),
                                      { QStringLiteral("TemplateInfoPopup.InstallButton") })) {
         fail(QStringLiteral("the information popup did not open"));
@@ -232,8 +231,7 @@ bool download()
         return false;
     expect(QStringLiteral("the card shows no local picture"), [] {
         QQuickItem* vr = card(QStringLiteral("vr"));
-        return vr
-            && vr->property("thumbnail").toString().startsWith(QLatin1String("file://"));
+        return vr && vr->property("thumbnail").toString().startsWith(QLatin1String("file://"));
     });
     picture(QStringLiteral("templates-installed-info"));
     closePopup(card(QStringLiteral("vr")), "infoPopup", QStringLiteral("TemplateInfoPopup"));
@@ -353,9 +351,13 @@ bool imports()
         return false;
     }
     clickNamed(QStringLiteral("UninstallDialog.AcceptButton"));
-    expect(QStringLiteral("the SDK's card stayed"), [] {
-        return !TestSupport::namedItem(QStringLiteral("SdkDelegate"), ItemVisibility::VisibleOnly);
-    }, longWaitMs);
+    expect(
+        QStringLiteral("the SDK's card stayed"),
+        [] {
+            return !TestSupport::namedItem(QStringLiteral("SdkDelegate"),
+                                           ItemVisibility::VisibleOnly);
+        },
+        longWaitMs);
     clickNamed(QStringLiteral("Template"));
     expect(QStringLiteral("the SDK's template stayed after the SDK went"), [] {
         return TestSupport::namedView(QStringLiteral("TemplateView"))
@@ -368,7 +370,8 @@ bool imports()
 // Step 6.
 bool createDialog()
 {
-    if (!reveal(QStringLiteral("vr")) || !clickNamed(QStringLiteral("TemplateCard.vr.CreateProjectButton")))
+    if (!reveal(QStringLiteral("vr"))
+        || !clickNamed(QStringLiteral("TemplateCard.vr.CreateProjectButton")))
         return false;
     const QString dialog = QStringLiteral("TemplateCreateProjectDialog");
     if (!TestSupport::waitForView(dialog,
@@ -433,13 +436,10 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    TestSupport::Road::setOutput(argc, argv, QStringLiteral("templateswindow"));
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    service = &program.service();
-    homeDir = program.homePath();
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(
+        argc, argv, QStringLiteral("templateswindow"),
+        [](TestSupport::DevService& standIn, const QString& home) {
+            service = &standIn;
+            homeDir = home;
+        });
 }
