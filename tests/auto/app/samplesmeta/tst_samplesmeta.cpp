@@ -111,8 +111,8 @@ void tst_SamplesMeta::findSampleFiles_data()
         << QStringList { "b.sample", "C.sample", "a.sample" } << QStringList()
         << QStringList { "a.sample", "b.sample", "C.sample" };
     QTest::newRow("the suffix is the text after the last dot")
-        << QStringList { "x.sample.bak", "pack.v2.sample", "sample", "x.samples" }
-        << QStringList() << QStringList { "pack.v2.sample" };
+        << QStringList { "x.sample.bak", "pack.v2.sample", "sample", "x.samples" } << QStringList()
+        << QStringList { "pack.v2.sample" };
     QTest::newRow("the suffix keeps its case")
         << QStringList { "upper.SAMPLE", "mixed.Sample", "lower.sample" } << QStringList()
         << QStringList { "lower.sample" };
@@ -158,8 +158,8 @@ void tst_SamplesMeta::loadSamplesXml_data()
 
     const QString title = QStringLiteral("D\u00e9mo");
     QByteArray utf16 = "\xff\xfe";
-    const QString utf16Text = QStringLiteral("<meta><samples_pack name=\"") + title
-        + QStringLiteral("\"/></meta>");
+    const QString utf16Text
+        = QStringLiteral("<meta><samples_pack name=\"") + title + QStringLiteral("\"/></meta>");
     utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
 
     QTest::newRow("UTF-8") << (QByteArrayLiteral("<meta><samples_pack name=\"") + title.toUtf8()
@@ -170,8 +170,8 @@ void tst_SamplesMeta::loadSamplesXml_data()
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
                       "<meta><samples_pack name=\"D\xe9mo\"/></meta>")
         << true << title;
-    QTest::newRow("unclosed element") << QByteArray("<meta><samples_pack name=\"x\"></meta>")
-                                      << true << QString();
+    QTest::newRow("unclosed element")
+        << QByteArray("<meta><samples_pack name=\"x\"></meta>") << true << QString();
     QTest::newRow("empty file") << QByteArray() << true << QString();
     QTest::newRow("missing file") << QByteArray() << false << QString();
 }
@@ -193,8 +193,9 @@ void tst_SamplesMeta::loadSamplesXml()
 
     QCOMPARE(loaded, !name.isEmpty());
     if (loaded) {
-        QCOMPARE(QString::fromUtf8(doc.child("meta").child("samples_pack").attribute("name").value()),
-                 name);
+        QCOMPARE(
+            QString::fromUtf8(doc.child("meta").child("samples_pack").attribute("name").value()),
+            name);
         QCOMPARE(log.texts(), QStringList());
     } else {
         QCOMPARE(plainWarnings(log),
@@ -207,8 +208,8 @@ void tst_SamplesMeta::categories()
     QTemporaryDir sdk;
     QVERIFY(TestSupport::writeFile(sdk.filePath(QStringLiteral("meta/pack.sample")), Metadata));
     pugi::xml_document doc;
-    QVERIFY(App::SamplesPack::Private::loadSamplesXml(sdk.filePath(QStringLiteral("meta/pack.sample")),
-                                                      doc));
+    QVERIFY(App::SamplesPack::Private::loadSamplesXml(
+        sdk.filePath(QStringLiteral("meta/pack.sample")), doc));
     QObject parent;
 
     CategoryModel* model = readCategories(doc.child("meta").child("samples_pack"), sdk.path(),
@@ -267,8 +268,7 @@ void tst_SamplesMeta::samples_data()
     QTest::newRow("everything given")
         << "render"
         << "lights"
-        << "Lights" << QString() << QString() << QStringList()
-        << "data/custom/lights"
+        << "Lights" << QString() << QString() << QStringList() << "data/custom/lights"
         << "data/custom/lights/night.world"
         << "-video_app null -extern_define LIGHTS"
         << "-console_command \"world_load night\"" << false;
@@ -354,8 +354,8 @@ void tst_SamplesMeta::packWithoutElements()
     pugi::xml_document bare;
     QVERIFY(bare.load_string("<other/>"));
     QObject parent;
-    CategoryModel* model = readCategories(bare.child("meta").child("samples_pack"), sdk.path(),
-                                          QString(), &parent);
+    CategoryModel* model
+        = readCategories(bare.child("meta").child("samples_pack"), sdk.path(), QString(), &parent);
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 0);
     QCOMPARE(model->QObject::parent(), &parent);
@@ -372,23 +372,17 @@ void tst_SamplesMeta::renameFiles_data()
     // bin/other, samples_2_18_0.cfg, samples_2_18_0_data/ (a folder) and .samples_2_18_0_hidden.
     const QString oldPrefix = QStringLiteral("samples_2_18_0");
     const QString newPrefix = QStringLiteral("Demo_2-18-0_brenna");
-    const QStringList untouched { ".samples_2_18_0_hidden",
-                                  "bin",
-                                  "bin/Samples_2_18_0_x64",
-                                  "bin/other",
-                                  "bin/samples_2_18_0_x64",
-                                  "bin/samples_2_18_0_x64.so",
-                                  "samples_2_18_0.cfg",
-                                  "samples_2_18_0_data" };
+    const QStringList untouched { ".samples_2_18_0_hidden", "bin",
+                                  "bin/Samples_2_18_0_x64", "bin/other",
+                                  "bin/samples_2_18_0_x64", "bin/samples_2_18_0_x64.so",
+                                  "samples_2_18_0.cfg",     "samples_2_18_0_data" };
     QTest::newRow("bin") << "bin" << oldPrefix << newPrefix
-                         << QStringList { ".samples_2_18_0_hidden",
-                                          "bin",
-                                          "bin/Demo_2-18-0_brenna_x64",
-                                          "bin/Demo_2-18-0_brenna_x64.so",
-                                          "bin/Samples_2_18_0_x64",
-                                          "bin/other",
-                                          "samples_2_18_0.cfg",
-                                          "samples_2_18_0_data" };
+                         << QStringList {
+                                ".samples_2_18_0_hidden",     "bin",
+                                "bin/Demo_2-18-0_brenna_x64", "bin/Demo_2-18-0_brenna_x64.so",
+                                "bin/Samples_2_18_0_x64",     "bin/other",
+                                "samples_2_18_0.cfg",         "samples_2_18_0_data"
+                            };
     QTest::newRow("files of the folder, not its folders")
         << "." << oldPrefix << newPrefix
         << QStringList { ".samples_2_18_0_hidden",
@@ -412,9 +406,9 @@ void tst_SamplesMeta::renameFiles()
     QFETCH(QStringList, expected);
 
     QTemporaryDir dir;
-    for (const char* name : { "bin/samples_2_18_0_x64", "bin/samples_2_18_0_x64.so",
-                              "bin/Samples_2_18_0_x64", "bin/other", "samples_2_18_0.cfg",
-                              ".samples_2_18_0_hidden" })
+    for (const char* name :
+         { "bin/samples_2_18_0_x64", "bin/samples_2_18_0_x64.so", "bin/Samples_2_18_0_x64",
+           "bin/other", "samples_2_18_0.cfg", ".samples_2_18_0_hidden" })
         QVERIFY(TestSupport::writeFile(dir.filePath(QString::fromLatin1(name)), name));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("samples_2_18_0_data")));
     LogCapture log;
@@ -425,8 +419,9 @@ void tst_SamplesMeta::renameFiles()
     QCOMPARE(log.texts(), QStringList());
     // The contents moved with their names.
     if (expected.contains(QStringLiteral("bin/Demo_2-18-0_brenna_x64")))
-        QCOMPARE(TestSupport::fileContents(dir.filePath(QStringLiteral("bin/Demo_2-18-0_brenna_x64"))),
-                 QByteArray("bin/samples_2_18_0_x64"));
+        QCOMPARE(
+            TestSupport::fileContents(dir.filePath(QStringLiteral("bin/Demo_2-18-0_brenna_x64"))),
+            QByteArray("bin/samples_2_18_0_x64"));
 }
 
 // A rename that fails is logged; the other files are still renamed, and nothing is lost.
@@ -445,9 +440,10 @@ void tst_SamplesMeta::failedRenamesGoOn()
              (QStringList { "Pack_x64", "Pack_x86", "samples_1_x64" }));
     QCOMPARE(TestSupport::fileContents(Fs::join(bin, QStringLiteral("Pack_x64"))),
              QByteArray("Pack_x64"));
-    QCOMPARE(plainWarnings(log),
-             QStringList { "Failed to rename file: " + Fs::join(bin, QStringLiteral("samples_1_x64"))
-                           + " -> " + Fs::join(bin, QStringLiteral("Pack_x64")) });
+    QCOMPARE(
+        plainWarnings(log),
+        QStringList { "Failed to rename file: " + Fs::join(bin, QStringLiteral("samples_1_x64"))
+                      + " -> " + Fs::join(bin, QStringLiteral("Pack_x64")) });
 
     // A new prefix that is not a plain file name would move the file elsewhere: refused.
     log.clear();
@@ -455,9 +451,10 @@ void tst_SamplesMeta::failedRenamesGoOn()
                                            QStringLiteral("../moved"));
     QCOMPARE(TestSupport::treeEntries(dir.path()),
              (QStringList { "bin", "bin/Pack_x64", "bin/Pack_x86", "bin/samples_1_x64" }));
-    QCOMPARE(plainWarnings(log),
-             QStringList { "Failed to rename file: " + Fs::join(bin, QStringLiteral("samples_1_x64"))
-                           + " -> " + Fs::join(bin, QStringLiteral("../moved_x64")) });
+    QCOMPARE(
+        plainWarnings(log),
+        QStringList { "Failed to rename file: " + Fs::join(bin, QStringLiteral("samples_1_x64"))
+                      + " -> " + Fs::join(bin, QStringLiteral("../moved_x64")) });
 }
 
 void tst_SamplesMeta::renamesRefusedToAnUnprivilegedUser()
@@ -467,18 +464,20 @@ void tst_SamplesMeta::renamesRefusedToAnUnprivilegedUser()
     for (const char* name : { "samples_2_18_0_x64", "samples_2_18_0_x86" })
         QVERIFY(TestSupport::writeFile(Fs::join(bin, QString::fromLatin1(name)), name));
     QVERIFY(TestSupport::giveTreeToUnprivilegedUser(dir.path()));
-    QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(bin,
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
 
     QProcess process;
     TestSupport::startUnprivileged(process, QCoreApplication::applicationFilePath(),
                                    { QString::fromLatin1(RenameHelperSwitch), bin });
     QVERIFY(process.waitForFinished(30000));
-    QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                   | QFileDevice::ExeOwner);
+    QFile::setPermissions(bin,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         QSKIP("cannot run this test program as an unprivileged user");
 
@@ -486,8 +485,9 @@ void tst_SamplesMeta::renamesRefusedToAnUnprivilegedUser()
              (QStringList { "samples_2_18_0_x64", "samples_2_18_0_x86" }));
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     for (const char* name : { "x64", "x86" }) {
-        const QString line = "Failed to rename file: " + Fs::join(bin, "samples_2_18_0_" + QString::fromLatin1(name))
-            + " -> " + Fs::join(bin, "Demo_2-18-0_brenna_" + QString::fromLatin1(name));
+        const QString line = "Failed to rename file: "
+            + Fs::join(bin, "samples_2_18_0_" + QString::fromLatin1(name)) + " -> "
+            + Fs::join(bin, "Demo_2-18-0_brenna_" + QString::fromLatin1(name));
         QVERIFY2(errors.contains(line), qPrintable(errors));
     }
 }
@@ -555,7 +555,8 @@ void tst_SamplesMeta::saveProjectFileReplaces()
 
     saveProjectFile(makeProject(config, Pr::Sdk()), path);
 
-    const auto read = Pr::fromJson(QJsonDocument::fromJson(TestSupport::fileContents(path)).object());
+    const auto read
+        = Pr::fromJson(QJsonDocument::fromJson(TestSupport::fileContents(path)).object());
     QVERIFY(read.has_value());
     QCOMPARE(read->settings.name, QStringLiteral("p"));
 }
@@ -584,8 +585,7 @@ void tst_SamplesMeta::saveProjectFileOnFullDisk()
     QFile filler(Fs::join(mount, QStringLiteral("filler")));
     QVERIFY(filler.open(QIODevice::WriteOnly));
     const QByteArray block = TestSupport::randomBytes(4096, 7);
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
+    while (filler.write(block) == block.size() && filler.flush()) { }
     filler.close();
     const QString path = Fs::join(mount, QStringLiteral("p.project"));
     Pr::Config config;

@@ -107,22 +107,16 @@ void tst_SamplesPackModels::roleNames_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<RoleMap>("expected");
 
-    QTest::newRow("samples packs") << QStringLiteral("packs")
-                                   << RoleMap { { 257, "id" },
-                                                { 258, "version" },
-                                                { 264, "internalId" },
-                                                { 265, "name" },
-                                                { 266, "title" },
-                                                { 267, "cardImage" },
-                                                { 268, "desc" },
-                                                { 269, "sdkId" },
-                                                { 270, "projectId" },
-                                                { 271, "categories" },
-                                                { 272, "isInstalled" },
-                                                { 273, "size" },
-                                                { 274, "isOpened" },
-                                                { 275, "isAvailableForDownload" },
-                                                { 276, "githubUrl" } };
+    QTest::newRow("samples packs")
+        << QStringLiteral("packs")
+        << RoleMap { { 257, "id" },          { 258, "version" },
+                     { 264, "internalId" },  { 265, "name" },
+                     { 266, "title" },       { 267, "cardImage" },
+                     { 268, "desc" },        { 269, "sdkId" },
+                     { 270, "projectId" },   { 271, "categories" },
+                     { 272, "isInstalled" }, { 273, "size" },
+                     { 274, "isOpened" },    { 275, "isAvailableForDownload" },
+                     { 276, "githubUrl" } };
     QTest::newRow("categories") << QStringLiteral("categories")
                                 << RoleMap { { 257, "id" },
                                              { 258, "name" },
@@ -143,8 +137,8 @@ void tst_SamplesPackModels::roleNames_data()
     // The name (265) is answered but has no QML name.
     QTest::newRow("available for download")
         << QStringLiteral("available")
-        << RoleMap { { 257, "id" },          { 258, "version" },        { 266, "title" },
-                     { 267, "desc" },        { 268, "sizeToDownload" }, { 269, "sizeOnDisk" } };
+        << RoleMap { { 257, "id" },   { 258, "version" },        { 266, "title" },
+                     { 267, "desc" }, { 268, "sizeToDownload" }, { 269, "sizeOnDisk" } };
 }
 
 void tst_SamplesPackModels::roleNames()
@@ -401,21 +395,20 @@ void tst_SamplesPackModels::findItemConverts_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("expectedName");
 
-    QTest::newRow("bytes of a byte role") << false << QStringLiteral("b/q") << 264
-                                          << QStringLiteral("Q");
-    QTest::newRow("text of a byte role") << true << QStringLiteral("b/q") << 264
-                                         << QStringLiteral("Q");
-    QTest::newRow("bytes of a text role") << false << QStringLiteral("Q") << 265
-                                          << QStringLiteral("Q");
-    QTest::newRow("text of a number role") << true << QStringLiteral("42") << 273
-                                           << QStringLiteral("P");
-    QTest::newRow("text of a bool role") << true << QStringLiteral("false") << 274
-                                         << QStringLiteral("P");
+    QTest::newRow("bytes of a byte role")
+        << false << QStringLiteral("b/q") << 264 << QStringLiteral("Q");
+    QTest::newRow("text of a byte role")
+        << true << QStringLiteral("b/q") << 264 << QStringLiteral("Q");
+    QTest::newRow("bytes of a text role")
+        << false << QStringLiteral("Q") << 265 << QStringLiteral("Q");
+    QTest::newRow("text of a number role")
+        << true << QStringLiteral("42") << 273 << QStringLiteral("P");
+    QTest::newRow("text of a bool role")
+        << true << QStringLiteral("false") << 274 << QStringLiteral("P");
     // A URL has no conversion to bytes: every row reads as empty and matches the empty value.
-    QTest::newRow("bytes of a url role, empty") << false << QString() << 267
-                                                << QStringLiteral("P");
-    QTest::newRow("bytes of a url role") << false << QStringLiteral("file:///sdk/card.png")
-                                         << 267 << QString();
+    QTest::newRow("bytes of a url role, empty") << false << QString() << 267 << QStringLiteral("P");
+    QTest::newRow("bytes of a url role")
+        << false << QStringLiteral("file:///sdk/card.png") << 267 << QString();
     // A role no row answers is skipped on every row, even for the empty value.
     QTest::newRow("unanswered role") << true << QString() << 300 << QString();
     QTest::newRow("no match") << false << QStringLiteral("c/q") << 264 << QString();
@@ -432,8 +425,8 @@ void tst_SamplesPackModels::findItemConverts()
     addPack(model, { "p", "a", QStringLiteral("P") });
     addPack(model, { "q", "b", QStringLiteral("Q") });
 
-    const SamplesPackItem* item = asText ? model.findItem(value, role)
-                                         : model.findItem(value.toUtf8(), role);
+    const SamplesPackItem* item
+        = asText ? model.findItem(value, role) : model.findItem(value.toUtf8(), role);
     QCOMPARE(item ? item->data(0, 265).toString() : QString(), expectedName);
 }
 
@@ -471,14 +464,14 @@ void tst_SamplesPackModels::setAvailableForDownload_data()
     QTest::addColumn<QVector<bool>>("expected");
 
     // Rows: p for a1, p for a2, q for a1, "\xff" for a1.
-    QTest::newRow("one pack under two SDKs") << QByteArray("p")
-                                             << QVector<bool> { true, true, false, false };
+    QTest::newRow("one pack under two SDKs")
+        << QByteArray("p") << QVector<bool> { true, true, false, false };
     QTest::newRow("another pack") << QByteArray("q") << QVector<bool> { false, false, true, false };
     QTest::newRow("unknown pack") << QByteArray("x")
                                   << QVector<bool> { false, false, false, false };
     // Compared as text: two invalid UTF-8 bytes read as the same replacement character.
-    QTest::newRow("compared as text") << QByteArray("\xfe")
-                                      << QVector<bool> { false, false, false, true };
+    QTest::newRow("compared as text")
+        << QByteArray("\xfe") << QVector<bool> { false, false, false, true };
 }
 
 void tst_SamplesPackModels::setAvailableForDownload()
@@ -647,8 +640,8 @@ void tst_SamplesPackModels::sdkIdFilter()
     QFETCH(QStringList, accepted);
 
     SamplesPackModel source;
-    for (const QByteArray& internalId : QByteArrayList { "a1/p", "a1", "a12/p", "b/a1", "a1/q/r",
-                                                         "/a1" })
+    for (const QByteArray& internalId :
+         QByteArrayList { "a1/p", "a1", "a12/p", "b/a1", "a1/q/r", "/a1" })
         source.addSamplesPack("p", "1", internalId, QString::fromUtf8(internalId), {}, {}, {}, {},
                               internalId, false, new CategoryModel, 0);
     SdkIdFilterModel filter;
