@@ -91,6 +91,7 @@ private slots:
     void samples_data();
     void samples();
     void packWithoutElements();
+    void readLargePack();
     void renameFiles_data();
     void renameFiles();
     void failedRenamesGoOn();
@@ -359,6 +360,50 @@ void tst_SamplesMeta::packWithoutElements()
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 0);
     QCOMPARE(model->QObject::parent(), &parent);
+}
+
+// One pack of 10 categories with 10 samples each, half of them with sources in the SDK: what a
+// sign-in reads for every pack of every installed SDK.
+void tst_SamplesMeta::readLargePack()
+{
+    QTemporaryDir sdk;
+    QByteArray xml = "<meta><samples_pack name=\"Big\"><version>2.18.1</version><categories>";
+    QByteArray samples = "<samples>";
+    for (int c = 0; c < 10; ++c) {
+        const QByteArray category = "c" + QByteArray::number(c);
+        xml += "<category id=\"" + category + "\" name=\"Category\" img=\"images/" + category
+            + ".png\"/>";
+        for (int s = 0; s < 10; ++s) {
+            const QByteArray id = "s" + QByteArray::number(s);
+            samples += "<sample id=\"" + id + "\" title=\"Sample\" category_id=\"" + category
+                + "\"><sdk_desc>Does a thing</sdk_desc><tags><tag>a</tag><tag>b</tag></tags>"
+                  "<exec>video_app null</exec></sample>";
+            if (s % 2 == 0)
+                QVERIFY(
+                    QDir(sdk.path())
+                        .mkpath(QStringLiteral("source/%1/%2")
+                                    .arg(QString::fromLatin1(category), QString::fromLatin1(id))));
+        }
+    }
+    xml += "</categories>" + samples + "</samples></samples_pack></meta>";
+    const QString path = sdk.filePath(QStringLiteral("meta/big.sample"));
+    QVERIFY(TestSupport::writeFile(path, xml));
+    int read = 0;
+
+    QBENCHMARK
+    {
+        pugi::xml_document doc;
+        QVERIFY(App::SamplesPack::Private::loadSamplesXml(path, doc));
+        const std::unique_ptr<CategoryModel> model(readCategories(
+            doc.child("meta").child("samples_pack"), sdk.path(), QStringLiteral("Big"), nullptr));
+        read = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            read += model->index(row, 0)
+                        .data(CategoryModel::SamplesRole)
+                        .value<QAbstractItemModel*>()
+                        ->rowCount();
+    }
+    QCOMPARE(read, 100);
 }
 
 void tst_SamplesMeta::renameFiles_data()
