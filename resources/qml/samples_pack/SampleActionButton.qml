@@ -10,7 +10,9 @@ T.AbstractButton {
     readonly property color foreground: root.hovered ? "white" : Theme.Palette.quillaneBlack
 
     hoverEnabled: true
-    implicitWidth: content.implicitWidth + 16
+    leftPadding: 8
+    rightPadding: 8
+    implicitWidth: content.implicitWidth + leftPadding + rightPadding
     implicitHeight: 48
 
     contentItem: Item {
@@ -27,8 +29,15 @@ T.AbstractButton {
                 color: root.foreground
             }
 
+            // Narrow buttons and long translations: two lines at most, then elided.
             Text {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, Math.min(label.implicitWidth, root.availableWidth - 24 - 8))
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 font.family: "Roboto"
                 font.pixelSize: 12

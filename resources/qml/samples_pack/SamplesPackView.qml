@@ -203,7 +203,7 @@ Item {
         Item {
             objectName: "Search"
             height: header.height
-            width: Math.max(0, header.width - header.childrenRect.width)
+            width: Math.max(0, header.width - x)
         }
     }
 
@@ -222,6 +222,8 @@ Item {
         spacing: 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: a list keeps its current row's delegate however far it scrolls.
+        currentIndex: -1
         model: root.categories
 
         ScrollBar.vertical: ScrollBar {

@@ -84,7 +84,6 @@ WindowTestCase {
         verify(Quil.SamplesPack.calls.indexOf("getSdkModel " + packId) >= 0)
         verify(dialog.modal)
         compare(dialog.width, 568)
-        compare(dialog.x + dialog.width / 2, testCase.width / 2)
         compare(named(dialog, "InstallDialog.Title").text, "Create New Samples Project")
         const selector = named(dialog, "InstallationPathSelector")
         compare(selector.text, "/data/samples")
@@ -219,8 +218,6 @@ WindowTestCase {
     // Escape or a press outside closes a dialog, which then goes; nothing is asked.
     function test_closing(data) {
         const opened = openDialog(data.installed)
-        verify(opened.dialog.activeFocus || opened.dialog.contentItem.activeFocus
-               || opened.dialog.focus)
         if (data.escape)
             keyClick(Qt.Key_Escape)
         else

@@ -195,8 +195,10 @@ WindowTestCase {
         const text = findNamed(vehicles, "SamplesPackDesc")
         compare(text.text, WindowTest.sanitizeRichText(desc))
         verify(text.text.indexOf("<b>cars</b>") >= 0)
-        verify(text.text.indexOf("script") < 0)
-        verify(text.text.indexOf("passwd") < 0)
+        // Other tags show as text: nothing runs, nothing is loaded.
+        verify(text.text.indexOf("<script") < 0)
+        verify(text.text.indexOf("<img") < 0)
+        compare(text.textFormat, Text.StyledText)
         const title = findNamed(vehicles, "SamplesPackTitle")
         compare(title.textFormat, Text.PlainText)
         compare(title.text, "<i>Vehicles</i>")

@@ -53,6 +53,8 @@ WindowTestCase {
         const menu = findNamed(main, "NavigationMenu")
         mouseClick(findNamed(menu, "Samples"))
         compare(menu.index, NavMenu.NavigationMenu.Samples)
+        // The menu places its new entries when the window is drawn.
+        waitForRendering(menu)
         return { main: main, menu: menu }
     }
 
@@ -83,12 +85,12 @@ WindowTestCase {
 
         Quil.Sdk.useSdks(testCase.sdkRows, 1)
         tryVerify(function() { return packButton(menu, "vehicles") !== null })
-        compare(packButton(menu, "terrain"), null)
+        tryVerify(function() { return packButton(menu, "terrain") === null })
 
         // Demos in samples: the samples hub has no pack entries.
         Quil.Sdk.navigationView = testCase.nested
         mouseClick(findNamed(menu, "Samples"))
-        compare(packButton(menu, "vehicles"), null)
+        tryVerify(function() { return packButton(menu, "vehicles") === null })
     }
 
     // Without demos in samples the Samples page is the grid; its card and the menu entry open the
@@ -107,6 +109,7 @@ WindowTestCase {
         verify(packButton(opened.menu, "terrain").checked)
         verify(!packButton(opened.menu, "audio").checked)
 
+        waitForRendering(opened.menu)
         mouseClick(packButton(opened.menu, "audio"))
         page = content(opened.main)
         compare(page.internalId, audio)
@@ -135,8 +138,9 @@ WindowTestCase {
     function test_integrationCardSelectsItsEntry() {
         const sdk = SampleTest.addSdk("menu", true)
         verify(sdk.length > 0)
-        SampleTest.select(sdk)
         const opened = openSamples()
+        // After the main view handed the default SDK to the sample presenter.
+        SampleTest.select(sdk)
         const card = findNamed(content(opened.main), "SamplesPackCard.thirdParty")
         tryVerify(function() { return card.enabled })
         mouseClick(card)

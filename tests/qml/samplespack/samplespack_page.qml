@@ -218,6 +218,7 @@ WindowTestCase {
         verify(samplesList.visible)
         compare(samplesList.count, 3)
 
+        waitForRendering(list)
         list.positionViewAtEnd()
         tryVerify(function() { return category(page, "Category 0") === null },
                   5000, "the first category is made anew")
@@ -244,6 +245,8 @@ WindowTestCase {
         })
         mouseMove(sample, 10, 10)
         tryVerify(function() { return sample.hovered })
+        // The footer's buttons take their places when the window is drawn.
+        waitForRendering(sample)
         return sample
     }
 

@@ -169,9 +169,9 @@ QString SamplesPackStandIn::addPack(const QString& sdkId, const QString& name,
                 sample.value(QStringLiteral("desc")).toString(),
                 sample.value(QStringLiteral("docsLink")).toString(),
                 sample.value(QStringLiteral("tags")).toStringList(),
-                sample.value(QStringLiteral("defaultWorld"), id + QStringLiteral(".world"))
+                sample.value(QStringLiteral("defaultWorld"), QString(id + QStringLiteral(".world")))
                     .toString(),
-                sample.value(QStringLiteral("contentRelativePath"), QStringLiteral("data/") + id)
+                sample.value(QStringLiteral("contentRelativePath"), QString(QStringLiteral("data/") + id))
                     .toString(),
                 sample.value(QStringLiteral("runArgs")).toString(),
                 sample.value(QStringLiteral("editArgs")).toString(),
