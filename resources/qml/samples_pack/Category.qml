@@ -23,65 +23,70 @@ Column {
     Accessible.name: "SamplesPackView.Category." + root.name
     spacing: 8
 
-    Ui.Card {
-        id: card
-        objectName: "SamplesPackView.Category." + root.name + ".Card"
-        Accessible.name: "SamplesPackView.Category." + root.name + ".Card"
-        Accessible.role: Accessible.Button
+    // The card's shadow is a sibling of the card: kept out of the column's arrangement.
+    Item {
         width: root.width
         height: 80
-        clip: true
-        overlayType: mouse.pressed ? Ui.Card.OverlayActive
-                     : mouse.containsMouse ? Ui.Card.OverlayHover : Ui.Card.OverlayNone
-        LayoutMirroring.enabled: Ui.Layout.isRightToLeft
-        LayoutMirroring.childrenInherit: true
 
-        Image {
-            id: thumbnail
-            objectName: "Category.Thumbnail"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            width: 96
-            height: 80
-            sourceSize: Qt.size(96, 80)
-            fillMode: Image.PreserveAspectCrop
-            clip: true
-            source: root.thumbnail
-        }
-
-        Ui.Subtitle1Text {
-            objectName: "Category.Name"
-            anchors.left: thumbnail.right
-            anchors.leftMargin: 32
-            anchors.right: parent.right
-            anchors.rightMargin: indicator.width + 64
-            anchors.verticalCenter: parent.verticalCenter
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
-            textFormat: Text.PlainText
-            text: String(root.name).toUpperCase()
-        }
-
-        Ui.ColorIcon {
-            id: indicator
-            objectName: "Category.Indicator"
-            anchors.right: parent.right
-            anchors.rightMargin: 32
-            anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 8
-            source: "qrc:/icons/expand-s-icon.svg"
-            color: Theme.Palette.anthracite
-            rotation: root.checked ? 180 : 0
-        }
-
-        MouseArea {
-            id: mouse
+        Ui.Card {
+            id: card
+            objectName: "SamplesPackView.Category." + root.name + ".Card"
+            Accessible.name: "SamplesPackView.Category." + root.name + ".Card"
+            Accessible.role: Accessible.Button
             anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.checked = !root.checked
+            clip: true
+            overlayType: mouse.pressed ? Ui.Card.OverlayActive
+                         : mouse.containsMouse ? Ui.Card.OverlayHover : Ui.Card.OverlayNone
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            Image {
+                id: thumbnail
+                objectName: "Category.Thumbnail"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                width: 96
+                height: 80
+                sourceSize: Qt.size(96, 80)
+                fillMode: Image.PreserveAspectCrop
+                clip: true
+                source: root.thumbnail
+            }
+
+            Ui.Subtitle1Text {
+                objectName: "Category.Name"
+                anchors.left: thumbnail.right
+                anchors.leftMargin: 32
+                anchors.right: parent.right
+                anchors.rightMargin: indicator.width + 64
+                anchors.verticalCenter: parent.verticalCenter
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                textFormat: Text.PlainText
+                text: String(root.name).toUpperCase()
+            }
+
+            Ui.ColorIcon {
+                id: indicator
+                objectName: "Category.Indicator"
+                anchors.right: parent.right
+                anchors.rightMargin: 32
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 8
+                source: "qrc:/icons/expand-s-icon.svg"
+                color: Theme.Palette.anthracite
+                rotation: root.checked ? 180 : 0
+            }
+
+            MouseArea {
+                id: mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.checked = !root.checked
+            }
         }
     }
 

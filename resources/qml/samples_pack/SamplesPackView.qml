@@ -152,6 +152,7 @@ Item {
         spacing: 16
 
         Ui.BigButton {
+            id: installButton
             objectName: "Install"
             Accessible.name: "SamplesPackView.Install"
             width: 284
@@ -164,6 +165,7 @@ Item {
         }
 
         Ui.BigButton {
+            id: projectButton
             objectName: "SamplesDemo"
             Accessible.name: "SamplesPackView.SamplesDemo"
             width: 160
@@ -178,6 +180,7 @@ Item {
         }
 
         Ui.BigButton {
+            id: reinstallButton
             objectName: "Reinstall"
             Accessible.name: "SamplesPackView.Reinstall"
             width: 160
@@ -190,6 +193,7 @@ Item {
         }
 
         Ui.BigButton {
+            id: sourcesButton
             objectName: "ViewSources"
             Accessible.name: "SamplesPackView.ViewSources"
             width: 216
@@ -203,7 +207,12 @@ Item {
         Item {
             objectName: "Search"
             height: header.height
-            width: Math.max(0, header.width - x)
+            // From the buttons' widths, not from its own place: a mirrored row places it by its
+            // width.
+            width: Math.max(0, header.width - [installButton, projectButton, reinstallButton,
+                                               sourcesButton].reduce(function(sum, button) {
+                return sum + (button.visible ? button.width + header.spacing : 0)
+            }, 0))
         }
     }
 
@@ -215,8 +224,8 @@ Item {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
+        // The list reaches the page's edge: its bar lies outside the categories' margin.
         anchors.leftMargin: 64
-        anchors.rightMargin: 64
         anchors.topMargin: 26
         anchors.bottomMargin: 26
         spacing: 16
@@ -227,45 +236,49 @@ Item {
         model: root.categories
 
         ScrollBar.vertical: ScrollBar {
-            parent: root
-            x: root.mirrored ? 0 : root.width - width
-            y: list.y
             width: 8
-            height: list.height
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        delegate: Category {
-            id: category
+        delegate: Item {
+            id: row
             required property var model
             required property int index
             width: list.width
-            categoryId: String(model.id)
-            name: model.name
-            thumbnail: model.thumbnail
-            samples: model.samples
-            installed: root.isInstalled
-            checked: root.expandedRows[index] === true
-            onCheckedChanged: root.expandedRows[category.index] = category.checked
-            onOpenSourceClicked: function(category_id, sample_id) {
-                if (root.presenter)
-                    root.presenter.openSource(root.internalId, category_id, sample_id)
-            }
-            onOpenContentClicked: function(path) {
-                if (root.presenter)
-                    root.presenter.openContent(root.internalId, path)
-            }
-            onEditClicked: function(world, args) {
-                NotifyUtils.checkSdkVersionSupported(root.version, root, function() {
+            height: category.height
+
+            Category {
+                id: category
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 64
+                categoryId: String(row.model.id)
+                name: row.model.name
+                thumbnail: row.model.thumbnail
+                samples: row.model.samples
+                installed: root.isInstalled
+                checked: root.expandedRows[row.index] === true
+                onCheckedChanged: root.expandedRows[row.index] = category.checked
+                onOpenSourceClicked: function(category_id, sample_id) {
                     if (root.presenter)
-                        root.presenter.edit(root.internalId, world, args)
-                })
-            }
-            onRunClicked: function(world, args) {
-                NotifyUtils.checkSdkVersionSupported(root.version, root, function() {
+                        root.presenter.openSource(root.internalId, category_id, sample_id)
+                }
+                onOpenContentClicked: function(path) {
                     if (root.presenter)
-                        root.presenter.run(root.internalId, world, args)
-                })
+                        root.presenter.openContent(root.internalId, path)
+                }
+                onEditClicked: function(world, args) {
+                    NotifyUtils.checkSdkVersionSupported(root.version, root, function() {
+                        if (root.presenter)
+                            root.presenter.edit(root.internalId, world, args)
+                    })
+                }
+                onRunClicked: function(world, args) {
+                    NotifyUtils.checkSdkVersionSupported(root.version, root, function() {
+                        if (root.presenter)
+                            root.presenter.run(root.internalId, world, args)
+                    })
+                }
             }
         }
     }

@@ -2055,6 +2055,20 @@ QObject* tst_Geometry::showSamplesPacks(Window& window)
     return showEntry(window, QStringLiteral("Samples"), 0);
 }
 
+// Items made by repeaters and lists: found in the visual tree.
+static QQuickItem* shownItem(Window& window, const QString& name)
+{
+    return TestSupport::findNamedItem(window.window()->contentItem(), name,
+                                      TestSupport::ItemVisibility::VisibleOnly);
+}
+
+// The menu's entry of a pack.
+static bool clickPackEntry(Window& window, const QString& name)
+{
+    QQuickItem* entry = shownItem(window, QStringLiteral("NavigationMenu.Samples.") + name);
+    return entry && QMetaObject::invokeMethod(entry, "clicked");
+}
+
 // The grid of the default SDK's packs with the integration samples' card, then with the
 // withdrawn SDK's notice below.
 void tst_Geometry::samplesPackGrid()
@@ -2075,9 +2089,14 @@ void tst_Geometry::samplesPackGrid()
     check(*window, QStringLiteral("samples-pack-grid"));
     // No integration samples: their card without colour.
     standIns_->samples()->reset();
-    window->run(QStringLiteral(
-        "Quil.Sdk.revokedReplacement = WindowTest.sdkRecord({ id: 'sdk_brenna-2.20.0',"
-        " name: 'Corvane 2 Brenna', version: '2.20.0', editionId: 'brenna-bin' })"));
+    QObject* sdk = qvariant_cast<QObject*>(window->run(QStringLiteral("Quil.Sdk")));
+    QVERIFY(sdk);
+    sdk->setProperty("revokedReplacement",
+                     standIns_->test()->sdkRecord(
+                         { { QStringLiteral("id"), QStringLiteral("sdk_brenna-2.20.0") },
+                           { QStringLiteral("name"), QStringLiteral("Corvane 2 Brenna") },
+                           { QStringLiteral("version"), QStringLiteral("2.20.0") },
+                           { QStringLiteral("editionId"), QStringLiteral("brenna-bin") } }));
     QTRY_VERIFY(window->find(QStringLiteral("RevokedSdkNotice"))->property("visible").toBool());
     QTRY_VERIFY(textsLaidOut(grid));
     check(*window, QStringLiteral("samples-pack-grid-revoked"));
@@ -2095,7 +2114,7 @@ void tst_Geometry::samplesPackPage()
     fillSamplesPacks();
     enterReady(*window);
     QVERIFY(showSamplesPacks(*window));
-    QVERIFY(window->click(QStringLiteral("NavigationMenu.Samples.terrain")));
+    QVERIFY(clickPackEntry(*window, QStringLiteral("terrain")));
     QObject* page = qvariant_cast<QObject*>(
         window->find(QStringLiteral("ContentView"))->property("item"));
     QVERIFY(page);
@@ -2107,16 +2126,19 @@ void tst_Geometry::samplesPackPage()
          { QStringLiteral("Category 0"),
            QStringLiteral("A category whose name is much too long to fit on its card in one line "
                           "at any window size") }) {
-        QObject* category = window->find(QStringLiteral("SamplesPackView.Category.") + name);
-        QVERIFY2(category, qPrintable(name));
+        QQuickItem* category = nullptr;
+        QTRY_VERIFY2((category = shownItem(*window, QStringLiteral("SamplesPackView.Category.")
+                                                        + name))
+                         != nullptr,
+                     qPrintable(name));
         category->setProperty("checked", true);
     }
     auto* item = qobject_cast<QQuickItem*>(list);
     QTRY_VERIFY(textsLaidOut(item));
     check(*window, QStringLiteral("samples-pack-page"));
     // A sample under the pointer shows its actions.
-    auto* sample = qobject_cast<QQuickItem*>(window->find(QStringLiteral("Sample")));
-    QVERIFY(sample);
+    QQuickItem* sample = nullptr;
+    QTRY_VERIFY((sample = shownItem(*window, QStringLiteral("Sample"))) != nullptr);
     const QPointF centre = sample->mapToScene(QPointF(sample->width() * 2 / 3, 20));
     QTest::mouseMove(window->window(), centre.toPoint());
     QTRY_VERIFY(sample->property("hovered").toBool());
@@ -2125,7 +2147,7 @@ void tst_Geometry::samplesPackPage()
     QTRY_VERIFY(textsLaidOut(item));
     check(*window, QStringLiteral("samples-pack-page-end"));
 
-    QVERIFY(window->click(QStringLiteral("NavigationMenu.Samples.vehicles")));
+    QVERIFY(clickPackEntry(*window, QStringLiteral("vehicles")));
     QTRY_COMPARE(page->property("name").toString(), QStringLiteral("vehicles"));
     QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(page)));
     check(*window, QStringLiteral("samples-pack-page-offered"));
@@ -2146,10 +2168,14 @@ void tst_Geometry::samplesPackDialogs()
     packs->setProperty("defaultInstallationPath", QStringLiteral("/home/ada/Corvane/Samples"));
     QVERIFY(showSamplesPacks(*window));
 
-    QVERIFY(window->click(QStringLiteral("NavigationMenu.Samples.vehicles")));
+    QVERIFY(clickPackEntry(*window, QStringLiteral("vehicles")));
     QObject* page = qvariant_cast<QObject*>(
         window->find(QStringLiteral("ContentView"))->property("item"));
     QVERIFY(page);
+    // Rows made ahead of the list come while the check runs, half made: none are made.
+    QObject* list = window->find(QStringLiteral("Categories"), "QQuickListView");
+    QVERIFY(list);
+    list->setProperty("cacheBuffer", 0);
     const QString packId = page->property("resourceId").toString();
     for (const bool withSdks : { true, false }) {
         packs->setSdkChoices(packId,
@@ -2180,8 +2206,9 @@ void tst_Geometry::samplesPackDialogs()
         QTRY_VERIFY(!window->find(QStringLiteral("InstallDialog"), "QQuickPopup"));
     }
 
-    QVERIFY(window->click(QStringLiteral("NavigationMenu.Samples.terrain")));
+    QVERIFY(clickPackEntry(*window, QStringLiteral("terrain")));
     QTRY_COMPARE(page->property("name").toString(), QStringLiteral("terrain"));
+    QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(list)));
     // Installed and still on offer: reinstalling is open.
     QVERIFY(window->click(QStringLiteral("Reinstall")));
     QObject* dialog = window->find(QStringLiteral("ReinstallSamplesDialog"), "QQuickPopup");

@@ -243,6 +243,8 @@ WindowTestCase {
             }
             return sample !== null
         })
+        // Hovered where it is drawn: the open list moves its rows when it lays them out.
+        waitForRendering(open)
         mouseMove(sample, 10, 10)
         tryVerify(function() { return sample.hovered })
         // The footer's buttons take their places when the window is drawn.
