@@ -64,6 +64,8 @@ Item {
             Grid {
                 id: grid
                 objectName: "SamplesPackGridView.Grid"
+                // On the leading side: mirrored layouts put it at the right.
+                anchors.left: parent.left
                 columns: Math.max(1, Math.floor(column.width / 240))
                 spacing: 240 - 208
                 bottomPadding: 24

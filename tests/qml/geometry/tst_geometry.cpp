@@ -2143,7 +2143,13 @@ void tst_Geometry::samplesPackPage()
     QTest::mouseMove(window->window(), centre.toPoint());
     QTRY_VERIFY(sample->property("hovered").toBool());
     check(*window, QStringLiteral("samples-pack-page-hovered"));
-    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    // Scrolled down as a wheel does: a jump to the end would guess the heights of the rows it
+    // passes over.
+    for (int step = 0; step < 50 && !list->property("atYEnd").toBool(); ++step) {
+        list->setProperty("contentY", list->property("contentY").toReal() + 200);
+        QVERIFY(TestSupport::GeometryCheck::settle(window->window()));
+    }
+    QVERIFY(list->property("atYEnd").toBool());
     QTRY_VERIFY(textsLaidOut(item));
     check(*window, QStringLiteral("samples-pack-page-end"));
 
