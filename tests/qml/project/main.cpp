@@ -73,26 +73,6 @@ private:
     int count_ = 0;
 };
 
-// The template presenter as far as the projects page asks it ("Template"): whether an SDK's
-// templates are supported; the SDK ids asked are kept.
-class TemplateStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool supported MEMBER supported_)
-    Q_PROPERTY(QStringList asked MEMBER asked_)
-
-public:
-    Q_INVOKABLE bool areTemplatesSupported(const QString& sdk_id)
-    {
-        asked_ << sdk_id;
-        return supported_;
-    }
-
-private:
-    bool supported_ = false;
-    QStringList asked_;
-};
-
 // The test files of the project form and pickers (the "-input" file given to the runner).
 bool isDialogTest()
 {
@@ -131,14 +111,7 @@ public slots:
                 registerProjectDialogStandIns();
             } else {
                 standIns_->registerProject();
-                templates_ = std::make_unique<TemplateStandIn>();
-                TemplateStandIn* templates = templates_.get();
-                qmlRegisterSingletonType<TemplateStandIn>(
-                    "com.corvane.quillane", 1, 0, "Template",
-                    [templates](QQmlEngine* e, QJSEngine*) {
-                        e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
-                        return templates;
-                    });
+                registerTemplateDialogStandIn();
             }
             test_ = std::make_unique<ProjectTest>();
             ProjectTest* test = test_.get();
@@ -154,7 +127,6 @@ public slots:
     void cleanupTestCase()
     {
         test_.reset();
-        templates_.reset();
         standIns_.reset();
         messages_.reset();
     }
@@ -163,7 +135,6 @@ private:
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<ProjectTest> test_;
-    std::unique_ptr<TemplateStandIn> templates_;
     std::unique_ptr<Utils::MessageNotifyService> messages_;
 };
 

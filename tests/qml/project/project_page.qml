@@ -37,7 +37,7 @@ WindowTestCase {
     function init() {
         Quil.Project.reset()
         Quil.Sdk.reset()
-        Quil.Template.supported = false
+        Quil.Template.reset()
         WindowTest.reset()
         testCase.messages = []
         templatesSpy.clear()
@@ -92,126 +92,6 @@ WindowTestCase {
         return WindowTest.childrenNamed(view, name).filter(function(d) { return d.opened })
     }
 
-    function test_createButton_data() {
-        return [
-            { tag: "no SDK", sdks: false, defaultSdk: false, templates: false, enabled: false,
-              toTemplates: false },
-            { tag: "SDK without templates", sdks: true, defaultSdk: true, templates: false,
-              enabled: true, toTemplates: false },
-            { tag: "default SDK with templates", sdks: true, defaultSdk: true, templates: true,
-              enabled: true, toTemplates: true },
-            { tag: "templates but no default SDK", sdks: true, defaultSdk: false,
-              templates: true, enabled: true, toTemplates: false }
-        ]
-    }
-
-    function test_createButton(data) {
-        if (data.sdks)
-            Quil.Project.addSdk({ id: "sdk1", version: "2.20.0" })
-        if (data.defaultSdk)
-            Quil.Sdk.useSdks([{ id: "sdk_brenna-2.20.0", name: "Corvane 2 Brenna",
-                                version: "2.20.0", editionId: "brenna-bin" }], 0)
-        Quil.Template.supported = data.templates
-        const view = makeView(false)
-        templatesSpy.target = view
-        const create = findNamed(view, "ProjectView.CreateButton")
-        compare(create.enabled, data.enabled)
-        if (!data.enabled)
-            return
-        mouseClick(create)
-        compare(templatesSpy.count, data.toTemplates ? 1 : 0)
-        if (data.defaultSdk)
-            // The default SDK's id is a byte string: asked for as text.
-            compare(Quil.Template.asked[Quil.Template.asked.length - 1], "sdk_brenna-2.20.0")
-    }
-
-    function test_emptyCardOnlyWithoutRows_data() {
-        return [
-            { tag: "nothing", task: false, project: false, empty: true },
-            { tag: "only a task", task: true, project: false, empty: false },
-            { tag: "a project", task: false, project: true, empty: false }
-        ]
-    }
-
-    function test_emptyCardOnlyWithoutRows(data) {
-        if (data.task)
-            Quil.Project.addTask({ id: "t1", name: "creating" })
-        if (data.project)
-            Quil.Project.addProject({ id: "p1", name: "alpha" })
-        for (const listMode of [false, true]) {
-            const view = makeView(listMode)
-            compare(findNamed(view, "ProjectView.EmptyArea").visible, data.empty)
-            compare(findNamed(view, listMode ? "ProjectView.List" : "ProjectView.Grid").visible,
-                    !data.empty)
-            if (data.empty) {
-                const card = findNamed(view, "ProjectView.EmptyCard")
-                verify(card.visible)
-                compare(findNamed(card, "ProjectView.EmptyCard.Title").text, "NO PROJECTS")
-            }
-            view.destroy()
-        }
-    }
-
-    function test_cardStates_data() {
-        return [
-            { tag: "repair above upgrade", fields: { valid: false, upgradeAvailable: true },
-              shown: ["Card.UpgradeButton", "Card.RepairButton"], top: "Card.RepairButton",
-              footerEnabled: false, layer: true, badge: "" },
-            { tag: "upgradable", fields: { upgradeAvailable: true },
-              shown: ["Card.UpgradeButton"], top: "Card.UpgradeButton", footerEnabled: true,
-              layer: false, badge: "" },
-            { tag: "samples are not upgraded", fields: { upgradeAvailable: true, samples: true,
-                                                          api: 64 },
-              shown: [], top: "", footerEnabled: true, layer: false, badge: "",
-              caption: "C++ SAMPLES" },
-            { tag: "foreign OS", fields: { crossOs: "foreign" },
-              shown: ["Card.CrossOsUpgradeButton"], top: "Card.CrossOsUpgradeButton",
-              crossOsText: "Make Cross-OS", footerEnabled: true, layer: false,
-              badge: "FOREIGN OS" },
-            { tag: "cross-OS behind", fields: { crossOs: "upgrade", upgradeAvailable: true },
-              shown: ["Card.CrossOsUpgradeButton"], top: "Card.CrossOsUpgradeButton",
-              crossOsText: "Upgrade Cross-OS", footerEnabled: true, layer: false,
-              badge: "UPDATE NEEDED" },
-            { tag: "cross-OS", fields: { crossOs: "cross" }, shown: [], top: "",
-              footerEnabled: true, layer: false, badge: "CROSS-OS" },
-            { tag: "unsupported SDK", fields: { internalVersion: 40, upgradeAvailable: true },
-              shown: [], top: "", footerEnabled: true, layer: true, badge: "",
-              unsupported: true }
-        ]
-    }
-
-    function test_cardStates(data) {
-        Quil.Project.addProject(Object.assign({ id: "p1", name: "alpha" }, data.fields))
-        const view = makeView(false)
-        const card = cardOf(view, "alpha")
-        verify(card)
-        compare(card.Accessible.name, "ProjectView.alpha.Card")
-        let top = null
-        for (const name of ["Card.UpgradeButton", "Card.RepairButton",
-                            "Card.CrossOsUpgradeButton"]) {
-            const button = findNamed(card, name)
-            compare(button.visible, data.shown.indexOf(name) >= 0, name)
-            if (button.visible && (top === null || button.z > top.z))
-                top = button
-        }
-        compare(top ? top.objectName : "", data.top)
-        if (data.crossOsText)
-            compare(findNamed(card, "Card.CrossOsUpgradeButton").text, data.crossOsText)
-        for (const name of ["Card.EditorButton", "Card.RunButton"])
-            compare(findNamed(card, name).enabled, data.footerEnabled, name)
-        compare(findNamed(card, "Card.ProblemLayer").visible, data.layer)
-        if (data.layer)
-            compare(findNamed(card, "Card.UnsupportedText").visible, data.unsupported === true)
-        const badge = findNamed(card, "Card.CrossOsBadge")
-        compare(badge.visible, data.badge.length > 0)
-        if (data.badge.length > 0)
-            compare(findNamed(badge, "CrossOsBadge.Text").text, data.badge)
-        const caption = findNamed(card, "Card.SamplesCaption")
-        compare(caption.visible, !!data.caption)
-        if (data.caption)
-            compare(findNamed(caption, "SamplesCaption.Text").text, data.caption)
-    }
-
     // Repair asks for the latest SDK and keeps the project's upgradability.
     function test_yellowButtonsAskConfigure_data() {
         return [
@@ -242,66 +122,30 @@ WindowTestCase {
         SignalSpy {}
     }
 
-    function test_taskCard_data() {
+    // What CANCEL asks of the presenter, and a cancelled card. The states of task cards and rows
+    // run over the real presenter (presenter_page.qml).
+    function test_taskCardCancel_data() {
         return [
-            { tag: "total 0", progress: [0, 0], cancellable: true, cancelled: false,
-              title: "Creating Project...", indeterminate: true, cancelShown: true,
-              cancelEnabled: false },
-            { tag: "half way", progress: [5, 10], cancellable: true, cancelled: false,
-              title: "Creating Project... 50%", indeterminate: false, cancelShown: true,
-              cancelEnabled: true },
-            { tag: "cancelled", progress: [5, 10], cancellable: true, cancelled: true,
-              title: "Creating Project... 50%", indeterminate: false, cancelShown: true,
-              cancelEnabled: false },
-            { tag: "cannot be cancelled", progress: [5, 10], cancellable: false,
-              cancelled: false, title: "Creating Project... 50%", indeterminate: false,
-              cancelShown: false, cancelEnabled: false }
+            { tag: "running", cancelled: false, enabled: true },
+            { tag: "cancelled", cancelled: true, enabled: false }
         ]
     }
 
-    function test_taskCard(data) {
-        Quil.Project.addTask({ id: "t1", name: "beta", cancellable: data.cancellable })
-        Quil.Project.setProgress("t1", data.progress[0], data.progress[1])
+    function test_taskCardCancel(data) {
+        Quil.Project.addTask({ id: "t1", name: "beta", cancellable: true })
+        Quil.Project.setProgress("t1", 5, 10)
         if (data.cancelled)
             Quil.Project.markCancelled("t1")
         const view = makeView(false)
         const card = cardOf(view, "beta", ".TaskCard")
         verify(card)
-        compare(findNamed(card, "TaskCard.Title").text, data.title)
-        compare(findNamed(card, "TaskCard.ProgressBar").indeterminate, data.indeterminate)
         const cancel = findNamed(card, "TaskCard.CancelButton")
-        compare(cancel.visible, data.cancelShown)
-        if (data.cancelShown)
-            compare(cancel.enabled, data.cancelEnabled)
-        if (data.cancelEnabled) {
-            mouseClick(cancel)
-            compare(Quil.Project.calls, ["cancelProjectTask t1"])
-        }
-    }
-
-    function test_taskRowCancel_data() {
-        return [
-            { tag: "running", cancellable: true, progress: [2, 4], enabled: true,
-              text: "Creating Project... 50%" },
-            { tag: "total 0", cancellable: true, progress: [0, 0], enabled: false,
-              text: "Creating Project..." },
-            { tag: "cannot be cancelled", cancellable: false, progress: [2, 4], enabled: false,
-              text: "Creating Project... 50%" }
-        ]
-    }
-
-    function test_taskRowCancel(data) {
-        Quil.Project.addTask({ id: "t1", name: "beta", cancellable: data.cancellable })
-        Quil.Project.setProgress("t1", data.progress[0], data.progress[1])
-        const view = makeView(true)
-        const row = rowOf(view, "beta", ".TaskRow")
-        verify(row)
-        const cancel = findNamed(row, "TaskRow.CancelButton")
-        verify(!cancel.visible)
-        mouseMove(row, row.width / 2, row.height / 2)
-        tryVerify(function() { return cancel.visible })
+        verify(cancel.visible)
         compare(cancel.enabled, data.enabled)
-        compare(findNamed(row, "TaskRow.Progress").text, data.text)
+        if (!data.enabled)
+            return
+        mouseClick(cancel)
+        compare(Quil.Project.calls, ["cancelProjectTask t1"])
     }
 
     // Every action of a runnable project reaches the presenter; one that cannot run here goes
@@ -380,39 +224,6 @@ WindowTestCase {
         compare(Quil.Project.calls, ["renameProject p1 gamma"])
     }
 
-    // The strip shows the first state that applies; the row keeps its actions for hovering.
-    function test_rowStrip_data() {
-        return [
-            { tag: "unsupported", fields: { internalVersion: 40, upgradeAvailable: true },
-              state: "unsupported" },
-            { tag: "foreign OS", fields: { crossOs: "foreign", upgradeAvailable: true },
-              state: "crossOs", badge: "FOREIGN OS" },
-            { tag: "upgradable", fields: { upgradeAvailable: true }, state: "upgradable" },
-            { tag: "samples", fields: { samples: true, upgradeAvailable: true },
-              state: "samples" },
-            { tag: "cross-OS, up to date", fields: { crossOs: "cross" }, state: "",
-              badge: "CROSS-OS" },
-            { tag: "plain", fields: {}, state: "" }
-        ]
-    }
-
-    function test_rowStrip(data) {
-        Quil.Project.addProject(Object.assign({ id: "p1", name: "alpha" }, data.fields))
-        const view = makeView(true)
-        const row = rowOf(view, "alpha")
-        verify(row)
-        compare(row.stripState, data.state)
-        const badge = findNamed(row, "Row.Badge")
-        compare(badge.visible, !!data.badge)
-        if (data.badge)
-            compare(findNamed(row, "Row.BadgeText").text, data.badge)
-        mouseMove(row, row.width / 2, row.height / 2)
-        tryVerify(function() { return findNamed(row, "Row.Actions").visible })
-        verify(!badge.visible, "no badge while hovered")
-        // Rows that are not valid keep their actions.
-        verify(findNamed(row, "Row.RunButton").enabled)
-    }
-
     function test_rowHoverPopup() {
         Quil.Project.addProject({ id: "p1", name: "alpha", upgradeAvailable: true })
         const view = makeView(true)
@@ -451,20 +262,6 @@ WindowTestCase {
         compare(run.width, data.iconOnly ? 80 : 125)
         compare(findNamed(row, "Row.RunButton.Text").visible, !data.iconOnly)
         compare(findNamed(row, "Row.CodeButton").visible, data.hasIde)
-    }
-
-    function test_listModeKeptAcrossRestart() {
-        Quil.Project.addProject({ id: "p1", name: "alpha" })
-        let view = makeView(true)
-        view.destroy()
-        wait(0)
-        view = createTemporaryObject(viewComponent, testCase)
-        verify(findNamed(view, "ProjectView.ListModeButton").checked)
-        verify(!findNamed(view, "ProjectView.CardModeButton").checked)
-        verify(findNamed(view, "ProjectView.List").visible)
-        mouseClick(findNamed(view, "ProjectView.CardModeButton"))
-        verify(!findNamed(view, "ProjectView.ListModeButton").checked)
-        verify(findNamed(view, "ProjectView.Grid").visible)
     }
 
     function test_showProjectScrolls() {

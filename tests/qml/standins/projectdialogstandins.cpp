@@ -461,6 +461,19 @@ void registerProjectDialogStandIns(bool withTemplate)
         });
 }
 
+void registerTemplateDialogStandIn()
+{
+    if (templateObject())
+        return;
+    templateObject() = std::make_unique<TemplateDialogStandIn>();
+    TemplateDialogStandIn* templates = templateObject().get();
+    qmlRegisterSingletonType<TemplateDialogStandIn>(
+        kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {
+            engine->setObjectOwnership(templates, QQmlEngine::CppOwnership);
+            return templates;
+        });
+}
+
 ProjectDialogStandIn* projectDialogStandIn()
 {
     return projectObject().get();

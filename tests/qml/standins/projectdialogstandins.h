@@ -167,5 +167,7 @@ private:
 // Registers both as singletons (the template one only when asked: a test may register the real
 // template presenter instead); the objects live until the process ends.
 void registerProjectDialogStandIns(bool withTemplate = true);
+// The template one alone, for tests that run the real project presenter.
+void registerTemplateDialogStandIn();
 ProjectDialogStandIn* projectDialogStandIn();
 TemplateDialogStandIn* templateDialogStandIn();

@@ -211,6 +211,8 @@ public:
     ToolsStandIn* tools() const { return tools_.get(); }
     SampleTest* samples() const { return samples_.get(); }
     ProjectStandIn* project() const { return project_.get(); }
+    // The project list the views read as "ProjectModel".
+    App::Private::ProjectModel* projectModel() const { return projects_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;

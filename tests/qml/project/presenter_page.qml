@@ -1,0 +1,333 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import com.corvane.quillane 1.0 as Quil
+import Quillane.ProjectTest 1.0
+import Quillane.WindowTest 1.0
+import "qrc:/qml/project" as Project
+import "../window"
+
+// My Projects over the real presenter: cards and rows of project folders the test writes, task
+// cards as the creator reports them, and the header's CREATE NEW over the installed SDKs.
+WindowTestCase {
+    id: testCase
+    name: "ProjectPagePresenter"
+    width: 1200
+    height: 900
+
+    // Projects written as upgradable use this version; one newer SDK of their edition is
+    // installed by the tests that need it.
+    readonly property string olderVersion: "2.19.0"
+    readonly property string newerVersion: "2.20.0"
+
+    Component {
+        id: viewComponent
+        Project.ProjectView {
+            width: 882
+            height: 720
+        }
+    }
+
+    SignalSpy {
+        id: templatesSpy
+        signalName: "showTemplates"
+    }
+
+    function init() {
+        ProjectBed.reset()
+        Quil.Sdk.reset()
+        Quil.Template.reset()
+        WindowTest.reset()
+        templatesSpy.clear()
+    }
+
+    function cleanup() {
+        ProjectBed.reset()
+        Quil.Sdk.reset()
+        WindowTest.reset()
+        checkNoWarnings()
+    }
+
+    function makeView(listMode) {
+        const view = createTemporaryObject(viewComponent, testCase)
+        verify(view)
+        const toggle = findNamed(view, listMode ? "ProjectView.ListModeButton"
+                                                : "ProjectView.CardModeButton")
+        mouseClick(toggle)
+        verify(toggle.checked)
+        return view
+    }
+
+    function delegateOf(view, listName, name, suffix) {
+        const list = findNamed(view, listName)
+        tryVerify(function() { return list.count > 0 })
+        for (let i = 0; i < list.count; ++i) {
+            const item = findNamed(list.itemAtIndex(i), "ProjectView." + name + suffix)
+            if (item) {
+                // Rows of buttons are laid out when the next frame is made.
+                waitForRendering(item)
+                return item
+            }
+        }
+        return null
+    }
+
+    function cardOf(view, name, suffix) {
+        return delegateOf(view, "ProjectView.Grid", name, suffix || ".Card")
+    }
+
+    function rowOf(view, name, suffix) {
+        return delegateOf(view, "ProjectView.List", name, suffix || ".Row")
+    }
+
+    // A project of the installed SDK's edition, upgradable when asked; `fields` as
+    // ProjectBed.addProject takes them.
+    function addProject(fields, upgradable) {
+        verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
+        const id = ProjectBed.addProject(Object.assign(
+            { sdkVersion: upgradable ? olderVersion : newerVersion }, fields))
+        verify(id.length > 0, "the project was added")
+        return id
+    }
+
+    function test_createButton_data() {
+        return [
+            { tag: "no SDK", sdks: false, defaultSdk: false, templates: false, enabled: false,
+              toTemplates: false },
+            { tag: "SDK without templates", sdks: true, defaultSdk: true, templates: false,
+              enabled: true, toTemplates: false },
+            { tag: "default SDK with templates", sdks: true, defaultSdk: true, templates: true,
+              enabled: true, toTemplates: true },
+            { tag: "templates but no default SDK", sdks: true, defaultSdk: false,
+              templates: true, enabled: true, toTemplates: false }
+        ]
+    }
+
+    function test_createButton(data) {
+        if (data.sdks)
+            verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
+        compare(Quil.Project.sdkModel.empty, !data.sdks)
+        if (data.defaultSdk)
+            Quil.Sdk.useSdks([{ id: "sdk_brenna-2.20.0", name: "Corvane 2 Brenna",
+                                version: "2.20.0", editionId: "brenna-bin" }], 0)
+        // The default SDK's id is a byte string: only asked for as text does it match.
+        Quil.Template.templateSdks = data.templates ? ["sdk_brenna-2.20.0"] : []
+        const view = makeView(false)
+        templatesSpy.target = view
+        const create = findNamed(view, "ProjectView.CreateButton")
+        compare(create.enabled, data.enabled)
+        if (!data.enabled)
+            return
+        mouseClick(create)
+        compare(templatesSpy.count, data.toTemplates ? 1 : 0)
+        const forms = WindowTest.childrenNamed(view, "CreateProjectDialog").filter(function(d) {
+            return d.opened
+        })
+        compare(forms.length, data.toTemplates ? 0 : 1)
+        if (forms.length > 0) {
+            // Closed, it goes.
+            forms[0].close()
+            tryVerify(function() {
+                return WindowTest.childrenNamed(view, "CreateProjectDialog").length === 0
+            })
+        }
+    }
+
+    function test_emptyCardOnlyWithoutRows_data() {
+        return [
+            { tag: "nothing", task: false, project: false, empty: true },
+            { tag: "only a task", task: true, project: false, empty: false },
+            { tag: "a project", task: false, project: true, empty: false }
+        ]
+    }
+
+    function test_emptyCardOnlyWithoutRows(data) {
+        if (data.task)
+            ProjectBed.startTask({ name: "creating" })
+        if (data.project)
+            addProject({ name: "alpha" }, false)
+        for (const listMode of [false, true]) {
+            const view = makeView(listMode)
+            compare(findNamed(view, "ProjectView.EmptyArea").visible, data.empty)
+            compare(findNamed(view, listMode ? "ProjectView.List" : "ProjectView.Grid").visible,
+                    !data.empty)
+            if (data.empty)
+                compare(findNamed(findNamed(view, "ProjectView.EmptyCard"),
+                                  "ProjectView.EmptyCard.Title").text, "NO PROJECTS")
+            view.destroy()
+        }
+    }
+
+    function test_cardStates_data() {
+        return [
+            { tag: "repair above upgrade", fields: { valid: false }, upgradable: true,
+              shown: ["Card.UpgradeButton", "Card.RepairButton"], top: "Card.RepairButton",
+              footerEnabled: false, layer: true, badge: "" },
+            { tag: "not valid", fields: { valid: false }, upgradable: false,
+              shown: ["Card.RepairButton"], top: "Card.RepairButton", footerEnabled: false,
+              layer: true, badge: "" },
+            { tag: "upgradable", fields: {}, upgradable: true, shown: ["Card.UpgradeButton"],
+              top: "Card.UpgradeButton", footerEnabled: true, layer: false, badge: "" },
+            { tag: "up to date", fields: {}, upgradable: false, shown: [], top: "",
+              footerEnabled: true, layer: false, badge: "" },
+            { tag: "samples are not upgraded", fields: { samples: true, api: 64 },
+              upgradable: true, shown: [], top: "", footerEnabled: true, layer: false,
+              badge: "", caption: "C++ SAMPLES" },
+            { tag: "foreign OS", fields: { crossOs: "foreign" }, upgradable: false,
+              shown: ["Card.CrossOsUpgradeButton"], top: "Card.CrossOsUpgradeButton",
+              crossOsText: "Make Cross-OS", footerEnabled: true, layer: false,
+              badge: "FOREIGN OS" },
+            { tag: "cross-OS behind", fields: { crossOs: "upgrade" }, upgradable: true,
+              shown: ["Card.CrossOsUpgradeButton"], top: "Card.CrossOsUpgradeButton",
+              crossOsText: "Upgrade Cross-OS", footerEnabled: true, layer: false,
+              badge: "UPDATE NEEDED" },
+            { tag: "cross-OS", fields: { crossOs: "cross" }, upgradable: false, shown: [],
+              top: "", footerEnabled: true, layer: false, badge: "CROSS-OS" },
+            { tag: "unsupported SDK", fields: { internalVersion: 40 }, upgradable: true,
+              shown: [], top: "", footerEnabled: true, layer: true, badge: "",
+              unsupported: true }
+        ]
+    }
+
+    function test_cardStates(data) {
+        addProject(Object.assign({ name: "alpha" }, data.fields), data.upgradable)
+        const view = makeView(false)
+        const card = cardOf(view, "alpha")
+        verify(card)
+        compare(card.Accessible.name, "ProjectView.alpha.Card")
+        let top = null
+        for (const name of ["Card.UpgradeButton", "Card.RepairButton",
+                            "Card.CrossOsUpgradeButton"]) {
+            const button = findNamed(card, name)
+            compare(button.visible, data.shown.indexOf(name) >= 0, name)
+            if (button.visible && (top === null || button.z > top.z))
+                top = button
+        }
+        compare(top ? top.objectName : "", data.top)
+        if (data.crossOsText)
+            compare(findNamed(card, "Card.CrossOsUpgradeButton").text, data.crossOsText)
+        for (const name of ["Card.EditorButton", "Card.RunButton"])
+            compare(findNamed(card, name).enabled, data.footerEnabled, name)
+        compare(findNamed(card, "Card.ProblemLayer").visible, data.layer)
+        if (data.layer)
+            compare(findNamed(card, "Card.UnsupportedText").visible, data.unsupported === true)
+        const badge = findNamed(card, "Card.CrossOsBadge")
+        compare(badge.visible, data.badge.length > 0)
+        if (data.badge.length > 0)
+            compare(findNamed(badge, "CrossOsBadge.Text").text, data.badge)
+        const caption = findNamed(card, "Card.SamplesCaption")
+        compare(caption.visible, !!data.caption)
+        if (data.caption)
+            compare(findNamed(caption, "SamplesCaption.Text").text, data.caption)
+    }
+
+    // The strip shows the first state that applies; the row keeps its actions for hovering,
+    // even when the project is not valid.
+    function test_rowStates_data() {
+        return [
+            { tag: "unsupported", fields: { internalVersion: 40 }, upgradable: true,
+              state: "unsupported" },
+            { tag: "foreign OS", fields: { crossOs: "foreign" }, upgradable: true,
+              state: "crossOs", badge: "FOREIGN OS" },
+            { tag: "upgradable", fields: {}, upgradable: true, state: "upgradable" },
+            { tag: "not valid and upgradable", fields: { valid: false }, upgradable: true,
+              state: "upgradable" },
+            { tag: "samples", fields: { samples: true }, upgradable: true, state: "samples" },
+            { tag: "cross-OS, up to date", fields: { crossOs: "cross" }, upgradable: false,
+              state: "", badge: "CROSS-OS" },
+            { tag: "plain", fields: {}, upgradable: false, state: "" }
+        ]
+    }
+
+    function test_rowStates(data) {
+        addProject(Object.assign({ name: "alpha" }, data.fields), data.upgradable)
+        const view = makeView(true)
+        const row = rowOf(view, "alpha")
+        verify(row)
+        compare(row.stripState, data.state)
+        const badge = findNamed(row, "Row.Badge")
+        compare(badge.visible, !!data.badge)
+        if (data.badge)
+            compare(findNamed(row, "Row.BadgeText").text, data.badge)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(function() { return findNamed(row, "Row.Actions").visible })
+        verify(!badge.visible, "no badge while hovered")
+        verify(findNamed(row, "Row.RunButton").enabled)
+    }
+
+    function test_taskCard_data() {
+        return [
+            { tag: "total 0", progress: [0, 0], cancellable: true,
+              title: "Creating Project...", indeterminate: true, cancelShown: true,
+              cancelEnabled: false },
+            { tag: "half way", progress: [5, 10], cancellable: true,
+              title: "Creating Project... 50%", indeterminate: false, cancelShown: true,
+              cancelEnabled: true },
+            { tag: "cannot be cancelled", progress: [5, 10], cancellable: false,
+              title: "Creating Project... 50%", indeterminate: false, cancelShown: false,
+              cancelEnabled: false }
+        ]
+    }
+
+    function test_taskCard(data) {
+        const id = ProjectBed.startTask({ name: "beta", cancellable: data.cancellable })
+        ProjectBed.setProgress(id, data.progress[0], data.progress[1])
+        const view = makeView(false)
+        const card = cardOf(view, "beta", ".TaskCard")
+        verify(card)
+        compare(findNamed(card, "TaskCard.Title").text, data.title)
+        compare(findNamed(card, "TaskCard.ProgressBar").indeterminate, data.indeterminate)
+        const cancel = findNamed(card, "TaskCard.CancelButton")
+        compare(cancel.visible, data.cancelShown)
+        if (data.cancelShown)
+            compare(cancel.enabled, data.cancelEnabled)
+        // The operation ends: the card goes.
+        ProjectBed.failTask(id)
+        tryVerify(function() { return findNamed(view, "ProjectView.EmptyArea").visible })
+    }
+
+    function test_taskRow_data() {
+        return [
+            { tag: "running", cancellable: true, progress: [2, 4], enabled: true,
+              text: "Creating Project... 50%" },
+            { tag: "total 0", cancellable: true, progress: [0, 0], enabled: false,
+              text: "Creating Project..." },
+            { tag: "cannot be cancelled", cancellable: false, progress: [2, 4], enabled: false,
+              text: "Creating Project... 50%" }
+        ]
+    }
+
+    function test_taskRow(data) {
+        const id = ProjectBed.startTask({ name: "beta", cancellable: data.cancellable })
+        ProjectBed.setProgress(id, data.progress[0], data.progress[1])
+        const view = makeView(true)
+        const row = rowOf(view, "beta", ".TaskRow")
+        verify(row)
+        const cancel = findNamed(row, "TaskRow.CancelButton")
+        verify(!cancel.visible)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(function() { return cancel.visible })
+        compare(cancel.enabled, data.enabled)
+        compare(findNamed(row, "TaskRow.Progress").text, data.text)
+    }
+
+    function test_listModeKeptAcrossRestart() {
+        addProject({ name: "alpha" }, false)
+        let view = makeView(true)
+        view.destroy()
+        wait(0)
+        // Written where the next start of the program reads it.
+        compare(String(ProjectBed.storedSetting("ui/project/listView")), "true")
+        view = createTemporaryObject(viewComponent, testCase)
+        verify(findNamed(view, "ProjectView.ListModeButton").checked)
+        verify(!findNamed(view, "ProjectView.CardModeButton").checked)
+        verify(findNamed(view, "ProjectView.List").visible)
+        verify(rowOf(view, "alpha"))
+        mouseClick(findNamed(view, "ProjectView.CardModeButton"))
+        verify(!findNamed(view, "ProjectView.ListModeButton").checked)
+        verify(findNamed(view, "ProjectView.Grid").visible)
+        view.destroy()
+        wait(0)
+        compare(String(ProjectBed.storedSetting("ui/project/listView")), "false")
+    }
+}
