@@ -148,6 +148,61 @@ WindowTestCase {
         const config = form.createConfig()
         verify(config.editorPlugin)
         compare(config.editorPluginName, "RacerEditor")
+        // The engine plugin has none yet: it may be added.
+        const engine = named(form, "ProjectBaseDialog.EnginePlugin.CheckBox")
+        verify(!engine.checked)
+        verify(engine.enabled)
+    }
+
+    function test_pluginCheck_data() {
+        const sameNames = "Your Engine and Editor plugins cannot have the same name"
+        return [
+            { tag: "same name and vendor, other case", editor: ["Foo", "Bar"],
+              engine: ["foo", "BAR"], valid: false, error: sameNames },
+            { tag: "other vendor", editor: ["Foo", "Bar"], engine: ["Foo", "Baz"], valid: true,
+              error: "" },
+            { tag: "empty vendor", editor: ["Foo", ""], engine: ["Game", "Bar"], valid: false,
+              error: "" }
+        ]
+    }
+
+    function test_pluginCheck(data) {
+        verify((Quil.Project.getAvailableFeatures(testCase.older, testCase.api.cmake) & 48) === 48,
+               "the SDK offers both plugins")
+        Quil.Sdk.defaultSdk = { id: testCase.older }
+        const form = openDialog("CreateProjectDialog.qml")
+        verify(form.selectApiIfFound(testCase.api.cmake))
+        form.projectName = "racer"
+        form.destinationPath = ProjectBed.newFolder()
+        form.editorPluginChecked = true
+        form.enginePluginChecked = true
+        form.editorPluginName = data.editor[0]
+        form.editorPluginVendor = data.editor[1]
+        form.enginePluginName = data.engine[0]
+        form.enginePluginVendor = data.engine[1]
+        compare(form.checkPluginFieldsValid(), data.valid)
+        const editor = named(form, "ProjectBaseDialog.EditorPlugin")
+        const engine = named(form, "ProjectBaseDialog.EnginePlugin")
+        compare(editor.getCurrentNameError(), data.error)
+        compare(engine.getCurrentNameError(), data.error)
+        // Nothing starts while the check fails.
+        const from = ProjectBed.events.length
+        mouseClick(named(form, "ProjectBaseDialog.AcceptButton"))
+        compare(eventsSince(from).filter(function(e) {
+            return e.indexOf("started Create") === 0
+        }).length, data.valid ? 1 : 0)
+        verify(ProjectBed.waitIdle())
+        if (data.valid)
+            return
+        verify(form.opened)
+        if (data.error.length > 0) {
+            // Editing either name takes the message away from both.
+            const field = named(form, "ProjectBaseDialog.EnginePlugin.NameField").field
+            field.forceActiveFocus()
+            keyClick(Qt.Key_X)
+            compare(editor.getCurrentNameError(), "")
+            compare(engine.getCurrentNameError(), "")
+        }
     }
 
     function test_crossOsChoice_data() {

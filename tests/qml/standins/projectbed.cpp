@@ -9,6 +9,7 @@
 #include "app/template/PipelineFactory.h"
 #include "fixturefiles.h"
 #include "fixturefolders.h"
+#include "fixtureprograms.h"
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
@@ -23,6 +24,7 @@
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
@@ -174,6 +176,12 @@ QString ProjectBed::addSdk(const QVariantMap& fields)
 
 QString ProjectBed::addProject(const QVariantMap& fields)
 {
+    const QString file = writeProject(fields);
+    return file.isEmpty() ? QString() : d_->projects->add(file).value_or(QString());
+}
+
+QString ProjectBed::writeProject(const QVariantMap& fields)
+{
     const QString name = fields.value(QStringLiteral("name"),
                                       QStringLiteral("project%1").arg(++count_))
                              .toString();
@@ -208,6 +216,25 @@ QString ProjectBed::addProject(const QVariantMap& fields)
     project.settings.editorPluginName
         = fields.value(QStringLiteral("editorPluginName")).toString();
 
+    if (fields.contains(QStringLiteral("run"))) {
+        const QVariantMap run = fields.value(QStringLiteral("run")).toMap();
+        Pr::RunSettings settings;
+        settings.app = Pr::RunSettings::AppType(run.value(QStringLiteral("app")).toInt());
+        settings.filename = run.value(QStringLiteral("filename")).toString();
+        settings.args = run.value(QStringLiteral("args")).toString();
+        settings.debug = run.value(QStringLiteral("debug")).toBool();
+        settings.microprofile = run.value(QStringLiteral("microprofile")).toBool();
+        project.runSettings = settings;
+    }
+    if (fields.contains(QStringLiteral("edit"))) {
+        const QVariantMap edit = fields.value(QStringLiteral("edit")).toMap();
+        Pr::EditSettings settings;
+        settings.args = edit.value(QStringLiteral("args")).toString();
+        settings.debug = edit.value(QStringLiteral("debug")).toBool();
+        settings.microprofile = edit.value(QStringLiteral("microprofile")).toBool();
+        project.editSettings = settings;
+    }
+
     const Utils::OsType host = Utils::Host::osType();
     const Utils::OsType other = host == Utils::Win ? Utils::Linux : Utils::Win;
     const QString crossOs = fields.value(QStringLiteral("crossOs")).toString();
@@ -227,6 +254,8 @@ QString ProjectBed::addProject(const QVariantMap& fields)
     FixtureSdk::ProjectFolderOptions folderOptions;
     folderOptions.name = name;
     folderOptions.internalVersion = sdk.internalVersion;
+    // "data/<name>", which keeping the data keeps.
+    folderOptions.ownEngineConfig = true;
     if (!FixtureSdk::buildProjectFolder(folder, folderOptions))
         return {};
     // The registry takes a project as whole while every binary its file list names is there.
@@ -239,7 +268,7 @@ QString ProjectBed::addProject(const QVariantMap& fields)
     const QString file = Fs::join(folder, name + QStringLiteral(".project"));
     if (!FixtureSdk::Private::writeFile(file, QJsonDocument(Pr::toJson(project, files)).toJson()))
         return {};
-    return d_->projects->add(file).value_or(QString());
+    return file;
 }
 
 QString ProjectBed::createProject(const QVariantMap& fields)
@@ -276,13 +305,49 @@ QVariantMap ProjectBed::projectState(const QString& id) const
     if (!project)
         return {};
     const Pr::Sdk sdk = project->leadingSdk();
+    const Pr::RunSettings run = project->runSettings.value_or(Pr::RunSettings());
     return { { QStringLiteral("name"), project->settings.name },
              { QStringLiteral("displayName"), project->settings.displayName },
              { QStringLiteral("sdkId"), sdk.id },
              { QStringLiteral("sdkVersion"), sdk.version },
              { QStringLiteral("binType"), int(project->settings.binType) },
              { QStringLiteral("precision"), int(project->settings.precision) },
-             { QStringLiteral("crossOs"), project->crossOs() } };
+             { QStringLiteral("crossOs"), project->crossOs() },
+             { QStringLiteral("run"),
+               QVariantMap { { QStringLiteral("app"), int(run.app) },
+                             { QStringLiteral("filename"), run.filename },
+                             { QStringLiteral("args"), run.args },
+                             { QStringLiteral("debug"), run.debug },
+                             { QStringLiteral("microprofile"), run.microprofile } } } };
+}
+
+QString ProjectBed::standInProgram(const QString& folder)
+{
+    const QString program = Fs::join(folder, QStringLiteral("game"));
+    if (!FixtureSdk::writeStandInProgram(program))
+        return {};
+    record_ = d_->path(QStringLiteral("record%1").arg(++count_));
+    qputenv(FixtureSdk::recordVariable().constData(), record_.toLocal8Bit());
+    return program;
+}
+
+QVariant ProjectBed::standInArguments(int ms) const
+{
+    std::optional<FixtureSdk::StandInRecord> found;
+    QTest::qWaitFor([&] { return (found = FixtureSdk::readStandInRecord(record_)).has_value(); },
+                    ms);
+    return found ? QVariant(found->arguments) : QVariant();
+}
+
+QString ProjectBed::newFolder()
+{
+    const QString folder = d_->path(QStringLiteral("folders/%1").arg(++count_));
+    return FixtureSdk::Private::makeDir(folder) ? folder : QString();
+}
+
+bool ProjectBed::exists(const QString& path) const
+{
+    return QFileInfo::exists(path);
 }
 
 QString ProjectBed::startTask(const QVariantMap& fields)
@@ -331,6 +396,21 @@ bool ProjectBed::waitTaskEnd(const QString& id, int ms)
     disconnect(finished);
     disconnect(cancelled);
     return done;
+}
+
+bool ProjectBed::waitIdle(int ms)
+{
+    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
+    return QTest::qWaitFor(
+        [model] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->isTask(
+                        model->index(row, 0).data(App::Private::ProjectModel::IdRole).toString()))
+                    return false;
+            }
+            return true;
+        },
+        ms);
 }
 
 void ProjectBed::reset()

@@ -49,13 +49,18 @@ public:
     // "name", "displayName", "sdk" (an installed SDK's id) or "sdkVersion" and "internalVersion"
     // of a Brenna SDK that is not installed, "binType", "samples", "api" (enum number), "crossOs"
     // ("foreign", "upgrade", "cross" or "single"), "valid" (false: a listed binary is missing),
-    // "editorPlugin" and "editorPluginName". Returns the project's id; empty on failure.
+    // "editorPlugin" and "editorPluginName", "run" and "edit" (maps of the stored settings:
+    // "app", "filename", "args", "debug", "microprofile"). Returns the project's id; empty on
+    // failure.
     Q_INVOKABLE QString addProject(const QVariantMap& fields = {});
+    // The same project folder and file, not added; the project file's path.
+    Q_INVOKABLE QString writeProject(const QVariantMap& fields = {});
     // A project made as the create form makes it ("name", "sdk", "api"): the presenter's
     // creation runs to its end. Returns the project's id; empty when it did not finish.
     Q_INVOKABLE QString createProject(const QVariantMap& fields);
     // The project as the registry holds it now, as a map of its settings ("name",
-    // "displayName", "sdkId", "sdkVersion", "binType", "precision") and "crossOs".
+    // "displayName", "sdkId", "sdkVersion", "binType", "precision"), "crossOs" and "run" (the
+    // stored run settings as "run" of addProject takes them).
     Q_INVOKABLE QVariantMap projectState(const QString& id) const;
     // A running operation as the creator reports it: "name", "cancellable", "type" (number);
     // returns its project id. Its progress follows setProgress.
@@ -63,11 +68,22 @@ public:
     Q_INVOKABLE void setProgress(const QString& id, int current, int total);
     // The creator reports the operation failed: the card goes (or turns back into the project).
     Q_INVOKABLE void failTask(const QString& id);
+    // An argv-recording stand-in program "game" in `folder`; what it records from now on goes
+    // to a new record file. Returns its path.
+    Q_INVOKABLE QString standInProgram(const QString& folder);
+    // The arguments the stand-in was last started with, once it wrote them; null after `ms`.
+    Q_INVOKABLE QVariant standInArguments(int ms = 10000) const;
+    Q_INVOKABLE bool exists(const QString& path) const;
+    // A new empty folder in the bed's work folder.
+    Q_INVOKABLE QString newFolder();
     // What a QSettings of the program reads back after a restart.
     Q_INVOKABLE QVariant storedSetting(const QString& key) const;
     // Waits (event loop running) until the presenter's task with that project id finished or
     // was cancelled; false after `ms`.
     Q_INVOKABLE bool waitTaskEnd(const QString& id, int ms = 30000);
+
+    // Waits (event loop running) until no card is a task card; false after `ms`.
+    Q_INVOKABLE bool waitIdle(int ms = 30000);
 
     // Every project, task and SDK out; events forgotten.
     Q_INVOKABLE void reset();
@@ -81,5 +97,6 @@ private:
     struct Parts;
     std::unique_ptr<Parts> d_;
     QStringList events_;
+    QString record_;
     int count_ = 0;
 };
