@@ -174,6 +174,20 @@ QString ProjectBed::addSdk(const QVariantMap& fields)
     return QString::fromUtf8(d_->registries.sdks->add(folder).value_or(QByteArray()));
 }
 
+QString ProjectBed::addAddon(const QVariantMap& fields)
+{
+    FixtureSdk::AddonOptions options;
+    options.name = fields.value(QStringLiteral("name"), options.name).toString();
+    options.title = fields.value(QStringLiteral("title"), options.title).toString();
+    options.version = fields.value(QStringLiteral("version"), options.version).toString();
+    options.description = fields.value(QStringLiteral("description")).toString();
+    options.dependencies = fields.value(QStringLiteral("dependencies")).toStringList();
+    const QString folder = d_->path(QStringLiteral("addons/%1").arg(++count_));
+    if (!FixtureSdk::buildAddon(folder, options))
+        return {};
+    return QString::fromUtf8(d_->registries.addons->add(folder).value_or(QByteArray()));
+}
+
 QString ProjectBed::addProject(const QVariantMap& fields)
 {
     const QString file = writeProject(fields);
@@ -427,6 +441,9 @@ void ProjectBed::reset()
     auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
     while (model && model->rowCount() > 0)
         model->erase(model->index(0, 0).data(App::Private::ProjectModel::IdRole).toString());
+    const QList<QByteArray> addons = d_->registries.addons->entries().keys();
+    for (const QByteArray& id : addons)
+        d_->registries.addons->remove(id);
     const QList<QByteArray> sdks = d_->registries.sdks->entries().keys();
     for (const QByteArray& id : sdks)
         d_->registries.sdks->remove(id);

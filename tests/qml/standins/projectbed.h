@@ -45,6 +45,9 @@ public:
     // "internalVersion", "edition" (number), "templates" and "ideFolders" (lists of enum
     // numbers). Returns its id; empty when it could not be made.
     Q_INVOKABLE QString addSdk(const QVariantMap& fields = {});
+    // An installed add-on from a fixture folder: "name", "title", "version", "description",
+    // "dependencies". Returns its id; empty when it could not be made.
+    Q_INVOKABLE QString addAddon(const QVariantMap& fields);
     // A project folder with its project file, added to the registry: its card appears. Fields:
     // "name", "displayName", "sdk" (an installed SDK's id) or "sdkVersion" and "internalVersion"
     // of a Brenna SDK that is not installed, "binType", "samples", "api" (enum number), "crossOs"
