@@ -24,7 +24,9 @@
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
 
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
@@ -182,10 +184,30 @@ QString ProjectBed::addAddon(const QVariantMap& fields)
     options.version = fields.value(QStringLiteral("version"), options.version).toString();
     options.description = fields.value(QStringLiteral("description")).toString();
     options.dependencies = fields.value(QStringLiteral("dependencies")).toStringList();
+    options.cardImage = QStringLiteral("card.png");
     const QString folder = d_->path(QStringLiteral("addons/%1").arg(++count_));
     if (!FixtureSdk::buildAddon(folder, options))
         return {};
+    // A picture the cards can show, in place of the few bytes the builder writes.
+    QImage card(138, 104, QImage::Format_RGB32);
+    card.fill(QColor(0x3d, 0x7a, 0x5c));
+    if (!card.save(Fs::joinParts({ folder, QStringLiteral(".meta/images"), options.cardImage }),
+                   "PNG"))
+        return {};
     return QString::fromUtf8(d_->registries.addons->add(folder).value_or(QByteArray()));
+}
+
+QString ProjectBed::addDemo(const QVariantMap& fields)
+{
+    FixtureSdk::DemoOptions options;
+    options.name = fields.value(QStringLiteral("name"), options.name).toString();
+    options.title = fields.value(QStringLiteral("title"), options.title).toString();
+    options.precision = fields.value(QStringLiteral("precision")).toString();
+    options.dependencies = fields.value(QStringLiteral("dependencies")).toStringList();
+    const QString folder = d_->path(QStringLiteral("demos/%1").arg(++count_));
+    if (!FixtureSdk::buildDemo(folder, options))
+        return {};
+    return QString::fromUtf8(d_->registries.demos->add(folder).value_or(QByteArray()));
 }
 
 QString ProjectBed::addProject(const QVariantMap& fields)
@@ -441,6 +463,9 @@ void ProjectBed::reset()
     auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
     while (model && model->rowCount() > 0)
         model->erase(model->index(0, 0).data(App::Private::ProjectModel::IdRole).toString());
+    const QList<QByteArray> demos = d_->registries.demos->entries().keys();
+    for (const QByteArray& id : demos)
+        d_->registries.demos->remove(id);
     const QList<QByteArray> addons = d_->registries.addons->entries().keys();
     for (const QByteArray& id : addons)
         d_->registries.addons->remove(id);

@@ -48,6 +48,9 @@ public:
     // An installed add-on from a fixture folder: "name", "title", "version", "description",
     // "dependencies". Returns its id; empty when it could not be made.
     Q_INVOKABLE QString addAddon(const QVariantMap& fields);
+    // An installed demo from a fixture folder: "name", "title", "dependencies", "precision"
+    // (the manifest's text). Returns its id; empty when it could not be made.
+    Q_INVOKABLE QString addDemo(const QVariantMap& fields);
     // A project folder with its project file, added to the registry: its card appears. Fields:
     // "name", "displayName", "sdk" (an installed SDK's id) or "sdkVersion" and "internalVersion"
     // of a Brenna SDK that is not installed, "binType", "samples", "api" (enum number), "crossOs"
