@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -73,19 +72,6 @@ private:
     int count_ = 0;
 };
 
-// The test files of the project form and pickers (the "-input" file given to the runner).
-bool isDialogTest()
-{
-    static const QStringList dialogTests { QStringLiteral("project_createdialog.qml"),
-                                           QStringLiteral("project_configuredialog.qml"),
-                                           QStringLiteral("project_pickers.qml"),
-                                           QStringLiteral("project_democopy.qml") };
-    const QStringList arguments = QCoreApplication::arguments();
-    const int input = arguments.indexOf(QStringLiteral("-input"));
-    return input >= 0 && input + 1 < arguments.size()
-        && dialogTests.contains(QFileInfo(arguments.at(input + 1)).fileName());
-}
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -105,14 +91,10 @@ public slots:
             messages_ = std::make_unique<Utils::MessageNotifyService>();
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
-            // The form and picker tests talk to presenters that answer as the dialogs ask; the
-            // page tests to one that records the page's calls over the real list models.
-            if (isDialogTest()) {
-                registerProjectDialogStandIns();
-            } else {
-                standIns_->registerProject();
-                registerTemplateDialogStandIn();
-            }
+            // Presenters that answer as the dialogs ask and record the calls that start an
+            // operation; the views that need the real project presenter run in
+            // tst_qml_project_presenter.
+            registerProjectDialogStandIns();
             test_ = std::make_unique<ProjectTest>();
             ProjectTest* test = test_.get();
             qmlRegisterSingletonType<ProjectTest>(

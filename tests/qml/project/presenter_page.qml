@@ -33,12 +33,24 @@ WindowTestCase {
         signalName: "showTemplates"
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    property var messages: []
+
+    Quil.MessageNotifyService.onShowMessage: function(level, title, message) {
+        testCase.messages = testCase.messages.concat([[level, title, message].join("|")])
+    }
+
     function init() {
         ProjectBed.reset()
         Quil.Sdk.reset()
         Quil.Template.reset()
         WindowTest.reset()
         templatesSpy.clear()
+        testCase.messages = []
     }
 
     function cleanup() {
@@ -72,6 +84,10 @@ WindowTestCase {
         return null
     }
 
+    function dialogsNamed(view, name) {
+        return WindowTest.childrenNamed(view, name).filter(function(d) { return d.opened })
+    }
+
     function cardOf(view, name, suffix) {
         return delegateOf(view, "ProjectView.Grid", name, suffix || ".Card")
     }
@@ -83,7 +99,8 @@ WindowTestCase {
     // A project of the installed SDK's edition, upgradable when asked; `fields` as
     // ProjectBed.addProject takes them.
     function addProject(fields, upgradable) {
-        verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
+        if (Quil.Project.sdkModel.empty)
+            verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
         const id = ProjectBed.addProject(Object.assign(
             { sdkVersion: upgradable ? olderVersion : newerVersion }, fields))
         verify(id.length > 0, "the project was added")
@@ -329,5 +346,251 @@ WindowTestCase {
         view.destroy()
         wait(0)
         compare(String(ProjectBed.storedSetting("ui/project/listView")), "false")
+    }
+
+    // Repair asks for the latest SDK and keeps the project's upgradability.
+    function test_yellowButtonsAskConfigure_data() {
+        return [
+            { tag: "repair of an upgradable project", fields: { valid: false },
+              upgradable: true, button: "Card.RepairButton", args: [true, true] },
+            { tag: "repair", fields: { valid: false }, upgradable: false,
+              button: "Card.RepairButton", args: [true, false] },
+            { tag: "upgrade", fields: {}, upgradable: true, button: "Card.UpgradeButton",
+              args: [true, true] }
+        ]
+    }
+
+    function test_yellowButtonsAskConfigure(data) {
+        addProject(Object.assign({ name: "alpha" }, data.fields), data.upgradable)
+        const view = makeView(false)
+        const card = cardOf(view, "alpha")
+        const spy = createTemporaryObject(spyComponent, testCase,
+                                          { target: card, signalName: "configureClicked" })
+        mouseClick(findNamed(card, data.button))
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], data.args[0])
+        compare(spy.signalArguments[0][1], data.args[1])
+    }
+
+    // CANCEL while the operation runs; a cancelled card offers it no more.
+    function test_taskCardCancel_data() {
+        return [
+            { tag: "running", cancelled: false, enabled: true },
+            { tag: "cancelled", cancelled: true, enabled: false }
+        ]
+    }
+
+    function test_taskCardCancel(data) {
+        const id = ProjectBed.startTask({ name: "beta", cancellable: true })
+        ProjectBed.setProgress(id, 5, 10)
+        if (data.cancelled)
+            ProjectBed.markCancelled(id)
+        const view = makeView(false)
+        const card = cardOf(view, "beta", ".TaskCard")
+        verify(card)
+        const cancel = findNamed(card, "TaskCard.CancelButton")
+        verify(cancel.visible)
+        compare(cancel.enabled, data.enabled)
+        ProjectBed.failTask(id)
+    }
+
+    // Run starts the project's program (here the user's, a stand-in that writes down its
+    // arguments); any action of a project that cannot run here asks the cross-OS question.
+    function test_actions_data() {
+        const foreign = ["Card.RunButton", "Card.EditorButton", "Card.CodeButton",
+                         "Card.RunKebab", "Card.EditorKebab", "Card.CodeKebab",
+                         "Card.CrossOsUpgradeButton"].map(function(name) {
+            return { tag: "foreign " + name, button: name, foreign: true }
+        })
+        return [{ tag: "run", button: "Card.RunButton", foreign: false }].concat(foreign)
+    }
+
+    function test_actions(data) {
+        verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
+        const id = ProjectBed.addProject({ name: "alpha", api: 64, sdkVersion: newerVersion,
+                                           crossOs: data.foreign ? "foreign" : "single",
+                                           run: { app: 1, filename: "game", args: "--fast" } })
+        verify(id.length > 0)
+        if (!data.foreign)
+            verify(ProjectBed.standInProgram(Quil.Project.getProjectPath(id) + "/bin").length > 0)
+        const view = makeView(false)
+        const card = cardOf(view, "alpha")
+        const button = findNamed(card, data.button)
+        verify(button.visible && button.enabled, data.button)
+        mouseClick(button)
+        compare(dialogsNamed(view, "RunProjectDialog").length, 0)
+        if (data.foreign) {
+            const dialogs = dialogsNamed(view, "ForeignOsDetectedDialog")
+            compare(dialogs.length, 1)
+            compare(dialogs[0].projectId, id)
+            dialogs[0].close()
+            return
+        }
+        const args = ProjectBed.standInArguments()
+        verify(args !== null, "the program was started")
+        verify(args.indexOf("--fast") >= 0, args.join(" "))
+        compare(testCase.messages, [])
+    }
+
+    function test_contextMenu_data() {
+        return [
+            { tag: "open folder", item: "Card.OpenFolderItem", opens: true },
+            { tag: "delete", item: "Card.DeleteItem", opens: false, dialog: "RemoveProjectDialog" }
+        ]
+    }
+
+    function test_contextMenu(data) {
+        const id = addProject({ name: "alpha" }, false)
+        const folder = Quil.Project.getProjectPath(id)
+        for (const listMode of [false, true]) {
+            const opened = WindowTest.openedUrls.length
+            const view = makeView(listMode)
+            const delegate = listMode ? rowOf(view, "alpha") : cardOf(view, "alpha")
+            verify(delegate._menu === null, "the menu is made when first opened")
+            mouseClick(findNamed(delegate, listMode ? "Row.ContextMenuButton"
+                                                    : "Card.ContextMenuButton"))
+            tryVerify(function() { return delegate._menu !== null && delegate._menu.opened })
+            const entry = findNamed(delegate._menu.contentItem, data.item)
+            verify(entry, data.item)
+            entry.triggered()
+            compare(WindowTest.openedUrls.slice(opened), data.opens ? ["file://" + folder] : [])
+            if (data.dialog) {
+                const dialogs = dialogsNamed(view, data.dialog)
+                compare(dialogs.length, 1)
+                compare(dialogs[0].projectId, id)
+                dialogs[0].close()
+            }
+            view.destroy()
+        }
+    }
+
+    function test_renameFromTheName() {
+        const id = addProject({ name: "alpha" }, false)
+        const view = makeView(false)
+        const card = cardOf(view, "alpha")
+        card.startRenameRequested()
+        const name = findNamed(card, "Card.Name")
+        verify(name.editing)
+        // Everything is selected: typing replaces it.
+        for (const c of "gamma")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        // The project file has the new display name; the project keeps its name.
+        compare(ProjectBed.projectState(id).displayName, "gamma")
+        compare(ProjectBed.projectState(id).name, "alpha")
+    }
+
+    function test_rowHoverPopup() {
+        addProject({ name: "alpha" }, true)
+        const view = makeView(true)
+        const row = rowOf(view, "alpha")
+        const strip = findNamed(row, "Row.Strip")
+        mouseMove(strip, strip.width / 2, strip.height / 2)
+        const popup = WindowTest.childrenNamed(strip, "Row.StripPopup")[0]
+        tryVerify(function() { return popup.opened })
+        const spy = createTemporaryObject(spyComponent, testCase,
+                                          { target: row, signalName: "configureClicked" })
+        findNamed(popup.contentItem, "Row.ConfigureAndUpgradeButton").clicked()
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], true)
+        compare(spy.signalArguments[0][1], true)
+    }
+
+    function test_rowButtonsIconOnly_data() {
+        return [
+            { tag: "wide", width: 900, hasIde: true, iconOnly: false },
+            { tag: "narrow with an IDE", width: 600, hasIde: true, iconOnly: true },
+            { tag: "narrow enough without one", width: 600, hasIde: false, iconOnly: false },
+            { tag: "too narrow without one", width: 400, hasIde: false, iconOnly: true }
+        ]
+    }
+
+    function test_rowButtonsIconOnly(data) {
+        addProject({ name: "alpha", api: data.hasIde ? 64 : 1 }, false)
+        const view = makeView(true)
+        view.width = data.width + 128
+        const row = rowOf(view, "alpha")
+        compare(row.width, data.width)
+        compare(row.iconOnly, data.iconOnly)
+        mouseMove(row, row.width / 2, row.height / 2)
+        const run = findNamed(row, "Row.RunButton")
+        tryVerify(function() { return run.visible })
+        compare(run.width, data.iconOnly ? 80 : 125)
+        compare(findNamed(row, "Row.RunButton.Text").visible, !data.iconOnly)
+        compare(findNamed(row, "Row.CodeButton").visible, data.hasIde)
+    }
+
+    function test_showProjectScrolls() {
+        const ids = []
+        for (let i = 0; i < 12; ++i)
+            ids.push(addProject({ name: "project" + i }, false))
+        const view = makeView(false)
+        const grid = findNamed(view, "ProjectView.Grid")
+        // The first added is the last row.
+        view.showProject(ids[0])
+        compare(grid.currentIndex, 11)
+        tryVerify(function() {
+            const item = grid.itemAtIndex(11)
+            return item && item.y + item.height <= grid.contentY + grid.height
+        })
+    }
+
+    function test_presenterSignalsOpenDialogs() {
+        const id = addProject({ name: "alpha", crossOs: "upgrade" }, false)
+        const view = makeView(false)
+        Quil.Project.foreignOsDetected(id, "Windows")
+        let dialogs = dialogsNamed(view, "ForeignOsDetectedDialog")
+        compare(dialogs.length, 1)
+        compare(dialogs[0].projectId, id)
+        compare(dialogs[0].foreignOs, "Windows")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return dialogsNamed(view, "ForeignOsDetectedDialog").length === 0 })
+
+        Quil.Project.crossOsNeedsUpgrade(id)
+        dialogs = dialogsNamed(view, "CrossOsNeedsUpgradeDialog")
+        compare(dialogs.length, 1)
+        findNamed(dialogs[0].contentItem, "CrossOsNeedsUpgradeDialog.UpgradeButton").clicked()
+        // The upgrade runs on the installed SDK.
+        tryVerify(function() { return ProjectBed.events.indexOf("started CrossOsUpgrade alpha") >= 0 },
+                  5000, ProjectBed.events.join("; "))
+        verify(ProjectBed.waitIdle())
+
+        testCase.messages = []
+        Quil.Project.crossOsOtherOsStale(id)
+        compare(testCase.messages, [
+            "1|Other OS Needs Upgrade|Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files."])
+    }
+
+    function test_optionsDialogsGetTheStoredSettings_data() {
+        return [
+            { tag: "run", kebab: "Card.RunKebab", dialog: "RunProjectDialog",
+              fields: { binType: 1, run: { app: 1, filename: "custom", args: "-x" } },
+              check: function(d) { return d.binType === 1 && d.settings.filename === "custom" } },
+            { tag: "editor", kebab: "Card.EditorKebab", dialog: "RunEditorDialog",
+              fields: { edit: { args: "-e", debug: true } },
+              check: function(d) { return d.settings.args === "-e" && d.settings.debug } },
+            { tag: "IDE stored", kebab: "Card.CodeKebab", dialog: "RunIdeDialog",
+              fields: { ide: { tool: 1, appName: "/bin/ide" } },
+              check: function(d) { return d.settings.appName === "/bin/ide" } },
+            { tag: "IDE default", kebab: "Card.CodeKebab", dialog: "RunIdeDialog", fields: {},
+              check: function(d) {
+                  return d.settings.appName === Quil.Project.defaultIdeSettings().appName
+              } }
+        ]
+    }
+
+    function test_optionsDialogsGetTheStoredSettings(data) {
+        const id = addProject(Object.assign({ name: "alpha", api: 64 }, data.fields), false)
+        const view = makeView(false)
+        mouseClick(findNamed(cardOf(view, "alpha"), data.kebab))
+        const dialogs = dialogsNamed(view, data.dialog)
+        compare(dialogs.length, 1)
+        compare(dialogs[0].projectId, id)
+        compare(dialogs[0].sdkVersion, newerVersion)
+        verify(data.check(dialogs[0]))
+        compare(dialogs[0].modal, true)
+        // A press outside closes it, and it is gone.
+        mouseClick(testCase, 2, 2)
+        tryVerify(function() { return WindowTest.childrenNamed(view, data.dialog).length === 0 })
     }
 }

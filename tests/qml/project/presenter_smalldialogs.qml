@@ -19,6 +19,8 @@ WindowTestCase {
     property string sdk: ""
 
     Component { id: runComponent; Project.RunProjectDialog {} }
+    Component { id: editorComponent; Project.RunEditorDialog {} }
+    Component { id: ideComponent; Project.RunIdeDialog {} }
     Component { id: importComponent; Project.ImportProjectPopup {} }
     Component { id: removeComponent; Project.RemoveProjectDialog {} }
     Component { id: problemsComponent; Project.MigrationProblemsDialog {} }
@@ -122,6 +124,71 @@ WindowTestCase {
         const stored = ProjectBed.projectState(id).run
         compare(stored.filename, data.remember ? "game" : "")
         compare(stored.args, data.remember ? "--fast" : "")
+    }
+
+    // The hidden Microprofile box is written as it stands; Remember keeps it in the project file.
+    function test_runRemembersTheSettings() {
+        const id = addProject({ binType: 0, run: { app: 0, microprofile: false } })
+        const dialog = open(runComponent, { projectId: id, binType: 0, sdkVersion: "2.20.0",
+                                            settings: Quil.Project.getProject(id).runSettings })
+        verify(!named(dialog, "RunProjectDialog.MicroprofileCheckBox").visible)
+        verify(named(dialog, "RunProjectDialog.RememberCheckBox").checked)
+        named(dialog, "RunProjectDialog.ArgumentsField").text = "--fast"
+        named(dialog, "RunProjectDialog.MicroprofileCheckBox").checked = true
+        named(dialog, "RunProjectDialog.RunButton").clicked()
+        tryVerify(function() { return !dialog.opened })
+        compare(ProjectBed.projectState(id).run,
+                { app: 0, filename: "", args: "--fast", debug: false, microprofile: true })
+    }
+
+    function test_editorRemembers_data() {
+        return [
+            { tag: "remembered", remember: true,
+              stored: { args: "-log", debug: false, microprofile: true } },
+            { tag: "this time only", remember: false,
+              stored: { args: "", debug: false, microprofile: false } }
+        ]
+    }
+
+    function test_editorRemembers(data) {
+        const id = addProject({ binType: 0, edit: { args: "", microprofile: false } })
+        const dialog = open(editorComponent, { projectId: id, binType: 0,
+                                               settings: Quil.Project.getProject(id).editSettings })
+        verify(!named(dialog, "RunEditorDialog.MicroprofileCheckBox").visible)
+        named(dialog, "RunEditorDialog.MicroprofileCheckBox").checked = true
+        named(dialog, "RunEditorDialog.ArgumentsField").text = "-log"
+        named(dialog, "RunEditorDialog.RememberCheckBox").checked = data.remember
+        named(dialog, "RunEditorDialog.RunButton").clicked()
+        tryVerify(function() { return !dialog.opened })
+        compare(ProjectBed.projectState(id).edit, data.stored)
+    }
+
+    // The user's IDE starts in the project folder with the placeholders filled in.
+    function test_customIde() {
+        const id = addProject({ api: 64 })
+        const folder = Quil.Project.getProjectPath(id)
+        const program = ProjectBed.standInProgram(ProjectBed.newFolder())
+        verify(program.length > 0)
+        const dialog = open(ideComponent, { projectId: id,
+                                            settings: Quil.Project.defaultIdeSettings() })
+        named(dialog, "RunIdeDialog.EditorComboBox").currentIndex = 1
+        verify(named(dialog, "RunIdeDialog.BinaryField").visible)
+        verify(named(dialog, "RunIdeDialog.Placeholders").visible)
+        named(dialog, "RunIdeDialog.BinaryField").text = program
+        named(dialog, "RunIdeDialog.ArgumentsField").text = "$(Folder)"
+        named(dialog, "RunIdeDialog.RunButton").clicked()
+        const args = ProjectBed.standInArguments()
+        verify(args !== null, "the IDE was started")
+        compare(args, [folder])
+    }
+
+    function test_importFileDialog() {
+        const dialog = open(importComponent)
+        const path = named(dialog, "ImportProjectPopup.PathField")
+        compare(path.fileDialogTitle, "Select project file")
+        compare(path.directory, Quil.Project.defaultProjectPath())
+        compare(path.nameFilters, ["Project File (*.project)"])
+        verify(!path.selectDirectory)
     }
 
     // The path rules on every change, then the import itself: the project's row appears.

@@ -270,6 +270,14 @@ QString ProjectBed::writeProject(const QVariantMap& fields)
         settings.microprofile = edit.value(QStringLiteral("microprofile")).toBool();
         project.editSettings = settings;
     }
+    if (fields.contains(QStringLiteral("ide"))) {
+        const QVariantMap ide = fields.value(QStringLiteral("ide")).toMap();
+        Pr::IdeSettings settings;
+        settings.tool = Pr::IdeSettings::Tool(ide.value(QStringLiteral("tool")).toInt());
+        settings.appName = ide.value(QStringLiteral("appName")).toString();
+        settings.args = ide.value(QStringLiteral("args")).toString();
+        project.ideSettings = settings;
+    }
 
     const Utils::OsType host = Utils::Host::osType();
     const Utils::OsType other = host == Utils::Win ? Utils::Linux : Utils::Win;
@@ -342,6 +350,7 @@ QVariantMap ProjectBed::projectState(const QString& id) const
         return {};
     const Pr::Sdk sdk = project->leadingSdk();
     const Pr::RunSettings run = project->runSettings.value_or(Pr::RunSettings());
+    const Pr::EditSettings edit = project->editSettings.value_or(Pr::EditSettings());
     return { { QStringLiteral("name"), project->settings.name },
              { QStringLiteral("displayName"), project->settings.displayName },
              { QStringLiteral("sdkId"), sdk.id },
@@ -354,7 +363,11 @@ QVariantMap ProjectBed::projectState(const QString& id) const
                              { QStringLiteral("filename"), run.filename },
                              { QStringLiteral("args"), run.args },
                              { QStringLiteral("debug"), run.debug },
-                             { QStringLiteral("microprofile"), run.microprofile } } } };
+                             { QStringLiteral("microprofile"), run.microprofile } } },
+             { QStringLiteral("edit"),
+               QVariantMap { { QStringLiteral("args"), edit.args },
+                             { QStringLiteral("debug"), edit.debug },
+                             { QStringLiteral("microprofile"), edit.microprofile } } } };
 }
 
 QString ProjectBed::standInProgram(const QString& folder)
@@ -406,6 +419,12 @@ QString ProjectBed::startTask(const QVariantMap& fields)
 void ProjectBed::setProgress(const QString& id, int current, int total)
 {
     emit d_->creator.taskProgressChanged(id, current, total);
+}
+
+void ProjectBed::markCancelled(const QString& id)
+{
+    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
+    model->cancelTask(id);
 }
 
 void ProjectBed::failTask(const QString& id)

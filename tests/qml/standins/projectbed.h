@@ -56,7 +56,7 @@ public:
     // of a Brenna SDK that is not installed, "binType", "samples", "api" (enum number), "crossOs"
     // ("foreign", "upgrade", "cross" or "single"), "valid" (false: a listed binary is missing),
     // "editorPlugin" and "editorPluginName", "run" and "edit" (maps of the stored settings:
-    // "app", "filename", "args", "debug", "microprofile"). Returns the project's id; empty on
+    // "app", "filename", "args", "debug", "microprofile") and "ide" ("tool", "appName", "args"). Returns the project's id; empty on
     // failure.
     Q_INVOKABLE QString addProject(const QVariantMap& fields = {});
     // The same project folder and file, not added; the project file's path.
@@ -65,13 +65,16 @@ public:
     // creation runs to its end. Returns the project's id; empty when it did not finish.
     Q_INVOKABLE QString createProject(const QVariantMap& fields);
     // The project as the registry holds it now, as a map of its settings ("name",
-    // "displayName", "sdkId", "sdkVersion", "binType", "precision"), "crossOs" and "run" (the
-    // stored run settings as "run" of addProject takes them).
+    // "displayName", "sdkId", "sdkVersion", "binType", "precision"), "crossOs", "run" and "edit"
+    // (the stored settings as addProject takes them).
     Q_INVOKABLE QVariantMap projectState(const QString& id) const;
     // A running operation as the creator reports it: "name", "cancellable", "type" (number);
     // returns its project id. Its progress follows setProgress.
     Q_INVOKABLE QString startTask(const QVariantMap& fields = {});
     Q_INVOKABLE void setProgress(const QString& id, int current, int total);
+    // The card shows the operation as cancelled, as the presenter marks it while the creator
+    // winds the operation down.
+    Q_INVOKABLE void markCancelled(const QString& id);
     // The creator reports the operation failed: the card goes (or turns back into the project).
     Q_INVOKABLE void failTask(const QString& id);
     // An argv-recording stand-in program "game" in `folder`; what it records from now on goes

@@ -2,7 +2,6 @@
 
 #include "app/project/private/ProjectModel.h"
 #include "cataloguestandins.h"
-#include "projectstandin.h"
 
 #include "app/queue/QueuePresenter.h"
 #include "app/sample/SamplePresenter.h"
@@ -300,7 +299,6 @@ WindowStandIns::WindowStandIns()
     , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
     , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
-    , project_(std::make_unique<ProjectStandIn>(projects_.get()))
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -308,7 +306,6 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
-    project_.reset();
     samples_.reset();
     tools_.reset();
     docs_.reset();
@@ -366,11 +363,6 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
     qmlRegisterType<SdkStandInBase>("Quillane.WindowTest", 1, 0, "SdkStandInBase");
     registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
-}
-
-void WindowStandIns::registerProject()
-{
-    registerShared("com.corvane.quillane", "Project", project_.get());
 }
 
 void WindowStandIns::prepareEngine(QQmlEngine& engine)

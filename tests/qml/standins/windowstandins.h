@@ -41,7 +41,6 @@ class CatalogueStandIn;
 class DocStandIn;
 class ToolsStandIn;
 class SampleTest;
-class ProjectStandIn;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
 // cancelled task's adapter does once its source lets it go.
@@ -194,9 +193,6 @@ public:
 
     // The program's types and style, and the singletons; once per process.
     void registerTypes(SdkPresenter sdk = WithSdk);
-    // The project presenter's stand-in as "Project"; runs without it show the views without a
-    // project presenter.
-    void registerProject();
     // The program's import paths, in its order.
     static void prepareEngine(QQmlEngine& engine);
 
@@ -210,7 +206,6 @@ public:
     DocStandIn* docs() const { return docs_.get(); }
     ToolsStandIn* tools() const { return tools_.get(); }
     SampleTest* samples() const { return samples_.get(); }
-    ProjectStandIn* project() const { return project_.get(); }
     // The project list the views read as "ProjectModel".
     App::Private::ProjectModel* projectModel() const { return projects_.get(); }
 
@@ -230,5 +225,4 @@ private:
     std::unique_ptr<DocStandIn> docs_;
     std::unique_ptr<ToolsStandIn> tools_;
     std::unique_ptr<SampleTest> samples_;
-    std::unique_ptr<ProjectStandIn> project_;
 };
