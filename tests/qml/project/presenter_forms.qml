@@ -104,8 +104,11 @@ WindowTestCase {
         compare(String(form.sdk.id), testCase.older)
         verify(form.selectApiIfFound(testCase.api.cmake))
         verify(form.selectPrecisionIfFound(testCase.precision.double))
-        form.addons = [{ id: "addon_a" }]
-        form.assets = [{ id: "asset_a" }]
+        const addon = Quil.Project.findAddon(ProjectBed.addAddon({ name: "roads" }))
+        verify(addon)
+        form.addons = [addon]
+        form.assets = [addon]
+        compare(form.addons.length, 1)
         const target = testCase[data.sdk]
         selectSdk(form, target)
         compare(form.addons, [])
