@@ -394,25 +394,34 @@ WindowTestCase {
         ProjectBed.failTask(id)
     }
 
-    // Run starts the project's program (here the user's, a stand-in that writes down its
-    // arguments); any action of a project that cannot run here asks the cross-OS question.
+    // Run, the editor and the IDE start their programs (stand-ins that write down their
+    // arguments: the user's program and IDE, the project's editor); any action of a project that
+    // cannot run here asks the cross-OS question instead.
     function test_actions_data() {
         const foreign = ["Card.RunButton", "Card.EditorButton", "Card.CodeButton",
                          "Card.RunKebab", "Card.EditorKebab", "Card.CodeKebab",
                          "Card.CrossOsUpgradeButton"].map(function(name) {
             return { tag: "foreign " + name, button: name, foreign: true }
         })
-        return [{ tag: "run", button: "Card.RunButton", foreign: false }].concat(foreign)
+        return [
+            { tag: "run", button: "Card.RunButton", foreign: false, argument: "--fast" },
+            { tag: "editor", button: "Card.EditorButton", foreign: false, argument: "-log" },
+            { tag: "IDE", button: "Card.CodeButton", foreign: false, argument: "folder" }
+        ].concat(foreign)
     }
 
     function test_actions(data) {
-        verify(ProjectBed.addSdk({ version: newerVersion }).length > 0)
-        const id = ProjectBed.addProject({ name: "alpha", api: 64, sdkVersion: newerVersion,
+        const sdk = ProjectBed.addSdk({ version: newerVersion })
+        verify(sdk.length > 0)
+        const ide = ProjectBed.standInProgram(ProjectBed.newFolder())
+        const id = ProjectBed.addProject({ name: "alpha", api: 64, sdk: sdk,
                                            crossOs: data.foreign ? "foreign" : "single",
-                                           run: { app: 1, filename: "game", args: "--fast" } })
+                                           run: { app: 1, filename: "game", args: "--fast" },
+                                           edit: { args: "-log" },
+                                           ide: { tool: 1, appName: ide, args: "$(Folder)" },
+                                           standInEditor: true })
         verify(id.length > 0)
-        if (!data.foreign)
-            verify(ProjectBed.standInProgram(Quil.Project.getProjectPath(id) + "/bin").length > 0)
+        verify(ProjectBed.standInProgram(Quil.Project.getProjectPath(id) + "/bin").length > 0)
         const view = makeView(false)
         const card = cardOf(view, "alpha")
         const button = findNamed(card, data.button)
@@ -428,7 +437,9 @@ WindowTestCase {
         }
         const args = ProjectBed.standInArguments()
         verify(args !== null, "the program was started")
-        verify(args.indexOf("--fast") >= 0, args.join(" "))
+        const expected = data.argument === "folder" ? Quil.Project.getProjectPath(id)
+                                                    : data.argument
+        verify(args.indexOf(expected) >= 0, args.join(" "))
         compare(testCase.messages, [])
     }
 

@@ -17,12 +17,15 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "project/core/projectfile.h"
+#include "project/private/knownnames.h"
+#include "project/private/sdklayout.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "project/rules.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
+#include "utils/utils.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -309,6 +312,17 @@ QString ProjectBed::writeProject(const QVariantMap& fields)
     if (fields.value(QStringLiteral("valid"), true).toBool()
         && !FixtureSdk::Private::writeFile(Fs::join(folder, binary), QByteArrayLiteral("binary")))
         return {};
+    if (fields.value(QStringLiteral("standInEditor")).toBool()) {
+        // The project's editor programs write down how they were started (see startRecording).
+        for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+            for (const QString& editor : Pr::Private::binaryNames(
+                     QLatin1String(Pr::Private::KnownNames::EditorProgram), precision)) {
+                if (!FixtureSdk::writeStandInProgram(
+                        Fs::joinParts({ folder, QStringLiteral("bin"), Utils::exeName(editor) })))
+                    return {};
+            }
+        }
+    }
     const QString file = Fs::join(folder, name + QStringLiteral(".project"));
     if (!FixtureSdk::Private::writeFile(file, QJsonDocument(Pr::toJson(project, files)).toJson()))
         return {};
@@ -375,9 +389,14 @@ QString ProjectBed::standInProgram(const QString& folder)
     const QString program = Fs::join(folder, QStringLiteral("game"));
     if (!FixtureSdk::writeStandInProgram(program))
         return {};
+    startRecording();
+    return program;
+}
+
+void ProjectBed::startRecording()
+{
     record_ = d_->path(QStringLiteral("record%1").arg(++count_));
     qputenv(FixtureSdk::recordVariable().constData(), record_.toLocal8Bit());
-    return program;
 }
 
 QVariant ProjectBed::standInArguments(int ms) const

@@ -56,7 +56,8 @@ public:
     // of a Brenna SDK that is not installed, "binType", "samples", "api" (enum number), "crossOs"
     // ("foreign", "upgrade", "cross" or "single"), "valid" (false: a listed binary is missing),
     // "editorPlugin" and "editorPluginName", "run" and "edit" (maps of the stored settings:
-    // "app", "filename", "args", "debug", "microprofile") and "ide" ("tool", "appName", "args"). Returns the project's id; empty on
+    // "app", "filename", "args", "debug", "microprofile") and "ide" ("tool", "appName", "args"),
+    // "standInEditor" (the project's editor programs are argv-recording stand-ins). Returns the project's id; empty on
     // failure.
     Q_INVOKABLE QString addProject(const QVariantMap& fields = {});
     // The same project folder and file, not added; the project file's path.
@@ -80,6 +81,8 @@ public:
     // An argv-recording stand-in program "game" in `folder`; what it records from now on goes
     // to a new record file. Returns its path.
     Q_INVOKABLE QString standInProgram(const QString& folder);
+    // What stand-in programs record from now on goes to a new record file.
+    Q_INVOKABLE void startRecording();
     // The arguments the stand-in was last started with, once it wrote them; null after `ms`.
     Q_INVOKABLE QVariant standInArguments(int ms = 10000) const;
     Q_INVOKABLE bool exists(const QString& path) const;
