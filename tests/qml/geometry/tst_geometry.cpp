@@ -12,7 +12,8 @@
 #include "app/template/TemplatePresenter.h"
 #include "cataloguestandins.h"
 #include "notify/bannernotifyservice.h"
-#include "projectstandin.h"
+#include "app/project/ProjectPresenter.h"
+#include "projectbed.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
 #include "notify/messagenotifyservice.h"
@@ -22,7 +23,6 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "package/task.h"
-#include "projectdialogstandins.h"
 #include "samplespackstandin.h"
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
@@ -471,6 +471,7 @@ private:
     std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<TestSupport::GeometryCheck> check_;
     std::unique_ptr<Utils::MessageNotifyService> messages_;
+    std::unique_ptr<ProjectBed> projects_;
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
     UpdateOffer updateOffer_;
@@ -487,12 +488,6 @@ void tst_Geometry::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     standIns_ = std::make_unique<WindowStandIns>();
     standIns_->registerTypes();
-    // One "Project" a process: the forms ask one that answers as they ask (the real template
-    // presenter is registered below), the page and its dialogs one that records their calls.
-    if (QCoreApplication::arguments().contains(QStringLiteral("projectForms")))
-        registerProjectDialogStandIns(false);
-    else
-        standIns_->registerProject();
     UpdateOffer* updateOffer = &updateOffer_;
     qmlRegisterSingletonType<UpdateOffer>(
         "com.corvane.quillane", 1, 0, "Quillane", [updateOffer](QQmlEngine* e, QJSEngine*) {
@@ -508,6 +503,14 @@ void tst_Geometry::initTestCase()
             return templates;
         });
     messages_ = std::make_unique<Utils::MessageNotifyService>();
+    // The real project presenter over fixture SDK and project folders of its own.
+    projects_ = std::make_unique<ProjectBed>(standIns_->projectModel(), messages_.get());
+    App::ProjectPresenter* projects = projects_->presenter();
+    qmlRegisterSingletonType<App::ProjectPresenter>(
+        "com.corvane.quillane", 1, 0, "Project", [projects](QQmlEngine* e, QJSEngine*) {
+            e->setObjectOwnership(projects, QQmlEngine::CppOwnership);
+            return projects;
+        });
     banners_ = std::make_unique<Utils::BannerNotifyService>();
     headers_ = std::make_unique<Utils::HeaderNotifyService>();
     check_ = std::make_unique<TestSupport::GeometryCheck>(QStringLiteral(QUILLANE_GEOMETRY_DIR));
@@ -524,6 +527,7 @@ void tst_Geometry::cleanupTestCase()
     templates_.reset();
     headers_.reset();
     banners_.reset();
+    projects_.reset();
     messages_.reset();
     standIns_.reset();
 }
@@ -1132,51 +1136,47 @@ void tst_Geometry::sdkDialogs()
 // The project forms and the dialogs they open, over installed SDK folders.
 void tst_Geometry::projectForms()
 {
-    QTemporaryDir folders;
-    QVERIFY(folders.isValid());
-    QVariantList sdks;
-    const struct
-    {
-        const char* version;
-        quint16 internalVersion;
-    } versions[] = { { "2.19.1", 57 }, { "2.20.0", 58 } };
-    for (const auto& version : versions) {
-        FixtureSdk::Options options;
-        options.version = QLatin1String(version.version);
-        options.internalVersion = version.internalVersion;
-        options.ideFolders = { Pr::AppApi::CvScript, Pr::AppApi::Cpp_CMake, Pr::AppApi::Cs_Dnc };
-        options.templates = { Pr::AppTemplate::Empty, Pr::AppTemplate::Ig };
-        std::optional<Pr::Sdk> sdk
-            = FixtureSdk::build(folders.filePath(QLatin1String(version.version)), options);
-        QVERIFY(sdk);
-        sdk->name = QStringLiteral("Corvane 2 Brenna");
-        sdks << QVariant::fromValue(*sdk);
-    }
-    ProjectDialogStandIn* project = projectDialogStandIn();
-    project->reset();
-    project->setSdks(sdks);
-    project->setProperty("features", 1 | 2 | 4 | 8 | 16 | 32 | 64);
-    project->setProperty("hostSdk", sdks.constFirst().value<Pr::Sdk>().id);
-    project->setProperty("sourceMigration", true);
-    project->addAddon({ { QStringLiteral("id"), QStringLiteral("roads") },
-                        { QStringLiteral("title"), QStringLiteral("Procedural Roads") },
-                        { QStringLiteral("version"), QStringLiteral("1.4.0") },
-                        { QStringLiteral("description"),
-                          QStringLiteral("Splines that become roads, with junctions and "
-                                         "markings. <a href=\"https://example.com/roads\">"
-                                         "Read more</a>") } });
-    project->addAddon({ { QStringLiteral("id"), QStringLiteral("trees") },
-                        { QStringLiteral("title"), QStringLiteral("Forest Pack") },
-                        { QStringLiteral("version"), QStringLiteral("2.0.1") },
-                        { QStringLiteral("description"),
-                          QStringLiteral("Twelve tree species in four seasons.") } });
-    project->setDemo(project->demoRecord({ { QStringLiteral("id"), QStringLiteral("city") },
-                                           { QStringLiteral("name"), QStringLiteral("city_demo") },
-                                           { QStringLiteral("dependencies"),
-                                             QStringList{ QStringLiteral("2.19.1"),
-                                                          QStringLiteral("2.20.0") } },
-                                           { QStringLiteral("precision"), 2 } }));
-    const QString sdkId = sdks.constFirst().value<Pr::Sdk>().id;
+    projects_->reset();
+    const QVariantList ides { int(Pr::AppApi::CvScript), int(Pr::AppApi::Cpp_CMake),
+                              int(Pr::AppApi::Cs_Dnc) };
+    const QVariantList templates { int(Pr::AppTemplate::Empty), int(Pr::AppTemplate::Ig) };
+    const QString sdkId = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.19.1") },
+                                              { QStringLiteral("internalVersion"), 57 },
+                                              { QStringLiteral("ideFolders"), ides },
+                                              { QStringLiteral("templates"), templates } });
+    QVERIFY(!sdkId.isEmpty());
+    QVERIFY(!projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") },
+                                 { QStringLiteral("internalVersion"), 58 },
+                                 { QStringLiteral("ideFolders"), ides },
+                                 { QStringLiteral("templates"), templates } })
+                 .isEmpty());
+    QVERIFY(!projects_->addAddon({ { QStringLiteral("name"), QStringLiteral("roads") },
+                                   { QStringLiteral("title"), QStringLiteral("Procedural Roads") },
+                                   { QStringLiteral("version"), QStringLiteral("1.4.0") },
+                                   { QStringLiteral("description"),
+                                     QStringLiteral("Splines that become roads, with junctions and "
+                                                    "markings. <a href=\"https://example.com/roads\">"
+                                                    "Read more</a>") } })
+                 .isEmpty());
+    QVERIFY(!projects_->addAddon({ { QStringLiteral("name"), QStringLiteral("trees") },
+                                   { QStringLiteral("title"), QStringLiteral("Forest Pack") },
+                                   { QStringLiteral("version"), QStringLiteral("2.0.1") },
+                                   { QStringLiteral("description"),
+                                     QStringLiteral("Twelve tree species in four seasons.") } })
+                 .isEmpty());
+    const QString demoId = projects_->addDemo(
+        { { QStringLiteral("name"), QStringLiteral("city_demo") },
+          { QStringLiteral("dependencies"),
+            QStringList { QStringLiteral("2.19.1"), QStringLiteral("2.20.0") } },
+          { QStringLiteral("precision"), QStringLiteral("both") } });
+    QVERIFY(!demoId.isEmpty());
+    const QString racer = projects_->addProject(
+        { { QStringLiteral("name"), QStringLiteral("racer") },
+          { QStringLiteral("displayName"), QStringLiteral("Racer") },
+          { QStringLiteral("sdk"), sdkId },
+          { QStringLiteral("crossOs"), QStringLiteral("cross") },
+          { QStringLiteral("api"), int(Pr::AppApi::Cpp_CMake) } });
+    QVERIFY(!racer.isEmpty());
 
     auto window = open();
     QVERIFY(window);
@@ -1207,7 +1207,7 @@ void tst_Geometry::projectForms()
     closeDialog(create);
 
     QObject* copy = openDialog(QStringLiteral("CopyDemoDialog"),
-                               QStringLiteral("{ demo: Quil.Project.getDemoById('city') }"),
+                               QStringLiteral("{ demo: Quil.Project.getDemoById('%1') }").arg(demoId),
                                QStringLiteral("CopyDemoDialog"));
     QVERIFY(copy);
     check(*window, QStringLiteral("project-copydemo"));
@@ -1215,14 +1215,10 @@ void tst_Geometry::projectForms()
 
     QObject* configure = openDialog(
         QStringLiteral("ConfigureProjectDialog"),
-        QStringLiteral("{ project: Quil.Project.projectRecord({ sdk: Quil.Project.getSdkById('%1'),"
-                       "    otherOsSdk: Quil.Project.getSdkById('%1'), name: 'racer',"
-                       "    displayName: 'Racer', api: %2, appTemplates: [0] }),"
-                       "  projectId: 'racer-id', projectPath: '%3', selectLatest: true,"
+        QStringLiteral("{ project: Quil.Project.getProject('%1'), projectId: '%1',"
+                       "  projectPath: Quil.Project.getProjectPath('%1'), selectLatest: true,"
                        "  upgradable: true }")
-            .arg(sdkId)
-            .arg(int(Pr::AppApi::Cpp_CMake))
-            .arg(folders.path()),
+            .arg(racer),
         QStringLiteral("ConfigureProjectDialog"));
     QVERIFY(configure);
     check(*window, QStringLiteral("project-configure"));
@@ -1791,8 +1787,7 @@ void tst_Geometry::projectPage()
 {
     auto window = open();
     QVERIFY(window);
-    ProjectStandIn* projects = standIns_->project();
-    projects->reset();
+    projects_->reset();
     enterReady(*window);
     QObject* page = showEntry(*window, QStringLiteral("Projects"), 0);
     QVERIFY(page);
@@ -1806,36 +1801,33 @@ void tst_Geometry::projectPage()
     QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(empty)));
     check(*window, QStringLiteral("projects-empty"));
 
-    projects->addSdk({ { QStringLiteral("id"), QStringLiteral("sdk") } });
+    // Projects of 2.19.0 are upgradable to the installed 2.20.0.
+    QVERIFY(!projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } })
+                 .isEmpty());
+    const QString older = QStringLiteral("2.19.0");
     const QVariantMap rows[] = {
-        { { QStringLiteral("id"), QStringLiteral("plain") },
-          { QStringLiteral("name"), QStringLiteral("corvane_project") },
+        { { QStringLiteral("name"), QStringLiteral("corvane_project") },
           { QStringLiteral("api"), 64 } },
-        { { QStringLiteral("id"), QStringLiteral("repair") },
-          { QStringLiteral("name"), QStringLiteral("broken_project_with_a_rather_long_name") },
+        { { QStringLiteral("name"), QStringLiteral("broken_project_with_a_rather_long_name") },
           { QStringLiteral("valid"), false },
-          { QStringLiteral("upgradeAvailable"), true } },
-        { { QStringLiteral("id"), QStringLiteral("foreign") },
-          { QStringLiteral("name"), QStringLiteral("windows_made") },
+          { QStringLiteral("sdkVersion"), older } },
+        { { QStringLiteral("name"), QStringLiteral("windows_made") },
           { QStringLiteral("crossOs"), QStringLiteral("foreign") },
           { QStringLiteral("api"), 256 } },
-        { { QStringLiteral("id"), QStringLiteral("samples") },
-          { QStringLiteral("name"), QStringLiteral("cpp_samples") },
+        { { QStringLiteral("name"), QStringLiteral("cpp_samples") },
           { QStringLiteral("samples"), true },
           { QStringLiteral("api"), 64 },
-          { QStringLiteral("upgradeAvailable"), true } },
-        { { QStringLiteral("id"), QStringLiteral("old") },
-          { QStringLiteral("name"), QStringLiteral("old_project") },
+          { QStringLiteral("sdkVersion"), older } },
+        { { QStringLiteral("name"), QStringLiteral("old_project") },
           { QStringLiteral("internalVersion"), 40 } },
-        { { QStringLiteral("id"), QStringLiteral("cross") },
-          { QStringLiteral("name"), QStringLiteral("cross_project") },
+        { { QStringLiteral("name"), QStringLiteral("cross_project") },
           { QStringLiteral("crossOs"), QStringLiteral("upgrade") } },
     };
     for (const QVariantMap& row : rows)
-        projects->addProject(row);
-    projects->addTask({ { QStringLiteral("id"), QStringLiteral("task") },
-                        { QStringLiteral("name"), QStringLiteral("new_project") } });
-    projects->setProgress(QStringLiteral("task"), 37, 100);
+        QVERIFY(!projects_->addProject(row).isEmpty());
+    const QString task = projects_->startTask({ { QStringLiteral("name"),
+                                                  QStringLiteral("new_project") } });
+    projects_->setProgress(task, 37, 100);
     QObject* grid = window->find(QStringLiteral("ProjectView.Grid"));
     QVERIFY(grid);
     QTRY_COMPARE(grid->property("count").toInt(), 7);
@@ -1881,7 +1873,7 @@ void tst_Geometry::projectPage()
     QTest::mouseMove(window->window(), QPoint(2, 2));
     QVERIFY(window->find(QStringLiteral("ProjectView.CardModeButton"))
                 ->setProperty("checked", true));
-    projects->reset();
+    projects_->reset();
     finish(window);
 }
 
@@ -1890,29 +1882,20 @@ void tst_Geometry::projectDialogs()
 {
     auto window = open();
     QVERIFY(window);
-    ProjectStandIn* projects = standIns_->project();
-    projects->reset();
-    projects->addProject({ { QStringLiteral("id"), QStringLiteral("p1") },
-                           { QStringLiteral("name"), QStringLiteral("corvane_project") },
-                           { QStringLiteral("api"), 64 },
-                           { QStringLiteral("binType"), 1 },
-                           { QStringLiteral("ide"), QVariantMap { { QStringLiteral("tool"), 1 } } } });
-    projects->setImportInfo({ { QStringLiteral("name"), QStringLiteral("imported_project") },
-                              { QStringLiteral("sdkName"), QStringLiteral("Corvane 2 Brenna") },
-                              { QStringLiteral("sdkVersion"), QStringLiteral("2.20.0") },
-                              { QStringLiteral("sdkType"), QStringLiteral("bin") },
-                              { QStringLiteral("sdkEdition"), QStringLiteral("brenna") },
-                              { QStringLiteral("precision"), 1 } });
-    projects->setCrossOsInfo({ { QStringLiteral("found"), true },
-                               { QStringLiteral("installed"), false },
-                               { QStringLiteral("name"), QStringLiteral("Corvane 2 Brenna") },
-                               { QStringLiteral("size"), 3.4 * 1024 * 1024 * 1024 } });
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString projectFile = folder.filePath(QStringLiteral("imported_project.project"));
-    QFile file(projectFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    projects_->reset();
+    const QString sdkId = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } });
+    QVERIFY(!sdkId.isEmpty());
+    const QString id = projects_->addProject(
+        { { QStringLiteral("name"), QStringLiteral("corvane_project") },
+          { QStringLiteral("sdk"), sdkId },
+          { QStringLiteral("api"), 64 },
+          { QStringLiteral("binType"), 1 } });
+    QVERIFY(!id.isEmpty());
+    // A project file the import popup reads; not added.
+    const QString projectFile = projects_->writeProject(
+        { { QStringLiteral("name"), QStringLiteral("imported_project") },
+          { QStringLiteral("sdk"), sdkId } });
+    QVERIFY(!projectFile.isEmpty());
     enterReady(*window);
     const QString errors = QStringLiteral(
         "Array.from({ length: 50 }, function(_, i) { return 'Script patch_' + i + '.py failed on "
@@ -1924,19 +1907,19 @@ void tst_Geometry::projectDialogs()
         QString properties;
     } dialogs[] = {
         { "project-import", "ImportProjectPopup", QString() },
-        { "project-delete", "RemoveProjectDialog", QStringLiteral("{ projectId: 'p1' }") },
+        { "project-delete", "RemoveProjectDialog", QStringLiteral("{ projectId: '$id' }") },
         { "project-foreign-os", "ForeignOsDetectedDialog",
-          QStringLiteral("{ projectId: 'p1', foreignOs: 'Windows' }") },
+          QStringLiteral("{ projectId: '$id', foreignOs: 'Windows' }") },
         { "project-cross-os-upgrade", "CrossOsNeedsUpgradeDialog",
-          QStringLiteral("{ projectId: 'p1' }") },
+          QStringLiteral("{ projectId: '$id' }") },
         { "project-run-options", "RunProjectDialog",
-          QStringLiteral("{ projectId: 'p1', binType: 1, settings: Quil.Project.getProject('p1')"
+          QStringLiteral("{ projectId: '$id', binType: 1, settings: Quil.Project.getProject('$id')"
                          ".runSettings }") },
         { "project-editor-options", "RunEditorDialog",
-          QStringLiteral("{ projectId: 'p1', binType: 1, settings: Quil.Project.getProject('p1')"
+          QStringLiteral("{ projectId: '$id', binType: 1, settings: Quil.Project.getProject('$id')"
                          ".editSettings }") },
         { "project-ide-options", "RunIdeDialog",
-          QStringLiteral("{ projectId: 'p1', settings: Quil.Project.getProject('p1')"
+          QStringLiteral("{ projectId: '$id', settings: Quil.Project.getProject('$id')"
                          ".ideSettings }") },
         { "project-migration-problems", "MigrationProblemsDialog",
           QStringLiteral("{ failed: true, errors: %1, omittedErrorCount: 7,"
@@ -1947,16 +1930,19 @@ void tst_Geometry::projectDialogs()
     };
     for (const auto& dialog : dialogs) {
         const QString name = QLatin1String(dialog.name);
+        // "$id": the project's id, which the registry gave it.
+        const QString properties = dialog.properties.isEmpty()
+            ? QStringLiteral("{}")
+            : QString(dialog.properties).replace(QStringLiteral("$id"), id);
         window->run(QStringLiteral("(function() { const d = Qt.createComponent("
                                    "'qrc:/qml/project/%1.qml').createObject(root.contentItem, %2);"
                                    " d.closed.connect(function() { d.destroy() }); d.open() })()")
-                        .arg(name, dialog.properties.isEmpty() ? QStringLiteral("{}")
-                                                               : dialog.properties));
+                        .arg(name, properties));
         QObject* popup = window->find(name, "QQuickPopup");
         QVERIFY2(popup, dialog.name);
         QTRY_VERIFY(popup->property("opened").toBool());
         if (name == QLatin1String("ImportProjectPopup")) {
-            // A project file that exists, read by the stand-in.
+            // A project file that exists, read by the presenter.
             QObject* field = window->find(QStringLiteral("ImportProjectPopup.PathField"));
             QVERIFY(field);
             field->setProperty("text", projectFile);
@@ -1972,7 +1958,7 @@ void tst_Geometry::projectDialogs()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(name, "QQuickPopup"));
     }
-    projects->reset();
+    projects_->reset();
     finish(window);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -73,39 +72,6 @@ private:
     int count_ = 0;
 };
 
-// The template presenter as far as the projects page asks it ("Template"): whether an SDK's
-// templates are supported; the SDK ids asked are kept.
-class TemplateStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool supported MEMBER supported_)
-    Q_PROPERTY(QStringList asked MEMBER asked_)
-
-public:
-    Q_INVOKABLE bool areTemplatesSupported(const QString& sdk_id)
-    {
-        asked_ << sdk_id;
-        return supported_;
-    }
-
-private:
-    bool supported_ = false;
-    QStringList asked_;
-};
-
-// The test files of the project form and pickers (the "-input" file given to the runner).
-bool isDialogTest()
-{
-    static const QStringList dialogTests { QStringLiteral("project_createdialog.qml"),
-                                           QStringLiteral("project_configuredialog.qml"),
-                                           QStringLiteral("project_pickers.qml"),
-                                           QStringLiteral("project_democopy.qml") };
-    const QStringList arguments = QCoreApplication::arguments();
-    const int input = arguments.indexOf(QStringLiteral("-input"));
-    return input >= 0 && input + 1 < arguments.size()
-        && dialogTests.contains(QFileInfo(arguments.at(input + 1)).fileName());
-}
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -125,21 +91,10 @@ public slots:
             messages_ = std::make_unique<Utils::MessageNotifyService>();
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
-            // The form and picker tests talk to presenters that answer as the dialogs ask; the
-            // page tests to one that records the page's calls over the real list models.
-            if (isDialogTest()) {
-                registerProjectDialogStandIns();
-            } else {
-                standIns_->registerProject();
-                templates_ = std::make_unique<TemplateStandIn>();
-                TemplateStandIn* templates = templates_.get();
-                qmlRegisterSingletonType<TemplateStandIn>(
-                    "com.corvane.quillane", 1, 0, "Template",
-                    [templates](QQmlEngine* e, QJSEngine*) {
-                        e->setObjectOwnership(templates, QQmlEngine::CppOwnership);
-                        return templates;
-                    });
-            }
+            // Presenters that answer as the dialogs ask and record the calls that start an
+            // operation; the views that need the real project presenter run in
+            // tst_qml_project_presenter.
+            registerProjectDialogStandIns();
             test_ = std::make_unique<ProjectTest>();
             ProjectTest* test = test_.get();
             qmlRegisterSingletonType<ProjectTest>(
@@ -154,7 +109,6 @@ public slots:
     void cleanupTestCase()
     {
         test_.reset();
-        templates_.reset();
         standIns_.reset();
         messages_.reset();
     }
@@ -163,7 +117,6 @@ private:
     QTemporaryDir home_;
     std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<ProjectTest> test_;
-    std::unique_ptr<TemplateStandIn> templates_;
     std::unique_ptr<Utils::MessageNotifyService> messages_;
 };
 

@@ -5,8 +5,9 @@ import Quillane.ProjectTest 1.0
 import Quillane.WindowTest 1.0
 import "../window"
 
-// The configure form with its migrate and cross-OS choice dialogs: which presenter call each way
-// through them ends in, and with what.
+// The configure form with its migrate dialog: the arguments each way through it hands the
+// presenter. The same SDK, the editor plugin of the project and the cross-OS choice run over the
+// real presenter (presenter_forms.qml).
 WindowTestCase {
     id: testCase
     name: "ConfigureDialog"
@@ -80,44 +81,6 @@ WindowTestCase {
         Quil.Session.state = 0
         wait(0)
         checkNoWarnings()
-    }
-
-    function test_sameSdk() {
-        const form = open()
-        compare(String(form.sdk.id), "brenna-older")
-        verify(!named(form, "ProjectBaseDialog.ErrorArea").visible)
-        compare(form.contentItem.Accessible.name, "ProjectBaseDialog.ConfigureProject")
-        mouseClick(named(form, "ProjectBaseDialog.AcceptButton"))
-        const calls = Quil.Project.callsNamed("createConfigureProjectTask")
-        compare(calls.length, 1)
-        compare(calls[0][0], "project-1")
-        compare(calls[0][2], false)
-        compare(calls[0][3], 0)
-        compare(calls[0][4], false)
-        const config = calls[0][1]
-        compare(config.displayName, "Racer Game")
-        compare(String(config.templateId), "project-template")
-        compare(Quil.Project.callsNamed("createBackupProjectTask").length, 0)
-        verify(!popupNamed("MigrateProjectDialog"))
-    }
-
-    function test_editorPluginLocked() {
-        Quil.Project.features = 16 | 32
-        const form = open({ editorPlugin: true, editorPluginName: "RacerEditor",
-                            editorPluginVendor: "Studio" })
-        const box = named(form, "ProjectBaseDialog.EditorPlugin.CheckBox")
-        verify(box.checked)
-        verify(!box.enabled)
-        compare(form.editorPluginName, "RacerEditor")
-        compare(form.editorPluginVendor, "Studio")
-        // It goes into the configuration as the project has it.
-        const config = form.createConfig()
-        verify(config.editorPlugin)
-        compare(config.editorPluginName, "RacerEditor")
-        // The engine plugin has none yet: it may be added.
-        const engine = named(form, "ProjectBaseDialog.EnginePlugin.CheckBox")
-        verify(!engine.checked)
-        verify(engine.enabled)
     }
 
     // Chooses the newer SDK and accepts: the migrate dialog opens.
@@ -226,36 +189,6 @@ WindowTestCase {
         // The migrate dialog's template id wins over the project's.
         compare(String(Quil.Project.callsNamed("createBackupProjectTask")[0][1].templateId),
                 "tpl-220")
-    }
-
-    function test_crossOsChoice_data() {
-        return [
-            { tag: "keep", button: "CrossOsChoiceDialog.KeepButton", calls: 1, drop: false },
-            { tag: "drop", button: "CrossOsChoiceDialog.DropButton", calls: 1, drop: true },
-            { tag: "cancel", button: "CrossOsChoiceDialog.CancelButton", calls: 0 },
-        ]
-    }
-
-    function test_crossOsChoice(data) {
-        const form = open({ otherOsSdk: testCase.older })
-        verify(form.crossOs)
-        verify(named(form, "ProjectBaseDialog.CrossOsBox").visible)
-        const migrate = upgrade(form)
-        mouseClick(named(migrate, "MigrateProjectDialog.UpgradeButton"))
-        const choice = popupNamed("CrossOsChoiceDialog")
-        verify(choice)
-        tryVerify(function() { return choice.opened })
-        compare(Quil.Project.callsNamed("createBackupProjectTask").length, 0)
-        mouseClick(named(choice, data.button))
-        const calls = Quil.Project.callsNamed("createBackupProjectTask")
-        compare(calls.length, data.calls)
-        if (data.calls > 0) {
-            compare(calls[0][5], data.drop)
-            tryVerify(function() { return !form.visible })
-        } else {
-            tryVerify(function() { return !popupNamed("CrossOsChoiceDialog") })
-            verify(form.opened)
-        }
     }
 
     function test_removeCrossOs() {

@@ -102,32 +102,6 @@ WindowTestCase {
         compare(form.precision, testCase.precision.double)
     }
 
-    function test_sdkChange_data() {
-        return [
-            { tag: "same APIs: API and precision stay", sdk: "brenna-sibling",
-              api: testCase.api.cmake, precision: testCase.precision.float },
-            { tag: "API not offered: the default", sdk: "brenna-newer",
-              api: testCase.api.cvScript, precision: testCase.precision.float },
-        ]
-    }
-
-    function test_sdkChange(data) {
-        const form = open("brenna-older")
-        Quil.Project.defaultPluginList = ["PluginA"]
-        verify(form.selectApiIfFound(testCase.api.cmake))
-        verify(form.selectPrecisionIfFound(testCase.precision.float))
-        form.addons = [Quil.Project.addonRecord({ id: "a1" })]
-        form.assets = [Quil.Project.addonRecord({ id: "s1" })]
-        selectSdk(data.sdk)
-        compare(form.addons, [])
-        compare(form.assets, [])
-        compare(form.plugins, ["PluginA"])
-        const asked = Quil.Project.callsNamed("defaultPlugins")
-        compare(asked[asked.length - 1][0], data.sdk)
-        compare(form.appApi, data.api)
-        compare(form.precision, data.precision)
-    }
-
     function test_templateOnlySdk() {
         Quil.Template.templateSdks = ["brenna-newer"]
         const form = open("brenna-older")
@@ -212,18 +186,14 @@ WindowTestCase {
         }
     }
 
+    // Names and vendors, the other case and the empty vendor run over the real presenter
+    // (presenter_forms.qml); the sample plugins' names are the presenter's answer here.
     function test_pluginCheck_data() {
         return [
-            { tag: "same name and vendor, other case", editor: ["Foo", "Bar"],
-              engine: ["foo", "BAR"], valid: false, error: form().sameNamesError },
-            { tag: "other vendor", editor: ["Foo", "Bar"], engine: ["Foo", "Baz"], valid: true,
-              error: "" },
             { tag: "a sample plugin's name", editor: ["Sample", "Bar"], engine: ["Game", "Bar"],
               valid: false,
               error: "Your plugin name cannot be the same as the existing sample plugin name",
-              engineError: "" },
-            { tag: "empty vendor", editor: ["Foo", ""], engine: ["Game", "Bar"], valid: false,
-              error: "", engineError: "" },
+              engineError: "" }
         ]
     }
 

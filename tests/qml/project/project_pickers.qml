@@ -4,8 +4,8 @@ import com.corvane.quillane 1.0 as Quil
 import Quillane.WindowTest 1.0
 import "../window"
 
-// The add-on and asset pickers over the real package models: what AVAILABLE offers, and what
-// drops on either column do. A native drag cannot be driven headless; the drops are driven with
+// The asset picker over the real package models: what AVAILABLE offers, and what drops on either
+// column do. The add-on picker runs over the real presenter (presenter_pickers.qml). A native drag cannot be driven headless; the drops are driven with
 // the Drag attached property of a stand-in card that carries what a card's drag carries.
 WindowTestCase {
     id: testCase
@@ -138,14 +138,8 @@ WindowTestCase {
 
     function test_offered_data() {
         return [
-            { tag: "add-ons, no SDK: all", kind: "Addon", version: "", selected: [],
+            { tag: "assets, no SDK: all", kind: "Asset", version: "", selected: [],
               available: ["roads", "trees", "water"] },
-            { tag: "add-ons of 2.19", kind: "Addon", version: "2.19", selected: [],
-              available: ["roads", "water"] },
-            { tag: "add-ons of a 2.19 build", kind: "Addon", version: "2.19_3", selected: [],
-              available: ["roads", "water"] },
-            { tag: "add-on in use is not offered", kind: "Addon", version: "", selected: ["water"],
-              available: ["roads", "trees"] },
             { tag: "assets of 2.20 in use", kind: "Asset", version: "2.20", selected: ["trees"],
               available: ["water"] },
         ]
@@ -160,12 +154,8 @@ WindowTestCase {
 
     function test_drops_data() {
         return [
-            { tag: "add-on to IN USE", kind: "Addon", column: "InUse", fromInUse: false,
-              inUse: ["water", "roads"], available: ["trees"] },
-            { tag: "add-on back to AVAILABLE", kind: "Addon", column: "Available",
+            { tag: "asset back to AVAILABLE", kind: "Asset", column: "Available",
               fromInUse: true, inUse: [], available: ["roads", "trees", "water"] },
-            { tag: "add-on onto its own column", kind: "Addon", column: "InUse", fromInUse: true,
-              inUse: ["water"], available: ["roads", "trees"] },
             { tag: "asset to IN USE", kind: "Asset", column: "InUse", fromInUse: false,
               inUse: ["water", "roads"], available: ["trees"] },
         ]
@@ -192,7 +182,6 @@ WindowTestCase {
 
     function test_cardDrag_data() {
         return [
-            { tag: "add-on", kind: "Addon", key: "text/quil.addon.id" },
             { tag: "asset", kind: "Asset", key: "text/quil.asset.id" },
         ]
     }
@@ -221,7 +210,7 @@ WindowTestCase {
     }
 
     function test_manage_data() {
-        return [ { tag: "add-ons", kind: "Addon" }, { tag: "assets", kind: "Asset" } ]
+        return [ { tag: "assets", kind: "Asset" } ]
     }
 
     function test_manage(data) {

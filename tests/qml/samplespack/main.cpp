@@ -1,3 +1,4 @@
+#include "projectdialogstandins.h"
 #include "testsupport/home.h"
 #include "windowstandins.h"
 
@@ -15,8 +16,8 @@ static void initSamplesPackFakes()
 }
 
 // The samples-pack views over the presenter's stand-in, the window's stand-ins (the SDK
-// presenter, settings, application object, a project presenter for the default project folder),
-// the real sample presenter for the integration samples, and the update presenter's stand-in
+// presenter, settings, application object), the project dialogs' stand-in for the default project
+// folder, the real sample presenter for the integration samples, and the update presenter's stand-in
 // behind the SDK support check.
 class Setup : public QObject
 {
@@ -36,7 +37,7 @@ public slots:
         if (!standIns_) {
             standIns_ = std::make_unique<WindowStandIns>();
             standIns_->registerTypes();
-            standIns_->registerProject();
+            registerProjectDialogStandIns(false);
             standIns_->registerSamplesPack();
             initSamplesPackFakes();
             qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/samplespackfakes/Quillane.qml")),

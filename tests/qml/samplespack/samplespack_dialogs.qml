@@ -104,7 +104,7 @@ WindowTestCase {
 
     // Without a stored folder the project presenter's default folder is offered.
     function test_installDialogFallsBackToTheProjectFolder() {
-        Quil.Project.setDefaultProjectPath("/home/user/Projects")
+        Quil.Project.defaultPath = "/home/user/Projects"
         const dialog = openDialog(false).dialog
         compare(named(dialog, "InstallationPathSelector").text, "/home/user/Projects")
     }

@@ -90,6 +90,8 @@ void ProjectDialogStandIn::reset()
     projectPath_ = QDir::tempPath();
     sourceMigration_ = false;
     samplePluginName_.clear();
+    importInfo_ = {};
+    crossOsInfo_ = {};
     emit changed();
 }
 
@@ -209,6 +211,49 @@ QString ProjectDialogStandIn::makeFolder(const QStringList& subfolders)
     for (const QString& sub : subfolders)
         QDir(path).mkpath(sub);
     return path;
+}
+
+void ProjectDialogStandIn::setImportInfo(const QVariantMap& fields)
+{
+    importInfo_ = {};
+    importInfo_.name = fields.value(QStringLiteral("name")).toString();
+    importInfo_.sdkName = fields.value(QStringLiteral("sdkName")).toString();
+    importInfo_.sdkVersion = fields.value(QStringLiteral("sdkVersion")).toString();
+    importInfo_.sdkType = fields.value(QStringLiteral("sdkType")).toString();
+    importInfo_.sdkEdition = fields.value(QStringLiteral("sdkEdition")).toString();
+    importInfo_.precision = fields.value(QStringLiteral("precision")).toInt();
+}
+
+void ProjectDialogStandIn::setCrossOsInfo(const QVariantMap& fields)
+{
+    crossOsInfo_ = {};
+    crossOsInfo_.found = fields.value(QStringLiteral("found")).toBool();
+    crossOsInfo_.installed = fields.value(QStringLiteral("installed")).toBool();
+    crossOsInfo_.name = fields.value(QStringLiteral("name")).toString();
+    crossOsInfo_.version = fields.value(QStringLiteral("version")).toString();
+    crossOsInfo_.size = fields.value(QStringLiteral("size")).toULongLong();
+}
+
+Pr::ImportInfo ProjectDialogStandIn::projectFromFile(const QString& filepath)
+{
+    record(QStringLiteral("projectFromFile"), { filepath });
+    return importInfo_;
+}
+
+void ProjectDialogStandIn::import(const QString& filepath)
+{
+    record(QStringLiteral("import"), { filepath });
+}
+
+Pr::CrossOsSdkInfo ProjectDialogStandIn::crossOsUpgradeSdkInfo(const QString& projectId)
+{
+    record(QStringLiteral("crossOsUpgradeSdkInfo"), { projectId });
+    return crossOsInfo_;
+}
+
+void ProjectDialogStandIn::createCrossOsUpgradeTask(const QString& projectId, const QVariant&)
+{
+    record(QStringLiteral("createCrossOsUpgradeTask"), { projectId });
 }
 
 void ProjectDialogStandIn::record(const QString& name, const QVariantList& args)
@@ -454,6 +499,19 @@ void registerProjectDialogStandIns(bool withTemplate)
         });
     if (!withTemplate)
         return;
+    qmlRegisterSingletonType<TemplateDialogStandIn>(
+        kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {
+            engine->setObjectOwnership(templates, QQmlEngine::CppOwnership);
+            return templates;
+        });
+}
+
+void registerTemplateDialogStandIn()
+{
+    if (templateObject())
+        return;
+    templateObject() = std::make_unique<TemplateDialogStandIn>();
+    TemplateDialogStandIn* templates = templateObject().get();
     qmlRegisterSingletonType<TemplateDialogStandIn>(
         kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {
             engine->setObjectOwnership(templates, QQmlEngine::CppOwnership);

@@ -5,6 +5,8 @@
 // that starts an operation. Registered as "Project" and "Template" of com.corvane.quillane by
 // registerProjectDialogStandIns(), once per process, for the tests that load those dialogs.
 
+#include "project/core/types.h"
+
 #include <QObject>
 #include <QTemporaryDir>
 #include <QStringList>
@@ -65,6 +67,11 @@ public:
     Q_INVOKABLE QVariantList callsNamed(const QString& name) const;
     // A new empty folder with the given subfolders, removed with the stand-in.
     Q_INVOKABLE QString makeFolder(const QStringList& subfolders);
+    // What projectFromFile answers: "name", "sdkName", "sdkVersion", "sdkType", "sdkEdition",
+    // "precision".
+    Q_INVOKABLE void setImportInfo(const QVariantMap& fields);
+    // What crossOsUpgradeSdkInfo answers: "found", "installed", "name", "version", "size".
+    Q_INVOKABLE void setCrossOsInfo(const QVariantMap& fields);
 
     // What the dialogs ask.
     Q_INVOKABLE QVariant getSdkById(const QVariant& id) const;
@@ -103,6 +110,10 @@ public:
     Q_INVOKABLE bool isTemplatePlugin(const QString& vendor, const QString& name,
                                       const QVariant& sdk) const;
     Q_INVOKABLE QVariant getDemoById(const QVariant& id) const;
+    Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString& filepath);
+    Q_INVOKABLE void import(const QString& filepath);
+    Q_INVOKABLE Pr::CrossOsSdkInfo crossOsUpgradeSdkInfo(const QString& projectId);
+    Q_INVOKABLE void createCrossOsUpgradeTask(const QString& projectId, const QVariant& config);
 
 signals:
     void changed();
@@ -129,6 +140,8 @@ private:
     QString projectPath_;
     bool sourceMigration_ = false;
     QString samplePluginName_;
+    Pr::ImportInfo importInfo_;
+    Pr::CrossOsSdkInfo crossOsInfo_;
 };
 
 // The template presenter as the create form and the migrate dialog ask it.
@@ -167,5 +180,7 @@ private:
 // Registers both as singletons (the template one only when asked: a test may register the real
 // template presenter instead); the objects live until the process ends.
 void registerProjectDialogStandIns(bool withTemplate = true);
+// The template one alone, for tests that run the real project presenter.
+void registerTemplateDialogStandIn();
 ProjectDialogStandIn* projectDialogStandIn();
 TemplateDialogStandIn* templateDialogStandIn();

@@ -2,7 +2,6 @@
 
 #include "app/project/private/ProjectModel.h"
 #include "cataloguestandins.h"
-#include "projectstandin.h"
 #include "samplespackstandin.h"
 
 #include "app/queue/QueuePresenter.h"
@@ -301,7 +300,6 @@ WindowStandIns::WindowStandIns()
     , docs_(std::make_unique<DocStandIn>())
     , tools_(std::make_unique<ToolsStandIn>())
     , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
-    , project_(std::make_unique<ProjectStandIn>(projects_.get()))
     , samplesPack_(std::make_unique<SamplesPackStandIn>())
 {
     queue_->addAdapter(queueTest_);
@@ -311,7 +309,6 @@ WindowStandIns::WindowStandIns()
 WindowStandIns::~WindowStandIns()
 {
     samplesPack_.reset();
-    project_.reset();
     samples_.reset();
     tools_.reset();
     docs_.reset();
@@ -369,11 +366,6 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     registerShared("Quillane.WindowTest", "WindowTest", test_.get());
     qmlRegisterType<SdkStandInBase>("Quillane.WindowTest", 1, 0, "SdkStandInBase");
     registerShared("Quillane.WindowTest", "QueueTest", queueTest_);
-}
-
-void WindowStandIns::registerProject()
-{
-    registerShared("com.corvane.quillane", "Project", project_.get());
 }
 
 void WindowStandIns::registerSamplesPack()

@@ -41,7 +41,6 @@ class CatalogueStandIn;
 class DocStandIn;
 class ToolsStandIn;
 class SampleTest;
-class ProjectStandIn;
 class SamplesPackStandIn;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
@@ -195,9 +194,6 @@ public:
 
     // The program's types and style, and the singletons; once per process.
     void registerTypes(SdkPresenter sdk = WithSdk);
-    // The project presenter's stand-in as "Project"; runs without it show the views without a
-    // project presenter.
-    void registerProject();
     // The samples-pack presenter's stand-in as "SamplesPack"; runs without it show the views
     // without a samples-pack presenter.
     void registerSamplesPack();
@@ -214,8 +210,9 @@ public:
     DocStandIn* docs() const { return docs_.get(); }
     ToolsStandIn* tools() const { return tools_.get(); }
     SampleTest* samples() const { return samples_.get(); }
-    ProjectStandIn* project() const { return project_.get(); }
     SamplesPackStandIn* samplesPack() const { return samplesPack_.get(); }
+    // The project list the views read as "ProjectModel".
+    App::Private::ProjectModel* projectModel() const { return projects_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -233,6 +230,5 @@ private:
     std::unique_ptr<DocStandIn> docs_;
     std::unique_ptr<ToolsStandIn> tools_;
     std::unique_ptr<SampleTest> samples_;
-    std::unique_ptr<ProjectStandIn> project_;
     std::unique_ptr<SamplesPackStandIn> samplesPack_;
 };

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
+import Quillane.ProjectTest 1.0
 import Quillane.WindowTest 1.0
 import "qrc:/qml" as Shell
 import "qrc:/qml/navmenu" as NavMenu
@@ -25,12 +26,12 @@ WindowTestCase {
     function init() {
         Quil.Session.reset()
         Quil.Sdk.reset()
-        Quil.Project.reset()
+        ProjectBed.reset()
         WindowTest.reset()
     }
 
     function cleanup() {
-        Quil.Project.reset()
+        ProjectBed.reset()
         Quil.Sdk.reset()
         WindowTest.reset()
         checkNoWarnings()
@@ -66,14 +67,16 @@ WindowTestCase {
     }
 
     function test_showProjectSelectsTheProject() {
+        const ids = []
         for (let i = 0; i < 12; ++i)
-            Quil.Project.addProject({ id: "p" + i, name: "project" + i })
+            ids.push(ProjectBed.addProject({ name: "project" + i }))
+        verify(ids.every(function(id) { return id.length > 0 }))
         const main = createTemporaryObject(mainViewComponent, testCase)
         const menu = findNamed(main, "NavigationMenu")
         // From another page.
         menu.activateElement(NavMenu.NavigationMenu.Sdks)
         compare(menu.index, NavMenu.NavigationMenu.Sdks)
-        main.showProject("p0")
+        main.showProject(ids[0])
         compare(menu.index, NavMenu.NavigationMenu.Projects)
         const page = findNamed(main, "ContentView").item
         compare(page.objectName, "ProjectView")
