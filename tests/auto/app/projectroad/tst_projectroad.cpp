@@ -165,6 +165,13 @@ bool pick(const QString& view, const QString& box, const QString& part)
         if (entry.contains(part)) {
             item->setProperty("currentIndex", index);
             QMetaObject::invokeMethod(item, "activated", Q_ARG(int, index));
+            // The form's zero-delay reactions to the choice run before a person's next click.
+            QCoreApplication::processEvents();
+            if (!item->property("displayText").toString().contains(part)) {
+                fail(QStringLiteral("%1 went back to %2")
+                         .arg(box, item->property("displayText").toString()));
+                return false;
+            }
             return true;
         }
         offered << entry;
@@ -309,8 +316,10 @@ bool create()
                  .arg(QStringList(watch.titles.values()).join(" | ")));
     if (!watch.groups.contains(QStringLiteral("CreatingProject")))
         fail(QStringLiteral("the queue showed no \"Creating Project\" group"));
-    return expect(QStringLiteral("the project file was not written"), [] {
-        return QFileInfo(projectFolder(created) + "/" + created + ".project").isFile();
+    return expect(QStringLiteral("the project file does not hold the chosen API"), [] {
+        QFile file(projectFolder(created) + "/" + created + ".project");
+        return file.open(QIODevice::ReadOnly)
+            && file.readAll().contains("\"cmakecpp\"");
     });
 }
 
@@ -460,9 +469,10 @@ bool configure()
     if (!QFileInfo(backupFolder + "/" + created + ".project").isFile()
         || !QFileInfo(backupFolder + QStringLiteral("/data/mine.txt")).isFile())
         fail(QStringLiteral("the backup folder %1 holds no copy of the project").arg(backupFolder));
-    return expect(QStringLiteral("the project is not on the newer SDK"), [folder] {
+    return expect(QStringLiteral("the project is not on the newer SDK with its API"), [folder] {
         QFile file(folder + "/" + created + ".project");
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("2.18.0");
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return text.contains("2.18.0") && text.contains("\"cmakecpp\"");
     });
 }
 
@@ -654,6 +664,27 @@ bool resumed()
                   [] { return sdkInstalled(crossOsSdk); });
 }
 
+// The same projects as rows: a hovered row shows its actions.
+bool listMode()
+{
+    const QString row = QStringLiteral("ProjectView.%1.Row").arg(windowsMade);
+    if (!click(visible(QStringLiteral("ProjectView.ListModeButton")), QStringLiteral("list mode"))
+        || !expect(QStringLiteral("list mode shows no row of %1").arg(windowsMade),
+                   [row] { return visible(row) != nullptr; }))
+        return false;
+    if (!expect(QStringLiteral("the hovered row shows no actions"), [row] {
+            QQuickItem* item = visible(row);
+            return TestSupport::hoverItem(item) && visible(QStringLiteral("Row.RunButton"), item);
+        }))
+        return false;
+    shot(QStringLiteral("list-hovered-row"),
+         { QStringLiteral("ProjectView/") + row, QStringLiteral("ProjectView/Row.RunButton"),
+           QStringLiteral("ProjectView/ProjectView.%1.Row").arg(created) });
+    return click(visible(QStringLiteral("ProjectView.CardModeButton")), QStringLiteral("card mode"))
+        && expect(QStringLiteral("card mode shows no card of %1").arg(windowsMade),
+                  [] { return card(windowsMade) != nullptr; });
+}
+
 // Removes a project through its card's menu and the delete dialog's `button`.
 bool remove(const QString& name, const QString& button, bool withPicture)
 {
@@ -729,7 +760,7 @@ void secondStart()
 {
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
                                          longWaitMs))
-        resumed() && removeBoth();
+        resumed() && listMode() && removeBoth();
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
