@@ -19,6 +19,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/program.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
@@ -78,25 +79,58 @@ QString textOf(QQuickItem* item)
     return item ? item->property("text").toString() : QString();
 }
 
-// The states a fast operation passes through, noted at every frame of the window: a creation
-// from local files may be over within a second.
-struct FrameWatch
+// What the page and the task queue show of the operations started while it lives. A creation
+// from local files may be over within a few milliseconds, sooner than the next frame: at each
+// change of the project list or of a queue list the page lays out its cards at once, as it would
+// for that frame, and the watch notes the task cards and queue groups that show.
+class TaskWatch : public QObject
 {
-    QSet<QString> titles; // texts of task cards
-    QSet<QString> groups; // shown groups of the task queue
-    QMetaObject::Connection connection;
+    Q_OBJECT
 
-    void start()
+public:
+    TaskWatch()
     {
-        titles.clear();
-        groups.clear();
         QQuickWindow* window = TestSupport::shownQuickWindow();
         if (!window)
             return;
-        connection = QObject::connect(window, &QQuickWindow::afterAnimating, [this] { look(); });
+        connect(window, &QQuickWindow::afterAnimating, this, &TaskWatch::look);
+        QList<QObject*> models { TestSupport::qmlSingleton(window, "com.corvane.quillane", 1, 0,
+                                                           "ProjectModel") };
+        if (QObject* queue = TestSupport::qmlSingleton(window, "com.corvane.quillane", 1, 0,
+                                                       "TaskQueue")) {
+            for (const char* list : { "createProjectTaskModel", "configureProjectTaskModel",
+                                      "downloadTaskModel" })
+                models << qvariant_cast<QObject*>(queue->property(list));
+        }
+        for (QObject* model : qAsConst(models)) {
+            if (!model)
+                continue;
+            connect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this, SLOT(look()));
+            connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,
+                    SLOT(look()));
+            if (model->metaObject()->indexOfSignal("sizeChanged()") >= 0)
+                connect(model, SIGNAL(sizeChanged()), this, SLOT(look()));
+        }
     }
+
+    QSet<QString> titles; // texts of task cards
+    QSet<QString> groups; // shown groups of the task queue
+
+    bool sawTitle(const QString& start) const
+    {
+        for (const QString& title : titles) {
+            if (title.startsWith(start))
+                return true;
+        }
+        return false;
+    }
+    QString seen() const { return QStringList(titles.values()).join(QStringLiteral(" | ")); }
+
+public slots:
     void look()
     {
+        if (QQuickItem* grid = visible(QStringLiteral("ProjectView.Grid")))
+            QMetaObject::invokeMethod(grid, "forceLayout");
         for (QQuickItem* title : TestSupport::findNamedItems(
                  TestSupport::shownQuickWindow()->contentItem(), QStringLiteral("TaskCard.Title"),
                  ItemVisibility::VisibleOnly))
@@ -106,15 +140,6 @@ struct FrameWatch
                 groups.insert(QLatin1String(group));
         }
     }
-    bool sawTitle(const QString& start) const
-    {
-        for (const QString& title : titles) {
-            if (title.startsWith(start))
-                return true;
-        }
-        return false;
-    }
-    ~FrameWatch() { QObject::disconnect(connection); }
 };
 
 // One state through the shared geometry check: its picture, the names that must show, and the
@@ -301,8 +326,7 @@ bool create()
     if (textOf(accept) != QLatin1String("CREATE NEW PROJECT"))
         fail(QStringLiteral("the create button reads \"%1\"").arg(textOf(accept)));
 
-    FrameWatch watch;
-    watch.start();
+    TaskWatch watch;
     if (!click(accept, QStringLiteral("CREATE NEW PROJECT"))
         || !TestSupport::waitForViewGone(dialog)) {
         fail(QStringLiteral("the create dialog stayed"));
@@ -313,7 +337,7 @@ bool create()
         return false;
     if (!watch.sawTitle(QStringLiteral("Creating Project...")))
         fail(QStringLiteral("no \"Creating Project\" card showed (seen: %1)")
-                 .arg(QStringList(watch.titles.values()).join(" | ")));
+                 .arg(watch.seen()));
     if (!watch.groups.contains(QStringLiteral("CreatingProject")))
         fail(QStringLiteral("the queue showed no \"Creating Project\" group"));
     return expect(QStringLiteral("the project file does not hold the chosen API"), [] {
@@ -446,8 +470,7 @@ bool configure()
          { QStringLiteral("MigrateProjectDialog/MigrateProjectDialog.BackupField"),
            QStringLiteral("MigrateProjectDialog/MigrateProjectDialog.UpgradeButton") });
 
-    FrameWatch watch;
-    watch.start();
+    TaskWatch watch;
     if (!clickNamed(migrate, QStringLiteral("MigrateProjectDialog.UpgradeButton")))
         return false;
     TestSupport::waitForViewGone(migrate);
@@ -459,7 +482,7 @@ bool configure()
                     && !taskCard(created);
             },
             longWaitMs)) {
-        note(QStringLiteral("task cards seen: %1").arg(QStringList(watch.titles.values()).join(" | ")));
+        note(QStringLiteral("task cards seen: %1").arg(watch.seen()));
         return false;
     }
     if (!watch.sawTitle(QStringLiteral("Backing Up Project")))
@@ -646,8 +669,10 @@ bool resumed()
 {
     if (!TestSupport::Road::menuEntry(QStringLiteral("Projects")))
         return false;
-    if (!expect(QStringLiteral("the upgrade's card did not come back"),
-                [] { return taskCard(windowsMade) || card(windowsMade); }))
+    if (!expect(QStringLiteral("the upgrade's task card did not come back"), [] {
+            return textOf(visible(QStringLiteral("TaskCard.Title"), taskCard(windowsMade)))
+                .startsWith(QStringLiteral("Upgrading to Cross-OS..."));
+        }))
         return false;
     service->fault(QJsonObject {});
     if (!expect(
@@ -660,6 +685,17 @@ bool resumed()
             longWaitMs))
         return false;
     picture(QStringLiteral("project-cross-os"));
+    // The second start went on from the bytes the first one had.
+    QStringList ranges;
+    for (const QJsonObject& request :
+         TestSupport::requestsTo(service->log(), QStringLiteral("/downloadSdk"))) {
+        if (TestSupport::requestQuery(request).contains(crossOsSdk))
+            ranges << TestSupport::headerValuesAnyCase(request, QStringLiteral("Range")).join(',');
+    }
+    const QRegularExpression resumedRange(QStringLiteral("^bytes=[1-9][0-9]*-$"));
+    if (ranges.size() < 2 || !resumedRange.match(ranges.constLast()).hasMatch())
+        fail(QStringLiteral("the download did not resume (ranges asked: [%1])")
+                 .arg(ranges.join(QStringLiteral("] ["))));
     return expect(QStringLiteral("the SDK of the upgrade is not installed"),
                   [] { return sdkInstalled(crossOsSdk); });
 }
@@ -758,6 +794,10 @@ void firstStart()
 
 void secondStart()
 {
+    // Faster, still slow enough to see the upgrade's card come back.
+    service->fault(QJsonObject { { QStringLiteral("rate"), 128 * 1024 },
+                                 { QStringLiteral("paths"),
+                                   QJsonArray { QStringLiteral("/downloadSdk") } } });
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
                                          longWaitMs))
         resumed() && listMode() && removeBoth();
@@ -809,3 +849,5 @@ int main(int argc, char** argv)
     std::fprintf(stdout, "%s\n", passed ? "PASS" : "FAIL");
     return passed ? 0 : 1;
 }
+
+#include "tst_projectroad.moc"
