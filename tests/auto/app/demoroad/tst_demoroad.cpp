@@ -77,7 +77,8 @@ QQuickItem* demoCard()
 {
     for (QQuickItem* item : TestSupport::findNamedItems(
              TestSupport::namedView(QStringLiteral("DemoView")),
-             QStringLiteral("Main.Loader.MainView.Content.Loader.DemoView.Content.DemoDelegate.Card"),
+             QStringLiteral(
+                 "Main.Loader.MainView.Content.Loader.DemoView.Content.DemoDelegate.Card"),
              ItemVisibility::VisibleOnly)) {
         if (item->property("demoId").toString() == demoId)
             return item;
@@ -156,8 +157,8 @@ bool copyAsProject(TestSupport::GeometryCheck& check)
                QStringLiteral("CREATE NEW PROJECT"))
         || !TestSupport::waitForViewGone(copyDialog)) {
         fail(QStringLiteral("the copy-demo dialog stayed: %1")
-                 .arg(textOf(TestSupport::viewItem(copyDialog,
-                                                   QStringLiteral("ProjectBaseDialog.ErrorArea")))));
+                 .arg(textOf(TestSupport::viewItem(
+                     copyDialog, QStringLiteral("ProjectBaseDialog.ErrorArea")))));
         return false;
     }
     if (!TestSupport::Road::menuEntry(QStringLiteral("Projects"))
@@ -175,9 +176,8 @@ bool copyAsProject(TestSupport::GeometryCheck& check)
                  .arg(textOf(TestSupport::viewItem(QStringLiteral("MessagePopup"),
                                                    QStringLiteral("Message")))));
     // The project holds the demo's data.
-    const QString folder
-        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(QStringLiteral("Corvane Projects/") + name);
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("Corvane Projects/") + name);
     if (!QFileInfo(folder + QStringLiteral("/%1.project").arg(name)).isFile()
         || !QFileInfo(folder + QStringLiteral("/data")).isDir())
         fail(QStringLiteral("the copy's folder %1 holds no project with data").arg(folder));

@@ -96,10 +96,10 @@ public:
         connect(window, &QQuickWindow::afterAnimating, this, &TaskWatch::look);
         QList<QObject*> models { TestSupport::qmlSingleton(window, "com.corvane.quillane", 1, 0,
                                                            "ProjectModel") };
-        if (QObject* queue = TestSupport::qmlSingleton(window, "com.corvane.quillane", 1, 0,
-                                                       "TaskQueue")) {
-            for (const char* list : { "createProjectTaskModel", "configureProjectTaskModel",
-                                      "downloadTaskModel" })
+        if (QObject* queue
+            = TestSupport::qmlSingleton(window, "com.corvane.quillane", 1, 0, "TaskQueue")) {
+            for (const char* list :
+                 { "createProjectTaskModel", "configureProjectTaskModel", "downloadTaskModel" })
                 models << qvariant_cast<QObject*>(queue->property(list));
         }
         for (QObject* model : qAsConst(models)) {
@@ -174,7 +174,8 @@ QQuickItem* cardPart(const QString& name, const QString& part)
 bool clickNamed(const QString& view, const QString& element)
 {
     QQuickItem* item = nullptr;
-    TestSupport::waitUntil([&] { return (item = TestSupport::viewItem(view, element)) != nullptr; });
+    TestSupport::waitUntil(
+        [&] { return (item = TestSupport::viewItem(view, element)) != nullptr; });
     return click(item, element);
 }
 
@@ -233,21 +234,20 @@ bool closeMessage()
         && TestSupport::waitForViewGone(QStringLiteral("MessagePopup"));
 }
 
-// The file each next stand-in the program starts writes down how it was started in.
-QString nextRecord()
+// Clicks `button`, which starts a program, and gives how that program (a stand-in) was started;
+// nothing when no program started.
+std::optional<FixtureSdk::StandInRecord> startedBy(QQuickItem* button, const QString& what)
 {
-    static int count = 0;
-    const QString file = home(QStringLiteral("records/run-%1.txt").arg(++count));
-    QDir().mkpath(QFileInfo(file).path());
-    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(file));
-    return file;
-}
-
-std::optional<FixtureSdk::StandInRecord> waitForRecord(const QString& file)
-{
-    std::optional<FixtureSdk::StandInRecord> record;
-    TestSupport::waitUntil([&] { return bool(record = FixtureSdk::readStandInRecord(file)); });
-    return record;
+    static int runs = 0;
+    const QString record = home(QStringLiteral("records/run-%1.txt").arg(++runs));
+    QDir().mkpath(QFileInfo(record).path());
+    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
+    std::optional<FixtureSdk::StandInRecord> started;
+    if (click(button, what))
+        TestSupport::waitUntil(
+            [&] { return (started = FixtureSdk::readStandInRecord(record)) != std::nullopt; });
+    qunsetenv(FixtureSdk::recordVariable().constData());
+    return started;
 }
 
 QString projectFolder(const QString& name)
@@ -286,9 +286,10 @@ bool emptyPage()
     }
     if (textOf(visible(QStringLiteral("ProjectView.EmptyCard.Title"))) != "NO PROJECTS")
         fail(QStringLiteral("the empty card does not read NO PROJECTS"));
-    shot(QStringLiteral("empty"), { QStringLiteral("ProjectView/ProjectView.EmptyCard"),
-                                    QStringLiteral("ProjectView/ProjectView.CreateButton"),
-                                    QStringLiteral("ProjectView/ProjectView.AddButton") });
+    shot(QStringLiteral("empty"),
+         { QStringLiteral("ProjectView/ProjectView.EmptyCard"),
+           QStringLiteral("ProjectView/ProjectView.CreateButton"),
+           QStringLiteral("ProjectView/ProjectView.AddButton") });
     return expect(QStringLiteral("CREATE NEW stays disabled with SDKs installed"), [] {
         QQuickItem* create = visible(QStringLiteral("ProjectView.CreateButton"));
         return create && create->isEnabled();
@@ -300,16 +301,16 @@ bool create()
 {
     const QString dialog = QStringLiteral("CreateProjectDialog");
     if (!click(visible(QStringLiteral("ProjectView.CreateButton")), QStringLiteral("CREATE NEW"))
-        || !TestSupport::waitForView(dialog, { QStringLiteral("ProjectBaseDialog.NameField"),
-                                               QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
+        || !TestSupport::waitForView(dialog,
+                                     { QStringLiteral("ProjectBaseDialog.NameField"),
+                                       QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
         fail(QStringLiteral("the create dialog did not open"));
         return false;
     }
     const QString name = textOf(TestSupport::viewItem(dialog, "ProjectBaseDialog.NameField"));
     const QString location
         = textOf(TestSupport::viewItem(dialog, "ProjectBaseDialog.LocationField"));
-    const QString documents
-        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (name != created)
         fail(QStringLiteral("the proposed name is \"%1\"").arg(name));
     if (QDir::cleanPath(location) != QDir(documents).filePath(QStringLiteral("Corvane Projects")))
@@ -332,18 +333,17 @@ bool create()
         fail(QStringLiteral("the create dialog stayed"));
         return false;
     }
-    if (!expect(QStringLiteral("the creation did not end in a project card"),
-                [] { return card(created) && !taskCard(created); }, longWaitMs))
+    if (!expect(
+            QStringLiteral("the creation did not end in a project card"),
+            [] { return card(created) && !taskCard(created); }, longWaitMs))
         return false;
     if (!watch.sawTitle(QStringLiteral("Creating Project...")))
-        fail(QStringLiteral("no \"Creating Project\" card showed (seen: %1)")
-                 .arg(watch.seen()));
+        fail(QStringLiteral("no \"Creating Project\" card showed (seen: %1)").arg(watch.seen()));
     if (!watch.groups.contains(QStringLiteral("CreatingProject")))
         fail(QStringLiteral("the queue showed no \"Creating Project\" group"));
     return expect(QStringLiteral("the project file does not hold the chosen API"), [] {
         QFile file(projectFolder(created) + "/" + created + ".project");
-        return file.open(QIODevice::ReadOnly)
-            && file.readAll().contains("\"cmakecpp\"");
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("\"cmakecpp\"");
     });
 }
 
@@ -357,10 +357,8 @@ bool run()
             return false;
         }
     }
-    QString record = nextRecord();
-    if (!click(cardPart(created, QStringLiteral("Card.RunButton")), QStringLiteral("Run")))
-        return false;
-    std::optional<FixtureSdk::StandInRecord> started = waitForRecord(record);
+    std::optional<FixtureSdk::StandInRecord> started
+        = startedBy(cardPart(created, QStringLiteral("Card.RunButton")), QStringLiteral("Run"));
     if (!started || !QFileInfo(started->program).fileName().startsWith(created + "_x64")) {
         fail(QStringLiteral("Run started no project program (%1)")
                  .arg(started ? started->program : QString()));
@@ -369,8 +367,9 @@ bool run()
 
     const QString dialog = QStringLiteral("RunProjectDialog");
     if (!click(cardPart(created, QStringLiteral("Card.RunKebab")), QStringLiteral("Run's options"))
-        || !TestSupport::waitForView(dialog, { QStringLiteral("RunProjectDialog.ArgumentsField"),
-                                               QStringLiteral("RunProjectDialog.RunButton") })) {
+        || !TestSupport::waitForView(dialog,
+                                     { QStringLiteral("RunProjectDialog.ArgumentsField"),
+                                       QStringLiteral("RunProjectDialog.RunButton") })) {
         fail(QStringLiteral("the run options did not open"));
         return false;
     }
@@ -379,10 +378,8 @@ bool run()
     QQuickItem* remember = TestSupport::viewItem(dialog, "RunProjectDialog.RememberCheckBox");
     if (remember && !remember->property("checked").toBool())
         click(remember, QStringLiteral("Remember"));
-    record = nextRecord();
-    if (!clickNamed(dialog, QStringLiteral("RunProjectDialog.RunButton")))
-        return false;
-    started = waitForRecord(record);
+    started = startedBy(TestSupport::viewItem(dialog, "RunProjectDialog.RunButton"),
+                        QStringLiteral("the options' Run"));
     const int option = started ? started->arguments.indexOf(QStringLiteral("-road")) : -1;
     if (option < 0 || started->arguments.value(option + 1) != QLatin1String("1"))
         fail(QStringLiteral("the options' argument was not passed: %1")
@@ -436,8 +433,9 @@ bool configure()
         || !click(visible(QStringLiteral("Card.ConfigureItem")), QStringLiteral("Configure")))
         return false;
     const QString dialog = QStringLiteral("ConfigureProjectDialog");
-    if (!TestSupport::waitForView(dialog, { QStringLiteral("ProjectBaseDialog.SdkComboBox"),
-                                            QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
+    if (!TestSupport::waitForView(dialog,
+                                  { QStringLiteral("ProjectBaseDialog.SdkComboBox"),
+                                    QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
         fail(QStringLiteral("the configure dialog did not open"));
         return false;
     }
@@ -445,7 +443,8 @@ bool configure()
         return false;
     expect(QStringLiteral("the configure dialog does not say the project will be upgraded"), [&] {
         QQuickItem* error = TestSupport::viewItem(dialog, "ProjectBaseDialog.ErrorArea");
-        return textOf(error) == QLatin1String("Project will be upgraded to the selected SDK version");
+        return textOf(error)
+            == QLatin1String("Project will be upgraded to the selected SDK version");
     });
     shot(QStringLiteral("configure-dialog"),
          { QStringLiteral("ConfigureProjectDialog/ProjectBaseDialog.SdkComboBox"),
@@ -568,9 +567,9 @@ bool importTwice()
         fail(QStringLiteral("the project file could not be written"));
         return false;
     }
-    if (!importFile(file, true)
-        || !expect(QStringLiteral("the imported project got no card"),
-                   [] { return card(imported) != nullptr; }))
+    if (!importFile(file, true) || !expect(QStringLiteral("the imported project got no card"), [] {
+            return card(imported) != nullptr;
+        }))
         return false;
     if (auto shown = message()) {
         fail(QStringLiteral("the first import said \"%1\"").arg(shown->second));
@@ -584,7 +583,8 @@ bool importTwice()
         return false;
     if (shown->first != QLatin1String("Project Import Failed")
         || !shown->second.contains(QStringLiteral("this project is already added")))
-        fail(QStringLiteral("importing again said \"%1\": \"%2\"").arg(shown->first, shown->second));
+        fail(
+            QStringLiteral("importing again said \"%1\": \"%2\"").arg(shown->first, shown->second));
     return closeMessage();
 }
 
@@ -623,9 +623,9 @@ bool importWindowsMade()
 
     // Slow enough to close the window during it.
     service->setArchiveSize(crossOsSdk, qint64(4) << 20);
-    service->fault(QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
-                                 { QStringLiteral("paths"),
-                                   QJsonArray { QStringLiteral("/downloadSdk") } } });
+    service->fault(
+        QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
     return clickNamed(dialog, QStringLiteral("ForeignOsDetectedDialog.UpgradeButton"))
         && TestSupport::waitForViewGone(dialog);
 }
@@ -645,7 +645,8 @@ bool upgradeUntilClosed()
             longWaitMs))
         return false;
     if (!expect(QStringLiteral("the download's progress does not show on the card"), [] {
-            QQuickItem* bar = visible(QStringLiteral("TaskCard.ProgressBar"), taskCard(windowsMade));
+            QQuickItem* bar
+                = visible(QStringLiteral("TaskCard.ProgressBar"), taskCard(windowsMade));
             return bar && !bar->property("indeterminate").toBool();
         }))
         return false;
@@ -731,8 +732,9 @@ bool remove(const QString& name, const QString& button, bool withPicture)
         || !click(visible(QStringLiteral("Card.DeleteItem")), QStringLiteral("Delete")))
         return false;
     const QString dialog = QStringLiteral("RemoveProjectDialog");
-    if (!TestSupport::waitForView(dialog, { QStringLiteral("RemoveProjectDialog.DeleteAllButton"),
-                                            QStringLiteral("RemoveProjectDialog.KeepDataButton") })) {
+    if (!TestSupport::waitForView(dialog,
+                                  { QStringLiteral("RemoveProjectDialog.DeleteAllButton"),
+                                    QStringLiteral("RemoveProjectDialog.KeepDataButton") })) {
         fail(QStringLiteral("the delete dialog did not open"));
         return false;
     }
@@ -795,9 +797,9 @@ void firstStart()
 void secondStart()
 {
     // Faster, still slow enough to see the upgrade's card come back.
-    service->fault(QJsonObject { { QStringLiteral("rate"), 128 * 1024 },
-                                 { QStringLiteral("paths"),
-                                   QJsonArray { QStringLiteral("/downloadSdk") } } });
+    service->fault(
+        QJsonObject { { QStringLiteral("rate"), 128 * 1024 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
                                          longWaitMs))
         resumed() && listMode() && removeBoth();

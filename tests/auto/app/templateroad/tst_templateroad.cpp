@@ -107,9 +107,10 @@ bool road()
     const QString create = QStringLiteral("TemplateCard.%1.CreateProjectButton").arg(templateName);
     if (!click(TestSupport::findNamedItem(card, create, ItemVisibility::VisibleOnly),
                QStringLiteral("the card's create button"))
-        || !TestSupport::waitForView(dialog,
-                                     { QStringLiteral("TemplateCreateProjectDialog.NameField"),
-                                       QStringLiteral("TemplateCreateProjectDialog.CreateButton") })) {
+        || !TestSupport::waitForView(
+            dialog,
+            { QStringLiteral("TemplateCreateProjectDialog.NameField"),
+              QStringLiteral("TemplateCreateProjectDialog.CreateButton") })) {
         fail(QStringLiteral("the template's create dialog did not open"));
         return false;
     }
