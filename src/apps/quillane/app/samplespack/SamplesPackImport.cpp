@@ -1,6 +1,8 @@
 #include "SamplesPackPresenter.h"
 
-#include "app/samplespack/private/SamplesPackModels.h"
+#include "app/samplespack/private/CategoryModel.h"
+#include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
+#include "app/samplespack/private/SamplesPackModel.h"
 #include "app/samplespack/private/samplesmeta.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"

@@ -1,7 +1,9 @@
 #include "SamplesPackPresenter.h"
 
 #include "app/project/ProjectCreator.h"
-#include "app/samplespack/private/SamplesPackModels.h"
+#include "app/samplespack/private/CategoryModel.h"
+#include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
+#include "app/samplespack/private/SamplesPackModel.h"
 #include "app/settings/appsettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
@@ -93,9 +95,9 @@ void SamplesPackPresenter::onSdkAdded(const QByteArray& sdk_id)
 
     const auto projects = projectManager_->getProjects();
     if (projects) {
-        for (const Pr::Project& project : *projects) {
+        for (const auto& [id, project] : *projects) {
             if (project.leadingSdk().id.toLatin1() == sdk_id)
-                onProjectAdded(project.id);
+                onProjectAdded(id);
         }
     }
 

@@ -2,7 +2,9 @@
 
 #include "app/models/installedform.h"
 #include "app/project/ProjectCreator.h"
-#include "app/samplespack/private/SamplesPackModels.h"
+#include "app/samplespack/private/CategoryModel.h"
+#include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
+#include "app/samplespack/private/SamplesPackModel.h"
 #include "app/settings/appsettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
@@ -116,9 +118,9 @@ void SamplesPackPresenter::setProvider(Pk::SamplesPackProvider* provider)
 
     const auto projectList = projectManager_->getProjects();
     if (projectList) {
-        for (const Pr::Project& project : *projectList) {
-            if (projectIds_.contains(project.id))
-                onProjectAdded(project.id);
+        for (const auto& entry : *projectList) {
+            if (projectIds_.contains(entry.first))
+                onProjectAdded(entry.first);
         }
     }
 
