@@ -25,6 +25,7 @@
 #include "testsupport/packageservices.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
+#include "utils/utils.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -268,6 +269,14 @@ private slots:
     void localPackImportedOnceForFirstFittingSdk();
     void localImportWarnings_data();
     void localImportWarnings();
+    void projectName_data();
+    void projectName();
+    void appTemplates_data();
+    void appTemplates();
+    void projectConfigAndDemo_data();
+    void projectConfigAndDemo();
+    void errorText_data();
+    void errorText();
 
 private:
     QTemporaryDir home_;
@@ -789,6 +798,215 @@ void tst_SamplesPackPresenter::localImportWarnings()
     QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg),
              QStringList { warning.arg(folder) });
     QVERIFY(QDir(folder).entryList({ QStringLiteral("*.project") }, QDir::Files).isEmpty());
+}
+
+void tst_SamplesPackPresenter::projectName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<Pr::Edition>("edition");
+    QTest::addColumn<Pr::SdkType>("type");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Brenna BinPro, every full stop")
+        << "Demo Pack" << QByteArray("2.18.1") << Pr::Edition::Brenna << Pr::SdkType::BinPro
+        << QStringList() << "Demo Pack_2-18-1_brenna_pro";
+    QTest::newRow("full stop in the name too")
+        << "v1.5 pack" << QByteArray("2.20.1") << Pr::Edition::Caldrin << Pr::SdkType::Bin
+        << QStringList() << "v1-5 pack_2-20-1_caldrin";
+    QTest::newRow("a folder of that name")
+        << "kit" << QByteArray("2.20.1") << Pr::Edition::Ostra << Pr::SdkType::Bin
+        << QStringList { "kit_2-20-1_ostra" } << "kit_2-20-1_ostra_2";
+    QTest::newRow("a file and a folder taken")
+        << "kit" << QByteArray("2.20.1") << Pr::Edition::Ostra << Pr::SdkType::Bin
+        << QStringList { "kit_2-20-1_ostra", "kit_2-20-1_ostra_2/" } << "kit_2-20-1_ostra_3";
+}
+
+// "<name>_<version>_<edition>" with hyphens for full stops, then the first free "_<n>".
+void tst_SamplesPackPresenter::projectName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, version);
+    QFETCH(Pr::Edition, edition);
+    QFETCH(Pr::SdkType, type);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    const QString folder = h_->path(QStringLiteral("Names"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& entry : taken) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(folder).mkdir(entry.chopped(1)));
+        } else {
+            QFile file(Fs::join(folder, entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    Pk::SamplesPack pack;
+    pack.name = name;
+    pack.version = version;
+    Pk::Sdk sdk;
+    sdk.edition = edition;
+    sdk.type = type;
+    QCOMPARE(h_->presenter->makeProjectName(pack, SamplesPackPresenter::editionText(sdk), folder),
+             expected);
+}
+
+void tst_SamplesPackPresenter::appTemplates_data()
+{
+    using T = Pr::AppTemplate;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<Pr::AppTemplate>>("expected");
+    QTest::newRow("nothing") << QString() << QVector<T> { T::Empty };
+    QTest::newRow("none parses") << "game, ,," << QVector<T> { T::Empty };
+    QTest::newRow("blanks and empty parts") << " ig,,vr " << QVector<T> { T::Ig, T::Vr };
+    QTest::newRow("order kept") << "vr-dnc,empty,ig" << QVector<T> { T::VrDnc, T::Empty, T::Ig };
+}
+
+void tst_SamplesPackPresenter::appTemplates()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<Pr::AppTemplate>, expected);
+    QCOMPARE(SamplesPackPresenter::parseAppTemplates(text), expected);
+}
+
+void tst_SamplesPackPresenter::projectConfigAndDemo_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("binType");
+    QTest::addColumn<QString>("precision");
+    QTest::addColumn<Pr::AppApi>("expectedApi");
+    QTest::addColumn<Pr::BinType>("expectedBinType");
+    QTest::addColumn<Pr::Precision>("expectedPrecision");
+    QTest::addColumn<bool>("dotnet");
+    QTest::addColumn<bool>("qt");
+    QTest::newRow("nothing parses: the defaults")
+        << "java" << "debug" << "half" << Pr::AppApi::Cpp_CMake << Pr::BinType::Dev
+        << Pr::Precision::Double << false << false;
+    QTest::newRow(".NET, release, float")
+        << "csdnc" << "release" << "float" << Pr::AppApi::Cs_Dnc << Pr::BinType::Release
+        << Pr::Precision::Float << true << false;
+    QTest::newRow("Qt by QMake") << "qmakecpp" << "development" << "double" << Pr::AppApi::Cpp_QMake
+                                 << Pr::BinType::Dev << Pr::Precision::Double << false << true;
+    QTest::newRow("Qt by CMake") << "cmakeqtcpp" << "" << "" << Pr::AppApi::Cpp_CMake_QtBased
+                                 << Pr::BinType::Dev << Pr::Precision::Double << false << true;
+}
+
+// What a new project of a pack starts with, and the demo it is copied from.
+void tst_SamplesPackPresenter::projectConfigAndDemo()
+{
+    QFETCH(QString, api);
+    QFETCH(QString, binType);
+    QFETCH(QString, precision);
+    QFETCH(Pr::AppApi, expectedApi);
+    QFETCH(Pr::BinType, expectedBinType);
+    QFETCH(Pr::Precision, expectedPrecision);
+    QFETCH(bool, dotnet);
+    QFETCH(bool, qt);
+    Pk::SamplesPack pack;
+    pack.id = packId;
+    pack.name = packName;
+    pack.version = packVersion.toUtf8();
+    pack.custom_app = QStringLiteral("kit_app");
+    pack.api = api;
+    pack.bin_type = binType;
+    pack.precision = precision;
+    pack.project_template = QStringLiteral("ig");
+    pack.plugins = QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") };
+    Pk::Sdk sdk;
+    sdk.id = "sdk_c-2.20.1";
+    sdk.version = "2.20.1";
+    sdk.edition = Pr::Edition::Caldrin;
+    const QString work = h_->path(QStringLiteral("Work"));
+
+    const Pr::Config config = h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"),
+                                                               work);
+    QVERIFY(!config.id.isEmpty());
+    QCOMPARE(config.sdkId, sdk.id);
+    QCOMPARE(config.samplesPackId, packId);
+    QCOMPARE(config.name, QStringLiteral("starter_kit_2-20-1_caldrin"));
+    QCOMPARE(config.path, Fs::join(work, config.name));
+    QCOMPARE(config.appApi, expectedApi);
+    QCOMPARE(config.binType, expectedBinType);
+    QCOMPARE(config.precision, expectedPrecision);
+    QCOMPARE(config.appTemplates, QVector<Pr::AppTemplate> { Pr::AppTemplate::Ig });
+    QCOMPARE(config.plugins, pack.plugins);
+    QCOMPARE(config.defaultWorld, packName);
+    QVERIFY(config.videoSettings.has_value());
+    QCOMPARE(*config.videoSettings, h_->appSettings.videoSettings());
+    QVERIFY(config.templateId.isEmpty());
+    QCOMPARE(h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"), work).id
+                 == config.id,
+             false);
+
+    const QString packFolder = h_->path(QStringLiteral("Work/samples_packs/starter_kit"));
+    const Pr::Demo demo = SamplesPackPresenter::makeProjectDemo(config, sdk, pack, packFolder);
+    QCOMPARE(demo.id, config.name);
+    QCOMPARE(demo.version, QStringLiteral("2.20.1"));
+    QCOMPARE(demo.name, packName);
+    QCOMPARE(demo.customApp, QStringLiteral("kit_app"));
+    QCOMPARE(demo.path, packFolder);
+    QCOMPARE(demo.plugins, pack.plugins);
+    QCOMPARE(demo.precision, expectedPrecision);
+    QCOMPARE(demo.project_template, Pr::AppTemplate::Empty);
+    QCOMPARE(demo.dotnetApp, dotnet);
+    QCOMPARE(demo.qtApp, qt);
+    QVERIFY(demo.isSample);
+    QVERIFY(demo.startingWorld.isEmpty() && demo.args.isEmpty() && demo.command.isEmpty());
+}
+
+void tst_SamplesPackPresenter::errorText_data()
+{
+    QTest::addColumn<Pk::Error>("error");
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("asserts");
+    using E = Pk::Error;
+    const QString broken = QStringLiteral("Invalid file format or the file is broken.");
+    QTest::newRow("4") << E::NotFound << quint64(0) << "Couldn't uninstall samples." << QStringList();
+    QTest::newRow("5") << E::AlreadyExists << quint64(0)
+                       << "A package with the same ID or filepath already exists." << QStringList();
+    QTest::newRow("6") << E::ManifestUnavailable << quint64(0)
+                       << "Manifest file not found or is inaccessible. Please ensure the file "
+                          "exists and that you have the necessary permissions to access it."
+                       << QStringList();
+    QTest::newRow("7") << E::InvalidPackage << quint64(0) << broken << QStringList();
+    QTest::newRow("8") << E::InvalidManifest << quint64(0) << broken << QStringList();
+    QTest::newRow("9") << E::WrongResource << quint64(0) << broken << QStringList();
+    QTest::newRow("10") << E::ParseFailed << quint64(0) << broken << QStringList();
+    QTest::newRow("11") << E::InvalidTaskRecord << quint64(0) << broken << QStringList();
+    QTest::newRow("12") << E::WrongOs << quint64(0)
+                        << "The samples folder is invalid. This samples pack is intended for "
+                           "other Operating System."
+                        << QStringList();
+    QTest::newRow("13") << E::RemoteError << quint64(0)
+                        << "An error occurred while downloading samples from the remote server."
+                        << QStringList();
+    QTest::newRow("14 with a size")
+        << E::NoFreeSpace << quint64(3 * 1024 * 1024)
+        << QStringLiteral("At least %1 of free space is required.")
+               .arg(Utils::formatSize(3 * 1024 * 1024))
+        << QStringList();
+    QTest::newRow("14 without a size") << E::NoFreeSpace << quint64(0)
+                                       << "Insufficient hard disk space."
+                                       << QStringList { "total_size > 0" };
+    QTest::newRow("15") << E::TargetUnavailable << quint64(0)
+                        << "The target installation folder is unavailable. Make sure the folder "
+                           "exists and that you have sufficient permissions to access it."
+                        << QStringList();
+    QTest::newRow("16") << E::AlreadyQueued << quint64(0) << "Samples are already installed."
+                        << QStringList();
+    QTest::newRow("unknown") << E(3) << quint64(0) << QString() << QStringList { "false" };
+}
+
+void tst_SamplesPackPresenter::errorText()
+{
+    QFETCH(Pk::Error, error);
+    QFETCH(quint64, size);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, asserts);
+    TestSupport::SoftAssertSpy spy;
+    QCOMPARE(SamplesPackPresenter::errorText(error, size), expected);
+    QCOMPARE(spy.conditions(), asserts);
 }
 
 QTEST_MAIN(tst_SamplesPackPresenter)
