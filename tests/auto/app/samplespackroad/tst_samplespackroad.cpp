@@ -364,20 +364,6 @@ bool projectCreated()
     return true;
 }
 
-// The category of the pack's page that shows `name`.
-QQuickItem* category(const QString& name)
-{
-    QList<QQuickItem*> found;
-    collect(
-        part(packPage(), QStringLiteral("Categories")),
-        [&name](QQuickItem* item) {
-            return item->property("name").toString() == name
-                && item->metaObject()->indexOfProperty("samples") >= 0;
-        },
-        found);
-    return found.value(0);
-}
-
 QQuickItem* sample(const QString& name)
 {
     for (QQuickItem* item : TestSupport::findNamedItems(packPage(), QStringLiteral("Sample"),
@@ -389,14 +375,14 @@ QQuickItem* sample(const QString& name)
 }
 
 // Hovers the sample and clicks its action: the actions show only while it is hovered.
-bool sampleAction(const QString& sampleName, const QString& action)
+bool sampleAction(const QString& sampleName, const QString& name, const QString& action)
 {
     QQuickItem* target = nullptr;
     if (!expect(QStringLiteral("the hovered sample %1 shows no %2").arg(sampleName, action), [&] {
             QQuickItem* item = sample(sampleName);
             if (!item || !TestSupport::hoverItem(item))
                 return false;
-            target = button(item, action, action);
+            target = button(item, name, action);
             return target != nullptr;
         }))
         return false;
@@ -412,9 +398,10 @@ bool runSample()
         || !expect(QStringLiteral("the menu entry did not open the pack's page"),
                    [] { return packPage() != nullptr; }))
         return false;
+    const QString weather = QStringLiteral("SamplesPackView.Category.Weather.Card");
     if (!expect(QStringLiteral("the page lists no Weather category"),
-                [] { return category(QStringLiteral("Weather")) != nullptr; })
-        || !click(category(QStringLiteral("Weather")), QStringLiteral("the Weather category"))
+                [&] { return part(packPage(), weather) != nullptr; })
+        || !click(part(packPage(), weather), QStringLiteral("the Weather category"))
         || !expect(QStringLiteral("the Weather category does not open"),
                    [] { return sample(QStringLiteral("Rain Storm")) != nullptr; }))
         return false;
@@ -422,7 +409,8 @@ bool runSample()
     picture(QStringLiteral("pack-page-category"));
 
     const QString record = nextRecord();
-    if (!sampleAction(QStringLiteral("Rain Storm"), QStringLiteral("Run")))
+    if (!sampleAction(QStringLiteral("Rain Storm"), QStringLiteral("Sample.Run"),
+                      QStringLiteral("Run")))
         return false;
     const std::optional<FixtureSdk::StandInRecord> started = waitForRecord(record);
     const QString world = FixtureSdk::FixturePackSamples::rainWorld(servedPack().name);
@@ -437,7 +425,8 @@ bool runSample()
     }
 
     desktop->paths.clear();
-    if (!sampleAction(QStringLiteral("Rain Storm"), QStringLiteral("Open Folder")))
+    if (!sampleAction(QStringLiteral("Rain Storm"), QStringLiteral("Sample.OpenFolder"),
+                      QStringLiteral("Open Folder")))
         return false;
     const QString content = QDir::cleanPath(
         QDir(projectFolder(projectName))
@@ -486,9 +475,9 @@ bool reinstallKeepingProject()
     if (textOf(selector).trimmed() != samplesFolder())
         selector->setProperty("text", samplesFolder());
     picture(QStringLiteral("reinstall-dialog"));
-    if (!click(
-            button(TestSupport::namedView(dialog), QStringLiteral("Save"), QStringLiteral("SAVE")),
-            QStringLiteral("SAVE"))
+    if (!click(button(TestSupport::namedView(dialog),
+                      QStringLiteral("ReinstallSamplesDialog.SaveButton"), QStringLiteral("SAVE")),
+               QStringLiteral("SAVE"))
         || !expect(QStringLiteral("the reinstall dialog stayed open"),
                    [&] { return !TestSupport::namedView(dialog); }))
         return false;
