@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>示例安装错误</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>无法卸载示例。</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或文件路径的包。</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>未找到清单文件或无法访问该文件。请确保该文件存在，并且您拥有访问它所需的权限。</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>从远程服务器下载示例时出错。</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>硬盘空间不足。</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>目标安装文件夹不可用。请确保该文件夹存在，并且您拥有足够的访问权限。</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>示例已安装。</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>
@@ -944,6 +995,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>IMPORT PROJECT</source>
         <translation>导入项目</translation>
+    </message>
+</context>
+<context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>新建示例项目</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>示例安装路径</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>新建项目</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1956,45 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>重新安装示例</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>即将删除示例文件并重新安装。</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> 如何处理现有的示例项目？</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>示例安装路径</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2040,6 +2157,29 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>示例当前尚未安装。&lt;br/&gt;要查看和编辑示例，请点击上方的&lt;b&gt;安装&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>在编辑器中编辑</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>打开源代码</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2099,6 +2239,40 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>第三方</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>集成示例，展示如何让 Corvane 与各种第三方平台和系统协同工作。</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）的示例已不再提供。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>将示例包安装为项目</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>示例项目</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>重新安装</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>在 GITHUB 上查看源代码</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "app/queue/TaskModel.h"
 #include "app/sample/SamplePresenter.h"
 #include "app/samplespack/SamplesPackSortModel.h"
+#include "app/samplespack/SdkIdFilterModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/SessionPresenter.h"
@@ -127,8 +128,10 @@ void registerQmlTypes()
     qmlRegisterType<Models::CategorySortModel>(uri, 1, 0, "CategorySortModel");
     qmlRegisterType<Models::TemplateFilterSortModel>(uri, 1, 0, "TemplateFilterSortModel");
 
-    // The samples packs' list, sorted by name (the add-SDK popup offers one box per pack).
+    // The samples packs' list, sorted by name (the add-SDK popup offers one box per pack), and
+    // the packs of one SDK.
     qmlRegisterType<SamplesPack::SamplesPackSortModel>(uri, 1, 0, "SamplesPackSortModel");
+    qmlRegisterType<SamplesPack::SdkIdFilterModel>(uri, 1, 0, "SdkIdFilterModel");
 
     // The task queue's enums: categories, errors and actions of an entry, and the list's roles.
     qmlRegisterUncreatableType<ITaskAdapter>(uri, 1, 0, "TaskAdapter",

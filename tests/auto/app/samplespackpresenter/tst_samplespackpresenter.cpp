@@ -1,0 +1,795 @@
+#include "app/project/ProjectCreator.h"
+#include "app/project/ProjectPresenter.h"
+#include "app/project/private/ProjectModel.h"
+#include "app/project/projectshell.h"
+#include "app/samplespack/SamplesPackPresenter.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/settingspresenter.h"
+#include "app/template/PipelineFactory.h"
+#include "fixtureprograms.h"
+#include "fixtureregistries.h"
+#include "fixturesamplespacks.h"
+#include "fixturesdk.h"
+#include "fs/paths.h"
+#include "navigation/navigationservice.h"
+#include "notify/messagenotifyservice.h"
+#include "package/providers.h"
+#include "package/services.h"
+#include "package/task.h"
+#include "project/projectmanager.h"
+#include "project/projectrunner.h"
+#include "project/projecttaskmanager.h"
+#include "qtextras/modelview/KeyValueModel.h"
+#include "testsupport/home.h"
+#include "testsupport/logcapture.h"
+#include "testsupport/packageservices.h"
+#include "testsupport/restclient.h"
+#include "testsupport/workspace.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+using App::ProjectCreator;
+using App::SamplesPackPresenter;
+
+namespace {
+
+const QString packName = QStringLiteral("starter_kit");
+const QString packVersion = QStringLiteral("2.20.1");
+
+FixtureSdk::SamplesPackOptions starterKit()
+{
+    FixtureSdk::SamplesPackOptions options;
+    options.name = packName;
+    options.version = packVersion;
+    options.os = QStringLiteral("linux");
+    return options;
+}
+
+FixtureSdk::SamplesPackOptions fieldKit()
+{
+    FixtureSdk::SamplesPackOptions options;
+    options.name = QStringLiteral("field_kit");
+    options.version = packVersion;
+    options.os = QStringLiteral("cross");
+    return options;
+}
+
+// The pack the stand-in's catalogue lists and serves.
+const QByteArray packId = FixtureSdk::samplesPackId(starterKit());
+
+struct Message
+{
+    int level;
+    QString title;
+    QString text;
+};
+
+// The program's project side and the samples-pack presenter over a work folder of their own,
+// wired as the shell wires them: the project presenter registers what the creator makes.
+struct Harness
+{
+    explicit Harness(Rest::IRestService* rest)
+        : workspace(QStringLiteral("samplespackpresenter"))
+        , registries(workspace.fs.get(), workspace.config.get())
+        , appSettings(workspace.config.get())
+        , sdkProvider(rest)
+        , sdkService(workspace.fs.get(), workspace.config.get(), rest)
+        , templateProvider(rest)
+        , templateService(workspace.fs.get(), workspace.config.get(), rest)
+        , packService(workspace.fs.get(), workspace.config.get(), rest)
+        , factory(&templateProvider, &templateService, registries.templates.get(), &sdkProvider,
+                  &sdkService, registries.sdks.get())
+        , projects(Pr::createProjectManager(workspace.fs.get(), workspace.settings.get()))
+        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings)
+        , tasks(workspace.fs.get(), registries.provider.get())
+        , creator(&tasks, &factory)
+        , settingsPresenter(workspace.fs.get(), &appSettings, registries.provider.get())
+        , navigation(QStringList { QStringLiteral("quillane") })
+        , projectPresenter(projects.get(), registries.provider.get(), &sdkProvider, &tasks,
+                           &creator, &runner, workspace.fs.get(), workspace.config.get(),
+                           &settingsPresenter, &messages, &model)
+        , rest(rest)
+    {
+        tasks.setSystemScreenSize(QSize(1920, 1080));
+        App::Private::OperationBlocks blocks;
+        blocks.blockQuit = [] {};
+        blocks.unblockQuit = [] {};
+        blocks.blockUpdate = [] {};
+        blocks.unblockUpdate = [] {};
+        blocks.blockLogout = [] {};
+        blocks.unblockLogout = [] {};
+        App::Private::connectProjectPresenter(creator, projectPresenter, blocks);
+        QObject::connect(messages.attached(), &Utils::Private::MessageNotifyAttached::showMessage,
+                         [this](int level, const QString& title, const QString& text) {
+                             shown.append({ level, title, text });
+                         });
+        start();
+    }
+
+    // A start of the program: a new presenter on the same settings file.
+    void start()
+    {
+        presenter = std::make_unique<SamplesPackPresenter>(
+            registries.samplesPacks.get(), &packService, registries.sdks.get(), projects.get(),
+            &runner, &tasks, &creator, &messages, &navigation, &appSettings,
+            workspace.config.get(), workspace.fs.get());
+    }
+
+    bool signIn()
+    {
+        presenter->setProvider(new Pk::SamplesPackProvider(rest));
+        return bool(TestSupport::waitFor(presenter->fetchSamplesPacks()));
+    }
+
+    QString path(const QString& relative) const { return workspace.path(relative); }
+
+    // An SDK folder whose samples metadata lists the given packs; registered unless told not.
+    QByteArray sdk(const QString& folder, const QString& version, Pr::Edition edition,
+                   const QString& internalId, bool registered = true,
+                   Pr::SdkType type = Pr::SdkType::Bin,
+                   QVector<FixtureSdk::SamplesPackOptions> packs = { starterKit(), fieldKit() })
+    {
+        FixtureSdk::Options options;
+        options.version = version;
+        options.internalVersion = 57;
+        options.edition = edition;
+        options.type = type;
+        options.internalId = internalId;
+        options.templates = { Pr::AppTemplate::Empty };
+        options.engineLibraries = true;
+        options.ideFolders = { Pr::AppApi::Cpp_CMake };
+        options.ideTemplateFiles = true;
+        options.lib = true;
+        options.samplesMetaPath = QStringLiteral("samples/packs");
+        options.samplesPacks = packs;
+        if (!FixtureSdk::build(path(folder), options))
+            return {};
+        const QByteArray id = internalId.toUtf8() + '-' + version.toUtf8();
+        if (registered && registries.sdks->add(path(folder)).value_or(QByteArray()) != id)
+            return {};
+        return id;
+    }
+
+    // The downloaded form of the stand-in's pack, registered as a finished download would be.
+    bool registerPack(const QString& folder)
+    {
+        return FixtureSdk::buildSamplesPack(path(folder), starterKit()).has_value()
+            && registries.samplesPacks->add(path(folder)).has_value();
+    }
+
+    QByteArray internal(const QByteArray& sdkId, const QByteArray& pack = packId) const
+    {
+        return presenter->makeInternalId(sdkId, pack);
+    }
+
+    // Waits until the item has a project and gives its id.
+    QString waitInstalled(const QByteArray& internalId)
+    {
+        if (!QTest::qWaitFor([&] { return presenter->isInstalled(internalId); }, 60000))
+            return {};
+        return presenter->model()
+            ->match(presenter->model()->index(0, 0), 264, internalId, 1, Qt::MatchExactly)
+            .value(0)
+            .data(270)
+            .toString();
+    }
+
+    int downloads() const
+    {
+        int count = 0;
+        const QJsonArray log = service->log();
+        for (const QJsonValue& entry : log) {
+            if (entry.toObject().value(QStringLiteral("path")).toString().startsWith(
+                    QLatin1String("/downloadSample")))
+                ++count;
+        }
+        return count;
+    }
+
+    // The item rows of one SDK.
+    int itemsOf(const QByteArray& sdkId) const
+    {
+        int count = 0;
+        const QAbstractItemModel* model = presenter->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(269).toByteArray() == sdkId)
+                ++count;
+        }
+        return count;
+    }
+
+    TestSupport::Workspace workspace;
+    FixtureSdk::PackageRegistries registries;
+    Cf::AppSettings appSettings;
+    Pk::SdkProvider sdkProvider;
+    Pk::SdkService sdkService;
+    Pk::TemplateProvider templateProvider;
+    Pk::TemplateService templateService;
+    Pk::SamplesPackService packService;
+    App::Private::PipelineFactory factory;
+    std::unique_ptr<Pr::ProjectManager> projects;
+    Pr::ProjectRunner runner;
+    Pr::ProjectTaskManager tasks;
+    ProjectCreator creator;
+    App::SettingsPresenter settingsPresenter;
+    Utils::MessageNotifyService messages;
+    Nav::NavigationService navigation;
+    App::Private::ProjectModel model;
+    App::ProjectPresenter projectPresenter;
+    Rest::IRestService* rest;
+    TestSupport::DevService* service = nullptr;
+    QVector<Message> shown;
+    std::unique_ptr<SamplesPackPresenter> presenter;
+};
+
+QStringList sdkRows(QAbstractItemModel* model)
+{
+    QStringList rows;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows << QString::fromUtf8(index.data(QtExtras::KeyValueModelRoles::KeyRole).toByteArray())
+                + QLatin1Char('|') + index.data(QtExtras::KeyValueModelRoles::ValueRole).toString();
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_SamplesPackPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void installForSdkNotYetInstalled();
+    void twoSdksShareOneDownload();
+    void packAlreadyRegistered();
+    void cancelledDownloadDropsOneRequest();
+    void cancelledCreationUninstallsCopy();
+    void pendingInstallsSurviveSignOutAndRestart();
+    void reinstall_data();
+    void reinstall();
+    void sdkRemovalDropsItemsKeepsProjects();
+    void sdkModel();
+    void refusedInstallIsTold();
+    void secondSignInConnectsOnce();
+    void runUsesArgumentsOfThisStartOnly_data();
+    void runUsesArgumentsOfThisStartOnly();
+    void localPackImportedOnceForFirstFittingSdk();
+    void localImportWarnings_data();
+    void localImportWarnings();
+
+private:
+    QTemporaryDir home_;
+    TestSupport::RestClient client_;
+    std::unique_ptr<Harness> h_;
+};
+
+void tst_SamplesPackPresenter::initTestCase()
+{
+    QVERIFY(TestSupport::isolateHome(home_));
+    if (!TestSupport::devServiceAvailable())
+        QSKIP("the developer-service stand-in is not there");
+    QVERIFY(client_.start());
+}
+
+void tst_SamplesPackPresenter::init()
+{
+    client_.service().reset();
+    h_ = std::make_unique<Harness>(client_.rest());
+    h_->service = &client_.service();
+    QVERIFY(h_->workspace.work.isValid());
+    QVERIFY(h_->projects->init());
+}
+
+void tst_SamplesPackPresenter::cleanup()
+{
+    qunsetenv(FixtureSdk::recordVariable().constData());
+    client_.service().reset();
+    h_.reset();
+}
+
+// The pack is downloaded and waits for its SDK; once the SDK is there the project is made in the
+// chosen folder, linked to the item, and the downloaded copy goes.
+void tst_SamplesPackPresenter::installForSdkNotYetInstalled()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"), false);
+    QVERIFY(!sdk.isEmpty());
+    QVERIFY(h_->signIn());
+    QCOMPARE(h_->presenter->model()->rowCount(), 0);
+    QCOMPARE(h_->presenter->availableForDownloadSamplesPacks()->rowCount(), 2);
+
+    const QString work = h_->path(QStringLiteral("Work"));
+    h_->presenter->install(packId, sdk, work);
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 1);
+    QCOMPARE(h_->presenter->loadDefaultInstallationPath(), work);
+    QVERIFY(QTest::qWaitFor([&] { return h_->registries.samplesPacks->contains(packId); }, 60000));
+    const QString downloaded = h_->registries.samplesPacks->find(packId).path;
+    QVERIFY(downloaded.startsWith(work));
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 1);
+    QVERIFY(h_->presenter->creations().isEmpty());
+
+    QVERIFY(h_->registries.sdks->add(h_->path(QStringLiteral("sdks/caldrin"))).has_value());
+    QCOMPARE(h_->itemsOf(sdk), 2);
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    const QString project = h_->waitInstalled(h_->internal(sdk));
+    QVERIFY(!project.isEmpty());
+
+    const QString folder = Fs::join(work, QStringLiteral("starter_kit_2-20-1_caldrin"));
+    QCOMPARE(h_->projects->getProjectPath(project).value_or(QString()), folder);
+    QCOMPARE(h_->projects->get(project)->settings.samplesPackId, packId);
+    QCOMPARE(h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toStringList(),
+             QStringList { project });
+    QVERIFY(!h_->registries.samplesPacks->contains(packId));
+    QVERIFY(QTest::qWaitFor([&] { return !QFileInfo::exists(downloaded); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return h_->presenter->creations().isEmpty(); }, 60000));
+    QCOMPARE(h_->downloads(), 1);
+    QVERIFY(h_->shown.isEmpty());
+}
+
+// Requests of one pack for two SDKs share one download; the later request is served first and
+// the copy is removed only once both projects are linked.
+void tst_SamplesPackPresenter::twoSdksShareOneDownload()
+{
+    const QByteArray brenna = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"),
+                                       packVersion + QStringLiteral("_hotfix"),
+                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(!brenna.isEmpty() && !caldrin.isEmpty());
+
+    // Connected before the presenter's handlers, so a project shows before what it causes.
+    QStringList events;
+    QObject::connect(&h_->creator, &ProjectCreator::taskStarted,
+                     [&](const QString&, const Pr::Config& config) {
+                         events << QStringLiteral("create|") + QString::fromUtf8(config.sdkId);
+                     });
+    QObject::connect(h_->projects.get(), &Pr::ProjectManager::added, [&](const QString& id) {
+        events << QStringLiteral("added|") + h_->projects->get(id)->leadingSdk().id;
+    });
+    QObject::connect(h_->registries.samplesPacks.get(), &Pk::Private::RegistrySignals::removed,
+                     [&](const QByteArray& id) {
+                         events << QStringLiteral("copy removed|") + QString::fromUtf8(id);
+                     });
+    QVERIFY(h_->signIn());
+
+    const QString work = h_->path(QStringLiteral("Work"));
+    h_->presenter->install(packId, brenna, work);
+    h_->presenter->install(packId, caldrin, work);
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 2);
+    QCOMPARE(h_->packService.queue().size(), 1);
+
+    QVERIFY(!h_->waitInstalled(h_->internal(brenna)).isEmpty());
+    QVERIFY(!h_->waitInstalled(h_->internal(caldrin)).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return events.size() == 5; }, 60000));
+    QCOMPARE(events.mid(0, 2), (QStringList { QStringLiteral("create|") + caldrin,
+                                              QStringLiteral("create|") + brenna }));
+    QCOMPARE(events.last(), QStringLiteral("copy removed|") + packId);
+    QCOMPARE(h_->downloads(), 1);
+    QVERIFY(QFileInfo(Fs::join(work, QStringLiteral("starter_kit_2-20-1_brenna"))).isDir());
+    QVERIFY(QFileInfo(Fs::join(work, QStringLiteral("starter_kit_2-20-1_caldrin"))).isDir());
+}
+
+// A downloaded pack serves a request at once; an item that has its project asks for nothing.
+void tst_SamplesPackPresenter::packAlreadyRegistered()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QVERIFY(h_->signIn());
+
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    QCOMPARE(h_->presenter->creations().values(), QList<QByteArray> { h_->internal(sdk) });
+    QVERIFY(!h_->waitInstalled(h_->internal(sdk)).isEmpty());
+    QVERIFY(!h_->registries.samplesPacks->contains(packId));
+
+    QSignalSpy started(&h_->creator, &ProjectCreator::taskStarted);
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Other")));
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(h_->downloads(), 0);
+    QVERIFY(h_->shown.isEmpty());
+}
+
+// Cancelling the download drops the first request of its pack and leaves the later one.
+void tst_SamplesPackPresenter::cancelledDownloadDropsOneRequest()
+{
+    const QByteArray brenna = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->signIn());
+    h_->service->fault(QJsonObject { { QStringLiteral("stall"), true } });
+
+    h_->presenter->install(packId, brenna, h_->path(QStringLiteral("Work")));
+    h_->presenter->install(packId, caldrin, h_->path(QStringLiteral("Work")));
+    QSignalSpy dequeued(&h_->packService, &Pk::PackageService::dequeued);
+    h_->packService.cancel(packId);
+    QVERIFY(dequeued.wait(20000) || !dequeued.isEmpty());
+    h_->service->fault(QJsonObject { { QStringLiteral("stall"), false } });
+
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 1);
+    QCOMPARE(h_->presenter->pendingInstalls().first().sdkId, caldrin);
+    QVERIFY(!h_->registries.samplesPacks->contains(packId));
+}
+
+// A cancelled creation gives the downloaded copy up when nothing else waits for it.
+void tst_SamplesPackPresenter::cancelledCreationUninstallsCopy()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QVERIFY(h_->signIn());
+
+    QSignalSpy cancelled(&h_->creator, &ProjectCreator::taskCancelled);
+    // At its first step the operation runs and can be stopped; a stop reports progress too.
+    bool asked = false;
+    QObject::connect(&h_->tasks, &Pr::ProjectTaskManager::taskProgressChanged,
+                     [&](const QString& id) {
+                         if (!std::exchange(asked, true))
+                             h_->tasks.cancelProjectTask(id);
+                     });
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
+    QCOMPARE(h_->presenter->creations().size(), 1);
+    QVERIFY(cancelled.wait(60000) || !cancelled.isEmpty());
+
+    QVERIFY(h_->presenter->creations().isEmpty());
+    QVERIFY(!h_->registries.samplesPacks->contains(packId));
+    QVERIFY(!h_->presenter->isInstalled(h_->internal(sdk)));
+    QVERIFY(h_->presenter->projectIds().isEmpty());
+}
+
+// Waiting requests are written at sign-out, one per pack, and read back (and removed) at the
+// next start; the one kept is then served when its SDK comes.
+void tst_SamplesPackPresenter::pendingInstallsSurviveSignOutAndRestart()
+{
+    const QByteArray brenna = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"), false);
+    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"), false);
+    QVERIFY(h_->registerPack(QStringLiteral("Packs/starter_kit")));
+    QVERIFY(h_->signIn());
+    h_->presenter->install(packId, brenna, h_->path(QStringLiteral("WorkB")));
+    h_->presenter->install(packId, caldrin, h_->path(QStringLiteral("WorkC")));
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 2);
+
+    h_->presenter->reset();
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    const QString group = QStringLiteral("samples_pack/install_data/") + QString::fromUtf8(packId);
+    QCOMPARE(h_->workspace.config->value(group + QStringLiteral("/sdk_id")).toByteArray(), caldrin);
+    QCOMPARE(h_->workspace.config->value(group + QStringLiteral("/installation_path")).toString(),
+             h_->path(QStringLiteral("WorkC")));
+
+    h_->start();
+    QVERIFY(h_->signIn());
+    QVERIFY(!h_->workspace.config->contains(QStringLiteral("samples_pack/install_data")));
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 1);
+    QCOMPARE(h_->presenter->pendingInstalls().first().sdkId, caldrin);
+
+    QVERIFY(h_->registries.sdks->add(h_->path(QStringLiteral("sdks/caldrin"))).has_value());
+    QVERIFY(!h_->waitInstalled(h_->internal(caldrin)).isEmpty());
+    QVERIFY(QFileInfo(h_->path(QStringLiteral("WorkC/starter_kit_2-20-1_caldrin"))).isDir());
+}
+
+void tst_SamplesPackPresenter::reinstall_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("newFolder");
+    QTest::newRow("keep the old project") << true << QStringLiteral("starter_kit_2-20-1_caldrin_2");
+    QTest::newRow("delete the old project") << false << QStringLiteral("starter_kit_2-20-1_caldrin");
+}
+
+void tst_SamplesPackPresenter::reinstall()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, newFolder);
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->signIn());
+    const QString work = h_->path(QStringLiteral("Work"));
+    h_->presenter->install(packId, sdk, work);
+    const QString first = h_->waitInstalled(h_->internal(sdk));
+    QVERIFY(!first.isEmpty());
+    const QString firstFolder = Fs::join(work, QStringLiteral("starter_kit_2-20-1_caldrin"));
+    QVERIFY(QTest::qWaitFor([&] { return h_->presenter->creations().isEmpty(); }, 60000));
+    // The downloaded copy is gone before the user asks again.
+    QVERIFY(QTest::qWaitFor([&] { return h_->packService.queue().isEmpty(); }, 60000));
+
+    QSignalSpy removed(h_->projects.get(), &Pr::ProjectManager::removed);
+    h_->presenter->reinstall(h_->internal(sdk), sdk, work, save);
+    if (save) {
+        QVERIFY(!h_->presenter->isInstalled(h_->internal(sdk)));
+        QVERIFY(!h_->presenter->projectIds().contains(first));
+    } else {
+        // Nothing is installed again before the old project is gone.
+        QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+        QVERIFY(removed.wait(60000) || !removed.isEmpty());
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return h_->presenter->isInstalled(h_->internal(sdk))
+                && h_->presenter->model()
+                       ->match(h_->presenter->model()->index(0, 0), 264, h_->internal(sdk))
+                       .value(0)
+                       .data(270)
+                       .toString()
+                    != first;
+        },
+        60000));
+    const QString second = h_->waitInstalled(h_->internal(sdk));
+    QCOMPARE(h_->projects->getProjectPath(second).value_or(QString()), Fs::join(work, newFolder));
+    QCOMPARE(h_->projects->get(first).has_value(), save);
+    QCOMPARE(QFileInfo(firstFolder).isDir(), true);
+    QCOMPARE(h_->presenter->projectIds(), QSet<QString> { second });
+    QCOMPARE(h_->downloads(), 2);
+}
+
+// The SDK's items go with it; its samples-pack projects stay, unlinked.
+void tst_SamplesPackPresenter::sdkRemovalDropsItemsKeepsProjects()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    const QByteArray other = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                     Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QVERIFY(h_->signIn());
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
+    const QString project = h_->waitInstalled(h_->internal(sdk));
+    QVERIFY(!project.isEmpty());
+
+    QVERIFY(h_->registries.sdks->remove(sdk).has_value());
+    QCOMPARE(h_->itemsOf(sdk), 0);
+    QCOMPARE(h_->itemsOf(other), 2);
+    QVERIFY(h_->presenter->linkedIds().isEmpty());
+    QVERIFY(h_->presenter->projectIds().isEmpty());
+    QVERIFY(h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toList().isEmpty());
+    QVERIFY(h_->projects->get(project).has_value());
+    QVERIFY(QFileInfo(h_->projects->getProjectPath(project).value_or(QString())).isDir());
+}
+
+// The SDKs a new project can be made for: the pack's version or a hotfix of it, lowest edition
+// first, without the SDKs that have a project of it, a creation in flight or a waiting request.
+void tst_SamplesPackPresenter::sdkModel()
+{
+    const QByteArray velmor = h_->sdk(QStringLiteral("sdks/velmor"), packVersion,
+                                       Pr::Edition::Velmor, QStringLiteral("sdk_v"));
+    const QByteArray hotfix = h_->sdk(QStringLiteral("sdks/brenna"),
+                                      packVersion + QStringLiteral("_hotfix"),
+                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    const QByteArray later = h_->sdk(QStringLiteral("sdks/brenna10"), QStringLiteral("2.20.10"),
+                                     Pr::Edition::Brenna, QStringLiteral("sdk_b10"));
+    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(!velmor.isEmpty() && !hotfix.isEmpty() && !later.isEmpty() && !caldrin.isEmpty());
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QVERIFY(h_->signIn());
+    const auto name = [&](const QByteArray& id) -> QString {
+        const Pk::Sdk sdk = h_->registries.sdks->find(id).package;
+        return QString::fromUtf8(id) + QLatin1Char('|')
+            + QStringLiteral("%1 (%2)").arg(sdk.name, QString::fromUtf8(sdk.version));
+    };
+
+    std::unique_ptr<QAbstractItemModel> all(h_->presenter->getSdkModel(packId));
+    QVERIFY(all);
+    QCOMPARE(all->QObject::parent(), nullptr);
+    QCOMPARE(sdkRows(all.get()), (QStringList { name(hotfix), name(caldrin), name(velmor) }));
+
+    h_->presenter->install(packId, caldrin, h_->path(QStringLiteral("Work")));
+    std::unique_ptr<QAbstractItemModel> creating(h_->presenter->getSdkModel(packId));
+    QCOMPARE(sdkRows(creating.get()), (QStringList { name(hotfix), name(velmor) }));
+    QVERIFY(!h_->waitInstalled(h_->internal(caldrin)).isEmpty());
+    std::unique_ptr<QAbstractItemModel> linked(h_->presenter->getSdkModel(packId));
+    QCOMPARE(sdkRows(linked.get()), (QStringList { name(hotfix), name(velmor) }));
+
+    // The copy went with the first project: the next request waits for a download.
+    h_->service->fault(QJsonObject { { QStringLiteral("stall"), true } });
+    h_->presenter->install(packId, velmor, h_->path(QStringLiteral("Work")));
+    QCOMPARE(h_->presenter->pendingInstalls().size(), 1);
+    std::unique_ptr<QAbstractItemModel> waiting(h_->presenter->getSdkModel(packId));
+    QCOMPARE(sdkRows(waiting.get()), QStringList { name(hotfix) });
+    h_->packService.cancel(packId);
+    h_->service->fault(QJsonObject { { QStringLiteral("stall"), false } });
+
+    TestSupport::SoftAssertSpy asserts;
+    QCOMPARE(h_->presenter->getSdkModel("samples_packnothing2.20.1linux"), nullptr);
+    QCOMPARE(asserts.conditions(), QStringList { QStringLiteral("it != samples_packs_.end()") });
+}
+
+// A refused download is told with the install warning and records nothing.
+void tst_SamplesPackPresenter::refusedInstallIsTold()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->signIn());
+    // A folder that cannot be made: a file stands where it would go.
+    QFile blocker(h_->path(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("blocked/Work")));
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    QCOMPARE(h_->shown.size(), 1);
+    QCOMPARE(h_->shown.first().level, int(Utils::WarningLevel));
+    QCOMPARE(h_->shown.first().title, QStringLiteral("Samples Installation Error"));
+    QVERIFY(!h_->shown.first().text.isEmpty());
+    QVERIFY(!h_->workspace.config->contains(
+        QStringLiteral("samples_pack/default_installation_path")));
+}
+
+// After a sign-out and a sign-in every source reaches its handler once.
+void tst_SamplesPackPresenter::secondSignInConnectsOnce()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->signIn());
+    QCOMPARE(h_->itemsOf(sdk), 2);
+    h_->presenter->reset();
+    QCOMPARE(h_->presenter->model()->rowCount(), 0);
+    QCOMPARE(h_->presenter->availableForDownloadSamplesPacks()->rowCount(), 0);
+    QVERIFY(h_->signIn());
+    QCOMPARE(h_->itemsOf(sdk), 2);
+    QCOMPARE(h_->presenter->availableForDownloadSamplesPacks()->rowCount(), 2);
+
+    const QByteArray added = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                     Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    QCOMPARE(h_->itemsOf(added), 2);
+    QVERIFY(h_->presenter->isAvailableForDownload(h_->internal(added)));
+
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QSignalSpy started(&h_->creator, &ProjectCreator::taskStarted);
+    h_->presenter->install(packId, added, h_->path(QStringLiteral("Work")));
+    QVERIFY(!h_->waitInstalled(h_->internal(added)).isEmpty());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(h_->presenter->projectIds().size(), 1);
+}
+
+void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("project with run settings") << true;
+    QTest::newRow("project without run settings") << false;
+}
+
+// The arguments of a sample replace the stored ones for this start; a project without run
+// settings starts with the runner's defaults.
+void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly()
+{
+    QFETCH(bool, stored);
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
+    QVERIFY(h_->signIn());
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
+    const QString id = h_->waitInstalled(h_->internal(sdk));
+    QVERIFY(!id.isEmpty());
+    Pr::Project project = *h_->projects->get(id);
+    if (stored) {
+        Pr::RunSettings settings;
+        settings.args = QStringLiteral("-stored_arg 1");
+        project.runSettings = settings;
+    } else {
+        project.runSettings.reset();
+    }
+    QVERIFY(h_->projects->save(id, project).has_value());
+
+    const QString record = h_->path(QStringLiteral("record.txt"));
+    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
+    h_->presenter->run(h_->internal(sdk), QStringLiteral("data/starter_kit/weather/rain/rain.world"),
+                       QStringLiteral("-sample_arg 2"));
+    std::optional<FixtureSdk::StandInRecord> started;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (started = FixtureSdk::readStandInRecord(record)).has_value(); }, 20000));
+    const QString arguments = started->arguments.join(QLatin1Char(' '));
+    QVERIFY2(arguments.contains(QLatin1String("rain.world")), qPrintable(arguments));
+    QCOMPARE(arguments.contains(QLatin1String("-sample_arg 2")), stored);
+    QVERIFY2(!arguments.contains(QLatin1String("-stored_arg")), qPrintable(arguments));
+    // The project file keeps what it had.
+    QCOMPARE(h_->projects->get(id)->runSettings.has_value(), stored);
+    if (stored)
+        QCOMPARE(h_->projects->get(id)->runSettings->args, QStringLiteral("-stored_arg 1"));
+    QVERIFY(h_->shown.isEmpty());
+}
+
+// A local pack becomes, in place, a project of the first fitting SDK, once.
+void tst_SamplesPackPresenter::localPackImportedOnceForFirstFittingSdk()
+{
+    const QByteArray first = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                     Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    const QByteArray second = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
+                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+    const QString folder = h_->path(QStringLiteral("root/samples_packs/field_kit"));
+    const std::optional<QByteArray> localId = FixtureSdk::buildLocalSamplesPack(folder, fieldKit());
+    QVERIFY(localId);
+    const QString prefix = FixtureSdk::localSamplesPackPrefix(fieldKit());
+    QVERIFY(QFileInfo(Fs::join(folder, QStringLiteral("bin/") + prefix + QStringLiteral("_x64")))
+                .isFile());
+    QVERIFY(h_->signIn());
+
+    QSignalSpy added(h_->projects.get(), &Pr::ProjectManager::added);
+    h_->presenter->importLocalSamplesPacks({ folder });
+    QCOMPARE(added.size(), 1);
+    const QString id = added.first().first().toString();
+    const Pr::Project project = *h_->projects->get(id);
+    const QByteArray sdk = project.leadingSdk().id.toUtf8();
+    QVERIFY(sdk == first || sdk == second);
+    const QString edition = Pr::editionKey(project.leadingSdk().edition);
+    const QString base = QStringLiteral("field_kit_2-20-1_") + edition;
+    QCOMPARE(h_->projects->getProjectFilePath(id).value_or(QString()),
+             Fs::join(folder, base + QStringLiteral(".project")));
+    QVERIFY(QFileInfo(Fs::join(folder, QStringLiteral("bin/") + base + QStringLiteral("_x64")))
+                .isFile());
+    QVERIFY(QFileInfo(Fs::join(folder, QStringLiteral("bin/") + base + QStringLiteral("_x64d")))
+                .isFile());
+    QVERIFY(!QFileInfo::exists(Fs::join(folder, QStringLiteral("bin/") + prefix
+                                                    + QStringLiteral("_x64"))));
+    QCOMPARE(project.settings.samplesPackId, *localId);
+    QVERIFY(h_->presenter->isInstalled(h_->internal(sdk, *localId)));
+    const QByteArray other = sdk == first ? second : first;
+    QVERIFY(!h_->presenter->isInstalled(h_->internal(other, *localId)));
+    QVERIFY(h_->presenter->projectIds().contains(id));
+
+    // The next sign-in finds the project file and leaves the folder alone.
+    h_->presenter->reset();
+    QVERIFY(h_->signIn());
+    QVERIFY(h_->presenter->isInstalled(h_->internal(sdk, *localId)));
+    h_->presenter->importLocalSamplesPacks({ folder });
+    QCOMPARE(added.size(), 1);
+}
+
+void tst_SamplesPackPresenter::localImportWarnings_data()
+{
+    QTest::addColumn<QString>("manifest");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("manifest not well-formed")
+        << QStringLiteral("<manifest><name>x</name>") << QString()
+        << QStringLiteral("Couldn't import samples: bad xml scheme ( %1/manifest )");
+    QTest::newRow("no SDK of the version")
+        << QString() << QStringLiteral("2.19.0")
+        << QStringLiteral("Couldn't import a sample (%1), because a suitable SDK was not found");
+}
+
+// What stops a local import is logged as the warning the support desk knows.
+void tst_SamplesPackPresenter::localImportWarnings()
+{
+    QFETCH(QString, manifest);
+    QFETCH(QString, version);
+    QFETCH(QString, warning);
+    QVERIFY(!h_->sdk(QStringLiteral("sdks/caldrin"), packVersion, Pr::Edition::Caldrin,
+                     QStringLiteral("sdk_c"))
+                 .isEmpty());
+    QVERIFY(h_->signIn());
+    const QString folder = h_->path(QStringLiteral("root/samples_packs/field_kit"));
+    FixtureSdk::SamplesPackOptions options = fieldKit();
+    if (!version.isEmpty())
+        options.version = version;
+    QVERIFY(FixtureSdk::buildLocalSamplesPack(folder, options));
+    if (!manifest.isEmpty()) {
+        QFile file(Fs::join(folder, QStringLiteral("manifest")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(manifest.toUtf8());
+    }
+
+    TestSupport::LogCapture log;
+    QSignalSpy added(h_->projects.get(), &Pr::ProjectManager::added);
+    h_->presenter->importLocalSamplesPacks({ folder });
+    QCOMPARE(added.size(), 0);
+    // Plain warnings: no category, no quotes.
+    QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg),
+             QStringList { warning.arg(folder) });
+    QVERIFY(QDir(folder).entryList({ QStringLiteral("*.project") }, QDir::Files).isEmpty());
+}
+
+QTEST_MAIN(tst_SamplesPackPresenter)
+#include "tst_samplespackpresenter.moc"
