@@ -998,6 +998,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>إنشاء مشروع عينات جديد</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>مسار تثبيت العينات</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>إعادة تثبيت العينات</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>أنت على وشك إزالة ملفات العينات وإعادة تثبيتها.</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> ماذا يجب أن يحدث لمشروع العينات الحالي؟</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>مسار تثبيت العينات</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>العينات غير مثبتة حاليًا.&lt;br/&gt;لعرضها وتحريرها، انقر على زر &lt;b&gt;التثبيت&lt;/b&gt; أعلاه.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>تحرير في المحرر</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>فتح المصدر</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>أمثلة تكامل توضح كيفية تشغيل CORVANE مع منصات وأنظمة خارجية متنوعة.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>جهات خارجية</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>عينات تكامل توضح كيفية تشغيل Corvane مع مختلف المنصات والأنظمة الخارجية.</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>لم تعد العينات متاحة لإصدار SDK هذا (&lt;b&gt;%1&lt;/b&gt;). قم بالترقية إلى &lt;b&gt;%2&lt;/b&gt; أو اختر SDK آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>تثبيت حزمة العينات كمشروع</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>مشروع العينات</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>إعادة التثبيت</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>عرض المصادر على GITHUB</translation>
     </message>
 </context>
 <context>

@@ -998,6 +998,33 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Neues Beispielprojekt erstellen</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>Installationspfad der Beispiele</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Beispiele neu installieren</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>Die Beispieldateien werden entfernt und neu installiert.</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> Was soll mit Ihrem bestehenden Beispielprojekt geschehen?</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Installationspfad der Beispiele</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>BEHALTEN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>Die Beispiele sind derzeit nicht installiert.&lt;br/&gt;Klicken Sie oben auf &lt;b&gt;INSTALLIEREN&lt;/b&gt;, um sie anzusehen und zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Im Editor bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Quelltext öffnen</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Integrationsbeispiele, die zeigen, wie CORVANE mit verschiedenen Plattformen und Systemen von Drittanbietern zusammenarbeitet.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>DRITTANBIETER</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>Integrationsbeispiele, die zeigen, wie Corvane mit verschiedenen Plattformen und Systemen von Drittanbietern zusammenarbeitet.</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Für diese SDK-Version (&lt;b&gt;%1&lt;/b&gt;) sind keine Beispiele mehr verfügbar. Aktualisieren Sie auf &lt;b&gt;%2&lt;/b&gt; oder wählen Sie ein anderes SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>BEISPIELPROJEKT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>NEU INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>QUELLEN AUF GITHUB ANSEHEN</translation>
     </message>
 </context>
 <context>

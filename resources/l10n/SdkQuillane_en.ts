@@ -998,6 +998,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Create New Samples Project</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Select installation folder</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>Samples Installation Path</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Reinstall samples</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>You are about to remove the sample files and reinstall them.</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> What should be done with your existing sample project?</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Select installation folder</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Samples installation path</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Edit in Editor</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Open Source</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>3RD PARTY</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>SAMPLES PROJECT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>REINSTALL</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VIEW SOURCES ON GITHUB</translation>
     </message>
 </context>
 <context>

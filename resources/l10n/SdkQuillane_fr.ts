@@ -998,6 +998,33 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Créer un nouveau projet d'exemples</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Sélectionner le dossier d'installation</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>Chemin d'installation des exemples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN NOUVEAU PROJET</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Réinstaller les exemples</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>Vous êtes sur le point de supprimer les fichiers d'exemples et de les réinstaller.</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> Que faire de votre projet d'exemples existant ?</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Sélectionner le dossier d'installation</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Chemin d'installation des exemples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>CONSERVER</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>Les exemples ne sont pas installés pour le moment.&lt;br/&gt;Pour les voir et les modifier, cliquez sur le bouton &lt;b&gt;INSTALLER&lt;/b&gt; ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Modifier dans l'éditeur</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Ouvrir la source</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Exemples d’intégration montrant comment faire fonctionner CORVANE avec diverses plateformes et systèmes tiers.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>TIERS</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>Exemples d'intégration montrant comment faire fonctionner Corvane avec diverses plateformes et divers systèmes tiers.</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Les exemples ne sont plus disponibles pour cette version du SDK (&lt;b&gt;%1&lt;/b&gt;). Passez à &lt;b&gt;%2&lt;/b&gt; ou choisissez un autre SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALLER LE PACK D'EXEMPLES COMME PROJET</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>PROJET D'EXEMPLES</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>RÉINSTALLER</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VOIR LES SOURCES SUR GITHUB</translation>
     </message>
 </context>
 <context>

@@ -998,6 +998,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Создать новый проект примеров</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>Путь установки примеров</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ НОВЫЙ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Переустановка примеров</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>Файлы примеров будут удалены и установлены заново.</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> Что сделать с вашим текущим проектом примеров?</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>Путь установки примеров</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>Примеры сейчас не установлены.&lt;br/&gt;Чтобы просматривать и изменять их, нажмите кнопку &lt;b&gt;УСТАНОВИТЬ&lt;/b&gt; выше.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Изменить в редакторе</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Открыть исходный код</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Примеры интеграции, показывающие, как использовать CORVANE с различными сторонними платформами и системами.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>СТОРОННИЕ</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>Примеры интеграции, показывающие, как заставить Corvane работать с различными сторонними платформами и системами.</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Примеры больше недоступны для этой версии SDK (&lt;b&gt;%1&lt;/b&gt;). Обновитесь до &lt;b&gt;%2&lt;/b&gt; или выберите другой SDK.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>ПЕРЕУСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>ИСХОДНИКИ НА GITHUB</translation>
     </message>
 </context>
 <context>

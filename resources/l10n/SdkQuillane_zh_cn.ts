@@ -998,6 +998,33 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>InstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>新建示例项目</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>Samples Installation Path</source>
+        <translation>示例安装路径</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>新建项目</translation>
+    </message>
+</context>
+<context>
     <name>InstallSdkDelegate</name>
     <message>
         <source>CANCEL</source>
@@ -1929,6 +1956,45 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>ReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>重新安装示例</translation>
+    </message>
+    <message>
+        <source>You are about to remove the sample files and reinstall them.</source>
+        <translation>即将删除示例文件并重新安装。</translation>
+    </message>
+    <message>
+        <source> What should be done with your existing sample project?</source>
+        <translation> 如何处理现有的示例项目？</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <source>Samples installation path</source>
+        <translation>示例安装路径</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RemoveCrossOsDialog</name>
     <message>
         <source>Remove Cross-OS Support?</source>
@@ -2091,6 +2157,29 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Sample</name>
+    <message>
+        <source>Samples are not currently installed.&lt;br/&gt;To view and edit them, click the &lt;b&gt;INSTALL&lt;/b&gt; button above.</source>
+        <translation>示例当前尚未安装。&lt;br/&gt;要查看和编辑示例，请点击上方的&lt;b&gt;安装&lt;/b&gt;按钮。</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>在编辑器中编辑</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>打开源代码</translation>
+    </message>
+</context>
+<context>
     <name>SampleListElement</name>
     <message>
         <source>Open Folder</source>
@@ -2150,6 +2239,40 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGridView</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>第三方</translation>
+    </message>
+    <message>
+        <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
+        <translation>集成示例，展示如何让 Corvane 与各种第三方平台和系统协同工作。</translation>
+    </message>
+    <message>
+        <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）的示例已不再提供。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>将示例包安装为项目</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>示例项目</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>重新安装</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>在 GITHUB 上查看源代码</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ Rectangle {
         views[NavMenu.NavigationMenu.SamplesCpp] = "sample/SampleCategoryView.qml"
         views[NavMenu.NavigationMenu.SamplesCs] = "sample/SampleCategoryView.qml"
         views[NavMenu.NavigationMenu.SamplesThird] = "sample/SampleCategoryView.qml"
+        views[NavMenu.NavigationMenu.SamplesPackView] = "samples_pack/SamplesPackView.qml"
         return views
     }
     // The samples hub while the demos are nested in the samples.
@@ -68,7 +69,8 @@ Rectangle {
     // Loaded once; a view that does not load says why and shows nothing.
     function entryComponent(entry) {
         const file = entry === NavMenu.NavigationMenu.Samples
-                ? (root.demosNestedInSamples ? "sample/SampleView.qml" : undefined)
+                ? (root.demosNestedInSamples ? "sample/SampleView.qml"
+                                             : "samples_pack/SamplesPackGridView.qml")
                 : root.entryViews[entry]
         if (file === undefined)
             return null
@@ -94,6 +96,16 @@ Rectangle {
         if (samples && contentView.item && contentView.sourceComponent === component)
             contentView.item.model = samples
         contentView.sourceComponent = component
+    }
+
+    // The page of one samples pack, from the menu or the grid.
+    function openSamplesPack(internalId) {
+        root.samplesPackId = internalId
+        menu.index = NavMenu.NavigationMenu.SamplesPackView
+        root.rebuildContent()
+        const view = contentView.item
+        if (view && menu.index === NavMenu.NavigationMenu.SamplesPackView)
+            view.internalId = internalId
     }
 
     // Every menu activation brings a stacked view back to its first page.
@@ -193,9 +205,7 @@ Rectangle {
                     root.popStackView()
                 }
                 onSamplesPackActivated: function(internalId) {
-                    root.samplesPackId = internalId
-                    menu.index = NavMenu.NavigationMenu.SamplesPackView
-                    root.rebuildContent()
+                    root.openSamplesPack(internalId)
                 }
             }
 
@@ -264,15 +274,33 @@ Rectangle {
                 const samples = root.sampleModel(menu.index)
                 if (samples)
                     contentView.item.model = samples
+                if (menu.index === NavMenu.NavigationMenu.SamplesPackView)
+                    contentView.item.internalId = root.samplesPackId
             }
         }
 
-        // The samples hub's cards select their menu entry.
+        // The samples hub's cards select their menu entry; the samples-pack grid's cards open
+        // their pack.
         Connections {
             target: menu.index === NavMenu.NavigationMenu.Samples ? contentView.item : null
             ignoreUnknownSignals: true
-            function onElementActivated(type) {
-                menu.activateElement(type)
+            function onElementActivated(entry) {
+                if (root.demosNestedInSamples)
+                    menu.activateElement(entry)
+                else
+                    root.openSamplesPack(String(entry))
+            }
+            function onThirdPartyActivated() {
+                menu.activateElement(NavMenu.NavigationMenu.SamplesThird)
+            }
+        }
+
+        // A pack page whose pack is gone for the new default SDK goes back to the Samples page.
+        Connections {
+            target: menu.index === NavMenu.NavigationMenu.SamplesPackView ? contentView.item : null
+            ignoreUnknownSignals: true
+            function onViewLoadFailed() {
+                menu.activateElement(NavMenu.NavigationMenu.Samples)
             }
         }
 

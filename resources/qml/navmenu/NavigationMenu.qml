@@ -22,7 +22,6 @@ Column {
     readonly property int demosSeparated: 2
 
     property int index: NavigationMenu.None
-    property string openedSamplesPack
 
     // Presenters of later parts may be missing; they then count as empty.
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
@@ -32,8 +31,9 @@ Column {
                                                                                  : null
     readonly property var samplesPackPresenter: typeof Quil.SamplesPack !== "undefined"
                                                 ? Quil.SamplesPack : null
+    // The id is a byte string: an empty one is still a truthy object, so it is read as text.
     readonly property bool hasDefaultSdk: !!root.sdkPresenter && !!root.sdkPresenter.defaultSdk
-                                          && !!root.sdkPresenter.defaultSdk.id
+                                          && String(root.sdkPresenter.defaultSdk.id).length > 0
     readonly property int assetView: root.sdkPresenter ? root.sdkPresenter.assetView
                                                        : root.assetNotSupported
     readonly property int navigationView: root.sdkPresenter ? root.sdkPresenter.navigationView : 0
@@ -234,21 +234,35 @@ Column {
         enabled: root.hasDefaultSdk
     }
 
+    // The default SDK's samples packs by name; an empty SDK id lets none through. Ids are byte
+    // strings, read as text: an empty one is still a truthy object.
+    Quil.SamplesPackSortModel {
+        id: packModel
+        sourceModel: Quil.SdkIdFilterModel {
+            sdkId: root.hasDefaultSdk ? String(root.sdkPresenter.defaultSdk.id) : ""
+            sourceModel: root.samplesPackPresenter ? root.samplesPackPresenter.model : null
+        }
+    }
+
     Repeater {
         id: packButtons
         model: samples.checked && root.navigationView === root.demosSeparated
-               && root.samplesPackPresenter ? root.samplesPackPresenter.model : null
+               && root.samplesPackPresenter ? packModel : null
 
-        delegate: SubButton {
+        // Not in the exclusive group: the pack's own open state checks it, and a click there
+        // would break that binding.
+        delegate: MenuSubButton {
+            id: pack
             required property var model
-            objectName: "NavigationMenu.Samples." + model.name
-            text: model.title
-            visible: model.isInstalled || model.isAvailableForDownload
-            checked: root.index === NavigationMenu.SamplesPackView
-                     && root.openedSamplesPack === model.internalId
+            objectName: "NavigationMenu.Samples." + pack.model.name
+            Accessible.name: "NavigationMenu.Samples." + pack.model.name
+            text: pack.model.title
+            checkable: false
+            visible: pack.model.isInstalled === true || pack.model.isAvailableForDownload === true
+            checked: root.index === NavigationMenu.SamplesPackView && pack.model.isOpened === true
             onClicked: {
-                root.openedSamplesPack = model.internalId
-                root.samplesPackActivated(model.internalId)
+                root.clearSubSelection()
+                root.samplesPackActivated(String(pack.model.internalId))
             }
         }
     }

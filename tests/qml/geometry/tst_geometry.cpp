@@ -23,6 +23,7 @@
 #include "package/services.h"
 #include "package/task.h"
 #include "projectdialogstandins.h"
+#include "samplespackstandin.h"
 #include "qmlengine.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
@@ -172,50 +173,6 @@ public:
     Q_INVOKABLE void installQuillane() { ++installs; }
 
     int installs = 0;
-};
-
-// The samples-pack presenter as far as the add-SDK popup reads it: one pack for SDK 2.20.0 on
-// offer, or none.
-class SamplesPackOffer : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* availableForDownloadSamplesPacks READ packs CONSTANT)
-    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
-
-public:
-    SamplesPackOffer()
-    {
-        packs_.setItemRoleNames({ { 257, "id" },
-                                  { 258, "version" },
-                                  { 264, "title" },
-                                  { 265, "name" },
-                                  { 266, "sizeToDownload" },
-                                  { 267, "sizeOnDisk" } });
-    }
-
-    QAbstractItemModel* packs() { return &packs_; }
-    QAbstractItemModel* model() { return nullptr; }
-
-    void setOffering(bool offering)
-    {
-        packs_.clear();
-        if (!offering)
-            return;
-        auto* pack = new QStandardItem;
-        pack->setData(QByteArray("samples_pack_vehicles2.20.0"), 257);
-        pack->setData(QByteArray("2.20.0"), 258);
-        pack->setData(QStringLiteral("Vehicle physics and terrain samples"), 264);
-        pack->setData(QStringLiteral("vehicles"), 265);
-        pack->setData(quint64(512) * 1024 * 1024, 266);
-        pack->setData(quint64(1400) * 1024 * 1024, 267);
-        packs_.appendRow(pack);
-    }
-
-    Q_INVOKABLE QString loadDefaultInstallationPath() const { return {}; }
-    Q_INVOKABLE void install(const QByteArray&, const QByteArray&, const QString&) { }
-
-private:
-    QStandardItemModel packs_;
 };
 
 // A package task at a fixed point of its download, for the pictures of a busy SDK card.
@@ -468,6 +425,12 @@ private slots:
     void templatePageEmpty();
     void templateDialogs_data() { sizesAndDirections(); }
     void templateDialogs();
+    void samplesPackGrid_data() { sizesAndDirections(); }
+    void samplesPackGrid();
+    void samplesPackPage_data() { sizesAndDirections(); }
+    void samplesPackPage();
+    void samplesPackDialogs_data() { sizesAndDirections(); }
+    void samplesPackDialogs();
 
     void opensAtDefaultSizeHeldToMinimum();
 
@@ -493,6 +456,11 @@ private:
     // The Templates page as its menu entry shows it, filled unless `empty`; the card of
     // `cardName` once it is laid out.
     QObject* showTemplates(Window& window, bool empty, const QString& cardName = {});
+    // Samples packs of the default SDK: long titles, markup, one neither installed nor on offer;
+    // the pack "terrain" installed with categories of samples.
+    void fillSamplesPacks();
+    // The Samples page as its menu entry shows it, demos apart from samples.
+    QObject* showSamplesPacks(Window& window);
     // A card picture of its own colour, written once into the home folder.
     QUrl picture(const QString& name, QColor color, QSize size = QSize(336, 252));
     // Add-ons or assets of the default SDK's version: long titles and markup, installed,
@@ -506,7 +474,6 @@ private:
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;
     UpdateOffer updateOffer_;
-    SamplesPackOffer samplesPackOffer_;
     std::unique_ptr<TemplateShelf> templates_;
     QStringList faults_;
     // The fixture SDK with samples of every kind, made once.
@@ -532,12 +499,7 @@ void tst_Geometry::initTestCase()
             e->setObjectOwnership(updateOffer, QQmlEngine::CppOwnership);
             return updateOffer;
         });
-    SamplesPackOffer* samplesPackOffer = &samplesPackOffer_;
-    qmlRegisterSingletonType<SamplesPackOffer>(
-        "com.corvane.quillane", 1, 0, "SamplesPack", [samplesPackOffer](QQmlEngine* e, QJSEngine*) {
-            e->setObjectOwnership(samplesPackOffer, QQmlEngine::CppOwnership);
-            return samplesPackOffer;
-        });
+    standIns_->registerSamplesPack();
     templates_ = std::make_unique<TemplateShelf>();
     App::TemplatePresenter* templates = templates_->presenter();
     qmlRegisterSingletonType<App::TemplatePresenter>(
@@ -902,7 +864,12 @@ void tst_Geometry::addSdkPopup()
     // As the SDK page opens it, once without a samples pack on offer and once with one.
     for (const bool withPack : { false, true }) {
         const QString state = withPack ? QStringLiteral("add-sdk-pack") : QStringLiteral("add-sdk");
-        samplesPackOffer_.setOffering(withPack);
+        standIns_->samplesPack()->reset();
+        if (withPack)
+            standIns_->samplesPack()->addAvailable(
+                QStringLiteral("samples_pack_vehicles2.20.0"), QStringLiteral("2.20.0"),
+                QStringLiteral("vehicles"), QStringLiteral("Vehicle physics and terrain samples"),
+                512.0 * 1024 * 1024, 1400.0 * 1024 * 1024);
         QObject* popup = qvariant_cast<QObject*>(window->run(
             QStringLiteral("const popup = Qt.createComponent('qrc:/qml/sdk/AddSdkPopup.qml')"
                            "    .createObject(root.contentItem);"
@@ -940,7 +907,7 @@ void tst_Geometry::addSdkPopup()
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("AddSdkPopup"), "QQuickPopup"));
     }
-    samplesPackOffer_.setOffering(false);
+    standIns_->samplesPack()->reset();
 
     // An SDK newer than the program supports while an update is on offer: the support gate asks
     // over the popup. Going on anyway installs and closes; updating the program closes without.
@@ -2006,6 +1973,258 @@ void tst_Geometry::projectDialogs()
         QTRY_VERIFY(!window->find(name, "QQuickPopup"));
     }
     projects->reset();
+    finish(window);
+}
+
+void tst_Geometry::fillSamplesPacks()
+{
+    SamplesPackStandIn* packs = standIns_->samplesPack();
+    packs->reset();
+    const QString sdk = QStringLiteral("sdk_brenna-2.19.1");
+    const QString longDesc = QStringLiteral(
+        "Vehicles of every kind on <b>rough ground</b>: wheels, suspension, tracks and the "
+        "physics that hold them together, with a camera that follows the driver over hills "
+        "and through valleys for as long as the description goes on.");
+    const struct
+    {
+        const char* name;
+        const char* title;
+        QColor color;
+        bool available;
+        bool installed;
+    } kPacks[] = {
+        { "vehicles", "Vehicles", QColor(0x3a, 0x6e, 0xa5), true, false },
+        { "terrain", "Terrain, vegetation and weather with a title far too long for its card",
+          QColor(0x4a, 0x8a, 0x3c), true, true },
+        { "audio", "Audio", QColor(0xa5, 0x6e, 0x3a), false, true },
+        { "hidden", "Hidden", QColor(0x80, 0x80, 0x80), false, false },
+        { "network", "Network", QColor(0x6e, 0x3a, 0xa5), true, false },
+    };
+    for (const auto& pack : kPacks) {
+        QVariantList categories;
+        if (QLatin1String(pack.name) == QLatin1String("terrain")) {
+            for (int c = 0; c < 6; ++c) {
+                QVariantList samples;
+                for (int n = 0; n < 4; ++n) {
+                    const QString id = QStringLiteral("c%1_s%2").arg(c).arg(n);
+                    samples << QVariantMap {
+                        { QStringLiteral("id"), id },
+                        { QStringLiteral("name"),
+                          n == 1 ? QStringLiteral("A sample whose name is long enough to need "
+                                                  "three lines of its column and then more")
+                                 : QStringLiteral("Sample ") + id },
+                        { QStringLiteral("desc"), n == 2 ? longDesc + longDesc : longDesc },
+                        { QStringLiteral("hasSources"), n == 0 },
+                    };
+                }
+                categories << QVariantMap {
+                    { QStringLiteral("id"), QStringLiteral("cat%1").arg(c) },
+                    { QStringLiteral("name"),
+                      c == 1 ? QStringLiteral("A category whose name is much too long to fit "
+                                              "on its card in one line at any window size")
+                             : QStringLiteral("Category %1").arg(c) },
+                    { QStringLiteral("thumbnail"),
+                      picture(QStringLiteral("samples-category-%1").arg(c),
+                              QColor::fromHsv(c * 50, 120, 180), QSize(96, 80))
+                          .toLocalFile() },
+                    { QStringLiteral("samples"), samples },
+                };
+            }
+        }
+        packs->addPack(
+            sdk, QLatin1String(pack.name),
+            { { QStringLiteral("version"), QStringLiteral("2.19.1") },
+              { QStringLiteral("title"), QLatin1String(pack.title) },
+              { QStringLiteral("desc"), longDesc },
+              { QStringLiteral("cardImage"),
+                picture(QStringLiteral("samples-pack-") + QLatin1String(pack.name), pack.color,
+                        QSize(208, 208))
+                    .toLocalFile() },
+              { QStringLiteral("available"), pack.available },
+              { QStringLiteral("projectId"),
+                pack.installed ? QStringLiteral("project-") + QLatin1String(pack.name)
+                               : QString() },
+              { QStringLiteral("githubUrl"), QStringLiteral("https://code.example.com/samples") },
+              { QStringLiteral("categories"), categories } });
+    }
+}
+
+QObject* tst_Geometry::showSamplesPacks(Window& window)
+{
+    window.run(QStringLiteral("Quil.Sdk.navigationView = 2"));
+    return showEntry(window, QStringLiteral("Samples"), 0);
+}
+
+// Items made by repeaters and lists: found in the visual tree.
+static QQuickItem* shownItem(Window& window, const QString& name)
+{
+    return TestSupport::findNamedItem(window.window()->contentItem(), name,
+                                      TestSupport::ItemVisibility::VisibleOnly);
+}
+
+// The menu's entry of a pack.
+static bool clickPackEntry(Window& window, const QString& name)
+{
+    QQuickItem* entry = shownItem(window, QStringLiteral("NavigationMenu.Samples.") + name);
+    return entry && QMetaObject::invokeMethod(entry, "clicked");
+}
+
+// The grid of the default SDK's packs with the integration samples' card, then with the
+// withdrawn SDK's notice below.
+void tst_Geometry::samplesPackGrid()
+{
+    auto window = open();
+    QVERIFY(window);
+    fillSamplesPacks();
+    enterReady(*window);
+    if (sampleSdkId_.isEmpty())
+        sampleSdkId_ = standIns_->samples()->addSdk(QStringLiteral("geometry"), true);
+    QVERIFY(!sampleSdkId_.isEmpty());
+    standIns_->samples()->select(sampleSdkId_);
+    QObject* page = showSamplesPacks(*window);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SamplesPackGridView"));
+    auto* grid = qobject_cast<QQuickItem*>(page);
+    QTRY_VERIFY(textsLaidOut(grid));
+    check(*window, QStringLiteral("samples-pack-grid"));
+    // No integration samples: their card without colour.
+    standIns_->samples()->reset();
+    QObject* sdk = qvariant_cast<QObject*>(window->run(QStringLiteral("Quil.Sdk")));
+    QVERIFY(sdk);
+    sdk->setProperty("revokedReplacement",
+                     standIns_->test()->sdkRecord(
+                         { { QStringLiteral("id"), QStringLiteral("sdk_brenna-2.20.0") },
+                           { QStringLiteral("name"), QStringLiteral("Corvane 2 Brenna") },
+                           { QStringLiteral("version"), QStringLiteral("2.20.0") },
+                           { QStringLiteral("editionId"), QStringLiteral("brenna-bin") } }));
+    QTRY_VERIFY(window->find(QStringLiteral("RevokedSdkNotice"))->property("visible").toBool());
+    QTRY_VERIFY(textsLaidOut(grid));
+    check(*window, QStringLiteral("samples-pack-grid-revoked"));
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    standIns_->samplesPack()->reset();
+    finish(window);
+}
+
+// The page of the installed pack with its first two categories open, at the top and scrolled to
+// the end; the page of a pack on offer.
+void tst_Geometry::samplesPackPage()
+{
+    auto window = open();
+    QVERIFY(window);
+    fillSamplesPacks();
+    enterReady(*window);
+    QVERIFY(showSamplesPacks(*window));
+    QVERIFY(clickPackEntry(*window, QStringLiteral("terrain")));
+    QObject* page = qvariant_cast<QObject*>(
+        window->find(QStringLiteral("ContentView"))->property("item"));
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("SamplesPackView"));
+    QObject* list = window->find(QStringLiteral("Categories"), "QQuickListView");
+    QVERIFY(list);
+    list->setProperty("cacheBuffer", 0);
+    for (const QString& name :
+         { QStringLiteral("Category 0"),
+           QStringLiteral("A category whose name is much too long to fit on its card in one line "
+                          "at any window size") }) {
+        QQuickItem* category = nullptr;
+        QTRY_VERIFY2((category = shownItem(*window, QStringLiteral("SamplesPackView.Category.")
+                                                        + name))
+                         != nullptr,
+                     qPrintable(name));
+        category->setProperty("checked", true);
+    }
+    auto* item = qobject_cast<QQuickItem*>(list);
+    QTRY_VERIFY(textsLaidOut(item));
+    check(*window, QStringLiteral("samples-pack-page"));
+    // A sample under the pointer shows its actions.
+    QQuickItem* sample = nullptr;
+    QTRY_VERIFY((sample = shownItem(*window, QStringLiteral("Sample"))) != nullptr);
+    const QPointF centre = sample->mapToScene(QPointF(sample->width() * 2 / 3, 20));
+    QTest::mouseMove(window->window(), centre.toPoint());
+    QTRY_VERIFY(sample->property("hovered").toBool());
+    check(*window, QStringLiteral("samples-pack-page-hovered"));
+    // Scrolled down as a wheel does: a jump to the end would guess the heights of the rows it
+    // passes over.
+    for (int step = 0; step < 50 && !list->property("atYEnd").toBool(); ++step) {
+        list->setProperty("contentY", list->property("contentY").toReal() + 200);
+        QVERIFY(TestSupport::GeometryCheck::settle(window->window()));
+    }
+    QVERIFY(list->property("atYEnd").toBool());
+    QTRY_VERIFY(textsLaidOut(item));
+    check(*window, QStringLiteral("samples-pack-page-end"));
+
+    QVERIFY(clickPackEntry(*window, QStringLiteral("vehicles")));
+    QTRY_COMPARE(page->property("name").toString(), QStringLiteral("vehicles"));
+    QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(page)));
+    check(*window, QStringLiteral("samples-pack-page-offered"));
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    standIns_->samplesPack()->reset();
+    finish(window);
+}
+
+// The install dialog with SDKs to choose and with none, its blank path marked; the reinstall
+// dialog.
+void tst_Geometry::samplesPackDialogs()
+{
+    auto window = open();
+    QVERIFY(window);
+    fillSamplesPacks();
+    enterReady(*window);
+    SamplesPackStandIn* packs = standIns_->samplesPack();
+    packs->setProperty("defaultInstallationPath", QStringLiteral("/home/ada/Corvane/Samples"));
+    QVERIFY(showSamplesPacks(*window));
+
+    QVERIFY(clickPackEntry(*window, QStringLiteral("vehicles")));
+    QObject* page = qvariant_cast<QObject*>(
+        window->find(QStringLiteral("ContentView"))->property("item"));
+    QVERIFY(page);
+    // Rows made ahead of the list come while the check runs, half made: none are made.
+    QObject* list = window->find(QStringLiteral("Categories"), "QQuickListView");
+    QVERIFY(list);
+    list->setProperty("cacheBuffer", 0);
+    const QString packId = page->property("resourceId").toString();
+    for (const bool withSdks : { true, false }) {
+        packs->setSdkChoices(packId,
+                             withSdks ? QStringList { QStringLiteral("sdk_brenna-2.19.1"),
+                                                      QStringLiteral("sdk_brenna-2.18.0") }
+                                      : QStringList(),
+                             { QStringLiteral("Corvane 2 Brenna (2.19.1)"),
+                               QStringLiteral("Corvane 2 Brenna (2.18.0)") });
+        QVERIFY(window->click(QStringLiteral("Install")));
+        QObject* dialog = window->find(QStringLiteral("InstallDialog"), "QQuickPopup");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const QString state = withSdks ? QStringLiteral("samples-pack-install")
+                                       : QStringLiteral("samples-pack-install-nosdk");
+        check(*window, state);
+        if (withSdks) {
+            QObject* selector = window->find(QStringLiteral("InstallationPathSelector"),
+                                             "QQuickTextInput");
+            QVERIFY(selector);
+            selector->setProperty("text", QStringLiteral("   "));
+            QVERIFY(window->click(QStringLiteral("InstallDialog.CreateButton")));
+            check(*window, state + QStringLiteral("-blank"));
+            QVERIFY(window->openPopupOf(QStringLiteral("SdkComboBox"), "QQuickComboBox"));
+            check(*window, state + QStringLiteral("-sdks"));
+            QVERIFY(window->closePopupOf(QStringLiteral("SdkComboBox"), "QQuickComboBox"));
+        }
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_VERIFY(!window->find(QStringLiteral("InstallDialog"), "QQuickPopup"));
+    }
+
+    QVERIFY(clickPackEntry(*window, QStringLiteral("terrain")));
+    QTRY_COMPARE(page->property("name").toString(), QStringLiteral("terrain"));
+    QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(list)));
+    // Installed and still on offer: reinstalling is open.
+    QVERIFY(window->click(QStringLiteral("Reinstall")));
+    QObject* dialog = window->find(QStringLiteral("ReinstallSamplesDialog"), "QQuickPopup");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    check(*window, QStringLiteral("samples-pack-reinstall"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!window->find(QStringLiteral("ReinstallSamplesDialog"), "QQuickPopup"));
+    window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
+    packs->reset();
     finish(window);
 }
 

@@ -3,6 +3,7 @@
 #include "app/project/private/ProjectModel.h"
 #include "cataloguestandins.h"
 #include "projectstandin.h"
+#include "samplespackstandin.h"
 
 #include "app/queue/QueuePresenter.h"
 #include "app/sample/SamplePresenter.h"
@@ -301,6 +302,7 @@ WindowStandIns::WindowStandIns()
     , tools_(std::make_unique<ToolsStandIn>())
     , samples_(std::make_unique<SampleTest>(fs_.get(), config_.get(), presenter_.get()))
     , project_(std::make_unique<ProjectStandIn>(projects_.get()))
+    , samplesPack_(std::make_unique<SamplesPackStandIn>())
 {
     queue_->addAdapter(queueTest_);
     test_->setProjectModel(projects_.get());
@@ -308,6 +310,7 @@ WindowStandIns::WindowStandIns()
 
 WindowStandIns::~WindowStandIns()
 {
+    samplesPack_.reset();
     project_.reset();
     samples_.reset();
     tools_.reset();
@@ -371,6 +374,11 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
 void WindowStandIns::registerProject()
 {
     registerShared("com.corvane.quillane", "Project", project_.get());
+}
+
+void WindowStandIns::registerSamplesPack()
+{
+    registerShared("com.corvane.quillane", "SamplesPack", samplesPack_.get());
 }
 
 void WindowStandIns::prepareEngine(QQmlEngine& engine)

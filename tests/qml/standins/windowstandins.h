@@ -42,6 +42,7 @@ class DocStandIn;
 class ToolsStandIn;
 class SampleTest;
 class ProjectStandIn;
+class SamplesPackStandIn;
 
 // A task-queue entry whose values the test sets. Stop takes it out of the queue at once, as a
 // cancelled task's adapter does once its source lets it go.
@@ -197,6 +198,9 @@ public:
     // The project presenter's stand-in as "Project"; runs without it show the views without a
     // project presenter.
     void registerProject();
+    // The samples-pack presenter's stand-in as "SamplesPack"; runs without it show the views
+    // without a samples-pack presenter.
+    void registerSamplesPack();
     // The program's import paths, in its order.
     static void prepareEngine(QQmlEngine& engine);
 
@@ -211,6 +215,7 @@ public:
     ToolsStandIn* tools() const { return tools_.get(); }
     SampleTest* samples() const { return samples_.get(); }
     ProjectStandIn* project() const { return project_.get(); }
+    SamplesPackStandIn* samplesPack() const { return samplesPack_.get(); }
 
 private:
     std::unique_ptr<Cf::ConfigFile> config_;
@@ -229,4 +234,5 @@ private:
     std::unique_ptr<ToolsStandIn> tools_;
     std::unique_ptr<SampleTest> samples_;
     std::unique_ptr<ProjectStandIn> project_;
+    std::unique_ptr<SamplesPackStandIn> samplesPack_;
 };
