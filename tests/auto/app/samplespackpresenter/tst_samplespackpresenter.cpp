@@ -119,8 +119,8 @@ struct Harness
     {
         presenter = std::make_unique<SamplesPackPresenter>(
             registries.samplesPacks.get(), &packService, registries.sdks.get(), projects.get(),
-            &runner, &tasks, &creator, &messages, &navigation, &appSettings,
-            workspace.config.get(), workspace.fs.get());
+            &runner, &tasks, &creator, &messages, &navigation, &appSettings, workspace.config.get(),
+            workspace.fs.get());
     }
 
     bool signIn()
@@ -187,8 +187,10 @@ struct Harness
         int count = 0;
         const QJsonArray log = service->log();
         for (const QJsonValue& entry : log) {
-            if (entry.toObject().value(QStringLiteral("path")).toString().startsWith(
-                    QLatin1String("/downloadSample")))
+            if (entry.toObject()
+                    .value(QStringLiteral("path"))
+                    .toString()
+                    .startsWith(QLatin1String("/downloadSample")))
                 ++count;
         }
         return count;
@@ -353,9 +355,9 @@ void tst_SamplesPackPresenter::twoSdksShareOneDownload()
 {
     const QByteArray brenna = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
                                       Pr::Edition::Brenna, QStringLiteral("sdk_b"));
-    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"),
-                                       packVersion + QStringLiteral("_hotfix"),
-                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    const QByteArray caldrin
+        = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion + QStringLiteral("_hotfix"),
+                  Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
     QVERIFY(!brenna.isEmpty() && !caldrin.isEmpty());
 
     // Connected before the presenter's handlers, so a project shows before what it causes.
@@ -382,8 +384,9 @@ void tst_SamplesPackPresenter::twoSdksShareOneDownload()
     QVERIFY(!h_->waitInstalled(h_->internal(brenna)).isEmpty());
     QVERIFY(!h_->waitInstalled(h_->internal(caldrin)).isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return events.size() == 5; }, 60000));
-    QCOMPARE(events.mid(0, 2), (QStringList { QStringLiteral("create|") + caldrin,
-                                              QStringLiteral("create|") + brenna }));
+    QCOMPARE(
+        events.mid(0, 2),
+        (QStringList { QStringLiteral("create|") + caldrin, QStringLiteral("create|") + brenna }));
     QCOMPARE(events.last(), QStringLiteral("copy removed|") + packId);
     QCOMPARE(h_->downloads(), 1);
     QVERIFY(QFileInfo(Fs::join(work, QStringLiteral("starter_kit_2-20-1_brenna"))).isDir());
@@ -497,7 +500,8 @@ void tst_SamplesPackPresenter::reinstall_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("newFolder");
     QTest::newRow("keep the old project") << true << QStringLiteral("starter_kit_2-20-1_caldrin_2");
-    QTest::newRow("delete the old project") << false << QStringLiteral("starter_kit_2-20-1_caldrin");
+    QTest::newRow("delete the old project")
+        << false << QStringLiteral("starter_kit_2-20-1_caldrin");
 }
 
 void tst_SamplesPackPresenter::reinstall()
@@ -534,7 +538,7 @@ void tst_SamplesPackPresenter::reinstall()
                        .value(0)
                        .data(270)
                        .toString()
-                    != first;
+                != first;
         },
         60000));
     const QString second = h_->waitInstalled(h_->internal(sdk));
@@ -563,7 +567,8 @@ void tst_SamplesPackPresenter::sdkRemovalDropsItemsKeepsProjects()
     QCOMPARE(h_->itemsOf(other), 2);
     QVERIFY(h_->presenter->linkedIds().isEmpty());
     QVERIFY(h_->presenter->projectIds().isEmpty());
-    QVERIFY(h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toList().isEmpty());
+    QVERIFY(
+        h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toList().isEmpty());
     QVERIFY(h_->projects->get(project).has_value());
     QVERIFY(QFileInfo(h_->projects->getProjectPath(project).value_or(QString())).isDir());
 }
@@ -573,10 +578,10 @@ void tst_SamplesPackPresenter::sdkRemovalDropsItemsKeepsProjects()
 void tst_SamplesPackPresenter::sdkModel()
 {
     const QByteArray velmor = h_->sdk(QStringLiteral("sdks/velmor"), packVersion,
-                                       Pr::Edition::Velmor, QStringLiteral("sdk_v"));
-    const QByteArray hotfix = h_->sdk(QStringLiteral("sdks/brenna"),
-                                      packVersion + QStringLiteral("_hotfix"),
-                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+                                      Pr::Edition::Velmor, QStringLiteral("sdk_v"));
+    const QByteArray hotfix
+        = h_->sdk(QStringLiteral("sdks/brenna"), packVersion + QStringLiteral("_hotfix"),
+                  Pr::Edition::Brenna, QStringLiteral("sdk_b"));
     const QByteArray later = h_->sdk(QStringLiteral("sdks/brenna10"), QStringLiteral("2.20.10"),
                                      Pr::Edition::Brenna, QStringLiteral("sdk_b10"));
     const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
@@ -632,8 +637,8 @@ void tst_SamplesPackPresenter::refusedInstallIsTold()
     QCOMPARE(h_->shown.first().level, int(Utils::WarningLevel));
     QCOMPARE(h_->shown.first().title, QStringLiteral("Samples Installation Error"));
     QVERIFY(!h_->shown.first().text.isEmpty());
-    QVERIFY(!h_->workspace.config->contains(
-        QStringLiteral("samples_pack/default_installation_path")));
+    QVERIFY(
+        !h_->workspace.config->contains(QStringLiteral("samples_pack/default_installation_path")));
 }
 
 // After a sign-out and a sign-in every source reaches its handler once.
@@ -694,7 +699,8 @@ void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly()
 
     const QString record = h_->path(QStringLiteral("record.txt"));
     qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
-    h_->presenter->run(h_->internal(sdk), QStringLiteral("data/starter_kit/weather/rain/rain.world"),
+    h_->presenter->run(h_->internal(sdk),
+                       QStringLiteral("data/starter_kit/weather/rain/rain.world"),
                        QStringLiteral("-sample_arg 2"));
     std::optional<FixtureSdk::StandInRecord> started;
     QVERIFY(QTest::qWaitFor(
@@ -740,8 +746,8 @@ void tst_SamplesPackPresenter::localPackImportedOnceForFirstFittingSdk()
                 .isFile());
     QVERIFY(QFileInfo(Fs::join(folder, QStringLiteral("bin/") + base + QStringLiteral("_x64d")))
                 .isFile());
-    QVERIFY(!QFileInfo::exists(Fs::join(folder, QStringLiteral("bin/") + prefix
-                                                    + QStringLiteral("_x64"))));
+    QVERIFY(!QFileInfo::exists(
+        Fs::join(folder, QStringLiteral("bin/") + prefix + QStringLiteral("_x64"))));
     QCOMPARE(project.settings.samplesPackId, *localId);
     QVERIFY(h_->presenter->isInstalled(h_->internal(sdk, *localId)));
     const QByteArray other = sdk == first ? second : first;
@@ -880,15 +886,22 @@ void tst_SamplesPackPresenter::projectConfigAndDemo_data()
     QTest::addColumn<bool>("dotnet");
     QTest::addColumn<bool>("qt");
     QTest::newRow("nothing parses: the defaults")
-        << "java" << "debug" << "half" << Pr::AppApi::Cpp_CMake << Pr::BinType::Dev
-        << Pr::Precision::Double << false << false;
-    QTest::newRow(".NET, release, float")
-        << "csdnc" << "release" << "float" << Pr::AppApi::Cs_Dnc << Pr::BinType::Release
-        << Pr::Precision::Float << true << false;
-    QTest::newRow("Qt by QMake") << "qmakecpp" << "development" << "double" << Pr::AppApi::Cpp_QMake
-                                 << Pr::BinType::Dev << Pr::Precision::Double << false << true;
-    QTest::newRow("Qt by CMake") << "cmakeqtcpp" << "" << "" << Pr::AppApi::Cpp_CMake_QtBased
-                                 << Pr::BinType::Dev << Pr::Precision::Double << false << true;
+        << "java"
+        << "debug"
+        << "half" << Pr::AppApi::Cpp_CMake << Pr::BinType::Dev << Pr::Precision::Double << false
+        << false;
+    QTest::newRow(".NET, release, float") << "csdnc"
+                                          << "release"
+                                          << "float" << Pr::AppApi::Cs_Dnc << Pr::BinType::Release
+                                          << Pr::Precision::Float << true << false;
+    QTest::newRow("Qt by QMake") << "qmakecpp"
+                                 << "development"
+                                 << "double" << Pr::AppApi::Cpp_QMake << Pr::BinType::Dev
+                                 << Pr::Precision::Double << false << true;
+    QTest::newRow("Qt by CMake") << "cmakeqtcpp"
+                                 << ""
+                                 << "" << Pr::AppApi::Cpp_CMake_QtBased << Pr::BinType::Dev
+                                 << Pr::Precision::Double << false << true;
 }
 
 // What a new project of a pack starts with, and the demo it is copied from.
@@ -918,8 +931,8 @@ void tst_SamplesPackPresenter::projectConfigAndDemo()
     sdk.edition = Pr::Edition::Caldrin;
     const QString work = h_->path(QStringLiteral("Work"));
 
-    const Pr::Config config = h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"),
-                                                               work);
+    const Pr::Config config
+        = h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"), work);
     QVERIFY(!config.id.isEmpty());
     QCOMPARE(config.sdkId, sdk.id);
     QCOMPARE(config.samplesPackId, packId);
@@ -962,7 +975,8 @@ void tst_SamplesPackPresenter::errorText_data()
     QTest::addColumn<QStringList>("asserts");
     using E = Pk::Error;
     const QString broken = QStringLiteral("Invalid file format or the file is broken.");
-    QTest::newRow("4") << E::NotFound << quint64(0) << "Couldn't uninstall samples." << QStringList();
+    QTest::newRow("4") << E::NotFound << quint64(0) << "Couldn't uninstall samples."
+                       << QStringList();
     QTest::newRow("5") << E::AlreadyExists << quint64(0)
                        << "A package with the same ID or filepath already exists." << QStringList();
     QTest::newRow("6") << E::ManifestUnavailable << quint64(0)
@@ -981,14 +995,13 @@ void tst_SamplesPackPresenter::errorText_data()
     QTest::newRow("13") << E::RemoteError << quint64(0)
                         << "An error occurred while downloading samples from the remote server."
                         << QStringList();
-    QTest::newRow("14 with a size")
-        << E::NoFreeSpace << quint64(3 * 1024 * 1024)
-        << QStringLiteral("At least %1 of free space is required.")
-               .arg(Utils::formatSize(3 * 1024 * 1024))
-        << QStringList();
-    QTest::newRow("14 without a size") << E::NoFreeSpace << quint64(0)
-                                       << "Insufficient hard disk space."
-                                       << QStringList { "total_size > 0" };
+    QTest::newRow("14 with a size") << E::NoFreeSpace << quint64(3 * 1024 * 1024)
+                                    << QStringLiteral("At least %1 of free space is required.")
+                                           .arg(Utils::formatSize(3 * 1024 * 1024))
+                                    << QStringList();
+    QTest::newRow("14 without a size")
+        << E::NoFreeSpace << quint64(0) << "Insufficient hard disk space."
+        << QStringList { "total_size > 0" };
     QTest::newRow("15") << E::TargetUnavailable << quint64(0)
                         << "The target installation folder is unavailable. Make sure the folder "
                            "exists and that you have sufficient permissions to access it."
