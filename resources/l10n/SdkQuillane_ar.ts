@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>خطأ في تثبيت العينات</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>تثبيت العينات</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>تعذّر إلغاء تثبيت العينات.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>توجد حزمة بالمعرّف نفسه أو مسار الملف نفسه بالفعل.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. يُرجى التأكد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو أن الملف تالف.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>مجلد العينات غير صالح. حزمة العينات هذه مخصّصة لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>حدث خطأ أثناء تنزيل العينات من الخادم البعيد.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>لا توجد مساحة كافية على القرص الصلب.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك الأذونات الكافية للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>العينات مثبّتة بالفعل.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>

@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Fehler bei der Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Beispiele werden installiert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Ein Paket mit derselben ID oder demselben Dateipfad ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei vorhanden ist und Sie die nötigen Berechtigungen für den Zugriff haben.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Beim Herunterladen der Beispiele vom entfernten Server ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Es werden mindestens %1 freier Speicherplatz benötigt.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Nicht genügend Festplattenspeicher.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Der Zielordner für die Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner vorhanden ist und Sie ausreichende Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Die Beispiele sind bereits installiert.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>

@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Erreur d&apos;installation des exemples</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installation des exemples</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Impossible de désinstaller les exemples.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Un paquet avec le même identifiant ou le même chemin de fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Fichier manifeste introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des autorisations nécessaires pour y accéder.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Format de fichier non valide ou fichier endommagé.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Le dossier des exemples n&apos;est pas valide. Ce pack d&apos;exemples est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Une erreur s&apos;est produite lors du téléchargement des exemples depuis le serveur distant.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Au moins %1 d&apos;espace libre est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Le dossier d&apos;installation cible n&apos;est pas disponible. Vérifiez que le dossier existe et que vous disposez des autorisations suffisantes pour y accéder.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Les exemples sont déjà installés.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>

@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Ошибка установки примеров</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Не удалось удалить примеры.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Пакет с таким же идентификатором или путём к файлу уже существует.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Недопустимый формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Папка примеров недействительна. Этот пакет примеров предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Произошла ошибка при загрузке примеров с удалённого сервера.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Недостаточно места на жёстком диске.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас достаточно прав для доступа к ней.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Примеры уже установлены.</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>

@@ -376,6 +376,57 @@
     </message>
 </context>
 <context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>示例安装错误</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>无法卸载示例。</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或文件路径的包。</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>未找到清单文件或无法访问该文件。请确保该文件存在，并且您拥有访问它所需的权限。</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>从远程服务器下载示例时出错。</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>硬盘空间不足。</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>目标安装文件夹不可用。请确保该文件夹存在，并且您拥有足够的访问权限。</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>示例已安装。</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <source>This SDK is already added.</source>

@@ -285,6 +285,27 @@ class BuilderMadeSdkTest(unittest.TestCase):
     call = DevServiceTest.call
     login = DevServiceTest.login
 
+    def test_samples_pack_is_served_from_a_builder_folder(self):
+        auth = {"Auth-Id": self.login()}
+        packs = json.loads(self.call("GET", "/samples", headers=auth)[2])["data"]
+        pid = "samples_packstarter_kit2.20.1linux"
+        entry = packs[pid]
+        self.assertNotIn("fixturesdk", entry)
+        status, _, whole = self.call("GET", "/downloadSample?id=" + pid, headers=auth)
+        self.assertEqual(status, 200)
+        self.assertEqual(entry["size"], str(len(whole)))
+        archive = zipfile.ZipFile(io.BytesIO(whole))
+        names = archive.namelist()
+        for name in ("starter_kit.sample", "data/starter_kit/lights/sun/sun.world",
+                     "bin/starter_kit_double_x64", "bin/starter_kit_double_x64d"):
+            self.assertIn(pid + "/" + name, names)
+        manifest = archive.read(pid + "/manifest").decode()
+        for field in ("<name>starter_kit</name>", "<version>2.20.1</version>", "<os>linux</os>",
+                      "<custom_app>starter_kit</custom_app>", "<api>cmakecpp</api>",
+                      "<bin_type>development</bin_type>", "<precision>double</precision>",
+                      "<project_template>empty</project_template>"):
+            self.assertIn(field, manifest)
+
     def test_builder_folders_make_the_archives(self):
         auth = {"Auth-Id": self.login()}
         sdks = json.loads(self.call("GET", "/sdks", headers=auth)[2])["data"]
@@ -309,6 +330,14 @@ class BuilderMadeSdkTest(unittest.TestCase):
                 self.assertIn("<version>%s</version>" % version, manifest)
                 self.assertIn("<internal_version>%s</internal_version>" % internal, manifest)
                 self.assertIn("<edition>%s</edition>" % edition, manifest)
+        # The SDK of the samples pack carries its metadata and that of a local "cross" pack.
+        pid = "sdk_caldrin_bin_linux-2.20.1"
+        whole = self.call("GET", "/downloadSdk?id=" + pid, headers=auth)[2]
+        names = zipfile.ZipFile(io.BytesIO(whole)).namelist()
+        for meta in ("starter_kit.sample", "field_kit.sample"):
+            self.assertIn(pid + "/samples/packs/" + meta, names)
+        manifest = zipfile.ZipFile(io.BytesIO(whole)).read(pid + "/manifest").decode()
+        self.assertIn("<samples_meta_path>samples/packs</samples_meta_path>", manifest)
         # Padding makes a builder-made archive large enough to be served slowly.
         pid = "sdk_caldrin_bin_linux-2.20.1"
         small = len(self.call("GET", "/downloadSdk?id=" + pid, headers=auth)[2])

@@ -143,7 +143,9 @@ def manifest_for(kind, pid, entry):
         add("version", e.get("version"))
         add("release_date", e.get("release_date"))
     elif kind == "samples":
-        for key in ("title", "name", "version", "os", "description", "precision"):
+        add("resource", "samples_pack")
+        for key in ("title", "name", "version", "os", "description", "precision", "custom_app",
+                    "api", "bin_type", "project_template", "plugins"):
             add(key, e.get(key))
         add("dependency", e.get("dependency"))
     elif kind == "tools":

@@ -205,6 +205,9 @@ QByteArray manifest(const Options& options)
         + "</edition>\n  <type>" + Pr::sdkTypeKey(options.type).toUtf8()
         + "</type>\n  <os>linux</os>\n  <internal_version>"
         + QByteArray::number(options.internalVersion) + "</internal_version>\n"
+        + (options.samplesMetaPath.isEmpty()
+               ? QByteArray()
+               : element("samples_meta_path", options.samplesMetaPath))
         + productsElement(options.products) + "</manifest>\n";
 }
 
@@ -280,6 +283,8 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     }
     for (const QString& program : options.samplePrograms)
         ok = ok && writeStandInProgram(Fs::join(root, program));
+    for (const SamplesPackOptions& pack : options.samplesPacks)
+        ok = ok && writeSamplesPackMeta(root, options.samplesMetaPath, pack);
     for (const auto& package : options.templatePackages) {
         ok = ok
             && buildTemplate(Fs::joinParts({ root, QStringLiteral("templates"), package.first }),

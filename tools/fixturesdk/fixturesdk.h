@@ -5,6 +5,7 @@
 // Also the add-on, asset, demo and template package folders that go with SDKs.
 
 #include "base/ostype.h"
+#include "fixturesamplespacks.h"
 #include "project/core/enums.h"
 #include "project/core/types.h"
 
@@ -90,6 +91,10 @@ struct Options
     QStringList samplePrograms;
     // PNG pictures (96 x 80) of sample categories, relative to the SDK.
     QStringList sampleImages;
+    // The manifest's "samples_meta_path" (left out when empty) and the samples packs whose
+    // metadata files go there (fixturesamplespacks.h).
+    QString samplesMetaPath;
+    QVector<SamplesPackOptions> samplesPacks;
 };
 
 // The samples every SDK built with withSamples() holds.

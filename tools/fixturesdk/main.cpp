@@ -1,4 +1,5 @@
-// fixturesdk: writes a fixture SDK folder, for trying the program and the benchmarks by hand.
+// fixturesdk: writes a fixture SDK folder (or a samples pack folder), for trying the program and
+// the benchmarks by hand and for the developer-service stand-in.
 
 #include "fixturesdk.h"
 
@@ -82,14 +83,55 @@ int main(int argc, char* argv[])
         QStringLiteral("template"),
         QStringLiteral("A project template folder, by template key (repeatable)."),
         QStringLiteral("key"));
+    const QCommandLineOption samplesMetaPath(
+        QStringLiteral("samples-meta-path"),
+        QStringLiteral("The manifest's samples metadata folder, relative to the SDK."),
+        QStringLiteral("path"));
+    const QCommandLineOption samplesPacks(
+        QStringLiteral("samples-pack"),
+        QStringLiteral("A samples pack of the SDK's version in the samples metadata folder, as "
+                       "name:os (repeatable)."),
+        QStringLiteral("name:os"));
+    const QCommandLineOption packFolder(
+        QStringLiteral("samples-pack-folder"),
+        QStringLiteral("Write the folder of a downloaded samples pack of --version instead of an "
+                       "SDK."),
+        QStringLiteral("name:os"));
+    const QCommandLineOption localPack(
+        QStringLiteral("local-samples-pack"),
+        QStringLiteral("Write a local samples pack folder of --version instead of an SDK."),
+        QStringLiteral("name"));
     parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates,
-                        contentFiles, contentBytes, packed, templates });
+                        contentFiles, contentBytes, packed, templates, samplesMetaPath,
+                        samplesPacks, packFolder, localPack });
     parser.process(app);
 
     QTextStream err(stderr);
     if (parser.positionalArguments().size() != 1) {
         err << "fixturesdk: give one folder\n";
         return 2;
+    }
+    const auto packOptions = [&parser, &version](const QString& text) {
+        FixtureSdk::SamplesPackOptions pack;
+        const int colon = text.indexOf(QLatin1Char(':'));
+        pack.name = colon < 0 ? text : text.left(colon);
+        if (colon >= 0)
+            pack.os = text.mid(colon + 1);
+        pack.version = parser.value(version);
+        return pack;
+    };
+    if (parser.isSet(packFolder) || parser.isSet(localPack)) {
+        const QString folder = parser.positionalArguments().constFirst();
+        const bool written = parser.isSet(packFolder)
+            ? FixtureSdk::buildSamplesPack(folder, packOptions(parser.value(packFolder)))
+                  .has_value()
+            : FixtureSdk::buildLocalSamplesPack(folder, packOptions(parser.value(localPack)))
+                  .has_value();
+        if (!written) {
+            err << "fixturesdk: could not write the samples pack\n";
+            return 1;
+        }
+        return 0;
     }
     FixtureSdk::Options options;
     options.version = parser.value(version);
@@ -111,6 +153,13 @@ int main(int argc, char* argv[])
             return 2;
         }
         options.templates.append(*appTemplate);
+    }
+    options.samplesMetaPath = parser.value(samplesMetaPath);
+    for (const QString& pack : parser.values(samplesPacks))
+        options.samplesPacks.append(packOptions(pack));
+    if (!options.samplesPacks.isEmpty() && options.samplesMetaPath.isEmpty()) {
+        err << "fixturesdk: samples packs need --samples-meta-path\n";
+        return 2;
     }
     options.engineLibraries = parser.isSet(binaries);
     options.lib = true;

@@ -5,6 +5,7 @@
 #include "app/asset/AssetPresenter.h"
 #include "app/quillane/QuillanePresenter.h"
 #include "app/sample/SamplePresenter.h"
+#include "app/samplespack/SamplesPackPresenter.h"
 #include "app/tools/ToolsPresenter.h"
 
 #include "app/dev/logger.h"
@@ -578,6 +579,14 @@ bool Launcher::createPresenters(App::Application& app)
                                                             messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Tools", toolsPresenter_.get());
 
+    samplesPackPresenter_ = std::make_unique<App::SamplesPackPresenter>(
+        samplesPackRegistry_.get(), samplesPackService_.get(), sdkRegistry_.get(),
+        projectManager_.get(), projectRunner_.get(), projectTaskManager_.get(),
+        projectCreator_.get(), messageNotifyService_.get(), navigationService_.get(),
+        appSettings_.get(), configFile_.get(), fileSystem_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "SamplesPack",
+                                 samplesPackPresenter_.get());
+
     queuePresenter_ = std::make_unique<App::QueuePresenter>();
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "TaskQueue", queuePresenter_.get());
 
@@ -773,6 +782,20 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
     assets.refetch = [this] { assetPresenter_->fetchAssets(); };
     assets.reset = [this] { assetPresenter_->reset(); };
     catalogues.push_back(std::move(assets));
+
+    // A mirror change does not fetch the samples packs again. The packs shipped next to the
+    // program become projects once the installed SDKs' items are there.
+    Driver::Catalogue samplesPacks;
+    samplesPacks.start = [this](Rest::IRestService* rest) {
+        samplesPackPresenter_->setProvider(new Pk::SamplesPackProvider(rest));
+        Driver::PendingFetch fetch = Driver::pending(samplesPackPresenter_->fetchSamplesPacks());
+        const QString installRoot = Fs::parentPath(QCoreApplication::applicationDirPath());
+        samplesPackPresenter_->importLocalSamplesPacks(Pk::Private::findPackageFolders(
+            Fs::join(installRoot, QStringLiteral("samples_packs")), fileSystem_.get()));
+        return fetch;
+    };
+    samplesPacks.reset = [this] { samplesPackPresenter_->reset(); };
+    catalogues.push_back(std::move(samplesPacks));
 
     // The provider already uses the session's service; a mirror change does not refetch.
     Driver::Catalogue templates;

@@ -112,6 +112,7 @@ class DemoPresenter;
 class DocPresenter;
 class QuillanePresenter;
 class SamplePresenter;
+class SamplesPackPresenter;
 class QueuePresenter;
 class ToolsPresenter;
 class SettingsPresenter;
@@ -260,6 +261,7 @@ private:
     std::unique_ptr<App::DocPresenter> docPresenter_;
     std::unique_ptr<App::ProjectPresenter> projectPresenter_;
     std::unique_ptr<App::ToolsPresenter> toolsPresenter_;
+    std::unique_ptr<App::SamplesPackPresenter> samplesPackPresenter_;
     // For the whole run; the adapters it holds, for one session.
     std::unique_ptr<App::QueuePresenter> queuePresenter_;
     std::unique_ptr<App::AssetPresenter> assetPresenter_;

@@ -159,7 +159,8 @@ private slots:
                                                 QStringLiteral("tool_profiler1.2linux") };
         QTest::newRow("samples packs")
             << idsOf<Pk::SamplesPackProvider>()
-            << QStringList { QStringLiteral("samples_packbasics2.20linux") };
+            << QStringList { QStringLiteral("samples_packbasics2.20linux"),
+                             QStringLiteral("samples_packstarter_kit2.20.1linux") };
     }
 
     void catalogues()

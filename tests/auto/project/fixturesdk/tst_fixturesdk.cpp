@@ -2,6 +2,7 @@
 #include "fixturefolders.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"
+#include "package/private/manifest.h"
 #include "package/registry.h"
 #include "project/core/projectfile.h"
 #include "project/private/knownnames.h"
@@ -31,6 +32,7 @@ private slots:
     void requestedFolders();
     void projectAndDemoFolders();
     void commandLine();
+    void samplesPacks();
 
 private:
     QTemporaryDir home_;
@@ -231,6 +233,79 @@ void tst_FixtureSdk::commandLine()
     program.start(QStringLiteral(FIXTURESDK_PROGRAM), { temp.path() + "/bad", "--edition", "x" });
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 2);
+}
+
+// The builder's samples packs as the stand-in serves them: the SDK's metadata files, the folder
+// of a downloaded pack (taken by the registry under the catalogue's id) and a local pack folder.
+void tst_FixtureSdk::samplesPacks()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QProcess program;
+    program.start(QStringLiteral(FIXTURESDK_PROGRAM),
+                  { temp.path() + "/sdk", "--version", "2.20.1", "--edition", "caldrin",
+                    "--samples-meta-path", "samples/packs", "--samples-pack", "starter_kit:linux",
+                    "--samples-pack", "field_kit:cross" });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    std::unique_ptr<Cf::ConfigFile> config = TestSupport::freshConfigFile("fixturesdk-packs");
+    Fs::FileSystem fs(config.get());
+    Pk::SdkRegistry sdks(&fs, config.get(), QStringLiteral("sdk/installed"));
+    const Pk::Result<QByteArray> sdkId = sdks.add(temp.path() + "/sdk");
+    QVERIFY(sdkId);
+    QCOMPARE(sdks.find(*sdkId).package.samplesMetaPath, QStringLiteral("samples/packs"));
+    for (const char* file : { "samples/packs/starter_kit.sample", "samples/packs/field_kit.sample",
+                              "samples/images/starter_kit_card.png",
+                              "samples/images/field_kit_weather.png", "source/lights/sun/sun.cpp" })
+        QVERIFY2(QFileInfo(temp.path() + "/sdk/" + file).isFile(), file);
+    QFile meta(temp.path() + "/sdk/samples/packs/field_kit.sample");
+    QVERIFY(meta.open(QIODevice::ReadOnly));
+    const QByteArray metaText = meta.readAll();
+    QVERIFY(metaText.contains("<samples_pack name=\"field_kit\">"));
+    QVERIFY(metaText.contains("<os>cross</os>"));
+    QVERIFY(metaText.contains("<version>2.20.1</version>"));
+
+    program.start(QStringLiteral(FIXTURESDK_PROGRAM),
+                  { temp.path() + "/pack", "--version", "2.20.1", "--samples-pack-folder",
+                    "starter_kit:linux" });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    Pk::SamplesPackRegistry packs(&fs, config.get(), QStringLiteral("samples_pack/installed"));
+    const Pk::Result<QByteArray> packId = packs.add(temp.path() + "/pack");
+    QVERIFY(packId);
+    // Packs before 2.21 are named without a separator after "samples_pack".
+    QCOMPARE(*packId, QByteArray("samples_packstarter_kit2.20.1linux"));
+    const Pk::SamplesPack pack = packs.find(*packId).package;
+    QCOMPARE(pack.custom_app, QStringLiteral("starter_kit"));
+    QCOMPARE(pack.api, QStringLiteral("cmakecpp"));
+    QCOMPARE(pack.bin_type, QStringLiteral("development"));
+    QCOMPARE(pack.precision, QStringLiteral("double"));
+    QCOMPARE(pack.project_template, QStringLiteral("empty"));
+    for (const char* file : { "starter_kit.sample", "data/starter_kit/lights/sun/sun.world",
+                              "data/starter_kit/weather/rain/storm.world" })
+        QVERIFY2(QFileInfo(temp.path() + "/pack/" + file).isFile(), file);
+    for (const char* name : { "starter_kit_double_x64", "starter_kit_double_x64d" }) {
+        const QFileInfo info(temp.path() + "/pack/bin/"
+                             + Utils::exeName(QString::fromLatin1(name)));
+        QVERIFY2(info.isFile() && info.isExecutable(), name);
+    }
+
+    program.start(
+        QStringLiteral(FIXTURESDK_PROGRAM),
+        { temp.path() + "/local", "--version", "2.20.1", "--local-samples-pack", "field_kit" });
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    pugi::xml_document manifest;
+    QVERIFY(manifest.load_file(QFile::encodeName(temp.path() + "/local/manifest").constData()));
+    const tl::expected<Pk::SamplesPack, Pk::Error> local = Pk::Private::toSamplesPack(manifest);
+    QVERIFY(local);
+    QCOMPARE(local->id, QByteArray("samples_packfield_kit2.20.1cross"));
+    QCOMPARE(local->custom_app, QStringLiteral("field_kit"));
+    for (const char* name : { "field_kit_2_20_1_x64", "field_kit_2_20_1_x64d" }) {
+        const QFileInfo info(temp.path() + "/local/bin/"
+                             + Utils::exeName(QString::fromLatin1(name)));
+        QVERIFY2(info.isFile() && info.isExecutable(), name);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FixtureSdk)
