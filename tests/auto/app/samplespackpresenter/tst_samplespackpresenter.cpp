@@ -13,6 +13,7 @@
 #include "fs/paths.h"
 #include "navigation/navigationservice.h"
 #include "notify/messagenotifyservice.h"
+#include "package/packageservice.h"
 #include "package/providers.h"
 #include "package/services.h"
 #include "package/task.h"
@@ -267,6 +268,7 @@ private slots:
     void sdkRemovalDropsItemsKeepsProjects();
     void sdkModel();
     void refusedInstallIsTold();
+    void installWhileTheCopyIsRemovedIsTold();
     void secondSignInConnectsOnce();
     void startsUseArgumentsOfThisStartOnly_data();
     void startsUseArgumentsOfThisStartOnly();
@@ -698,6 +700,28 @@ void tst_SamplesPackPresenter::refusedInstallIsTold()
     QVERIFY(!h_->shown.first().text.isEmpty());
     QVERIFY(
         !h_->workspace.config->contains(QStringLiteral("samples_pack/default_installation_path")));
+}
+
+// While the earlier downloaded copy is being removed, a request cannot ride on a download: the
+// service refuses it and the user is told, rather than the request waiting for nothing.
+void tst_SamplesPackPresenter::installWhileTheCopyIsRemovedIsTold()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    QVERIFY(h_->signIn());
+    const QString copy = h_->path(QStringLiteral("Work/samples_packs/starter_kit"));
+    QVERIFY(QDir().mkpath(copy));
+    QVERIFY(h_->packService.uninstall(packId, QStringLiteral("Starter Kit"), copy));
+    QVERIFY(h_->packService.isQueued(packId));
+
+    h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
+    QVERIFY(h_->presenter->pendingInstalls().isEmpty());
+    QCOMPARE(h_->shown.size(), 1);
+    QCOMPARE(h_->shown.first().level, int(Utils::WarningLevel));
+    QCOMPARE(h_->shown.first().title, QStringLiteral("Samples Installation Error"));
+    QCOMPARE(h_->shown.first().text,
+             Pk::installErrorText(Pk::Error::AlreadyQueued, Pk::requiredDiskSpace(0)));
+    QCOMPARE(h_->downloads(), 0);
 }
 
 // After a sign-out and a sign-in every source reaches its handler once.

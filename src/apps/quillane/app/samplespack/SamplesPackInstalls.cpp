@@ -28,6 +28,21 @@ namespace App {
 
 using namespace SamplesPack::Private;
 
+namespace {
+
+// A queued download serves every request of its pack. The removal of an earlier downloaded copy
+// serves none: a request recorded behind it would wait for a download that never comes.
+bool downloadQueued(const Pk::PackageService& service, const QByteArray& id)
+{
+    for (const Pk::Task* task : service.queue()) {
+        if (task->id() == id)
+            return task->type() != Pk::Task::Uninstall;
+    }
+    return false;
+}
+
+} // namespace
+
 void SamplesPackPresenter::install(const QByteArray& id, const QByteArray& sdk_id,
                                    const QString& installation_path)
 {
@@ -38,7 +53,7 @@ void SamplesPackPresenter::install(const QByteArray& id, const QByteArray& sdk_i
         onSamplesPackAdded(id);
         return;
     }
-    if (service_->isQueued(id)) {
+    if (downloadQueued(*service_, id)) {
         recordPendingInstall(id, sdk_id, installation_path);
         return;
     }
