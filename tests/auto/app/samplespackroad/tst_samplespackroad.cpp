@@ -277,9 +277,11 @@ bool addSdkWithPack()
     if (both)
         picture(QStringLiteral("queue-sdk-and-pack"));
     service->fault(QJsonObject { { QStringLiteral("rate"), 0 } });
-    if (TestSupport::namedView(QStringLiteral("QueuePopup")))
-        QTest::keyClick(TestSupport::shownQuickWindow(), Qt::Key_Escape);
+    // The popup is modal: it closes by itself once its list is empty.
     return both
+        && expect(
+               QStringLiteral("the queue popup did not close with its empty list"),
+               [] { return !TestSupport::namedView(QStringLiteral("QueuePopup")); }, longWaitMs)
         && expect(
                QStringLiteral("the SDK was not installed"),
                [] {
@@ -419,6 +421,7 @@ bool runSample()
         fail(QStringLiteral("Run started no program"));
     } else {
         const QString line = started->arguments.join(QLatin1Char(' '));
+        note(QStringLiteral("Run started %1 %2").arg(QFileInfo(started->program).fileName(), line));
         if (QFileInfo(started->program).fileName() != projectName + QStringLiteral("_x64")
             || !line.contains(world) || !line.contains(arguments))
             fail(QStringLiteral("Run started %1 %2").arg(started->program, line));
