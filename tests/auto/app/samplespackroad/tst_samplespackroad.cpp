@@ -271,7 +271,8 @@ bool addSdkWithPack()
     click(group, QStringLiteral("the queue's downloads"));
     const bool both = expect(QStringLiteral("the queue does not list both downloads"), [] {
         const QStringList names = queuedDownloads();
-        return names.size() >= 2;
+        return names.contains(edition)
+            && names.contains(FixtureSdk::samplesPackTitle(servedPack()));
     });
     note(QStringLiteral("queued: ") + queuedDownloads().join(QStringLiteral(", ")));
     if (both)
