@@ -142,18 +142,17 @@ void bench_SamplesPack::initTestCase()
         const QString folder = workspace_->path(QStringLiteral("sdk%1").arg(i));
         QVERIFY(FixtureSdk::build(folder, options));
         for (int p = 0; p < Packs; ++p) {
-            QVERIFY(writeBytes(
-                Fs::joinParts({ folder, options.samplesMetaPath,
-                                QStringLiteral("bench_pack_%1.sample").arg(p) }),
-                packMeta(p)));
+            QVERIFY(writeBytes(Fs::joinParts({ folder, options.samplesMetaPath,
+                                               QStringLiteral("bench_pack_%1.sample").arg(p) }),
+                               packMeta(p)));
         }
         QVERIFY(registries_->sdks->add(folder));
     }
     QVERIFY(projects_->init());
     presenter_ = std::make_unique<App::SamplesPackPresenter>(
         registries_->samplesPacks.get(), packService_.get(), registries_->sdks.get(),
-        projects_.get(), runner_.get(), tasks_.get(), creator_.get(), &messages_,
-        navigation_.get(), appSettings_.get(), config, fs);
+        projects_.get(), runner_.get(), tasks_.get(), creator_.get(), &messages_, navigation_.get(),
+        appSettings_.get(), config, fs);
 }
 
 void bench_SamplesPack::cleanupTestCase()
@@ -181,7 +180,8 @@ void bench_SamplesPack::setProviderAlone()
 
 void bench_SamplesPack::signInAndOut()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         presenter_->setProvider(new Pk::SamplesPackProvider(client_.rest()));
         presenter_->reset();
     }

@@ -1001,15 +1001,15 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <name>InstallDialog</name>
     <message>
         <source>Create New Samples Project</source>
-        <translation>Créer un nouveau projet d'exemples</translation>
+        <translation>Créer un nouveau projet d&apos;exemples</translation>
     </message>
     <message>
         <source>Select installation folder</source>
-        <translation>Sélectionner le dossier d'installation</translation>
+        <translation>Sélectionner le dossier d&apos;installation</translation>
     </message>
     <message>
         <source>Samples Installation Path</source>
-        <translation>Chemin d'installation des exemples</translation>
+        <translation>Chemin d&apos;installation des exemples</translation>
     </message>
     <message>
         <source>SDK</source>
@@ -1963,19 +1963,19 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>You are about to remove the sample files and reinstall them.</source>
-        <translation>Vous êtes sur le point de supprimer les fichiers d'exemples et de les réinstaller.</translation>
+        <translation>Vous êtes sur le point de supprimer les fichiers d&apos;exemples et de les réinstaller.</translation>
     </message>
     <message>
         <source> What should be done with your existing sample project?</source>
-        <translation> Que faire de votre projet d'exemples existant ?</translation>
+        <translation> Que faire de votre projet d&apos;exemples existant ?</translation>
     </message>
     <message>
         <source>Select installation folder</source>
-        <translation>Sélectionner le dossier d'installation</translation>
+        <translation>Sélectionner le dossier d&apos;installation</translation>
     </message>
     <message>
         <source>Samples installation path</source>
-        <translation>Chemin d'installation des exemples</translation>
+        <translation>Chemin d&apos;installation des exemples</translation>
     </message>
     <message>
         <source>SDK</source>
@@ -2172,7 +2172,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Edit in Editor</source>
-        <translation>Modifier dans l'éditeur</translation>
+        <translation>Modifier dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Open Source</source>
@@ -2249,7 +2249,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Integration samples illustrating how to get Corvane to work with various third-party platforms and systems.</source>
-        <translation>Exemples d'intégration montrant comment faire fonctionner Corvane avec diverses plateformes et divers systèmes tiers.</translation>
+        <translation>Exemples d&apos;intégration montrant comment faire fonctionner Corvane avec diverses plateformes et divers systèmes tiers.</translation>
     </message>
     <message>
         <source>Samples are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
@@ -2260,11 +2260,11 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <name>SamplesPackView</name>
     <message>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>INSTALLER LE PACK D'EXEMPLES COMME PROJET</translation>
+        <translation>INSTALLER LE PACK D&apos;EXEMPLES COMME PROJET</translation>
     </message>
     <message>
         <source>SAMPLES PROJECT</source>
-        <translation>PROJET D'EXEMPLES</translation>
+        <translation>PROJET D&apos;EXEMPLES</translation>
     </message>
     <message>
         <source>REINSTALL</source>

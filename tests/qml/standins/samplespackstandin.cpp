@@ -157,10 +157,12 @@ QString SamplesPackStandIn::addPack(const QString& sdkId, const QString& name,
                                 .toString();
     const QByteArray packId = Pk::makeSamplesPackId(name.toUtf8(), version.toUtf8(), "cross");
     const QByteArray internalId = sdkId.toUtf8() + '/' + packId;
-    auto* categories = new CategoryModel;
+    // Parented, as the presenter's: a model a QML call gets back without a parent would be the
+    // script engine's to collect.
+    auto* categories = new CategoryModel(this);
     for (const QVariant& c : fields.value(QStringLiteral("categories")).toList()) {
         const QVariantMap category = c.toMap();
-        auto* samples = new SampleModel;
+        auto* samples = new SampleModel(this);
         for (const QVariant& s : category.value(QStringLiteral("samples")).toList()) {
             const QVariantMap sample = s.toMap();
             const QString id = sample.value(QStringLiteral("id")).toString();

@@ -25,6 +25,7 @@
 #include "testsupport/packageservices.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
+#include "utils/utils.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -118,8 +119,8 @@ struct Harness
     {
         presenter = std::make_unique<SamplesPackPresenter>(
             registries.samplesPacks.get(), &packService, registries.sdks.get(), projects.get(),
-            &runner, &tasks, &creator, &messages, &navigation, &appSettings,
-            workspace.config.get(), workspace.fs.get());
+            &runner, &tasks, &creator, &messages, &navigation, &appSettings, workspace.config.get(),
+            workspace.fs.get());
     }
 
     bool signIn()
@@ -186,8 +187,10 @@ struct Harness
         int count = 0;
         const QJsonArray log = service->log();
         for (const QJsonValue& entry : log) {
-            if (entry.toObject().value(QStringLiteral("path")).toString().startsWith(
-                    QLatin1String("/downloadSample")))
+            if (entry.toObject()
+                    .value(QStringLiteral("path"))
+                    .toString()
+                    .startsWith(QLatin1String("/downloadSample")))
                 ++count;
         }
         return count;
@@ -268,6 +271,14 @@ private slots:
     void localPackImportedOnceForFirstFittingSdk();
     void localImportWarnings_data();
     void localImportWarnings();
+    void projectName_data();
+    void projectName();
+    void appTemplates_data();
+    void appTemplates();
+    void projectConfigAndDemo_data();
+    void projectConfigAndDemo();
+    void errorText_data();
+    void errorText();
 
 private:
     QTemporaryDir home_;
@@ -344,9 +355,9 @@ void tst_SamplesPackPresenter::twoSdksShareOneDownload()
 {
     const QByteArray brenna = h_->sdk(QStringLiteral("sdks/brenna"), packVersion,
                                       Pr::Edition::Brenna, QStringLiteral("sdk_b"));
-    const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"),
-                                       packVersion + QStringLiteral("_hotfix"),
-                                       Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    const QByteArray caldrin
+        = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion + QStringLiteral("_hotfix"),
+                  Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
     QVERIFY(!brenna.isEmpty() && !caldrin.isEmpty());
 
     // Connected before the presenter's handlers, so a project shows before what it causes.
@@ -373,8 +384,9 @@ void tst_SamplesPackPresenter::twoSdksShareOneDownload()
     QVERIFY(!h_->waitInstalled(h_->internal(brenna)).isEmpty());
     QVERIFY(!h_->waitInstalled(h_->internal(caldrin)).isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return events.size() == 5; }, 60000));
-    QCOMPARE(events.mid(0, 2), (QStringList { QStringLiteral("create|") + caldrin,
-                                              QStringLiteral("create|") + brenna }));
+    QCOMPARE(
+        events.mid(0, 2),
+        (QStringList { QStringLiteral("create|") + caldrin, QStringLiteral("create|") + brenna }));
     QCOMPARE(events.last(), QStringLiteral("copy removed|") + packId);
     QCOMPARE(h_->downloads(), 1);
     QVERIFY(QFileInfo(Fs::join(work, QStringLiteral("starter_kit_2-20-1_brenna"))).isDir());
@@ -488,7 +500,8 @@ void tst_SamplesPackPresenter::reinstall_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("newFolder");
     QTest::newRow("keep the old project") << true << QStringLiteral("starter_kit_2-20-1_caldrin_2");
-    QTest::newRow("delete the old project") << false << QStringLiteral("starter_kit_2-20-1_caldrin");
+    QTest::newRow("delete the old project")
+        << false << QStringLiteral("starter_kit_2-20-1_caldrin");
 }
 
 void tst_SamplesPackPresenter::reinstall()
@@ -525,7 +538,7 @@ void tst_SamplesPackPresenter::reinstall()
                        .value(0)
                        .data(270)
                        .toString()
-                    != first;
+                != first;
         },
         60000));
     const QString second = h_->waitInstalled(h_->internal(sdk));
@@ -554,7 +567,8 @@ void tst_SamplesPackPresenter::sdkRemovalDropsItemsKeepsProjects()
     QCOMPARE(h_->itemsOf(other), 2);
     QVERIFY(h_->presenter->linkedIds().isEmpty());
     QVERIFY(h_->presenter->projectIds().isEmpty());
-    QVERIFY(h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toList().isEmpty());
+    QVERIFY(
+        h_->workspace.config->value(QStringLiteral("samples_pack/projects")).toList().isEmpty());
     QVERIFY(h_->projects->get(project).has_value());
     QVERIFY(QFileInfo(h_->projects->getProjectPath(project).value_or(QString())).isDir());
 }
@@ -564,10 +578,10 @@ void tst_SamplesPackPresenter::sdkRemovalDropsItemsKeepsProjects()
 void tst_SamplesPackPresenter::sdkModel()
 {
     const QByteArray velmor = h_->sdk(QStringLiteral("sdks/velmor"), packVersion,
-                                       Pr::Edition::Velmor, QStringLiteral("sdk_v"));
-    const QByteArray hotfix = h_->sdk(QStringLiteral("sdks/brenna"),
-                                      packVersion + QStringLiteral("_hotfix"),
-                                      Pr::Edition::Brenna, QStringLiteral("sdk_b"));
+                                      Pr::Edition::Velmor, QStringLiteral("sdk_v"));
+    const QByteArray hotfix
+        = h_->sdk(QStringLiteral("sdks/brenna"), packVersion + QStringLiteral("_hotfix"),
+                  Pr::Edition::Brenna, QStringLiteral("sdk_b"));
     const QByteArray later = h_->sdk(QStringLiteral("sdks/brenna10"), QStringLiteral("2.20.10"),
                                      Pr::Edition::Brenna, QStringLiteral("sdk_b10"));
     const QByteArray caldrin = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
@@ -623,8 +637,8 @@ void tst_SamplesPackPresenter::refusedInstallIsTold()
     QCOMPARE(h_->shown.first().level, int(Utils::WarningLevel));
     QCOMPARE(h_->shown.first().title, QStringLiteral("Samples Installation Error"));
     QVERIFY(!h_->shown.first().text.isEmpty());
-    QVERIFY(!h_->workspace.config->contains(
-        QStringLiteral("samples_pack/default_installation_path")));
+    QVERIFY(
+        !h_->workspace.config->contains(QStringLiteral("samples_pack/default_installation_path")));
 }
 
 // After a sign-out and a sign-in every source reaches its handler once.
@@ -685,7 +699,8 @@ void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly()
 
     const QString record = h_->path(QStringLiteral("record.txt"));
     qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
-    h_->presenter->run(h_->internal(sdk), QStringLiteral("data/starter_kit/weather/rain/rain.world"),
+    h_->presenter->run(h_->internal(sdk),
+                       QStringLiteral("data/starter_kit/weather/rain/rain.world"),
                        QStringLiteral("-sample_arg 2"));
     std::optional<FixtureSdk::StandInRecord> started;
     QVERIFY(QTest::qWaitFor(
@@ -731,8 +746,8 @@ void tst_SamplesPackPresenter::localPackImportedOnceForFirstFittingSdk()
                 .isFile());
     QVERIFY(QFileInfo(Fs::join(folder, QStringLiteral("bin/") + base + QStringLiteral("_x64d")))
                 .isFile());
-    QVERIFY(!QFileInfo::exists(Fs::join(folder, QStringLiteral("bin/") + prefix
-                                                    + QStringLiteral("_x64"))));
+    QVERIFY(!QFileInfo::exists(
+        Fs::join(folder, QStringLiteral("bin/") + prefix + QStringLiteral("_x64"))));
     QCOMPARE(project.settings.samplesPackId, *localId);
     QVERIFY(h_->presenter->isInstalled(h_->internal(sdk, *localId)));
     const QByteArray other = sdk == first ? second : first;
@@ -789,6 +804,222 @@ void tst_SamplesPackPresenter::localImportWarnings()
     QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg),
              QStringList { warning.arg(folder) });
     QVERIFY(QDir(folder).entryList({ QStringLiteral("*.project") }, QDir::Files).isEmpty());
+}
+
+void tst_SamplesPackPresenter::projectName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<Pr::Edition>("edition");
+    QTest::addColumn<Pr::SdkType>("type");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Brenna BinPro, every full stop")
+        << "Demo Pack" << QByteArray("2.18.1") << Pr::Edition::Brenna << Pr::SdkType::BinPro
+        << QStringList() << "Demo Pack_2-18-1_brenna_pro";
+    QTest::newRow("full stop in the name too")
+        << "v1.5 pack" << QByteArray("2.20.1") << Pr::Edition::Caldrin << Pr::SdkType::Bin
+        << QStringList() << "v1-5 pack_2-20-1_caldrin";
+    QTest::newRow("a folder of that name")
+        << "kit" << QByteArray("2.20.1") << Pr::Edition::Ostra << Pr::SdkType::Bin
+        << QStringList { "kit_2-20-1_ostra" } << "kit_2-20-1_ostra_2";
+    QTest::newRow("a file and a folder taken")
+        << "kit" << QByteArray("2.20.1") << Pr::Edition::Ostra << Pr::SdkType::Bin
+        << QStringList { "kit_2-20-1_ostra", "kit_2-20-1_ostra_2/" } << "kit_2-20-1_ostra_3";
+}
+
+// "<name>_<version>_<edition>" with hyphens for full stops, then the first free "_<n>".
+void tst_SamplesPackPresenter::projectName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, version);
+    QFETCH(Pr::Edition, edition);
+    QFETCH(Pr::SdkType, type);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    const QString folder = h_->path(QStringLiteral("Names"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& entry : taken) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(folder).mkdir(entry.chopped(1)));
+        } else {
+            QFile file(Fs::join(folder, entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    Pk::SamplesPack pack;
+    pack.name = name;
+    pack.version = version;
+    Pk::Sdk sdk;
+    sdk.edition = edition;
+    sdk.type = type;
+    QCOMPARE(h_->presenter->makeProjectName(pack, SamplesPackPresenter::editionText(sdk), folder),
+             expected);
+}
+
+void tst_SamplesPackPresenter::appTemplates_data()
+{
+    using T = Pr::AppTemplate;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<Pr::AppTemplate>>("expected");
+    QTest::newRow("nothing") << QString() << QVector<T> { T::Empty };
+    QTest::newRow("none parses") << "game, ,," << QVector<T> { T::Empty };
+    QTest::newRow("blanks and empty parts") << " ig,,vr " << QVector<T> { T::Ig, T::Vr };
+    QTest::newRow("order kept") << "vr-dnc,empty,ig" << QVector<T> { T::VrDnc, T::Empty, T::Ig };
+}
+
+void tst_SamplesPackPresenter::appTemplates()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<Pr::AppTemplate>, expected);
+    QCOMPARE(SamplesPackPresenter::parseAppTemplates(text), expected);
+}
+
+void tst_SamplesPackPresenter::projectConfigAndDemo_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("binType");
+    QTest::addColumn<QString>("precision");
+    QTest::addColumn<Pr::AppApi>("expectedApi");
+    QTest::addColumn<Pr::BinType>("expectedBinType");
+    QTest::addColumn<Pr::Precision>("expectedPrecision");
+    QTest::addColumn<bool>("dotnet");
+    QTest::addColumn<bool>("qt");
+    QTest::newRow("nothing parses: the defaults")
+        << "java"
+        << "debug"
+        << "half" << Pr::AppApi::Cpp_CMake << Pr::BinType::Dev << Pr::Precision::Double << false
+        << false;
+    QTest::newRow(".NET, release, float") << "csdnc"
+                                          << "release"
+                                          << "float" << Pr::AppApi::Cs_Dnc << Pr::BinType::Release
+                                          << Pr::Precision::Float << true << false;
+    QTest::newRow("Qt by QMake") << "qmakecpp"
+                                 << "development"
+                                 << "double" << Pr::AppApi::Cpp_QMake << Pr::BinType::Dev
+                                 << Pr::Precision::Double << false << true;
+    QTest::newRow("Qt by CMake") << "cmakeqtcpp"
+                                 << ""
+                                 << "" << Pr::AppApi::Cpp_CMake_QtBased << Pr::BinType::Dev
+                                 << Pr::Precision::Double << false << true;
+}
+
+// What a new project of a pack starts with, and the demo it is copied from.
+void tst_SamplesPackPresenter::projectConfigAndDemo()
+{
+    QFETCH(QString, api);
+    QFETCH(QString, binType);
+    QFETCH(QString, precision);
+    QFETCH(Pr::AppApi, expectedApi);
+    QFETCH(Pr::BinType, expectedBinType);
+    QFETCH(Pr::Precision, expectedPrecision);
+    QFETCH(bool, dotnet);
+    QFETCH(bool, qt);
+    Pk::SamplesPack pack;
+    pack.id = packId;
+    pack.name = packName;
+    pack.version = packVersion.toUtf8();
+    pack.custom_app = QStringLiteral("kit_app");
+    pack.api = api;
+    pack.bin_type = binType;
+    pack.precision = precision;
+    pack.project_template = QStringLiteral("ig");
+    pack.plugins = QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") };
+    Pk::Sdk sdk;
+    sdk.id = "sdk_c-2.20.1";
+    sdk.version = "2.20.1";
+    sdk.edition = Pr::Edition::Caldrin;
+    const QString work = h_->path(QStringLiteral("Work"));
+
+    const Pr::Config config
+        = h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"), work);
+    QVERIFY(!config.id.isEmpty());
+    QCOMPARE(config.sdkId, sdk.id);
+    QCOMPARE(config.samplesPackId, packId);
+    QCOMPARE(config.name, QStringLiteral("starter_kit_2-20-1_caldrin"));
+    QCOMPARE(config.path, Fs::join(work, config.name));
+    QCOMPARE(config.appApi, expectedApi);
+    QCOMPARE(config.binType, expectedBinType);
+    QCOMPARE(config.precision, expectedPrecision);
+    QCOMPARE(config.appTemplates, QVector<Pr::AppTemplate> { Pr::AppTemplate::Ig });
+    QCOMPARE(config.plugins, pack.plugins);
+    QCOMPARE(config.defaultWorld, packName);
+    QVERIFY(config.videoSettings.has_value());
+    QCOMPARE(*config.videoSettings, h_->appSettings.videoSettings());
+    QVERIFY(config.templateId.isEmpty());
+    QCOMPARE(h_->presenter->makeProjectConfig(pack, sdk, QStringLiteral("caldrin"), work).id
+                 == config.id,
+             false);
+
+    const QString packFolder = h_->path(QStringLiteral("Work/samples_packs/starter_kit"));
+    const Pr::Demo demo = SamplesPackPresenter::makeProjectDemo(config, sdk, pack, packFolder);
+    QCOMPARE(demo.id, config.name);
+    QCOMPARE(demo.version, QStringLiteral("2.20.1"));
+    QCOMPARE(demo.name, packName);
+    QCOMPARE(demo.customApp, QStringLiteral("kit_app"));
+    QCOMPARE(demo.path, packFolder);
+    QCOMPARE(demo.plugins, pack.plugins);
+    QCOMPARE(demo.precision, expectedPrecision);
+    QCOMPARE(demo.project_template, Pr::AppTemplate::Empty);
+    QCOMPARE(demo.dotnetApp, dotnet);
+    QCOMPARE(demo.qtApp, qt);
+    QVERIFY(demo.isSample);
+    QVERIFY(demo.startingWorld.isEmpty() && demo.args.isEmpty() && demo.command.isEmpty());
+}
+
+void tst_SamplesPackPresenter::errorText_data()
+{
+    QTest::addColumn<Pk::Error>("error");
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("asserts");
+    using E = Pk::Error;
+    const QString broken = QStringLiteral("Invalid file format or the file is broken.");
+    QTest::newRow("4") << E::NotFound << quint64(0) << "Couldn't uninstall samples."
+                       << QStringList();
+    QTest::newRow("5") << E::AlreadyExists << quint64(0)
+                       << "A package with the same ID or filepath already exists." << QStringList();
+    QTest::newRow("6") << E::ManifestUnavailable << quint64(0)
+                       << "Manifest file not found or is inaccessible. Please ensure the file "
+                          "exists and that you have the necessary permissions to access it."
+                       << QStringList();
+    QTest::newRow("7") << E::InvalidPackage << quint64(0) << broken << QStringList();
+    QTest::newRow("8") << E::InvalidManifest << quint64(0) << broken << QStringList();
+    QTest::newRow("9") << E::WrongResource << quint64(0) << broken << QStringList();
+    QTest::newRow("10") << E::ParseFailed << quint64(0) << broken << QStringList();
+    QTest::newRow("11") << E::InvalidTaskRecord << quint64(0) << broken << QStringList();
+    QTest::newRow("12") << E::WrongOs << quint64(0)
+                        << "The samples folder is invalid. This samples pack is intended for "
+                           "other Operating System."
+                        << QStringList();
+    QTest::newRow("13") << E::RemoteError << quint64(0)
+                        << "An error occurred while downloading samples from the remote server."
+                        << QStringList();
+    QTest::newRow("14 with a size") << E::NoFreeSpace << quint64(3 * 1024 * 1024)
+                                    << QStringLiteral("At least %1 of free space is required.")
+                                           .arg(Utils::formatSize(3 * 1024 * 1024))
+                                    << QStringList();
+    QTest::newRow("14 without a size")
+        << E::NoFreeSpace << quint64(0) << "Insufficient hard disk space."
+        << QStringList { "total_size > 0" };
+    QTest::newRow("15") << E::TargetUnavailable << quint64(0)
+                        << "The target installation folder is unavailable. Make sure the folder "
+                           "exists and that you have sufficient permissions to access it."
+                        << QStringList();
+    QTest::newRow("16") << E::AlreadyQueued << quint64(0) << "Samples are already installed."
+                        << QStringList();
+    QTest::newRow("unknown") << E(3) << quint64(0) << QString() << QStringList { "false" };
+}
+
+void tst_SamplesPackPresenter::errorText()
+{
+    QFETCH(Pk::Error, error);
+    QFETCH(quint64, size);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, asserts);
+    TestSupport::SoftAssertSpy spy;
+    QCOMPARE(SamplesPackPresenter::errorText(error, size), expected);
+    QCOMPARE(spy.conditions(), asserts);
 }
 
 QTEST_MAIN(tst_SamplesPackPresenter)

@@ -4,6 +4,7 @@
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
 #include "app/samplespack/private/samplesmeta.h"
+#include "app/samplespack/private/samplespackids.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
@@ -76,9 +77,7 @@ void SamplesPackPresenter::importLocalSamplesPack(const QString& folder)
 
     const Pk::SdkRegistry::Entry* sdkEntry = nullptr;
     for (const Pk::SdkRegistry::Entry& entry : sdkRegistry_->entries()) {
-        const QByteArray& version = entry.package.version;
-        if (version == pack->version
-            || (version.startsWith(pack->version + '_'))) {
+        if (versionFits(entry.package.version, pack->version)) {
             sdkEntry = &entry;
             break;
         }
@@ -115,15 +114,16 @@ void SamplesPackPresenter::importLocalSamplesPack(const QString& folder)
 
     const auto projectId = projectManager_->add(projectFile);
     if (!projectId) {
-        qWarning().noquote()
-            << QStringLiteral("Couldn't import a project related to sample (%1). Error: %2")
-                   .arg(folder)
-                   .arg(int(projectId.error()));
+        qWarning().noquote() << QStringLiteral(
+                                    "Couldn't import a project related to sample (%1). Error: %2")
+                                    .arg(folder)
+                                    .arg(int(projectId.error()));
         return;
     }
-    const QByteArray internalId = makeInternalId(
-        sdk.id,
-        Pk::makeSamplesPackId(pack->name.toLatin1(), pack->version, Utils::osTypeToString(pack->os)));
+    const QByteArray internalId
+        = makeInternalId(sdk.id,
+                         Pk::makeSamplesPackId(pack->name.toLatin1(), pack->version,
+                                               Utils::osTypeToString(pack->os)));
     linkProject(internalId, *projectId);
 }
 

@@ -4,6 +4,7 @@
 #include "app/samplespack/private/CategoryModel.h"
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
+#include "app/samplespack/private/samplespackids.h"
 #include "app/settings/appsettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
@@ -22,17 +23,7 @@
 
 namespace App {
 
-namespace {
-
-const QString kDefaultInstallationPathKey = QStringLiteral("samples_pack/default_installation_path");
-
-QByteArray packPart(const QByteArray& internalId)
-{
-    const int slash = internalId.indexOf('/');
-    return slash < 0 ? QByteArray() : internalId.mid(slash + 1);
-}
-
-} // namespace
+using namespace SamplesPack::Private;
 
 void SamplesPackPresenter::install(const QByteArray& id, const QByteArray& sdk_id,
                                    const QString& installation_path)
@@ -64,7 +55,7 @@ void SamplesPackPresenter::recordPendingInstall(const QByteArray& id, const QByt
                                                 const QString& installation_path)
 {
     pendingInstalls_.append({ id, sdk_id, installation_path });
-    config_->setValue(kDefaultInstallationPathKey, installation_path);
+    config_->setValue(defaultInstallationPathKey, installation_path);
 }
 
 void SamplesPackPresenter::onPackageInstalled(const QByteArray& /*id*/, const QString& folder)
@@ -118,8 +109,7 @@ QString SamplesPackPresenter::editionText(const Pk::Sdk& sdk)
 }
 
 void SamplesPackPresenter::createSamplesPackProject(const QString& packFolder,
-                                                    const Pk::SamplesPack& pack,
-                                                    const Pk::Sdk& sdk,
+                                                    const Pk::SamplesPack& pack, const Pk::Sdk& sdk,
                                                     const QString& installationFolder)
 {
     Pr::Config config = makeProjectConfig(pack, sdk, editionText(sdk), installationFolder);
@@ -137,8 +127,8 @@ void SamplesPackPresenter::createSamplesPackProject(const QString& packFolder,
     creator_->create(std::move(request));
 }
 
-Pr::Config SamplesPackPresenter::makeProjectConfig(const Pk::SamplesPack& pack,
-                                                   const Pk::Sdk& sdk, const QString& editionText,
+Pr::Config SamplesPackPresenter::makeProjectConfig(const Pk::SamplesPack& pack, const Pk::Sdk& sdk,
+                                                   const QString& editionText,
                                                    const QString& installationFolder) const
 {
     Pr::Config config;
@@ -208,8 +198,8 @@ Pr::Demo SamplesPackPresenter::makeProjectDemo(const Pr::Config& config, const P
     demo.precision = config.precision;
     demo.project_template = Pr::AppTemplate::Empty;
     demo.dotnetApp = config.appApi == Pr::AppApi::Cs_Dnc;
-    demo.qtApp = config.appApi == Pr::AppApi::Cpp_QMake
-        || config.appApi == Pr::AppApi::Cpp_CMake_QtBased;
+    demo.qtApp
+        = config.appApi == Pr::AppApi::Cpp_QMake || config.appApi == Pr::AppApi::Cpp_CMake_QtBased;
     demo.isSample = true;
     return demo;
 }

@@ -5,6 +5,7 @@
 #include "app/samplespack/private/CategoryModel.h"
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
+#include "app/samplespack/private/samplespackids.h"
 #include "app/settings/appsettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
@@ -29,33 +30,7 @@
 
 namespace App {
 
-namespace {
-
-const QString kInstallDataKey = QStringLiteral("samples_pack/install_data");
-const QString kProjectsKey = QStringLiteral("samples_pack/projects");
-const QString kDefaultInstallationPathKey = QStringLiteral("samples_pack/default_installation_path");
-
-// The SDK version a pack was released for, or a hotfix of it ("2.18.1_hotfix" but not "2.18.10").
-bool versionFits(const QByteArray& sdkVersion, const QByteArray& packVersion)
-{
-    return sdkVersion == packVersion
-        || (sdkVersion.startsWith(packVersion) && sdkVersion.size() > packVersion.size()
-            && sdkVersion.at(packVersion.size()) == '_');
-}
-
-QByteArray packPart(const QByteArray& internalId)
-{
-    const int slash = internalId.indexOf('/');
-    return slash < 0 ? QByteArray() : internalId.mid(slash + 1);
-}
-
-QByteArray sdkPart(const QByteArray& internalId)
-{
-    const int slash = internalId.indexOf('/');
-    return slash < 0 ? internalId : internalId.left(slash);
-}
-
-} // namespace
+using namespace SamplesPack::Private;
 
 SamplesPackPresenter::SamplesPackPresenter(
     Pk::SamplesPackRegistry* registry, Pk::SamplesPackService* service,
@@ -106,12 +81,12 @@ void SamplesPackPresenter::setProvider(Pk::SamplesPackProvider* provider)
     provider_.reset(provider);
     loadInstallData();
 
-    const QVariantList projects = config_->value(kProjectsKey).toList();
+    const QVariantList projects = config_->value(projectsKey).toList();
     for (const QVariant& project : projects)
         projectIds_.insert(project.toString());
 
-    connections_.append(connect(model_, &QAbstractItemModel::dataChanged, this,
-                                [this] { emit dataChanged(); }));
+    connections_.append(
+        connect(model_, &QAbstractItemModel::dataChanged, this, [this] { emit dataChanged(); }));
 
     for (const Pk::SdkRegistry::Entry& entry : sdkRegistry_->entries())
         importSdkSamplesPacks(entry.path, entry.package);
@@ -181,20 +156,21 @@ void SamplesPackPresenter::reset()
 
 void SamplesPackPresenter::loadInstallData()
 {
-    const QStringList packs = config_->childGroups(kInstallDataKey);
+    const QStringList packs = config_->childGroups(installDataKey);
     for (const QString& pack : packs) {
-        const QString group = Fs::join(kInstallDataKey, pack);
+        const QString group = Fs::join(installDataKey, pack);
         pendingInstalls_.append(
-            { pack.toUtf8(), config_->value(Fs::join(group, QStringLiteral("sdk_id"))).toByteArray(),
+            { pack.toUtf8(),
+              config_->value(Fs::join(group, QStringLiteral("sdk_id"))).toByteArray(),
               config_->value(Fs::join(group, QStringLiteral("installation_path"))).toString() });
     }
-    config_->remove(kInstallDataKey);
+    config_->remove(installDataKey);
 }
 
 void SamplesPackPresenter::saveInstallData()
 {
     for (const InstallData& data : qAsConst(pendingInstalls_)) {
-        const QString group = Fs::join(kInstallDataKey, QString::fromUtf8(data.id));
+        const QString group = Fs::join(installDataKey, QString::fromUtf8(data.id));
         config_->setValue(Fs::join(group, QStringLiteral("sdk_id")), data.sdkId);
         config_->setValue(Fs::join(group, QStringLiteral("installation_path")),
                           data.installationPath);
@@ -207,7 +183,7 @@ void SamplesPackPresenter::saveProjectIds()
     list.reserve(projectIds_.size());
     for (const QString& id : qAsConst(projectIds_))
         list.append(id);
-    config_->setValue(kProjectsKey, list);
+    config_->setValue(projectsKey, list);
 }
 
 void SamplesPackPresenter::onSamplesPacksResponseReceived(
@@ -309,14 +285,14 @@ void SamplesPackPresenter::openContent(const QByteArray& internal_id, const QStr
         Utils::openUrl(Fs::join(folder, rel_path));
 }
 
-void SamplesPackPresenter::openSource(const QByteArray& internal_id,
-                                      const QByteArray& category_id, const QByteArray& sample_id)
+void SamplesPackPresenter::openSource(const QByteArray& internal_id, const QByteArray& category_id,
+                                      const QByteArray& sample_id)
 {
     const QString folder = projectPath(internal_id);
     if (!folder.isEmpty())
-        Utils::openUrl(Fs::joinParts({ folder, QStringLiteral("source"),
-                                       QString::fromUtf8(category_id),
-                                       QString::fromUtf8(sample_id) }));
+        Utils::openUrl(
+            Fs::joinParts({ folder, QStringLiteral("source"), QString::fromUtf8(category_id),
+                            QString::fromUtf8(sample_id) }));
 }
 
 void SamplesPackPresenter::showProject(const QByteArray& internal_id)
@@ -378,7 +354,7 @@ QByteArray SamplesPackPresenter::lookupSamplesPackInternalId(const QByteArray& s
 
 QString SamplesPackPresenter::loadDefaultInstallationPath() const
 {
-    return config_->value(kDefaultInstallationPathKey).toString();
+    return config_->value(defaultInstallationPathKey).toString();
 }
 
 } // namespace App

@@ -134,7 +134,8 @@ public:
     QString makeProjectName(const Pk::SamplesPack& pack, const QString& editionText,
                             const QString& folder) const;
     Pr::Config makeProjectConfig(const Pk::SamplesPack& pack, const Pk::Sdk& sdk,
-                                 const QString& editionText, const QString& installationFolder) const;
+                                 const QString& editionText,
+                                 const QString& installationFolder) const;
     bool isAiDocsAvailable(const Pk::Sdk& sdk, Pr::AppApi api) const;
 
     static QString editionText(const Pk::Sdk& sdk);

@@ -12,9 +12,10 @@ void registerTagsType()
 {
     static const bool registered = [] {
         qRegisterMetaType<QList<QString>>("QList<QString>");
-        if (!QMetaType::hasRegisteredConverterFunction<QList<QString>,
-                                                       QtMetaTypePrivate::QSequentialIterableImpl>())
-            QMetaType::registerConverter<QList<QString>, QtMetaTypePrivate::QSequentialIterableImpl>(
+        if (!QMetaType::hasRegisteredConverterFunction<
+                QList<QString>, QtMetaTypePrivate::QSequentialIterableImpl>())
+            QMetaType::registerConverter<QList<QString>,
+                                         QtMetaTypePrivate::QSequentialIterableImpl>(
                 QtMetaTypePrivate::QSequentialIterableConvertFunctor<QList<QString>>());
         return true;
     }();

@@ -62,12 +62,9 @@ QHash<int, QByteArray> SamplesPackAvailableForDownloadModel::roleNames() const
     };
 }
 
-void SamplesPackAvailableForDownloadModel::addSamplesPack(const QByteArray& id,
-                                                          const QString& version,
-                                                          const QString& name, const QString& title,
-                                                          const QString& desc,
-                                                          qulonglong sizeToDownload,
-                                                          qulonglong sizeOnDisk)
+void SamplesPackAvailableForDownloadModel::addSamplesPack(
+    const QByteArray& id, const QString& version, const QString& name, const QString& title,
+    const QString& desc, qulonglong sizeToDownload, qulonglong sizeOnDisk)
 {
     root()->appendChild(new SamplesPackAvailableForDownloadItem(id, version, name, title, desc,
                                                                 sizeToDownload, sizeOnDisk));

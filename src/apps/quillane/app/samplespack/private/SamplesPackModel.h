@@ -78,9 +78,9 @@ public:
     // The item takes over the category model; it starts without a project and closed.
     void addSamplesPack(const QByteArray& id, const QByteArray& version,
                         const QByteArray& internalId, const QString& name, const QString& title,
-                        const QString& cardImagePath, const QString& desc,
-                        const QString& githubUrl, const QByteArray& sdkId,
-                        bool isAvailableForDownload, CategoryModel* categories, qulonglong size);
+                        const QString& cardImagePath, const QString& desc, const QString& githubUrl,
+                        const QByteArray& sdkId, bool isAvailableForDownload,
+                        CategoryModel* categories, qulonglong size);
 
     // The first item whose value of `role` equals `value`; items without a value are skipped.
     SamplesPackItem* findItem(const QByteArray& value, int role) const;
