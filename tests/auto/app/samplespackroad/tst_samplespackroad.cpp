@@ -497,6 +497,16 @@ bool reinstallKeepingProject()
                 pageShowsInstalled, longWaitMs))
         return false;
     picture(QStringLiteral("pack-reinstalled"));
+    // Both projects are in the project list: SAVE kept the first one there too.
+    if (!menuEntry(QStringLiteral("Projects")))
+        return false;
+    for (const QString& name : { projectName, second }) {
+        const QString card = QStringLiteral("ProjectView.") + name + QStringLiteral(".Card");
+        expect(QStringLiteral("the projects page shows no card of %1").arg(name), [&] {
+            return TestSupport::namedView(QStringLiteral("ProjectView"))
+                && TestSupport::namedItem(card, ItemVisibility::Any);
+        });
+    }
     return true;
 }
 
