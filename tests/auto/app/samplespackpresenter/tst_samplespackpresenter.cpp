@@ -257,6 +257,7 @@ private slots:
     void installForSdkNotYetInstalled();
     void twoSdksShareOneDownload();
     void packAlreadyRegistered();
+    void packNamedOutsideTheFolderMakesNoProject();
     void cancelledDownloadDropsOneRequest();
     void cancelledCreationUninstallsCopy();
     void pendingInstallsSurviveSignOutAndRestart();
@@ -305,6 +306,8 @@ void tst_SamplesPackPresenter::init()
 
 void tst_SamplesPackPresenter::cleanup()
 {
+    // Removals still running on the job queue use the file system the harness owns.
+    QVERIFY(QTest::qWaitFor([this] { return h_->packService.queue().isEmpty(); }, 60000));
     qunsetenv(FixtureSdk::recordVariable().constData());
     client_.service().reset();
     h_.reset();
@@ -407,12 +410,50 @@ void tst_SamplesPackPresenter::packAlreadyRegistered()
     QVERIFY(!h_->waitInstalled(h_->internal(sdk)).isEmpty());
     QVERIFY(!h_->registries.samplesPacks->contains(packId));
 
-    QSignalSpy started(&h_->creator, &ProjectCreator::taskStarted);
+    QObject scope;
+    int started = 0;
+    QObject::connect(&h_->creator, &ProjectCreator::taskStarted, &scope, [&] { ++started; });
     h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Other")));
     QVERIFY(h_->presenter->pendingInstalls().isEmpty());
-    QCOMPARE(started.size(), 0);
+    QCOMPARE(started, 0);
     QCOMPARE(h_->downloads(), 0);
     QVERIFY(h_->shown.isEmpty());
+}
+
+// A pack whose manifest names it with a path would put its project beside the chosen folder.
+void tst_SamplesPackPresenter::packNamedOutsideTheFolderMakesNoProject()
+{
+    const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
+                                   Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
+    const QString folder = h_->path(QStringLiteral("Work/samples_packs/starter_kit"));
+    QVERIFY(FixtureSdk::buildSamplesPack(folder, starterKit()));
+    // The wrapped manifest form takes the id from the wrapper, the name from the inside.
+    FixtureSdk::SamplesPackOptions escaping = starterKit();
+    escaping.name = QStringLiteral("kit/escape");
+    QByteArray text = FixtureSdk::samplesPackManifest(escaping);
+    text.replace("<manifest>", "<manifest><samples_pack name=\"starter_kit\">");
+    text.replace("</manifest>", "</samples_pack></manifest>");
+    QFile manifest(Fs::join(folder, QStringLiteral("manifest")));
+    QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(text);
+    manifest.close();
+    const auto id = h_->registries.samplesPacks->add(folder);
+    QCOMPARE(id.value_or(QByteArray()), packId);
+    QVERIFY(h_->signIn());
+
+    TestSupport::LogCapture log;
+    QObject scope;
+    int started = 0;
+    QObject::connect(&h_->creator, &ProjectCreator::taskStarted, &scope, [&] { ++started; });
+    h_->presenter->install(*id, sdk, h_->path(QStringLiteral("Work/Projects")));
+    QCOMPARE(started, 0);
+    QVERIFY(h_->presenter->creations().isEmpty());
+    QVERIFY(!QFileInfo::exists(h_->path(QStringLiteral("Work/Projects/kit"))));
+    QCOMPARE(
+        log.texts(QStringLiteral("default"), QtWarningMsg),
+        QStringList { QStringLiteral("Couldn't create a project of samples %1 because its name "
+                                     "is not a folder name: kit/escape_2-20-1_caldrin")
+                          .arg(QString::fromUtf8(packId)) });
 }
 
 // Cancelling the download drops the first request of its pack and leaves the later one.
@@ -445,13 +486,24 @@ void tst_SamplesPackPresenter::cancelledCreationUninstallsCopy()
     QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
     QVERIFY(h_->signIn());
 
+    // Content enough that the copy is still going when the stop comes, one event-loop turn
+    // after the operation started.
+    const QString bulk
+        = h_->registries.samplesPacks->find(packId).path + QStringLiteral("/data/starter_kit/bulk");
+    QVERIFY(QDir().mkpath(bulk));
+    for (int i = 0; i < 3000; ++i) {
+        QFile file(Fs::join(bulk, QStringLiteral("part%1.node").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("node\n");
+    }
+
     QSignalSpy cancelled(&h_->creator, &ProjectCreator::taskCancelled);
-    // At its first step the operation runs and can be stopped; a stop reports progress too.
-    bool asked = false;
-    QObject::connect(&h_->tasks, &Pr::ProjectTaskManager::taskProgressChanged,
-                     [&](const QString& id) {
-                         if (!std::exchange(asked, true))
-                             h_->tasks.cancelProjectTask(id);
+    QObject scope;
+    QObject::connect(&h_->tasks, &Pr::ProjectTaskManager::taskStarted, &scope,
+                     [this, &scope](const QString& id) {
+                         QMetaObject::invokeMethod(
+                             &scope, [this, id] { h_->tasks.cancelProjectTask(id); },
+                             Qt::QueuedConnection);
                      });
     h_->presenter->install(packId, sdk, h_->path(QStringLiteral("Work")));
     QCOMPARE(h_->presenter->creations().size(), 1);
@@ -461,6 +513,12 @@ void tst_SamplesPackPresenter::cancelledCreationUninstallsCopy()
     QVERIFY(!h_->registries.samplesPacks->contains(packId));
     QVERIFY(!h_->presenter->isInstalled(h_->internal(sdk)));
     QVERIFY(h_->presenter->projectIds().isEmpty());
+    // The half-made project goes too (the project presenter's part).
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            return !QFileInfo::exists(h_->path(QStringLiteral("Work/starter_kit_2-20-1_caldrin")));
+        },
+        60000));
 }
 
 // Waiting requests are written at sign-out, one per pack, and read back (and removed) at the
@@ -661,10 +719,12 @@ void tst_SamplesPackPresenter::secondSignInConnectsOnce()
     QVERIFY(h_->presenter->isAvailableForDownload(h_->internal(added)));
 
     QVERIFY(h_->registerPack(QStringLiteral("Work/samples_packs/starter_kit")));
-    QSignalSpy started(&h_->creator, &ProjectCreator::taskStarted);
+    QObject scope;
+    int started = 0;
+    QObject::connect(&h_->creator, &ProjectCreator::taskStarted, &scope, [&] { ++started; });
     h_->presenter->install(packId, added, h_->path(QStringLiteral("Work")));
     QVERIFY(!h_->waitInstalled(h_->internal(added)).isEmpty());
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started, 1);
     QCOMPARE(h_->presenter->projectIds().size(), 1);
 }
 
@@ -773,6 +833,12 @@ void tst_SamplesPackPresenter::localImportWarnings_data()
     QTest::newRow("no SDK of the version")
         << QString() << QStringLiteral("2.19.0")
         << QStringLiteral("Couldn't import a sample (%1), because a suitable SDK was not found");
+    FixtureSdk::SamplesPackOptions escaping = fieldKit();
+    escaping.name = QStringLiteral("../escape");
+    QTest::newRow("name that leaves the folder")
+        << QString::fromUtf8(FixtureSdk::samplesPackManifest(escaping)) << QString()
+        << QStringLiteral("Couldn't import a sample (%1), because its name is not a file name: "
+                          "--/escape_2-20-1_caldrin");
 }
 
 // What stops a local import is logged as the warning the support desk knows.
@@ -804,6 +870,13 @@ void tst_SamplesPackPresenter::localImportWarnings()
     QCOMPARE(log.texts(QStringLiteral("default"), QtWarningMsg),
              QStringList { warning.arg(folder) });
     QVERIFY(QDir(folder).entryList({ QStringLiteral("*.project") }, QDir::Files).isEmpty());
+    QVERIFY(QDir(h_->path(QStringLiteral("root/samples_packs")))
+                .entryList({ QStringLiteral("escape*") })
+                .isEmpty());
+    QVERIFY(QFileInfo(Fs::join(folder,
+                               QStringLiteral("bin/") + FixtureSdk::localSamplesPackPrefix(options)
+                                   + QStringLiteral("_x64")))
+                .isFile());
 }
 
 void tst_SamplesPackPresenter::projectName_data()

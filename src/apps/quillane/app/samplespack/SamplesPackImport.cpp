@@ -10,6 +10,7 @@
 #include "fs/paths.h"
 #include "package/private/manifest.h"
 #include "package/registry.h"
+#include "project/core/projectfile.h"
 #include "project/packageprovider.h"
 #include "project/projectmanager.h"
 
@@ -92,6 +93,14 @@ void SamplesPackPresenter::importLocalSamplesPack(const QString& folder)
     const Pr::Sdk prSdk = Pr::Private::sdkFromPackage(*sdkEntry);
     const Pk::Sdk sdk = sdkEntry->package;
     const QString fileName = makeProjectName(*pack, Pr::editionKey(prSdk.edition), folder);
+    // Named from the manifest: the project file and the renamed programs stay in the folder.
+    if (!Pr::isPathSegment(fileName)) {
+        qWarning().noquote()
+            << QStringLiteral(
+                   "Couldn't import a sample (%1), because its name is not a file name: %2")
+                   .arg(folder, fileName);
+        return;
+    }
     const QString projectFile
         = Fs::fileNameWithExtension(Fs::join(folder, fileName), QStringLiteral("project"));
     if (fs_->isFile(projectFile) || fs_->isDir(projectFile))

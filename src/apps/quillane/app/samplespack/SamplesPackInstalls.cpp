@@ -15,11 +15,14 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "package/task.h"
+#include "project/core/projectfile.h"
 #include "project/projectmanager.h"
 #include "project/projecttaskmanager.h"
 #include "project/rules.h"
 #include "project/sdkmeta.h"
 #include "utils/utils.h"
+
+#include <QDebug>
 
 namespace App {
 
@@ -113,6 +116,13 @@ void SamplesPackPresenter::createSamplesPackProject(const QString& packFolder,
                                                     const QString& installationFolder)
 {
     Pr::Config config = makeProjectConfig(pack, sdk, editionText(sdk), installationFolder);
+    // The pack's name comes from its manifest and becomes the project's folder: it must stay one
+    // folder inside the installation folder.
+    if (!Pr::isPathSegment(config.name)) {
+        qWarning().noquote() << "Couldn't create a project of samples" << pack.id
+                             << "because its name is not a folder name:" << config.name;
+        return;
+    }
     config.sdkName = sdk.name;
     config.sdkVersion = QString::fromUtf8(sdk.version);
     config.aiDocs = isAiDocsAvailable(sdk, config.appApi);
