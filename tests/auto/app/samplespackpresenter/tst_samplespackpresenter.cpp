@@ -16,6 +16,7 @@
 #include "package/providers.h"
 #include "package/services.h"
 #include "package/task.h"
+#include "project/private/sdklayout.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
@@ -267,8 +268,8 @@ private slots:
     void sdkModel();
     void refusedInstallIsTold();
     void secondSignInConnectsOnce();
-    void runUsesArgumentsOfThisStartOnly_data();
-    void runUsesArgumentsOfThisStartOnly();
+    void startsUseArgumentsOfThisStartOnly_data();
+    void startsUseArgumentsOfThisStartOnly();
     void localPackImportedOnceForFirstFittingSdk();
     void localImportWarnings_data();
     void localImportWarnings();
@@ -728,17 +729,21 @@ void tst_SamplesPackPresenter::secondSignInConnectsOnce()
     QCOMPARE(h_->presenter->projectIds().size(), 1);
 }
 
-void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly_data()
+void tst_SamplesPackPresenter::startsUseArgumentsOfThisStartOnly_data()
 {
+    QTest::addColumn<bool>("editor");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("project with run settings") << true;
-    QTest::newRow("project without run settings") << false;
+    QTest::newRow("run, project with run settings") << false << true;
+    QTest::newRow("run, project without run settings") << false << false;
+    QTest::newRow("edit, project with edit settings") << true << true;
+    QTest::newRow("edit, project without edit settings") << true << false;
 }
 
 // The arguments of a sample replace the stored ones for this start; a project without run
 // settings starts with the runner's defaults.
-void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly()
+void tst_SamplesPackPresenter::startsUseArgumentsOfThisStartOnly()
 {
+    QFETCH(bool, editor);
     QFETCH(bool, stored);
     const QByteArray sdk = h_->sdk(QStringLiteral("sdks/caldrin"), packVersion,
                                    Pr::Edition::Caldrin, QStringLiteral("sdk_c"));
@@ -748,31 +753,46 @@ void tst_SamplesPackPresenter::runUsesArgumentsOfThisStartOnly()
     const QString id = h_->waitInstalled(h_->internal(sdk));
     QVERIFY(!id.isEmpty());
     Pr::Project project = *h_->projects->get(id);
-    if (stored) {
+    project.runSettings.reset();
+    project.editSettings.reset();
+    if (stored && editor) {
+        Pr::EditSettings settings;
+        settings.args = QStringLiteral("-stored_arg 1");
+        project.editSettings = settings;
+    } else if (stored) {
         Pr::RunSettings settings;
         settings.args = QStringLiteral("-stored_arg 1");
         project.runSettings = settings;
-    } else {
-        project.runSettings.reset();
     }
     QVERIFY(h_->projects->save(id, project).has_value());
+    if (editor) {
+        const QString folder = h_->projects->getProjectPath(id).value_or(QString());
+        QVERIFY(FixtureSdk::writeStandInProgram(
+            Fs::joinParts({ folder, QStringLiteral("bin"),
+                            Pr::Private::binaryName(QStringLiteral("Editor"),
+                                                    project.settings.precision, false) })));
+    }
 
     const QString record = h_->path(QStringLiteral("record.txt"));
     qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(record));
-    h_->presenter->run(h_->internal(sdk),
-                       QStringLiteral("data/starter_kit/weather/rain/rain.world"),
-                       QStringLiteral("-sample_arg 2"));
+    const QString world = QStringLiteral("data/starter_kit/weather/rain/rain.world");
+    if (editor)
+        h_->presenter->edit(h_->internal(sdk), world, QStringLiteral("-sample_arg 2"));
+    else
+        h_->presenter->run(h_->internal(sdk), world, QStringLiteral("-sample_arg 2"));
     std::optional<FixtureSdk::StandInRecord> started;
     QVERIFY(QTest::qWaitFor(
         [&] { return (started = FixtureSdk::readStandInRecord(record)).has_value(); }, 20000));
     const QString arguments = started->arguments.join(QLatin1Char(' '));
+    QCOMPARE(QFileInfo(started->program).fileName().startsWith(QLatin1String("Editor")), editor);
     QVERIFY2(arguments.contains(QLatin1String("rain.world")), qPrintable(arguments));
     QCOMPARE(arguments.contains(QLatin1String("-sample_arg 2")), stored);
     QVERIFY2(!arguments.contains(QLatin1String("-stored_arg")), qPrintable(arguments));
     // The project file keeps what it had.
-    QCOMPARE(h_->projects->get(id)->runSettings.has_value(), stored);
-    if (stored)
-        QCOMPARE(h_->projects->get(id)->runSettings->args, QStringLiteral("-stored_arg 1"));
+    const Pr::Project after = *h_->projects->get(id);
+    const QString kept = editor ? (after.editSettings ? after.editSettings->args : QString())
+                                : (after.runSettings ? after.runSettings->args : QString());
+    QCOMPARE(kept, stored ? QStringLiteral("-stored_arg 1") : QString());
     QVERIFY(h_->shown.isEmpty());
 }
 
