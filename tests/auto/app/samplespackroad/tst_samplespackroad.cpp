@@ -271,15 +271,18 @@ bool addSdkWithPack()
     click(group, QStringLiteral("the queue's downloads"));
     const bool both = expect(QStringLiteral("the queue does not list both downloads"), [] {
         const QStringList names = queuedDownloads();
-        return names.size() >= 2;
+        return names.contains(edition)
+            && names.contains(FixtureSdk::samplesPackTitle(servedPack()));
     });
     note(QStringLiteral("queued: ") + queuedDownloads().join(QStringLiteral(", ")));
     if (both)
         picture(QStringLiteral("queue-sdk-and-pack"));
     service->fault(QJsonObject { { QStringLiteral("rate"), 0 } });
-    if (TestSupport::namedView(QStringLiteral("QueuePopup")))
-        QTest::keyClick(TestSupport::shownQuickWindow(), Qt::Key_Escape);
+    // The popup is modal: it closes by itself once its list is empty.
     return both
+        && expect(
+               QStringLiteral("the queue popup did not close with its empty list"),
+               [] { return !TestSupport::namedView(QStringLiteral("QueuePopup")); }, longWaitMs)
         && expect(
                QStringLiteral("the SDK was not installed"),
                [] {
@@ -419,6 +422,7 @@ bool runSample()
         fail(QStringLiteral("Run started no program"));
     } else {
         const QString line = started->arguments.join(QLatin1Char(' '));
+        note(QStringLiteral("Run started %1 %2").arg(QFileInfo(started->program).fileName(), line));
         if (QFileInfo(started->program).fileName() != projectName + QStringLiteral("_x64")
             || !line.contains(world) || !line.contains(arguments))
             fail(QStringLiteral("Run started %1 %2").arg(started->program, line));
@@ -493,6 +497,16 @@ bool reinstallKeepingProject()
                 pageShowsInstalled, longWaitMs))
         return false;
     picture(QStringLiteral("pack-reinstalled"));
+    // Both projects are in the project list: SAVE kept the first one there too.
+    if (!menuEntry(QStringLiteral("Projects")))
+        return false;
+    for (const QString& name : { projectName, second }) {
+        const QString card = QStringLiteral("ProjectView.") + name + QStringLiteral(".Card");
+        expect(QStringLiteral("the projects page shows no card of %1").arg(name), [&] {
+            return TestSupport::namedView(QStringLiteral("ProjectView"))
+                && TestSupport::namedItem(card, ItemVisibility::Any);
+        });
+    }
     return true;
 }
 
