@@ -1,11 +1,8 @@
 #include "app/project/private/Models.h"
 #include "fixturesdk.h"
-#include "notify/messagenotifyservice.h"
 #include "projectdialogstandins.h"
-#include "testsupport/home.h"
-#include "windowstandins.h"
+#include "projectsetup.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -72,52 +69,28 @@ private:
     int count_ = 0;
 };
 
-class Setup : public QObject
+class Setup : public ProjectRunnerSetup
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+protected:
+    void registerOwnTypes() override
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        QCoreApplication::setOrganizationName(QStringLiteral("corvane-project-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
+        // Presenters that answer as the dialogs ask and record the calls that start an
+        // operation; the views that need the real project presenter run in
+        // tst_qml_project_presenter.
+        registerProjectDialogStandIns();
+        test_ = std::make_unique<ProjectTest>();
+        ProjectTest* test = test_.get();
+        qmlRegisterSingletonType<ProjectTest>(
+            "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
+                e->setObjectOwnership(test, QQmlEngine::CppOwnership);
+                return test;
+            });
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        if (!standIns_) {
-            // The views' messages go through the process's message service.
-            messages_ = std::make_unique<Utils::MessageNotifyService>();
-            standIns_ = std::make_unique<WindowStandIns>();
-            standIns_->registerTypes();
-            // Presenters that answer as the dialogs ask and record the calls that start an
-            // operation; the views that need the real project presenter run in
-            // tst_qml_project_presenter.
-            registerProjectDialogStandIns();
-            test_ = std::make_unique<ProjectTest>();
-            ProjectTest* test = test_.get();
-            qmlRegisterSingletonType<ProjectTest>(
-                "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
-                    e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                    return test;
-                });
-        }
-        WindowStandIns::prepareEngine(*engine);
-    }
-
-    void cleanupTestCase()
-    {
-        test_.reset();
-        standIns_.reset();
-        messages_.reset();
-    }
+    void releaseOwnTypes() override { test_.reset(); }
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<ProjectTest> test_;
-    std::unique_ptr<Utils::MessageNotifyService> messages_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillane_project, Setup)

@@ -23,6 +23,7 @@
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "project/rules.h"
+#include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
 #include "utils/utils.h"
@@ -72,59 +73,28 @@ Pr::Sdk uninstalledSdk(const QString& version, quint16 internalVersion)
     return sdk;
 }
 
+// Nothing reaches the network: the catalogue stays empty unless a test fetches it. A base of
+// Parts so that the client is there before the services that talk through it.
+struct OfflineClient
+{
+    TestSupport::RestClient client;
+};
+
 } // namespace
 
-// Declared in the order they are made; they go in the reverse one.
-struct ProjectBed::Parts
+struct ProjectBed::Parts : OfflineClient, TestSupport::ProjectServices
 {
     Parts(App::Private::ProjectModel* model, Utils::INotifyService* messages)
-        : workspace(QStringLiteral("projectbed"))
-        , registries(workspace.fs.get(), workspace.config.get())
-        , appSettings(workspace.config.get())
-        , sdkProvider(client.rest())
-        , sdkService(workspace.fs.get(), workspace.config.get(), client.rest())
-        , templateProvider(client.rest())
-        , templateService(workspace.fs.get(), workspace.config.get(), client.rest())
-        , factory(&templateProvider, &templateService, registries.templates.get(), &sdkProvider,
-                  &sdkService, registries.sdks.get())
-        , projects(Pr::createProjectManager(workspace.fs.get(), workspace.settings.get()))
-        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings)
-        , tasks(workspace.fs.get(), registries.provider.get())
-        , creator(&tasks, &factory)
-        , settingsPresenter(workspace.fs.get(), &appSettings, registries.provider.get())
-        , presenter(projects.get(), registries.provider.get(), &sdkProvider, &tasks, &creator,
-                    &runner, workspace.fs.get(), workspace.config.get(), &settingsPresenter,
-                    messages, model)
+        : ProjectServices(QStringLiteral("projectbed"), client.rest(), messages, model)
     {
-        tasks.setSystemScreenSize(QSize(1920, 1080));
-        App::Private::connectProjectPresenter(creator, presenter, {});
         projects->init();
     }
-
-    QString path(const QString& relative) const { return workspace.path(relative); }
-
-    // Nothing reaches the network: the catalogue stays empty unless a test fetches it.
-    TestSupport::RestClient client;
-    TestSupport::Workspace workspace;
-    FixtureSdk::PackageRegistries registries;
-    Cf::AppSettings appSettings;
-    Pk::SdkProvider sdkProvider;
-    Pk::SdkService sdkService;
-    Pk::TemplateProvider templateProvider;
-    Pk::TemplateService templateService;
-    App::Private::PipelineFactory factory;
-    std::unique_ptr<Pr::ProjectManager> projects;
-    Pr::ProjectRunner runner;
-    Pr::ProjectTaskManager tasks;
-    App::ProjectCreator creator;
-    App::SettingsPresenter settingsPresenter;
-    App::ProjectPresenter presenter;
 };
 
 ProjectBed::ProjectBed(App::Private::ProjectModel* model, Utils::INotifyService* messages)
     : d_(std::make_unique<Parts>(model, messages))
 {
-    App::ProjectPresenter* presenter = &d_->presenter;
+    App::ProjectPresenter* presenter = &d_->projectPresenter;
     connect(presenter, &App::ProjectPresenter::taskStarted, this,
             [this](const QString&, const Pr::ProjectTaskData& data) {
                 record(QStringLiteral("started %1 %2").arg(typeName(data.type), data.name));
@@ -147,7 +117,7 @@ ProjectBed::~ProjectBed() = default;
 
 App::ProjectPresenter* ProjectBed::presenter() const
 {
-    return &d_->presenter;
+    return &d_->projectPresenter;
 }
 
 void ProjectBed::record(const QString& event)
@@ -334,7 +304,7 @@ QString ProjectBed::createProject(const QVariantMap& fields)
     const auto sdk = d_->registries.provider->getSdk(fields.value(QStringLiteral("sdk")).toString());
     if (!sdk)
         return {};
-    Pr::Config config = d_->presenter.createConfig();
+    Pr::Config config = d_->projectPresenter.createConfig();
     config.name = fields.value(QStringLiteral("name"), QStringLiteral("created%1").arg(++count_))
                       .toString();
     config.path = d_->path(QStringLiteral("created/%1").arg(++count_));
@@ -346,12 +316,12 @@ QString ProjectBed::createProject(const QVariantMap& fields)
     config.appTemplates = { Pr::AppTemplate::Empty };
     QString created;
     const QMetaObject::Connection finished = connect(
-        &d_->presenter, &App::ProjectPresenter::taskFinished, this,
+        &d_->projectPresenter, &App::ProjectPresenter::taskFinished, this,
         [&created](const QString& project_id, const Pr::ProjectTaskData& data) {
             if (data.type == Pr::TaskType::Create)
                 created = project_id;
         });
-    d_->presenter.createNewProjectTask(config);
+    d_->projectPresenter.createNewProjectTask(config);
     QTest::qWaitFor([&] { return !created.isEmpty(); }, 60000);
     disconnect(finished);
     return created;
@@ -442,7 +412,7 @@ void ProjectBed::setProgress(const QString& id, int current, int total)
 
 void ProjectBed::markCancelled(const QString& id)
 {
-    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
+    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->projectPresenter.projectModel());
     model->cancelTask(id);
 }
 
@@ -461,10 +431,10 @@ bool ProjectBed::waitTaskEnd(const QString& id, int ms)
     QStringList ended;
     auto remember = [&ended](const QString& project_id) { ended << project_id; };
     const QMetaObject::Connection finished = connect(
-        &d_->presenter, &App::ProjectPresenter::taskFinished, this,
+        &d_->projectPresenter, &App::ProjectPresenter::taskFinished, this,
         [&](const QString& project_id, const Pr::ProjectTaskData&) { remember(project_id); });
     const QMetaObject::Connection cancelled = connect(
-        &d_->presenter, &App::ProjectPresenter::taskCancelled, this,
+        &d_->projectPresenter, &App::ProjectPresenter::taskCancelled, this,
         [&](const QString& project_id, const Pr::ProjectTaskData&) { remember(project_id); });
     const bool done = QTest::qWaitFor([&] { return ended.contains(id); }, ms);
     disconnect(finished);
@@ -474,7 +444,7 @@ bool ProjectBed::waitTaskEnd(const QString& id, int ms)
 
 bool ProjectBed::waitIdle(int ms)
 {
-    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
+    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->projectPresenter.projectModel());
     return QTest::qWaitFor(
         [model] {
             for (int row = 0; row < model->rowCount(); ++row) {
@@ -498,7 +468,7 @@ void ProjectBed::reset()
             d_->projects->remove(id);
     }
     // Task cards the test started and nothing ended.
-    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->presenter.projectModel());
+    auto* model = qobject_cast<App::Private::ProjectModel*>(d_->projectPresenter.projectModel());
     while (model && model->rowCount() > 0)
         model->erase(model->index(0, 0).data(App::Private::ProjectModel::IdRole).toString());
     const QList<QByteArray> demos = d_->registries.demos->entries().keys();

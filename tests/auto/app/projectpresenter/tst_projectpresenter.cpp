@@ -22,6 +22,7 @@
 #include "statistics/collectors/CompoundCollector.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
 
@@ -40,54 +41,30 @@ using App::Private::ProjectModel;
 
 namespace {
 
-// One message box as the views would get it.
-struct Message
-{
-    int level;
-    QString title;
-    QString text;
-};
+using Message = TestSupport::ShownMessage;
 
-// The program's project side over a work folder of its own: registries with fixture SDKs, the
+// The program's project side over a work folder of its own (registries with fixture SDKs, the
 // project manager, task manager and runner, the pipelines on the stand-in's catalogue, the
-// creator and the presenter, wired as the shell wires them.
-struct Harness
+// creator and the presenter, wired as the shell wires them), counting what its operations block.
+struct Harness : TestSupport::ProjectViews, TestSupport::ProjectServices
 {
     explicit Harness(Rest::IRestService* rest)
-        : workspace(QStringLiteral("projectpresenter"))
-        , registries(workspace.fs.get(), workspace.config.get())
-        , appSettings(workspace.config.get())
-        , sdkProvider(rest)
-        , sdkService(workspace.fs.get(), workspace.config.get(), rest)
-        , templateProvider(rest)
-        , templateService(workspace.fs.get(), workspace.config.get(), rest)
-        , factory(&templateProvider, &templateService, registries.templates.get(), &sdkProvider,
-                  &sdkService, registries.sdks.get())
-        , projects(Pr::createProjectManager(workspace.fs.get(), workspace.settings.get()))
-        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings)
-        , tasks(workspace.fs.get(), registries.provider.get())
-        , creator(&tasks, &factory)
-        , settingsPresenter(workspace.fs.get(), &appSettings, registries.provider.get())
-        , presenter(projects.get(), registries.provider.get(), &sdkProvider, &tasks, &creator,
-                    &runner, workspace.fs.get(), workspace.config.get(), &settingsPresenter,
-                    &messages, &model)
+        : ProjectServices(QStringLiteral("projectpresenter"), rest, &messages, &model,
+                          countedBlocks(this))
     {
-        tasks.setSystemScreenSize(QSize(1920, 1080));
-        App::Private::OperationBlocks blocks;
-        blocks.blockQuit = [this] { ++quitBlocks; };
-        blocks.unblockQuit = [this] { --quitBlocks; };
-        blocks.blockUpdate = [this] { ++updateBlocks; };
-        blocks.unblockUpdate = [this] { --updateBlocks; };
-        blocks.blockLogout = [this] { ++logoutBlocks; };
-        blocks.unblockLogout = [this] { --logoutBlocks; };
-        App::Private::connectProjectPresenter(creator, presenter, blocks);
-        QObject::connect(messages.attached(), &Utils::Private::MessageNotifyAttached::showMessage,
-                         [this](int level, const QString& title, const QString& text) {
-                             shown.append({ level, title, text });
-                         });
     }
 
-    QString path(const QString& relative) const { return workspace.path(relative); }
+    static App::Private::OperationBlocks countedBlocks(Harness* h)
+    {
+        App::Private::OperationBlocks blocks;
+        blocks.blockQuit = [h] { ++h->quitBlocks; };
+        blocks.unblockQuit = [h] { --h->quitBlocks; };
+        blocks.blockUpdate = [h] { ++h->updateBlocks; };
+        blocks.unblockUpdate = [h] { --h->updateBlocks; };
+        blocks.blockLogout = [h] { ++h->logoutBlocks; };
+        blocks.unblockLogout = [h] { --h->logoutBlocks; };
+        return blocks;
+    }
 
     Pr::Sdk addSdk(const QString& folder, const QString& version, quint16 internal)
     {
@@ -115,48 +92,11 @@ struct Harness
         return config;
     }
 
-    // Top to bottom: "<type>:<name>" of every card.
-    QStringList cards() const
-    {
-        QStringList result;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
-            result << index.data(ProjectModel::TypeRole).toString() + QLatin1Char(':')
-                    + index.data(ProjectModel::NameRole).toString();
-        }
-        return result;
-    }
-
-    QString idOf(const QString& name) const
-    {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
-            if (index.data(ProjectModel::NameRole).toString() == name)
-                return index.data(ProjectModel::IdRole).toString();
-        }
-        return {};
-    }
-
-    TestSupport::Workspace workspace;
-    FixtureSdk::PackageRegistries registries;
-    Cf::AppSettings appSettings;
-    Pk::SdkProvider sdkProvider;
-    Pk::SdkService sdkService;
-    Pk::TemplateProvider templateProvider;
-    Pk::TemplateService templateService;
-    App::Private::PipelineFactory factory;
-    std::unique_ptr<Pr::ProjectManager> projects;
-    Pr::ProjectRunner runner;
-    Pr::ProjectTaskManager tasks;
-    ProjectCreator creator;
-    App::SettingsPresenter settingsPresenter;
-    Utils::MessageNotifyService messages;
-    ProjectModel model;
-    ProjectPresenter presenter;
+    // The project presenter under test.
+    ProjectPresenter& presenter = projectPresenter;
     int quitBlocks = 0;
     int updateBlocks = 0;
     int logoutBlocks = 0;
-    QVector<Message> shown;
 };
 
 // Waits until the creator is done with the project: finished, failed or cancelled.

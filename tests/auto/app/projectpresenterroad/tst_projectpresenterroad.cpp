@@ -21,6 +21,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
+#include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
 
 #include <QDir>
@@ -40,16 +41,9 @@ using App::Private::ProjectModel;
 
 namespace {
 
-struct Message
-{
-    int level = -1;
-    QString title;
-    QString text;
-};
-
 // What lives for one run of the program on top of the session's services: the creator, the
 // cards and the presenter, wired as the shell wires them.
-struct Front
+struct Front : TestSupport::ProjectViews
 {
     Front(CreatorTest::Session& session, Pr::ProjectManager* projects, Pr::ProjectRunner* runner,
           Cf::AppSettings* appSettings)
@@ -59,48 +53,12 @@ struct Front
                     &session.manager, &creator, runner, session.inst.fs.get(),
                     session.inst.config.get(), &settings, &messages, &model)
     {
-        App::Private::OperationBlocks blocks;
-        blocks.blockQuit = [] {};
-        blocks.unblockQuit = [] {};
-        blocks.blockUpdate = [] {};
-        blocks.unblockUpdate = [] {};
-        blocks.blockLogout = [] {};
-        blocks.unblockLogout = [] {};
-        App::Private::connectProjectPresenter(creator, presenter, blocks);
-        QObject::connect(messages.attached(), &Utils::Private::MessageNotifyAttached::showMessage,
-                         [this](int level, const QString& title, const QString& text) {
-                             shown.append({ level, title, text });
-                         });
-    }
-
-    // "<type>:<name>" of every card, top to bottom.
-    QStringList cards() const
-    {
-        QStringList result;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
-            result << index.data(ProjectModel::TypeRole).toString() + QLatin1Char(':')
-                    + index.data(ProjectModel::NameRole).toString();
-        }
-        return result;
-    }
-
-    QString idOf(const QString& name) const
-    {
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
-            if (index.data(ProjectModel::NameRole).toString() == name)
-                return index.data(ProjectModel::IdRole).toString();
-        }
-        return {};
+        App::Private::connectProjectPresenter(creator, presenter, {});
     }
 
     ProjectCreator creator;
     App::SettingsPresenter settings;
-    Utils::MessageNotifyService messages;
-    ProjectModel model;
     ProjectPresenter presenter;
-    QVector<Message> shown;
 };
 
 // The task type of every finished operation of `spy` (ProjectPresenter::taskFinished) for `id`.

@@ -25,6 +25,7 @@
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/packageservices.h"
+#include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
 #include "testsupport/workspace.h"
 #include "utils/utils.h"
@@ -67,52 +68,16 @@ FixtureSdk::SamplesPackOptions fieldKit()
 // The pack the stand-in's catalogue lists and serves.
 const QByteArray packId = FixtureSdk::samplesPackId(starterKit());
 
-struct Message
-{
-    int level;
-    QString title;
-    QString text;
-};
-
 // The program's project side and the samples-pack presenter over a work folder of their own,
 // wired as the shell wires them: the project presenter registers what the creator makes.
-struct Harness
+struct Harness : TestSupport::ProjectViews, TestSupport::ProjectServices
 {
     explicit Harness(Rest::IRestService* rest)
-        : workspace(QStringLiteral("samplespackpresenter"))
-        , registries(workspace.fs.get(), workspace.config.get())
-        , appSettings(workspace.config.get())
-        , sdkProvider(rest)
-        , sdkService(workspace.fs.get(), workspace.config.get(), rest)
-        , templateProvider(rest)
-        , templateService(workspace.fs.get(), workspace.config.get(), rest)
+        : ProjectServices(QStringLiteral("samplespackpresenter"), rest, &messages, &model)
         , packService(workspace.fs.get(), workspace.config.get(), rest)
-        , factory(&templateProvider, &templateService, registries.templates.get(), &sdkProvider,
-                  &sdkService, registries.sdks.get())
-        , projects(Pr::createProjectManager(workspace.fs.get(), workspace.settings.get()))
-        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings)
-        , tasks(workspace.fs.get(), registries.provider.get())
-        , creator(&tasks, &factory)
-        , settingsPresenter(workspace.fs.get(), &appSettings, registries.provider.get())
         , navigation(QStringList { QStringLiteral("quillane") })
-        , projectPresenter(projects.get(), registries.provider.get(), &sdkProvider, &tasks,
-                           &creator, &runner, workspace.fs.get(), workspace.config.get(),
-                           &settingsPresenter, &messages, &model)
         , rest(rest)
     {
-        tasks.setSystemScreenSize(QSize(1920, 1080));
-        App::Private::OperationBlocks blocks;
-        blocks.blockQuit = [] {};
-        blocks.unblockQuit = [] {};
-        blocks.blockUpdate = [] {};
-        blocks.unblockUpdate = [] {};
-        blocks.blockLogout = [] {};
-        blocks.unblockLogout = [] {};
-        App::Private::connectProjectPresenter(creator, projectPresenter, blocks);
-        QObject::connect(messages.attached(), &Utils::Private::MessageNotifyAttached::showMessage,
-                         [this](int level, const QString& title, const QString& text) {
-                             shown.append({ level, title, text });
-                         });
         start();
     }
 
@@ -130,8 +95,6 @@ struct Harness
         presenter->setProvider(new Pk::SamplesPackProvider(rest));
         return bool(TestSupport::waitFor(presenter->fetchSamplesPacks()));
     }
-
-    QString path(const QString& relative) const { return workspace.path(relative); }
 
     // An SDK folder whose samples metadata lists the given packs; registered unless told not.
     QByteArray sdk(const QString& folder, const QString& version, Pr::Edition edition,
@@ -210,27 +173,10 @@ struct Harness
         return count;
     }
 
-    TestSupport::Workspace workspace;
-    FixtureSdk::PackageRegistries registries;
-    Cf::AppSettings appSettings;
-    Pk::SdkProvider sdkProvider;
-    Pk::SdkService sdkService;
-    Pk::TemplateProvider templateProvider;
-    Pk::TemplateService templateService;
     Pk::SamplesPackService packService;
-    App::Private::PipelineFactory factory;
-    std::unique_ptr<Pr::ProjectManager> projects;
-    Pr::ProjectRunner runner;
-    Pr::ProjectTaskManager tasks;
-    ProjectCreator creator;
-    App::SettingsPresenter settingsPresenter;
-    Utils::MessageNotifyService messages;
     Nav::NavigationService navigation;
-    App::Private::ProjectModel model;
-    App::ProjectPresenter projectPresenter;
     Rest::IRestService* rest;
     TestSupport::DevService* service = nullptr;
-    QVector<Message> shown;
     std::unique_ptr<SamplesPackPresenter> presenter;
 };
 
