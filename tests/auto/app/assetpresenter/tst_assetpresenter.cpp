@@ -284,6 +284,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(assetRequests() >= before + 2, 20000);
 
         s->presenter.reset();
+        // A request sent just before the sign-out may still reach the service (late under load);
+        // once the log stands still, nothing further may come.
+        for (int settled = 0, seen = -1; settled < 10 && seen != assetRequests(); ++settled) {
+            seen = assetRequests();
+            QTest::qWait(300);
+        }
         service().reset();
         QTest::qWait(300);
         QCOMPARE(assetRequests(), 0);
