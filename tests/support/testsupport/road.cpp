@@ -2,10 +2,12 @@
 
 #include "testsupport/program.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -16,6 +18,14 @@ namespace {
 
 QString outputFolder = QStringLiteral("screens");
 int faultCount = 0;
+void (*startedScript)() = nullptr;
+
+// Called as each application object is made; the script waits for its event loop.
+void scheduleScript()
+{
+    if (startedScript)
+        QTimer::singleShot(0, qApp, startedScript);
+}
 
 } // namespace
 
@@ -25,6 +35,16 @@ QString setOutput(int argc, char** argv, const QString& name)
                        .filePath(name);
     QDir().mkpath(outputFolder);
     return outputFolder;
+}
+
+void startScript(void (*script)())
+{
+    if (!script)
+        return;
+    const bool registered = startedScript != nullptr;
+    startedScript = script;
+    if (!registered)
+        qAddPreRoutine(scheduleScript);
 }
 
 QString output()
@@ -39,8 +59,8 @@ void fail(const QString& what)
     ++faultCount;
     // What the window showed then.
     if (QQuickWindow* window = shownQuickWindow())
-        saveWindowPicture(window,
-                          QDir(outputFolder).filePath(QStringLiteral("failure-%1.png").arg(faultCount)));
+        saveWindowPicture(
+            window, QDir(outputFolder).filePath(QStringLiteral("failure-%1.png").arg(faultCount)));
 }
 
 int failures()

@@ -68,11 +68,15 @@ public slots:
     void openUrl(const QUrl& url);
 };
 
+// Has `script` run on the event loop of every application object made from now on, once it
+// runs: the road drives each start of the program from inside it.
+void startScript(void (*script)());
+
 // A road's whole main: the pictures' folder, the stand-in program on a home of its own, and the
-// program run once; `started` is handed the stand-in and the home before the program starts.
-// Prints PASS or FAIL; 2 when the stand-in could not be set up.
+// program run once with `script` started inside it; `started` is handed the stand-in and the home
+// before the program starts. Prints PASS or FAIL; 2 when the stand-in could not be set up.
 template<typename Launcher>
-int run(int argc, char** argv, const QString& name,
+int run(int argc, char** argv, const QString& name, void (*script)(),
         const std::function<void(DevService&, const QString&)>& started)
 {
     setOutput(argc, argv, name);
@@ -80,9 +84,41 @@ int run(int argc, char** argv, const QString& name,
     if (!program.setUp(QStringLiteral("Local stand-in")))
         return 2;
     started(program.service(), program.homePath());
+    startScript(script);
     const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
+}
+
+// Two starts of the program on one stand-in and one home, as a user who closes it and opens it
+// again, with `script` run inside each. `started` is handed the stand-in and the home before the
+// first start, `ended` runs after each start, and the second start follows a first that ended
+// with 0 and `goOn`. The exit code of the last start; 2 when the stand-in could not be set up.
+template<typename Launcher>
+int runTwice(char* argv0, void (*script)(),
+             const std::function<void(DevService&, const QString&)>& started,
+             const std::function<void()>& ended, const std::function<bool()>& goOn)
+{
+    StandInProgram program;
+    if (!program.setUp(QStringLiteral("Local stand-in")))
+        return 2;
+    started(program.service(), program.homePath());
+    startScript(script);
+    int result = program.runKeepingService<Launcher>(argv0);
+    ended();
+    if (result == 0 && goOn())
+        result = program.run<Launcher>(argv0);
+    ended();
+    return result;
+}
+
+// The same for a road that starts its script itself (Q_COREAPP_STARTUP_FUNCTION), as one that must
+// act before the program reads its settings.
+template<typename Launcher>
+int run(int argc, char** argv, const QString& name,
+        const std::function<void(DevService&, const QString&)>& started)
+{
+    return run<Launcher>(argc, argv, name, nullptr, started);
 }
 
 } // namespace TestSupport::Road

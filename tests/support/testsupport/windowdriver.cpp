@@ -178,6 +178,37 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+QString textOf(const QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+int comboIndexOf(QQuickItem* box, const QString& text)
+{
+    int index = -1;
+    if (box)
+        QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text),
+                                  Q_ARG(Qt::MatchFlags, Qt::MatchFixedString));
+    return index;
+}
+
+QStringList comboTexts(QQuickItem* box)
+{
+    QStringList texts;
+    for (int i = 0; box && i < box->property("count").toInt(); ++i) {
+        QString text;
+        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, i));
+        texts << text;
+    }
+    return texts;
+}
+
+void pickComboEntry(QQuickItem* box, int index)
+{
+    box->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+}
+
 bool clickItem(QQuickItem* item)
 {
     if (!item || !item->window())

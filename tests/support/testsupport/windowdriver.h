@@ -62,6 +62,16 @@ bool waitForViewGone(const QString& view, int timeoutMs = defaultWaitMs);
 // Waits until condition holds; true when it did.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = defaultWaitMs);
 
+// The item's "text"; empty for a missing item.
+QString textOf(const QQuickItem* item);
+
+// The index of the combo box's entry whose text is `text`, case aside; -1 when it offers none.
+int comboIndexOf(QQuickItem* box, const QString& text);
+// The texts the combo box offers, in order.
+QStringList comboTexts(QQuickItem* box);
+// Picks the entry at `index` the way a user's pick does: the current index, then "activated".
+void pickComboEntry(QQuickItem* box, int index);
+
 // A left click at the item's centre in its window. False (and no click) when the item is missing
 // or its centre lies outside the window.
 bool clickItem(QQuickItem* item);

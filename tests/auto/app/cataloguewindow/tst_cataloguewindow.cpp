@@ -29,7 +29,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -282,7 +281,7 @@ bool deepLink()
                  { QStringLiteral("second-start"),
                    QStringLiteral("ruradidoza://navigate/?asset=") + deepLinkAsset });
     if (!expect(QStringLiteral("the second start did not end"),
-                   [&] { return second.state() == QProcess::NotRunning; }))
+                [&] { return second.state() == QProcess::NotRunning; }))
         return false;
     if (second.exitCode() != 0)
         fail(QStringLiteral("the second start ended with %1").arg(second.exitCode()));
@@ -401,8 +400,7 @@ bool signOutMidDownload()
         fail(QStringLiteral("Forest Pack cannot be installed"));
         return false;
     }
-    if (!expect(QStringLiteral("the Forest Pack card is not blocked while it downloads"),
-                   blocked))
+    if (!expect(QStringLiteral("the Forest Pack card is not blocked while it downloads"), blocked))
         return false;
     if (!TestSupport::signOutThroughWindow()) {
         fail(QStringLiteral("signing out did not lead to the sign-in view"));
@@ -442,17 +440,7 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-bool firstStart = false;
-
-void startScript()
-{
-    if (firstStart)
-        QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
@@ -463,7 +451,6 @@ int main(int argc, char** argv)
         Launcher launcher(count, arguments);
         return launcher.run();
     }
-    firstStart = true;
     TestSupport::Road::setOutput(argc, argv, QStringLiteral("cataloguewindow"));
     programPath = QString::fromLocal8Bit(argv[0]);
 
@@ -472,8 +459,8 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
+    TestSupport::Road::startScript(runScript);
     const int result = program.run<RoadLauncher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;
 }
-

@@ -18,17 +18,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 using TestSupport::ItemVisibility;
-using TestSupport::Road::click;
-using TestSupport::Road::expect;
-using TestSupport::Road::fail;
-using TestSupport::Road::picture;
+using TestSupport::textOf;
+using namespace TestSupport::Road;
 
 constexpr int longWaitMs = 120000;
 const QString sdkVersion = QStringLiteral("2.14.0");
@@ -41,11 +38,6 @@ QString homeDir;
 QQuickItem* shown(const QString& name, QQuickItem* within = nullptr)
 {
     return TestSupport::namedItem(name, ItemVisibility::VisibleOnly, within);
-}
-
-QString textOf(QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QString();
 }
 
 // An SDK of the demo's version on disk, with a program that writes down how it was started,
@@ -195,18 +187,11 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     return TestSupport::Road::run<Launcher>(
-        argc, argv, QStringLiteral("demoroad"),
+        argc, argv, QStringLiteral("demoroad"), runScript,
         [](TestSupport::DevService&, const QString& home) { homeDir = home; });
 }

@@ -19,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -193,19 +192,12 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     return TestSupport::Road::run<Launcher>(
-        argc, argv, QStringLiteral("demoswindow"),
+        argc, argv, QStringLiteral("demoswindow"), runScript,
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;

@@ -10,6 +10,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/program.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
 #include <QAbstractItemModel>
@@ -24,7 +25,6 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +32,7 @@
 namespace {
 
 using TestSupport::ItemVisibility;
+using TestSupport::textOf;
 
 // The stand-in's catalogue: two editions, the first with an upgrade that is also the latest.
 const QString latestVersion = QStringLiteral("2.22.0.2");
@@ -72,11 +73,6 @@ QQuickWindow* window()
 QQuickItem* viewItem(const QString& view, const QString& element)
 {
     return TestSupport::viewItem(view, element);
-}
-
-QString textOf(const QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QString();
 }
 
 // Clicks an element of a shown view; a missing one is a failure.
@@ -263,25 +259,16 @@ bool choose(const QString& view, const QString& element, const QString& text)
         fail(QStringLiteral("%1 does not show %2").arg(view, element));
         return false;
     }
-    int index = -1;
-    QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text),
-                              Q_ARG(Qt::MatchFlags, Qt::MatchFixedString));
+    int index = TestSupport::comboIndexOf(box, text);
     if (index < 0)
         QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index),
                                   Q_ARG(QVariant, QVariant(text.toLower())));
     if (index < 0) {
-        QStringList offered;
-        for (int i = 0; i < box->property("count").toInt(); ++i) {
-            QString entry;
-            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, i));
-            offered << entry;
-        }
         fail(QStringLiteral("%1 offers no %2 (it offers: %3)")
-                 .arg(element, text, offered.join(QStringLiteral(", "))));
+                 .arg(element, text, TestSupport::comboTexts(box).join(QStringLiteral(", "))));
         return false;
     }
-    box->setProperty("currentIndex", index);
-    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    TestSupport::pickComboEntry(box, index);
     return waitUntil(
         QStringLiteral("%1 does not show %2").arg(element, text),
         [box, text] {
@@ -779,32 +766,20 @@ void runScript()
     QCoreApplication::exit(failures == 0 ? 0 : 1);
 }
 
-// Runs while the program's application object is being made.
-void startScript()
-{
-    if (service)
-        QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(outputDir);
 
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    service = &program.service();
-    homeDir = program.homePath();
-    int result = program.runKeepingService<Launcher>(argv[0]);
-    check.reset();
-    if (result == 0)
-        result = program.run<Launcher>(argv[0]);
-    check.reset();
+    const int result = TestSupport::Road::runTwice<Launcher>(
+        argv[0], runScript,
+        [](TestSupport::DevService& standIn, const QString& home) {
+            service = &standIn;
+            homeDir = home;
+        },
+        [] { check.reset(); }, [] { return true; });
     std::fprintf(stdout, "%s\n", result == 0 && failures == 0 ? "PASS" : "FAIL");
     return result == 0 && failures == 0 ? 0 : 1;
 }

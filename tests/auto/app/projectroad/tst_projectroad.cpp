@@ -45,11 +45,8 @@
 namespace {
 
 using TestSupport::ItemVisibility;
-using TestSupport::Road::click;
-using TestSupport::Road::expect;
-using TestSupport::Road::fail;
-using TestSupport::Road::note;
-using TestSupport::Road::picture;
+using TestSupport::textOf;
+using namespace TestSupport::Road;
 
 constexpr int longWaitMs = 120000;
 const QString olderSdk = QStringLiteral("sdk_brenna_bin_linux-2.17.0");
@@ -72,11 +69,6 @@ QString home(const QString& relative)
 QQuickItem* visible(const QString& name, QQuickItem* within = nullptr)
 {
     return TestSupport::namedItem(name, ItemVisibility::VisibleOnly, within);
-}
-
-QString textOf(QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QString();
 }
 
 // What the page and the task queue show of the operations started while it lives. A creation
@@ -183,14 +175,10 @@ bool clickNamed(const QString& view, const QString& element)
 bool pick(const QString& view, const QString& box, const QString& part)
 {
     QQuickItem* item = TestSupport::viewItem(view, box);
-    const int count = item ? item->property("count").toInt() : 0;
-    QStringList offered;
-    for (int index = 0; index < count; ++index) {
-        QString entry;
-        QMetaObject::invokeMethod(item, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, index));
-        if (entry.contains(part)) {
-            item->setProperty("currentIndex", index);
-            QMetaObject::invokeMethod(item, "activated", Q_ARG(int, index));
+    const QStringList offered = TestSupport::comboTexts(item);
+    for (int index = 0; index < offered.size(); ++index) {
+        if (offered.at(index).contains(part)) {
+            TestSupport::pickComboEntry(item, index);
             // The form's zero-delay reactions to the choice run before a person's next click.
             QCoreApplication::processEvents();
             if (!item->property("displayText").toString().contains(part)) {
@@ -200,7 +188,6 @@ bool pick(const QString& view, const QString& box, const QString& part)
             }
             return true;
         }
-        offered << entry;
     }
     fail(QStringLiteral("%1 offers no %2 (only %3)").arg(box, part, offered.join(", ")));
     return false;
@@ -823,29 +810,18 @@ void runScript()
         secondStart();
 }
 
-void startScript()
-{
-    if (service)
-        QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     TestSupport::Road::setOutput(argc, argv, QStringLiteral("projectroad"));
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    service = &program.service();
-    homeDir = program.homePath();
-    int result = program.runKeepingService<Launcher>(argv[0]);
-    check.reset();
-    if (result == 0 && TestSupport::Road::failures() == 0)
-        result = program.run<Launcher>(argv[0]);
-    check.reset();
+    const int result = TestSupport::Road::runTwice<Launcher>(
+        argv[0], runScript,
+        [](TestSupport::DevService& standIn, const QString& home) {
+            service = &standIn;
+            homeDir = home;
+        },
+        [] { check.reset(); }, [] { return TestSupport::Road::failures() == 0; });
     QmlUtils::FileDialogWrapper::setTestDialogHook({});
     const bool passed = result == 0 && TestSupport::Road::failures() == 0;
     std::fprintf(stdout, "%s\n", passed ? "PASS" : "FAIL");

@@ -21,6 +21,7 @@
 #include "testsupport/home.h"
 #include "testsupport/program.h"
 #include "testsupport/road.h"
+#include "testsupport/standinrecords.h"
 #include "testsupport/windowdriver.h"
 
 #include <QAbstractItemModel>
@@ -35,7 +36,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -43,12 +43,9 @@
 namespace {
 
 using TestSupport::ItemVisibility;
-using TestSupport::Road::click;
-using TestSupport::Road::expect;
-using TestSupport::Road::fail;
-using TestSupport::Road::menuEntry;
-using TestSupport::Road::note;
-using TestSupport::Road::picture;
+using TestSupport::textOf;
+using TestSupport::waitForStandInRecord;
+using namespace TestSupport::Road;
 
 // Set in the environment of the program started from the install root.
 const char* const installedVariable = "QUILLANE_PACKROAD_INSTALLED";
@@ -114,11 +111,6 @@ QQuickItem* part(QQuickItem* within, const QString& name)
     return within ? TestSupport::findNamedItem(within, name, ItemVisibility::VisibleOnly) : nullptr;
 }
 
-QString textOf(const QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-
 // Every visible item below root (root included) for which `matches` holds, depth first.
 void collect(QQuickItem* root, const std::function<bool(QQuickItem*)>& matches,
              QList<QQuickItem*>& found)
@@ -151,17 +143,7 @@ QQuickItem* button(QQuickItem* within, const QString& name, const QString& text)
 // Where the next stand-in program the program starts writes down how it was started.
 QString nextRecord()
 {
-    static int count = 0;
-    const QString file = QDir(homeDir).filePath(QStringLiteral("record-%1.txt").arg(++count));
-    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(file));
-    return file;
-}
-
-std::optional<FixtureSdk::StandInRecord> waitForRecord(const QString& file)
-{
-    std::optional<FixtureSdk::StandInRecord> record;
-    TestSupport::waitUntil([&] { return bool(record = FixtureSdk::readStandInRecord(file)); });
-    return record;
+    return TestSupport::nextStandInRecord(homeDir);
 }
 
 // Selects the entry showing `text` the way a user's pick does.
@@ -171,15 +153,12 @@ bool choose(QQuickItem* box, const QString& text)
         fail(QStringLiteral("no combo box to choose %1 in").arg(text));
         return false;
     }
-    int index = -1;
-    QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text),
-                              Q_ARG(Qt::MatchFlags, Qt::MatchFixedString));
+    const int index = TestSupport::comboIndexOf(box, text);
     if (index < 0) {
         fail(QStringLiteral("%1 offers no %2").arg(box->objectName(), text));
         return false;
     }
-    box->setProperty("currentIndex", index);
-    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    TestSupport::pickComboEntry(box, index);
     return expect(QStringLiteral("%1 does not show %2").arg(box->objectName(), text), [box, text] {
         return box->property("displayText").toString().contains(text, Qt::CaseInsensitive);
     });
@@ -415,7 +394,7 @@ bool runSample()
     if (!sampleAction(QStringLiteral("Rain Storm"), QStringLiteral("Sample.Run"),
                       QStringLiteral("Run")))
         return false;
-    const std::optional<FixtureSdk::StandInRecord> started = waitForRecord(record);
+    const std::optional<FixtureSdk::StandInRecord> started = waitForStandInRecord(record);
     const QString world = FixtureSdk::FixturePackSamples::rainWorld(servedPack().name);
     const QString arguments = QLatin1Char('-') + FixtureSdk::FixturePackSamples::rainExec();
     if (!started) {
@@ -552,12 +531,6 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    if (qEnvironmentVariableIsSet(installedVariable))
-        QTimer::singleShot(0, qApp, runScript);
-}
-
 // Hard links keep the install root small; a copy where they cannot be made.
 bool place(const QString& source, const QString& destination)
 {
@@ -625,6 +598,7 @@ int runInstalled(int argc, char** argv)
                   + stand.url().toString().toUtf8() + "</host></mirror></api></quillane>");
     mirrors.close();
 
+    TestSupport::Road::startScript(runScript);
     char* arguments[] = { argv[0], nullptr };
     int count = 1;
     int result = 0;
@@ -639,8 +613,6 @@ int runInstalled(int argc, char** argv)
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {

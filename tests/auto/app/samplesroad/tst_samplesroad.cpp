@@ -17,6 +17,7 @@
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
 #include "testsupport/road.h"
+#include "testsupport/standinrecords.h"
 #include "testsupport/windowdriver.h"
 
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -34,6 +34,7 @@
 namespace {
 
 using TestSupport::ItemVisibility;
+using TestSupport::waitForStandInRecord;
 
 const QString sdkVersion = QStringLiteral("2.14.0");
 const QByteArray demoId = "harbor2.14.0linux";
@@ -79,17 +80,7 @@ void openWithIde(const QString& path)
 // Where the next stand-in program the program starts writes down how it was started.
 QString nextRecord()
 {
-    static int count = 0;
-    const QString file = QDir(homeDir).filePath(QStringLiteral("record-%1.txt").arg(++count));
-    qputenv(FixtureSdk::recordVariable().constData(), QFile::encodeName(file));
-    return file;
-}
-
-std::optional<FixtureSdk::StandInRecord> waitForRecord(const QString& file)
-{
-    std::optional<FixtureSdk::StandInRecord> record;
-    TestSupport::waitUntil([&] { return bool(record = FixtureSdk::readStandInRecord(file)); });
-    return record;
+    return TestSupport::nextStandInRecord(homeDir);
 }
 
 // The folders the import dialog answers, in turn.
@@ -214,7 +205,7 @@ bool samples()
     QString record = nextRecord();
     if (!clickWhileHovered(hello, run, QStringLiteral("Run")))
         return false;
-    std::optional<FixtureSdk::StandInRecord> started = waitForRecord(record);
+    std::optional<FixtureSdk::StandInRecord> started = waitForStandInRecord(record);
     if (!started) {
         fail(QStringLiteral("Run started no program"));
     } else {
@@ -239,7 +230,7 @@ bool samples()
     desktop->paths.clear();
     desktop->onOpened = openWithIde;
     const bool clicked = clickWhileHovered(api, ideButton, QStringLiteral("Edit in IDE"));
-    started = clicked ? waitForRecord(ideRecord) : std::nullopt;
+    started = clicked ? waitForStandInRecord(ideRecord) : std::nullopt;
     desktop->onOpened = nullptr;
     if (!clicked)
         return false;
@@ -407,18 +398,11 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     return TestSupport::Road::run<Launcher>(
-        argc, argv, QStringLiteral("samplesroad"),
+        argc, argv, QStringLiteral("samplesroad"), runScript,
         [](TestSupport::DevService&, const QString& home) { homeDir = home; });
 }

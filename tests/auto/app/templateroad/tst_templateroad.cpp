@@ -16,15 +16,12 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
 using TestSupport::ItemVisibility;
-using TestSupport::Road::click;
-using TestSupport::Road::expect;
-using TestSupport::Road::fail;
-using TestSupport::Road::picture;
+using TestSupport::textOf;
+using namespace TestSupport::Road;
 
 constexpr int longWaitMs = 120000;
 const QString templateName = QStringLiteral("empty_cpp");
@@ -35,11 +32,6 @@ QString homeDir;
 QQuickItem* shown(const QString& name)
 {
     return TestSupport::namedItem(name, ItemVisibility::VisibleOnly);
-}
-
-QString textOf(QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QString();
 }
 
 // An SDK on disk whose internal version knows templates, added as the user's first SDK.
@@ -159,18 +151,11 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     return TestSupport::Road::run<Launcher>(
-        argc, argv, QStringLiteral("templateroad"),
+        argc, argv, QStringLiteral("templateroad"), runScript,
         [](TestSupport::DevService&, const QString& home) { homeDir = home; });
 }

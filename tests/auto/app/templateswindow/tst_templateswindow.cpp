@@ -25,7 +25,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -425,19 +424,12 @@ void runScript()
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
     return TestSupport::Road::run<Launcher>(
-        argc, argv, QStringLiteral("templateswindow"),
+        argc, argv, QStringLiteral("templateswindow"), runScript,
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
