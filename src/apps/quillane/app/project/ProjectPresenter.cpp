@@ -63,6 +63,25 @@ QString migrationLogTitle(int kind)
 
 constexpr int maxShownMigrationErrors = 50;
 
+// What a configuration (with or without a backup first) hands to the creator.
+ProjectCreator::ConfigureRequest configureRequest(Pr::Config config, const QString& projectFilePath,
+                                                  const Pr::Project& project, Pr::FileList files,
+                                                  bool migrate_content,
+                                                  Pr::MigrationFlags migration_flags,
+                                                  bool drop_cross_os)
+{
+    if (migrate_content)
+        migration_flags = migration_flags | Pr::MigrationFlags::Content;
+    ProjectCreator::ConfigureRequest request;
+    request.config = std::move(config);
+    request.projectFilePath = projectFilePath;
+    request.project = project;
+    request.files = std::move(files);
+    request.migrationFlags = int(migration_flags);
+    request.dropCrossOs = drop_cross_os;
+    return request;
+}
+
 } // namespace
 
 ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProvider* packages,
@@ -596,17 +615,9 @@ void ProjectPresenter::createConfigureProjectTask(const QString& project_id, Pr:
     SOFT_ASSERT(files, return);
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
     SOFT_ASSERT(proj_filepath, return);
-    if (migrate_content)
-        migration_flags = migration_flags | Pr::MigrationFlags::Content;
-
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    request.migrationFlags = int(migration_flags);
-    request.dropCrossOs = drop_cross_os;
-    creator_->configure(std::move(request));
+    creator_->configure(configureRequest(std::move(config), *proj_filepath, *project,
+                                         std::move(*files), migrate_content, migration_flags,
+                                         drop_cross_os));
 }
 
 void ProjectPresenter::createBackupProjectTask(const QString& project_id, Pr::Config config,
@@ -628,16 +639,9 @@ void ProjectPresenter::createBackupProjectTask(const QString& project_id, Pr::Co
     // make the project forget every file the program put there.
     auto files = projects_->getFiles(project_id);
     SOFT_ASSERT(files, return);
-    if (migrate_content)
-        migration_flags = migration_flags | Pr::MigrationFlags::Content;
-
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    request.migrationFlags = int(migration_flags);
-    request.dropCrossOs = drop_cross_os;
+    ProjectCreator::ConfigureRequest request
+        = configureRequest(std::move(config), *proj_filepath, *project, std::move(*files),
+                           migrate_content, migration_flags, drop_cross_os);
     request.backupPath = backup_path;
     creator_->configure(std::move(request));
 }
