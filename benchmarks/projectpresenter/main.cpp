@@ -133,8 +133,9 @@ void bench_ProjectPresenter::initTestCase()
             QVERIFY(writeBytes(Fs::join(folder, file), "x"));
         }
         const QString projectFile = Fs::join(folder, name + QStringLiteral(".project"));
-        QVERIFY(writeBytes(projectFile,
-                           QJsonDocument(Pr::toJson(project, files)).toJson(QJsonDocument::Indented)));
+        QVERIFY(
+            writeBytes(projectFile,
+                       QJsonDocument(Pr::toJson(project, files)).toJson(QJsonDocument::Indented)));
         const auto id = projects_->add(projectFile);
         QVERIFY2(id, qPrintable(projectFile));
         ids_ << *id;
@@ -158,7 +159,8 @@ void bench_ProjectPresenter::makePresenter()
 void bench_ProjectPresenter::signInWithPresenter()
 {
     makePresenter();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(projects_->init());
         projects_->deinit();
     }
@@ -172,7 +174,8 @@ void bench_ProjectPresenter::signInWithPresenter()
 
 void bench_ProjectPresenter::signInWithoutPresenter()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(projects_->init());
         projects_->deinit();
     }
@@ -181,7 +184,8 @@ void bench_ProjectPresenter::signInWithoutPresenter()
 void bench_ProjectPresenter::binariesCheck()
 {
     QVERIFY(projects_->init());
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (const QString& id : qAsConst(ids_))
             QVERIFY(projects_->hasBinaries(id).value_or(false));
     }

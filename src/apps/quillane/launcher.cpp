@@ -1,8 +1,8 @@
 #include "launcher.h"
 #include "app/addon/AddonPresenter.h"
+#include "app/asset/AssetPresenter.h"
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
-#include "app/asset/AssetPresenter.h"
 #include "app/quillane/QuillanePresenter.h"
 #include "app/sample/SamplePresenter.h"
 #include "app/samplespack/SamplesPackPresenter.h"
@@ -535,8 +535,8 @@ bool Launcher::createPresenters(App::Application& app)
     pipelineFactory_ = std::make_unique<App::Private::PipelineFactory>(
         templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
         sdkProvider_.get(), sdkService_.get(), sdkRegistry_.get());
-    projectCreator_ = std::make_unique<App::ProjectCreator>(projectTaskManager_.get(),
-                                                            pipelineFactory_.get());
+    projectCreator_
+        = std::make_unique<App::ProjectCreator>(projectTaskManager_.get(), pipelineFactory_.get());
 
     settingsPresenter_ = std::make_unique<App::SettingsPresenter>(
         fileSystem_.get(), appSettings_.get(), packageProvider_.get());
@@ -554,8 +554,8 @@ bool Launcher::createPresenters(App::Application& app)
         addonService_.get(), addonRegistry_.get(), messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Addon", addonPresenter_.get());
 
-    demoPresenter_ = std::make_unique<App::DemoPresenter>(
-        demoService_.get(), demoRegistry_.get(), messageNotifyService_.get());
+    demoPresenter_ = std::make_unique<App::DemoPresenter>(demoService_.get(), demoRegistry_.get(),
+                                                          messageNotifyService_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Demo", demoPresenter_.get());
 
     docPresenter_ = std::make_unique<App::DocPresenter>(docService_.get(), docRegistry_.get(),
@@ -569,11 +569,12 @@ bool Launcher::createPresenters(App::Application& app)
         projectModel_.get());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Project", projectPresenter_.get());
     App::Private::connectProjectPresenter(*projectCreator_, *projectPresenter_,
-                            { [&app] { app.blockQuit(); }, [&app] { app.unblockQuit(); },
-                              [this] { quillanePresenter_->blockUpdate(); },
-                              [this] { quillanePresenter_->unblockUpdate(); },
-                              [this] { sessionPresenter_->blockLogout(); },
-                              [this] { sessionPresenter_->unblockLogout(); } });
+                                          { [&app] { app.blockQuit(); },
+                                            [&app] { app.unblockQuit(); },
+                                            [this] { quillanePresenter_->blockUpdate(); },
+                                            [this] { quillanePresenter_->unblockUpdate(); },
+                                            [this] { sessionPresenter_->blockLogout(); },
+                                            [this] { sessionPresenter_->unblockLogout(); } });
 
     toolsPresenter_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
                                                             messageNotifyService_.get());
@@ -584,8 +585,7 @@ bool Launcher::createPresenters(App::Application& app)
         projectManager_.get(), projectRunner_.get(), projectTaskManager_.get(),
         projectCreator_.get(), messageNotifyService_.get(), navigationService_.get(),
         appSettings_.get(), configFile_.get(), fileSystem_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "SamplesPack",
-                                 samplesPackPresenter_.get());
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "SamplesPack", samplesPackPresenter_.get());
 
     queuePresenter_ = std::make_unique<App::QueuePresenter>();
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "TaskQueue", queuePresenter_.get());
@@ -855,11 +855,12 @@ void Launcher::prefetchThumbnails()
     const QByteArray version = sdkPresenter_->getDefaultSdkVersion();
     if (version.isEmpty())
         return;
-    templatePresenter_->forEachTemplateImage(
-        QString::fromLatin1(version),
-        [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
-    demoPresenter_->forEachDemoImage(QString::fromLatin1(version),
-                                     [this](const QUrl& url) { App::Private::prefetchUrl(*engine_, url); });
+    templatePresenter_->forEachTemplateImage(QString::fromLatin1(version), [this](const QUrl& url) {
+        App::Private::prefetchUrl(*engine_, url);
+    });
+    demoPresenter_->forEachDemoImage(QString::fromLatin1(version), [this](const QUrl& url) {
+        App::Private::prefetchUrl(*engine_, url);
+    });
 }
 
 void Launcher::startUpdater(const QString& update_path)

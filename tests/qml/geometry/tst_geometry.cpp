@@ -5,26 +5,26 @@
 // bring it into each of the view's states and check() each by name, then finish(); the function's
 // name goes into the list of tests in CMakeLists.txt.
 
+#include "app/project/ProjectPresenter.h"
 #include "app/queue/ITaskAdapter.h"
 #include "app/sample/SamplePresenter.h"
 #include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
 #include "app/template/TemplatePresenter.h"
 #include "cataloguestandins.h"
+#include "fixturesdk.h"
 #include "notify/bannernotifyservice.h"
-#include "app/project/ProjectPresenter.h"
-#include "projectbed.h"
 #include "notify/headernotifyservice.h"
 #include "notify/inotifyservice.h"
 #include "notify/messagenotifyservice.h"
-#include "fixturesdk.h"
 #include "package/providers.h"
 #include "package/records.h"
 #include "package/registry.h"
 #include "package/services.h"
 #include "package/task.h"
-#include "samplespackstandin.h"
+#include "projectbed.h"
 #include "qmlengine.h"
+#include "samplespackstandin.h"
 #include "testsupport/geometrycheck.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"
@@ -255,9 +255,9 @@ public:
         sdkRegistry_
             = std::make_unique<Pk::SdkRegistry>(fs, config, QStringLiteral("sdk/installed"));
         sdkProvider_ = std::make_unique<Pk::SdkProvider>(nullptr);
-        presenter_ = std::make_unique<App::TemplatePresenter>(
-            provider_.get(), service_.get(), registry_.get(), sdkProvider_.get(),
-            sdkRegistry_.get());
+        presenter_ = std::make_unique<App::TemplatePresenter>(provider_.get(), service_.get(),
+                                                              registry_.get(), sdkProvider_.get(),
+                                                              sdkRegistry_.get());
         presenter_->initialize();
     }
 
@@ -282,8 +282,8 @@ public:
             bool empty;
         } templates[] = {
             { "empty_cpp", "base", "Empty C++", 1, true },
-            { "empty_csharp", "base", "Empty C# <b>project</b> with a title too long for its card", 1,
-              true },
+            { "empty_csharp", "base", "Empty C# <b>project</b> with a title too long for its card",
+              1, true },
             { "vr", "vr", "Virtual Reality", 9, false },
             { "aviation_uav", "aviation", "Unmanned Aerial Vehicle", 2, false },
             { "aviation_mro", "aviation", "Maintenance, Repair and Overhaul", 1, false },
@@ -1140,29 +1140,33 @@ void tst_Geometry::projectForms()
     const QVariantList ides { int(Pr::AppApi::CvScript), int(Pr::AppApi::Cpp_CMake),
                               int(Pr::AppApi::Cs_Dnc) };
     const QVariantList templates { int(Pr::AppTemplate::Empty), int(Pr::AppTemplate::Ig) };
-    const QString sdkId = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.19.1") },
-                                              { QStringLiteral("internalVersion"), 57 },
-                                              { QStringLiteral("ideFolders"), ides },
-                                              { QStringLiteral("templates"), templates } });
+    const QString sdkId
+        = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.19.1") },
+                              { QStringLiteral("internalVersion"), 57 },
+                              { QStringLiteral("ideFolders"), ides },
+                              { QStringLiteral("templates"), templates } });
     QVERIFY(!sdkId.isEmpty());
-    QVERIFY(!projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") },
-                                 { QStringLiteral("internalVersion"), 58 },
-                                 { QStringLiteral("ideFolders"), ides },
-                                 { QStringLiteral("templates"), templates } })
+    QVERIFY(!projects_
+                 ->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") },
+                            { QStringLiteral("internalVersion"), 58 },
+                            { QStringLiteral("ideFolders"), ides },
+                            { QStringLiteral("templates"), templates } })
                  .isEmpty());
-    QVERIFY(!projects_->addAddon({ { QStringLiteral("name"), QStringLiteral("roads") },
-                                   { QStringLiteral("title"), QStringLiteral("Procedural Roads") },
-                                   { QStringLiteral("version"), QStringLiteral("1.4.0") },
-                                   { QStringLiteral("description"),
-                                     QStringLiteral("Splines that become roads, with junctions and "
-                                                    "markings. <a href=\"https://example.com/roads\">"
-                                                    "Read more</a>") } })
+    QVERIFY(!projects_
+                 ->addAddon({ { QStringLiteral("name"), QStringLiteral("roads") },
+                              { QStringLiteral("title"), QStringLiteral("Procedural Roads") },
+                              { QStringLiteral("version"), QStringLiteral("1.4.0") },
+                              { QStringLiteral("description"),
+                                QStringLiteral("Splines that become roads, with junctions and "
+                                               "markings. <a href=\"https://example.com/roads\">"
+                                               "Read more</a>") } })
                  .isEmpty());
-    QVERIFY(!projects_->addAddon({ { QStringLiteral("name"), QStringLiteral("trees") },
-                                   { QStringLiteral("title"), QStringLiteral("Forest Pack") },
-                                   { QStringLiteral("version"), QStringLiteral("2.0.1") },
-                                   { QStringLiteral("description"),
-                                     QStringLiteral("Twelve tree species in four seasons.") } })
+    QVERIFY(!projects_
+                 ->addAddon({ { QStringLiteral("name"), QStringLiteral("trees") },
+                              { QStringLiteral("title"), QStringLiteral("Forest Pack") },
+                              { QStringLiteral("version"), QStringLiteral("2.0.1") },
+                              { QStringLiteral("description"),
+                                QStringLiteral("Twelve tree species in four seasons.") } })
                  .isEmpty());
     const QString demoId = projects_->addDemo(
         { { QStringLiteral("name"), QStringLiteral("city_demo") },
@@ -1170,12 +1174,12 @@ void tst_Geometry::projectForms()
             QStringList { QStringLiteral("2.19.1"), QStringLiteral("2.20.0") } },
           { QStringLiteral("precision"), QStringLiteral("both") } });
     QVERIFY(!demoId.isEmpty());
-    const QString racer = projects_->addProject(
-        { { QStringLiteral("name"), QStringLiteral("racer") },
-          { QStringLiteral("displayName"), QStringLiteral("Racer") },
-          { QStringLiteral("sdk"), sdkId },
-          { QStringLiteral("crossOs"), QStringLiteral("cross") },
-          { QStringLiteral("api"), int(Pr::AppApi::Cpp_CMake) } });
+    const QString racer
+        = projects_->addProject({ { QStringLiteral("name"), QStringLiteral("racer") },
+                                  { QStringLiteral("displayName"), QStringLiteral("Racer") },
+                                  { QStringLiteral("sdk"), sdkId },
+                                  { QStringLiteral("crossOs"), QStringLiteral("cross") },
+                                  { QStringLiteral("api"), int(Pr::AppApi::Cpp_CMake) } });
     QVERIFY(!racer.isEmpty());
 
     auto window = open();
@@ -1183,8 +1187,8 @@ void tst_Geometry::projectForms()
     enterReady(*window);
     window->run(QStringLiteral("Quil.Sdk.assetView = 0"));
     // As the pages open them: made over the window's content, then opened.
-    const auto openDialog = [&](const QString& file, const QString& properties,
-                                const QString& name) -> QObject* {
+    const auto openDialog
+        = [&](const QString& file, const QString& properties, const QString& name) -> QObject* {
         window->run(QStringLiteral("Qt.createComponent('qrc:/qml/project/%1.qml')"
                                    ".createObject(root.contentItem, %2).open()")
                         .arg(file, properties));
@@ -1206,9 +1210,10 @@ void tst_Geometry::projectForms()
     check(*window, QStringLiteral("project-create"));
     closeDialog(create);
 
-    QObject* copy = openDialog(QStringLiteral("CopyDemoDialog"),
-                               QStringLiteral("{ demo: Quil.Project.getDemoById('%1') }").arg(demoId),
-                               QStringLiteral("CopyDemoDialog"));
+    QObject* copy
+        = openDialog(QStringLiteral("CopyDemoDialog"),
+                     QStringLiteral("{ demo: Quil.Project.getDemoById('%1') }").arg(demoId),
+                     QStringLiteral("CopyDemoDialog"));
     QVERIFY(copy);
     check(*window, QStringLiteral("project-copydemo"));
     closeDialog(copy);
@@ -1632,8 +1637,9 @@ void tst_Geometry::templateDialogs()
     QVERIFY(card);
 
     QVariant popup;
-    QVERIFY(QMetaObject::invokeMethod(card, "openInstallDialog", Q_RETURN_ARG(QVariant, popup),
-                                      Q_ARG(QVariant, QStringLiteral("template_vr2.20.0.0_1linux"))));
+    QVERIFY(
+        QMetaObject::invokeMethod(card, "openInstallDialog", Q_RETURN_ARG(QVariant, popup),
+                                  Q_ARG(QVariant, QStringLiteral("template_vr2.20.0.0_1linux"))));
     QObject* download = qvariant_cast<QObject*>(popup);
     QVERIFY(download);
     QTRY_VERIFY(download->property("opened").toBool());
@@ -1715,8 +1721,9 @@ void tst_Geometry::demoPage()
         QVERIFY(QMetaObject::invokeMethod(
             page, "showDetail", Q_ARG(QVariant, standIns_->demos()->findById(QByteArray(id)))));
         auto* current = qvariant_cast<QObject*>(stack->property("currentItem"));
-        QObject* detail = current ? current->findChild<QObject*>(QStringLiteral("Quil::DemoDetailView"))
-                                  : nullptr;
+        QObject* detail = current
+            ? current->findChild<QObject*>(QStringLiteral("Quil::DemoDetailView"))
+            : nullptr;
         QVERIFY(detail);
         QVERIFY(galleryShown(detail));
         check(*window, QStringLiteral("demo-detail-%1").arg(QLatin1String(id)));
@@ -1794,16 +1801,16 @@ void tst_Geometry::projectPage()
     QCOMPARE(page->objectName(), QStringLiteral("ProjectView"));
     // The mode is kept between runs: every row starts with cards.
     // As a click does: the toggle is checked.
-    QVERIFY(window->find(QStringLiteral("ProjectView.CardModeButton"))
-                ->setProperty("checked", true));
+    QVERIFY(
+        window->find(QStringLiteral("ProjectView.CardModeButton"))->setProperty("checked", true));
     QObject* empty = window->find(QStringLiteral("ProjectView.EmptyCard"));
     QVERIFY(empty);
     QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(empty)));
     check(*window, QStringLiteral("projects-empty"));
 
     // Projects of 2.19.0 are upgradable to the installed 2.20.0.
-    QVERIFY(!projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } })
-                 .isEmpty());
+    QVERIFY(
+        !projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } }).isEmpty());
     const QString older = QStringLiteral("2.19.0");
     const QVariantMap rows[] = {
         { { QStringLiteral("name"), QStringLiteral("corvane_project") },
@@ -1825,8 +1832,8 @@ void tst_Geometry::projectPage()
     };
     for (const QVariantMap& row : rows)
         QVERIFY(!projects_->addProject(row).isEmpty());
-    const QString task = projects_->startTask({ { QStringLiteral("name"),
-                                                  QStringLiteral("new_project") } });
+    const QString task
+        = projects_->startTask({ { QStringLiteral("name"), QStringLiteral("new_project") } });
     projects_->setProgress(task, 37, 100);
     QObject* grid = window->find(QStringLiteral("ProjectView.Grid"));
     QVERIFY(grid);
@@ -1839,8 +1846,8 @@ void tst_Geometry::projectPage()
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("projects-grid-end"));
 
-    QVERIFY(window->find(QStringLiteral("ProjectView.ListModeButton"))
-                ->setProperty("checked", true));
+    QVERIFY(
+        window->find(QStringLiteral("ProjectView.ListModeButton"))->setProperty("checked", true));
     QObject* list = window->find(QStringLiteral("ProjectView.List"));
     QVERIFY(list);
     QTRY_VERIFY(list->property("visible").toBool());
@@ -1859,8 +1866,8 @@ void tst_Geometry::projectPage()
     QTRY_VERIFY(textsLaidOut(listItem));
     check(*window, QStringLiteral("projects-list-hover"));
     // And over the strip of an upgradable one: its hint.
-    QQuickItem* broken
-        = findItem(listItem, QStringLiteral("ProjectView.broken_project_with_a_rather_long_name.Row"));
+    QQuickItem* broken = findItem(
+        listItem, QStringLiteral("ProjectView.broken_project_with_a_rather_long_name.Row"));
     QVERIFY(broken);
     QQuickItem* strip = findItem(broken, QStringLiteral("Row.Strip"));
     QVERIFY(strip);
@@ -1871,8 +1878,8 @@ void tst_Geometry::projectPage()
     QTRY_VERIFY(hint->property("opened").toBool());
     check(*window, QStringLiteral("projects-list-hint"));
     QTest::mouseMove(window->window(), QPoint(2, 2));
-    QVERIFY(window->find(QStringLiteral("ProjectView.CardModeButton"))
-                ->setProperty("checked", true));
+    QVERIFY(
+        window->find(QStringLiteral("ProjectView.CardModeButton"))->setProperty("checked", true));
     projects_->reset();
     finish(window);
 }
@@ -1883,18 +1890,19 @@ void tst_Geometry::projectDialogs()
     auto window = open();
     QVERIFY(window);
     projects_->reset();
-    const QString sdkId = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } });
+    const QString sdkId
+        = projects_->addSdk({ { QStringLiteral("version"), QStringLiteral("2.20.0") } });
     QVERIFY(!sdkId.isEmpty());
-    const QString id = projects_->addProject(
-        { { QStringLiteral("name"), QStringLiteral("corvane_project") },
-          { QStringLiteral("sdk"), sdkId },
-          { QStringLiteral("api"), 64 },
-          { QStringLiteral("binType"), 1 } });
+    const QString id
+        = projects_->addProject({ { QStringLiteral("name"), QStringLiteral("corvane_project") },
+                                  { QStringLiteral("sdk"), sdkId },
+                                  { QStringLiteral("api"), 64 },
+                                  { QStringLiteral("binType"), 1 } });
     QVERIFY(!id.isEmpty());
     // A project file the import popup reads; not added.
-    const QString projectFile = projects_->writeProject(
-        { { QStringLiteral("name"), QStringLiteral("imported_project") },
-          { QStringLiteral("sdk"), sdkId } });
+    const QString projectFile
+        = projects_->writeProject({ { QStringLiteral("name"), QStringLiteral("imported_project") },
+                                    { QStringLiteral("sdk"), sdkId } });
     QVERIFY(!projectFile.isEmpty());
     enterReady(*window);
     const QString errors = QStringLiteral(
@@ -2101,8 +2109,8 @@ void tst_Geometry::samplesPackPage()
     enterReady(*window);
     QVERIFY(showSamplesPacks(*window));
     QVERIFY(clickPackEntry(*window, QStringLiteral("terrain")));
-    QObject* page = qvariant_cast<QObject*>(
-        window->find(QStringLiteral("ContentView"))->property("item"));
+    QObject* page
+        = qvariant_cast<QObject*>(window->find(QStringLiteral("ContentView"))->property("item"));
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("SamplesPackView"));
     QObject* list = window->find(QStringLiteral("Categories"), "QQuickListView");
@@ -2113,10 +2121,10 @@ void tst_Geometry::samplesPackPage()
            QStringLiteral("A category whose name is much too long to fit on its card in one line "
                           "at any window size") }) {
         QQuickItem* category = nullptr;
-        QTRY_VERIFY2((category = shownItem(*window, QStringLiteral("SamplesPackView.Category.")
-                                                        + name))
-                         != nullptr,
-                     qPrintable(name));
+        QTRY_VERIFY2(
+            (category = shownItem(*window, QStringLiteral("SamplesPackView.Category.") + name))
+                != nullptr,
+            qPrintable(name));
         category->setProperty("checked", true);
     }
     auto* item = qobject_cast<QQuickItem*>(list);
@@ -2161,8 +2169,8 @@ void tst_Geometry::samplesPackDialogs()
     QVERIFY(showSamplesPacks(*window));
 
     QVERIFY(clickPackEntry(*window, QStringLiteral("vehicles")));
-    QObject* page = qvariant_cast<QObject*>(
-        window->find(QStringLiteral("ContentView"))->property("item"));
+    QObject* page
+        = qvariant_cast<QObject*>(window->find(QStringLiteral("ContentView"))->property("item"));
     QVERIFY(page);
     // Rows made ahead of the list come while the check runs, half made: none are made.
     QObject* list = window->find(QStringLiteral("Categories"), "QQuickListView");
@@ -2184,8 +2192,8 @@ void tst_Geometry::samplesPackDialogs()
                                        : QStringLiteral("samples-pack-install-nosdk");
         check(*window, state);
         if (withSdks) {
-            QObject* selector = window->find(QStringLiteral("InstallationPathSelector"),
-                                             "QQuickTextInput");
+            QObject* selector
+                = window->find(QStringLiteral("InstallationPathSelector"), "QQuickTextInput");
             QVERIFY(selector);
             selector->setProperty("text", QStringLiteral("   "));
             QVERIFY(window->click(QStringLiteral("InstallDialog.CreateButton")));
@@ -2217,4 +2225,3 @@ void tst_Geometry::samplesPackDialogs()
 QTEST_MAIN(tst_Geometry)
 
 #include "tst_geometry.moc"
-

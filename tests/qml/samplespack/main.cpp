@@ -17,8 +17,8 @@ static void initSamplesPackFakes()
 
 // The samples-pack views over the presenter's stand-in, the window's stand-ins (the SDK
 // presenter, settings, application object), the project dialogs' stand-in for the default project
-// folder, the real sample presenter for the integration samples, and the update presenter's stand-in
-// behind the SDK support check.
+// folder, the real sample presenter for the integration samples, and the update presenter's
+// stand-in behind the SDK support check.
 class Setup : public QObject
 {
     Q_OBJECT

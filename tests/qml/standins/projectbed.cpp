@@ -132,11 +132,11 @@ QString ProjectBed::addSdk(const QVariantMap& fields)
     options.version = fields.value(QStringLiteral("version"), options.version).toString();
     options.internalVersion = quint16(
         fields.value(QStringLiteral("internalVersion"), options.internalVersion).toUInt());
-    options.edition = Pr::Edition(
-        fields.value(QStringLiteral("edition"), int(Pr::Edition::Brenna)).toInt());
-    const QVariantList templates = fields.value(QStringLiteral("templates"),
-                                                QVariantList { int(Pr::AppTemplate::Empty) })
-                                       .toList();
+    options.edition
+        = Pr::Edition(fields.value(QStringLiteral("edition"), int(Pr::Edition::Brenna)).toInt());
+    const QVariantList templates
+        = fields.value(QStringLiteral("templates"), QVariantList { int(Pr::AppTemplate::Empty) })
+              .toList();
     for (const QVariant& value : templates)
         options.templates << Pr::AppTemplate(value.toInt());
     for (const QVariant& value : fields.value(QStringLiteral("ideFolders")).toList())
@@ -191,13 +191,13 @@ QString ProjectBed::addProject(const QVariantMap& fields)
 
 QString ProjectBed::writeProject(const QVariantMap& fields)
 {
-    const QString name = fields.value(QStringLiteral("name"),
-                                      QStringLiteral("project%1").arg(++count_))
-                             .toString();
+    const QString name
+        = fields.value(QStringLiteral("name"), QStringLiteral("project%1").arg(++count_))
+              .toString();
     Pr::Sdk sdk;
     if (fields.contains(QStringLiteral("sdk"))) {
-        const auto installed = d_->registries.provider->getSdk(
-            fields.value(QStringLiteral("sdk")).toString());
+        const auto installed
+            = d_->registries.provider->getSdk(fields.value(QStringLiteral("sdk")).toString());
         if (!installed)
             return {};
         sdk = *installed;
@@ -216,14 +216,13 @@ QString ProjectBed::writeProject(const QVariantMap& fields)
         fields.value(QStringLiteral("binType"), int(Pr::BinType::DEFAULT_BINTYPE)).toInt());
     if (fields.value(QStringLiteral("samples")).toBool())
         project.settings.samplesPackId = "samples_pack_fixture";
-    const auto api = Pr::AppApi(
-        fields.value(QStringLiteral("api"), int(Pr::AppApi::CvScript)).toInt());
+    const auto api
+        = Pr::AppApi(fields.value(QStringLiteral("api"), int(Pr::AppApi::CvScript)).toInt());
     project.settings.osApis[Utils::Win] = api;
     project.settings.osApis[Utils::Linux] = api;
     project.settings.appTemplates = { Pr::AppTemplate::Empty };
     project.settings.editorPlugin = fields.value(QStringLiteral("editorPlugin")).toBool();
-    project.settings.editorPluginName
-        = fields.value(QStringLiteral("editorPluginName")).toString();
+    project.settings.editorPluginName = fields.value(QStringLiteral("editorPluginName")).toString();
 
     if (fields.contains(QStringLiteral("run"))) {
         const QVariantMap run = fields.value(QStringLiteral("run")).toMap();
@@ -301,7 +300,8 @@ QString ProjectBed::writeProject(const QVariantMap& fields)
 
 QString ProjectBed::createProject(const QVariantMap& fields)
 {
-    const auto sdk = d_->registries.provider->getSdk(fields.value(QStringLiteral("sdk")).toString());
+    const auto sdk
+        = d_->registries.provider->getSdk(fields.value(QStringLiteral("sdk")).toString());
     if (!sdk)
         return {};
     Pr::Config config = d_->projectPresenter.createConfig();
@@ -311,16 +311,16 @@ QString ProjectBed::createProject(const QVariantMap& fields)
     config.sdkId = sdk->id.toUtf8();
     config.sdkName = sdk->name;
     config.sdkVersion = sdk->version;
-    config.appApi = Pr::AppApi(
-        fields.value(QStringLiteral("api"), int(Pr::AppApi::CvScript)).toInt());
+    config.appApi
+        = Pr::AppApi(fields.value(QStringLiteral("api"), int(Pr::AppApi::CvScript)).toInt());
     config.appTemplates = { Pr::AppTemplate::Empty };
     QString created;
-    const QMetaObject::Connection finished = connect(
-        &d_->projectPresenter, &App::ProjectPresenter::taskFinished, this,
-        [&created](const QString& project_id, const Pr::ProjectTaskData& data) {
-            if (data.type == Pr::TaskType::Create)
-                created = project_id;
-        });
+    const QMetaObject::Connection finished
+        = connect(&d_->projectPresenter, &App::ProjectPresenter::taskFinished, this,
+                  [&created](const QString& project_id, const Pr::ProjectTaskData& data) {
+                      if (data.type == Pr::TaskType::Create)
+                          created = project_id;
+                  });
     d_->projectPresenter.createNewProjectTask(config);
     QTest::qWaitFor([&] { return !created.isEmpty(); }, 60000);
     disconnect(finished);
@@ -392,11 +392,12 @@ QString ProjectBed::startTask(const QVariantMap& fields)
 {
     Pr::Config config;
     config.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    config.name = fields.value(QStringLiteral("name"), QStringLiteral("task%1").arg(++count_))
-                      .toString();
+    config.name
+        = fields.value(QStringLiteral("name"), QStringLiteral("task%1").arg(++count_)).toString();
     // A folder that already holds a file: a cancelled creation leaves it alone.
     config.path = d_->path(QStringLiteral("tasks/%1/%2").arg(++count_).arg(config.name));
-    FixtureSdk::Private::writeFile(Fs::join(config.path, QStringLiteral("kept")), QByteArrayLiteral("kept"));
+    FixtureSdk::Private::writeFile(Fs::join(config.path, QStringLiteral("kept")),
+                                   QByteArrayLiteral("kept"));
     config.sdkName = QStringLiteral("Corvane 2 Brenna");
     config.sdkVersion = QStringLiteral("2.20.0");
     emit d_->creator.taskStarted(

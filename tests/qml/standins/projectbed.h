@@ -57,8 +57,8 @@ public:
     // ("foreign", "upgrade", "cross" or "single"), "valid" (false: a listed binary is missing),
     // "editorPlugin" and "editorPluginName", "run" and "edit" (maps of the stored settings:
     // "app", "filename", "args", "debug", "microprofile") and "ide" ("tool", "appName", "args"),
-    // "standInEditor" (the project's editor programs are argv-recording stand-ins). Returns the project's id; empty on
-    // failure.
+    // "standInEditor" (the project's editor programs are argv-recording stand-ins). Returns the
+    // project's id; empty on failure.
     Q_INVOKABLE QString addProject(const QVariantMap& fields = {});
     // The same project folder and file, not added; the project file's path.
     Q_INVOKABLE QString writeProject(const QVariantMap& fields = {});

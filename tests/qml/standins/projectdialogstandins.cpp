@@ -151,10 +151,10 @@ QVariant ProjectDialogStandIn::projectRecord(const QVariantMap& fields) const
     }
     Pr::Settings& settings = project.settings;
     const QMetaObject& meta = Pr::Settings::staticMetaObject;
-    const QStringList special{ QStringLiteral("id"),        QStringLiteral("sdk"),
-                               QStringLiteral("otherOsSdk"), QStringLiteral("appTemplates"),
-                               QStringLiteral("addons"),    QStringLiteral("binType"),
-                               QStringLiteral("precision"), QStringLiteral("api") };
+    const QStringList special { QStringLiteral("id"),         QStringLiteral("sdk"),
+                                QStringLiteral("otherOsSdk"), QStringLiteral("appTemplates"),
+                                QStringLiteral("addons"),     QStringLiteral("binType"),
+                                QStringLiteral("precision"),  QStringLiteral("api") };
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         const int index = meta.indexOfProperty(it.key().toUtf8().constData());
         if (index >= 0 && !special.contains(it.key()))
@@ -184,8 +184,7 @@ QVariant ProjectDialogStandIn::demoRecord(const QVariantMap& fields) const
     demo.dependencies = fields.value(QStringLiteral("dependencies")).toStringList();
     demo.product_ids = fields.value(QStringLiteral("productIds")).toStringList();
     demo.precision = Pr::Precision(fields.value(QStringLiteral("precision"), 1).toInt());
-    demo.project_template
-        = Pr::AppTemplate(fields.value(QStringLiteral("template"), 0).toInt());
+    demo.project_template = Pr::AppTemplate(fields.value(QStringLiteral("template"), 0).toInt());
     return QVariant::fromValue(demo);
 }
 
@@ -258,7 +257,7 @@ void ProjectDialogStandIn::createCrossOsUpgradeTask(const QString& projectId, co
 
 void ProjectDialogStandIn::record(const QString& name, const QVariantList& args)
 {
-    calls_ << QVariantMap{ { QStringLiteral("name"), name }, { QStringLiteral("args"), args } };
+    calls_ << QVariantMap { { QStringLiteral("name"), name }, { QStringLiteral("args"), args } };
     emit changed();
 }
 
@@ -411,9 +410,9 @@ QString ProjectDialogStandIn::getProjectPath(const QString&) const
 
 QObject* ProjectDialogStandIn::migrationFlagsModel(const QVariant&, const QString&)
 {
-    std::vector<std::pair<int, QString>> rows{ { 1, QStringLiteral("Source files") },
-                                               { 2, QStringLiteral("VS Code settings") },
-                                               { 4, QStringLiteral("C# project files") } };
+    std::vector<std::pair<int, QString>> rows { { 1, QStringLiteral("Source files") },
+                                                { 2, QStringLiteral("VS Code settings") },
+                                                { 4, QStringLiteral("C# project files") } };
     // Made anew on each call, as the presenter does; the engine owns it.
     auto* model = new QtExtras::KeyValueModel<int, QString>(rows);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
@@ -434,7 +433,7 @@ bool ProjectDialogStandIn::isTemplatePlugin(const QString&, const QString& name,
                                             const QVariant&) const
 {
     return !samplePluginName_.isEmpty()
-           && name.compare(samplePluginName_, Qt::CaseInsensitive) == 0;
+        && name.compare(samplePluginName_, Qt::CaseInsensitive) == 0;
 }
 
 QVariant ProjectDialogStandIn::getDemoById(const QVariant&) const
@@ -457,8 +456,7 @@ bool TemplateDialogStandIn::areTemplatesSupported(const QVariant& sdkId) const
     return templateSdks_.contains(idText(sdkId));
 }
 
-QByteArray TemplateDialogStandIn::findTemplateIdToUpgradeOn(const QVariant&,
-                                                            const QVariant&) const
+QByteArray TemplateDialogStandIn::findTemplateIdToUpgradeOn(const QVariant&, const QVariant&) const
 {
     return upgradeTemplateId_.toUtf8();
 }
@@ -478,8 +476,7 @@ double TemplateDialogStandIn::getTemplateSize(const QVariant&) const
     return templateSize_;
 }
 
-bool TemplateDialogStandIn::isTemplatePlugin(const QString&, const QString&,
-                                             const QVariant&) const
+bool TemplateDialogStandIn::isTemplatePlugin(const QString&, const QString&, const QVariant&) const
 {
     return false;
 }

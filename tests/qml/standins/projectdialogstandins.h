@@ -8,8 +8,8 @@
 #include "project/core/types.h"
 
 #include <QObject>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 

@@ -58,9 +58,9 @@ void SamplesPackStandIn::reinstall(const QByteArray& internal_id, const QByteArr
 void SamplesPackStandIn::openSource(const QByteArray& internal_id, const QByteArray& category_id,
                                     const QByteArray& sample_id)
 {
-    record(QStringLiteral("openSource"), { QString::fromUtf8(internal_id),
-                                           QString::fromUtf8(category_id),
-                                           QString::fromUtf8(sample_id) });
+    record(QStringLiteral("openSource"),
+           { QString::fromUtf8(internal_id), QString::fromUtf8(category_id),
+             QString::fromUtf8(sample_id) });
 }
 
 void SamplesPackStandIn::openContent(const QByteArray& internal_id, const QString& rel_path)
@@ -153,8 +153,8 @@ QAbstractItemModel* SamplesPackStandIn::getSdkModel(const QByteArray& samples_pa
 QString SamplesPackStandIn::addPack(const QString& sdkId, const QString& name,
                                     const QVariantMap& fields)
 {
-    const QString version = fields.value(QStringLiteral("version"), QStringLiteral("2.20.0"))
-                                .toString();
+    const QString version
+        = fields.value(QStringLiteral("version"), QStringLiteral("2.20.0")).toString();
     const QByteArray packId = Pk::makeSamplesPackId(name.toUtf8(), version.toUtf8(), "cross");
     const QByteArray internalId = sdkId.toUtf8() + '/' + packId;
     // Parented, as the presenter's: a model a QML call gets back without a parent would be the
@@ -173,7 +173,9 @@ QString SamplesPackStandIn::addPack(const QString& sdkId, const QString& name,
                 sample.value(QStringLiteral("tags")).toStringList(),
                 sample.value(QStringLiteral("defaultWorld"), QString(id + QStringLiteral(".world")))
                     .toString(),
-                sample.value(QStringLiteral("contentRelativePath"), QString(QStringLiteral("data/") + id))
+                sample
+                    .value(QStringLiteral("contentRelativePath"),
+                           QString(QStringLiteral("data/") + id))
                     .toString(),
                 sample.value(QStringLiteral("runArgs")).toString(),
                 sample.value(QStringLiteral("editArgs")).toString(),

@@ -41,8 +41,7 @@ public:
     Q_INVOKABLE void openSource(const QByteArray& internal_id, const QByteArray& category_id,
                                 const QByteArray& sample_id);
     Q_INVOKABLE void openContent(const QByteArray& internal_id, const QString& rel_path);
-    Q_INVOKABLE void edit(const QByteArray& internal_id, const QString& world,
-                          const QString& args);
+    Q_INVOKABLE void edit(const QByteArray& internal_id, const QString& world, const QString& args);
     Q_INVOKABLE void run(const QByteArray& internal_id, const QString& world, const QString& args);
     Q_INVOKABLE void showProject(const QByteArray& internal_id);
     Q_INVOKABLE QByteArray makeInternalId(const QByteArray& sdk_id,

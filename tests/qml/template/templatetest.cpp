@@ -3,9 +3,9 @@
 #include "app/template/TemplatePresenter.h"
 #include "fixturesdk.h"
 #include "package/providers.h"
-#include "project/core/types.h"
 #include "package/registry.h"
 #include "package/services.h"
+#include "project/core/types.h"
 #include "qmlutils/filedialogwrapper.h"
 #include "testsupport/devservice.h"
 #include "testsupport/packageservices.h"
@@ -31,7 +31,8 @@ QJsonObject version(const QString& name, const QString& number, const QString& o
         "precision": "double", "bin_type": "development", "plugins": "",
         "uncompressed_size": "3145728", "size": "1048576", "is_available": true })")
                         .object();
-    v.insert(QStringLiteral("internal_id"), QString(QStringLiteral("template_") + name + number + os));
+    v.insert(QStringLiteral("internal_id"),
+             QString(QStringLiteral("template_") + name + number + os));
     v.insert(QStringLiteral("version"), number);
     v.insert(QStringLiteral("os"), os);
     v.insert(QStringLiteral("dependency"), dependency);
@@ -70,10 +71,10 @@ QJsonArray templates()
         "description": "An <b>empty</b> project.<script>alert(1)</script><a href=\"file:///etc\">x</a>",
         "card_image": "/images/320x180/empty_cpp.png", "images": [], "products": ["brenna"], "versions_count": 1,
         "is_empty_template": true })");
-    empty.insert(QStringLiteral("versions"),
-                 QJsonArray { version(QStringLiteral("empty_cpp"), QStringLiteral("2.20.0.0_1"),
-                                      linux, QStringLiteral("2.20.0"),
-                                      fields(R"({ "api": "gnumakecpp,cmakecpp",
+    empty.insert(
+        QStringLiteral("versions"),
+        QJsonArray { version(QStringLiteral("empty_cpp"), QStringLiteral("2.20.0.0_1"), linux,
+                             QStringLiteral("2.20.0"), fields(R"({ "api": "gnumakecpp,cmakecpp",
                                                   "precision": "float" })")) });
     QJsonObject vrTemplate = fields(R"({
         "name": "vr", "topic": "vr", "title": "Virtual Reality",
@@ -126,8 +127,7 @@ bool TemplateTest::start()
     fixture.insert(QStringLiteral("templates"), templates());
     const QString fixturePath = folders_.filePath(QStringLiteral("fixture.json"));
     QFile file(fixturePath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(fixture).toJson()) <= 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(fixture).toJson()) <= 0)
         return false;
     file.close();
 
@@ -139,15 +139,14 @@ bool TemplateTest::start()
     Rest::IRestService* rest = started ? client_->rest() : nullptr;
     Fs::FileSystem* fs = installation_->fs.get();
     Cf::ConfigFile* config = installation_->config.get();
-    registry_ = std::make_unique<Pk::TemplateRegistry>(fs, config,
-                                                       QStringLiteral("templates/installed"));
+    registry_
+        = std::make_unique<Pk::TemplateRegistry>(fs, config, QStringLiteral("templates/installed"));
     service_ = std::make_unique<Pk::TemplateService>(fs, config, rest);
     provider_ = std::make_unique<Pk::TemplateProvider>(rest);
     sdkRegistry_ = std::make_unique<Pk::SdkRegistry>(fs, config, QStringLiteral("sdk/installed"));
     sdkProvider_ = std::make_unique<Pk::SdkProvider>(rest);
-    presenter_ = std::make_unique<App::TemplatePresenter>(provider_.get(), service_.get(),
-                                                          registry_.get(), sdkProvider_.get(),
-                                                          sdkRegistry_.get());
+    presenter_ = std::make_unique<App::TemplatePresenter>(
+        provider_.get(), service_.get(), registry_.get(), sdkProvider_.get(), sdkRegistry_.get());
     connect(presenter_.get(), &App::TemplatePresenter::errorOccurred, this,
             [this](const QString& title, const QString& message) {
                 errors_ << title + QLatin1Char('|') + message;
@@ -186,8 +185,9 @@ QString TemplateTest::makeTemplateFolder(const QString& name, const QString& ver
         return fields.value(QLatin1String(key), fallback).toString();
     };
     auto list = [&fields](const char* key, const QString& fallback) {
-        return fields.value(QLatin1String(key), fallback).toString().split(QLatin1Char(','),
-                                                                           Qt::SkipEmptyParts);
+        return fields.value(QLatin1String(key), fallback)
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
     };
     FixtureSdk::TemplateOptions options;
     options.name = name;
@@ -201,8 +201,9 @@ QString TemplateTest::makeTemplateFolder(const QString& name, const QString& ver
     options.precision = text("precision", QStringLiteral("double"));
     options.binaryTypes = list("binary_type", QStringLiteral("development"));
     options.plugins = list("plugins", QString());
-    options.products = fields.value(QStringLiteral("products"), QStringList { QStringLiteral("brenna") })
-                           .toStringList();
+    options.products
+        = fields.value(QStringLiteral("products"), QStringList { QStringLiteral("brenna") })
+              .toStringList();
     options.isEmptyTemplate = fields.value(QStringLiteral("empty")).toBool();
     options.cardImage = text("cardImage", QStringLiteral("card.png"));
     return FixtureSdk::buildTemplate(folder, options) ? folder : QString();

@@ -198,7 +198,7 @@ void generateQmakeProject(const QString& path, const Config& config, const Sdk& 
 void generateCMakeLists(const QString& path, const Config& config, const Sdk& sdk,
                         Fs::IFileSystem* fs)
 {
-    SOFT_ASSERT(fs, return);
+    SOFT_ASSERT(fs, return );
     const QString folder = Fs::parentPath(path);
     const QString absoluteFolder = QDir(folder).absolutePath();
 

@@ -77,7 +77,6 @@ public:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-
 };
 
 class tst_DocPresenter : public QObject
@@ -154,8 +153,9 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/CorvaneManual.chm")));
         s->presenter.open(QByteArray("doc2.14.0"));
         s->presenter.open(QByteArray("doc2.15.1"));
-        QCOMPARE(catalogue_.urls.opened,
-                 QList<QUrl> { QUrl::fromLocalFile(folder + QStringLiteral("/CorvaneManual.chm")) });
+        QCOMPARE(
+            catalogue_.urls.opened,
+            QList<QUrl> { QUrl::fromLocalFile(folder + QStringLiteral("/CorvaneManual.chm")) });
         QVERIFY(!catalogue_.urls.opened.first().toLocalFile().contains(QLatin1String("//")));
 
         QSignalSpy uninstalled(&s->presenter, &DocPresenter::uninstalled);

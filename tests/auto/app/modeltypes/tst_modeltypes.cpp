@@ -65,8 +65,8 @@ void tst_ModelTypes::creatable_data()
         << QByteArray("LazySdkModel") << QByteArray("App::Models::LazySdkModel");
     QTest::newRow("samples-pack sort") << QByteArray("SamplesPackSortModel")
                                        << QByteArray("App::SamplesPack::SamplesPackSortModel");
-    QTest::newRow("samples-pack SDK filter") << QByteArray("SdkIdFilterModel")
-                                             << QByteArray("App::SamplesPack::SdkIdFilterModel");
+    QTest::newRow("samples-pack SDK filter")
+        << QByteArray("SdkIdFilterModel") << QByteArray("App::SamplesPack::SdkIdFilterModel");
     QTest::newRow("template category sort")
         << QByteArray("CategorySortModel") << QByteArray("App::Models::CategorySortModel");
     QTest::newRow("template filter sort") << QByteArray("TemplateFilterSortModel")

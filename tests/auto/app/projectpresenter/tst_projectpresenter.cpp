@@ -207,24 +207,36 @@ void tst_ProjectPresenter::newProjectRequest_data()
     using T = Pr::AppTemplate;
     const QVector<T> mixed { T::Empty, T::Ig, T::Vr };
     QTest::newRow("blanks around the name")
-        << " My Game " << "Work" << false << QStringList() << Pr::AppApi::CvScript << mixed
-        << "My_Game" << "My Game" << "Work" << QStringList() << mixed;
+        << " My Game "
+        << "Work" << false << QStringList() << Pr::AppApi::CvScript << mixed << "My_Game"
+        << "My Game"
+        << "Work" << QStringList() << mixed;
     QTest::newRow("vendor words and duplicates")
-        << "Game" << "Work" << false << QStringList { "CorvaneFoo", "Foo", "Bar" }
-        << Pr::AppApi::CvScript << mixed << "Game" << "Game" << "Work"
-        << QStringList { "Foo", "Bar" } << mixed;
+        << "Game"
+        << "Work" << false << QStringList { "CorvaneFoo", "Foo", "Bar" } << Pr::AppApi::CvScript
+        << mixed << "Game"
+        << "Game"
+        << "Work" << QStringList { "Foo", "Bar" } << mixed;
     QTest::newRow(".NET templates")
-        << "Game" << "Work" << false << QStringList() << Pr::AppApi::Cs_Dnc << mixed << "Game"
-        << "Game" << "Work" << QStringList() << QVector<T> { T::EmptyDnc, T::Ig, T::VrDnc };
+        << "Game"
+        << "Work" << false << QStringList() << Pr::AppApi::Cs_Dnc << mixed << "Game"
+        << "Game"
+        << "Work" << QStringList() << QVector<T> { T::EmptyDnc, T::Ig, T::VrDnc };
     QTest::newRow("CMake templates unchanged")
-        << "Game" << "Work" << false << QStringList() << Pr::AppApi::Cpp_CMake << mixed << "Game"
-        << "Game" << "Work" << QStringList() << mixed;
+        << "Game"
+        << "Work" << false << QStringList() << Pr::AppApi::Cpp_CMake << mixed << "Game"
+        << "Game"
+        << "Work" << QStringList() << mixed;
     QTest::newRow("trailing blank, no such folder")
-        << "Game" << "Work " << false << QStringList() << Pr::AppApi::CvScript << mixed << "Game"
-        << "Game" << "Work" << QStringList() << mixed;
+        << "Game"
+        << "Work " << false << QStringList() << Pr::AppApi::CvScript << mixed << "Game"
+        << "Game"
+        << "Work" << QStringList() << mixed;
     QTest::newRow("trailing blank of an existing folder")
-        << "Game" << "Work " << true << QStringList() << Pr::AppApi::CvScript << mixed << "Game"
-        << "Game" << "Work " << QStringList() << mixed;
+        << "Game"
+        << "Work " << true << QStringList() << Pr::AppApi::CvScript << mixed << "Game"
+        << "Game"
+        << "Work " << QStringList() << mixed;
 }
 
 // The request reaches the creator prepared; an SDK nobody offers makes the creation fail at once.
@@ -341,9 +353,8 @@ void tst_ProjectPresenter::removalTurnsCardAndForgetsProject()
 
     QSignalSpy finished(&h_->presenter, &ProjectPresenter::taskFinished);
     QStringList titles;
-    connect(&h_->presenter, &ProjectPresenter::taskStarted, this, [&] {
-        titles << h_->model.index(0, 0).data(ProjectModel::TaskNameRole).toString();
-    });
+    connect(&h_->presenter, &ProjectPresenter::taskStarted, this,
+            [&] { titles << h_->model.index(0, 0).data(ProjectModel::TaskNameRole).toString(); });
     h_->presenter.createRemoveProjectTask(id);
     QCOMPARE(titles, QStringList { "Removing Project" });
     QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
@@ -400,8 +411,12 @@ void tst_ProjectPresenter::rename_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("blanks around") << " Night Drive " << "Night Drive" << "Night Drive";
-    QTest::newRow("only blanks") << "   " << "" << "Drive";
+    QTest::newRow("blanks around") << " Night Drive "
+                                   << "Night Drive"
+                                   << "Night Drive";
+    QTest::newRow("only blanks") << "   "
+                                 << ""
+                                 << "Drive";
 }
 
 void tst_ProjectPresenter::rename()
@@ -813,9 +828,9 @@ void tst_ProjectPresenter::sdkUseNotReleasedIntoNextSession()
         switched = true;
         h_->creator.sdkPresenterDeleted();
         first.reset();
-        second = std::make_unique<App::SdkPresenter>(h_->workspace.config.get(),
-                                                     &h_->sdkProvider, &h_->sdkService,
-                                                     h_->registries.sdks.get(), &h_->messages);
+        second = std::make_unique<App::SdkPresenter>(h_->workspace.config.get(), &h_->sdkProvider,
+                                                     &h_->sdkService, h_->registries.sdks.get(),
+                                                     &h_->messages);
         App::Private::connectSdkPresenter(h_->creator, h_->presenter, *second);
     });
     h_->presenter.createNewProjectTask(h_->config(QStringLiteral("Across"), sdk_));

@@ -841,7 +841,8 @@ void tst_SessionDriver::pendingCreationsLoadedWhenReadySavedWhenLeaving()
 
     presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
     QVERIFY(waitForState(Application::ReadyState));
-    QCOMPARE(steps, QStringList { QStringLiteral("load in state %1").arg(int(Application::ReadyState)) });
+    QCOMPARE(steps,
+             QStringList { QStringLiteral("load in state %1").arg(int(Application::ReadyState)) });
 
     steps.clear();
     presenter_->logout();

@@ -322,8 +322,7 @@ private slots:
 
         // The key held by the registry's own table, as a caller walking entries() passes it.
         QVERIFY(registry.remove(registry.entries().cbegin().key()));
-        QCOMPARE(order,
-                 (QStringList { QStringLiteral("about:1"), QStringLiteral("removed:0:1") }));
+        QCOMPARE(order, (QStringList { QStringLiteral("about:1"), QStringLiteral("removed:0:1") }));
         QVERIFY(workspace_->config->allKeys(QStringLiteral("tool/installed")).isEmpty());
         QVERIFY2(QFileInfo::exists(folder), "remove deleted the package folder");
     }

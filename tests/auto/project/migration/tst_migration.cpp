@@ -1,6 +1,5 @@
 #include "fixtureprograms.h"
 #include "fixtureregistries.h"
-#include "recordingsteps.h"
 #include "fixturesdk.h"
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
@@ -10,6 +9,7 @@
 #include "project/private/projectprocessingtask.h"
 #include "project/private/sdklayout.h"
 #include "project/tasks.h"
+#include "recordingsteps.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -20,8 +20,8 @@
 
 #include <memory>
 
-using TestSupport::LogCapture;
 using FixtureSdk::RecordingSteps;
+using TestSupport::LogCapture;
 using TestSupport::SoftAssertSpy;
 
 namespace {

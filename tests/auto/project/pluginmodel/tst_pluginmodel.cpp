@@ -104,8 +104,8 @@ void tst_PluginModel::constructorAgainstCreate()
     options.internalVersion = 57;
     options.edition = Pr::Edition::Caldrin;
     // Ocean ships no library; Weather only its editor one.
-    options.plugins = QStringList{ "Wall", "Oculus", "Network" };
-    options.editorPlugins = QStringList{ "Weather" };
+    options.plugins = QStringList { "Wall", "Oculus", "Network" };
+    options.editorPlugins = QStringList { "Weather" };
     const std::optional<Pr::Sdk> sdk = FixtureSdk::build(temp.path(), options);
     QVERIFY(sdk);
     const QStringList selected = { "CorvaneWall", "Oculus", "corvaneNetwork", "CorvaneOcean" };

@@ -657,11 +657,16 @@ void tst_Records::gadgets()
     // QML moves enum property values through an int, which an enum narrower than int fills only
     // in part: those are int properties.
     const std::pair<const QMetaObject*, const char*> narrow[] = {
-        { &Pr::Sdk::staticMetaObject, "edition" },       { &Pr::Sdk::staticMetaObject, "type" },
-        { &Pr::Addon::staticMetaObject, "precision" },   { &Pr::Asset::staticMetaObject, "precision" },
-        { &Pr::Demo::staticMetaObject, "precision" },    { &Pr::Demo::staticMetaObject, "project_template" },
-        { &Pr::Settings::staticMetaObject, "precision" }, { &Pr::Settings::staticMetaObject, "api" },
-        { &Pr::Config::staticMetaObject, "appApi" },     { &Pr::Config::staticMetaObject, "precision" },
+        { &Pr::Sdk::staticMetaObject, "edition" },
+        { &Pr::Sdk::staticMetaObject, "type" },
+        { &Pr::Addon::staticMetaObject, "precision" },
+        { &Pr::Asset::staticMetaObject, "precision" },
+        { &Pr::Demo::staticMetaObject, "precision" },
+        { &Pr::Demo::staticMetaObject, "project_template" },
+        { &Pr::Settings::staticMetaObject, "precision" },
+        { &Pr::Settings::staticMetaObject, "api" },
+        { &Pr::Config::staticMetaObject, "appApi" },
+        { &Pr::Config::staticMetaObject, "precision" },
     };
     for (const auto& [gadget, name] : narrow) {
         const QMetaProperty property = gadget->property(gadget->indexOfProperty(name));

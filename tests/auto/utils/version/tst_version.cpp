@@ -20,22 +20,38 @@ void tst_Version::compare_data()
     QTest::addColumn<bool>("withSuffix");
     QTest::addColumn<int>("expected"); // -2: no result
 
-    QTest::newRow("missing numbers count as zero") << "2.15" << "2.15.0.0" << true << 0;
-    QTest::newRow("third number") << "2.15.1" << "2.15" << true << 1;
-    QTest::newRow("numbers not text") << "2.9" << "2.15" << true << -1;
-    QTest::newRow("numbers not text, third") << "2.15.10" << "2.15.9" << true << 1;
-    QTest::newRow("hotfix number") << "2.15.1.2" << "2.15.1.10" << true << -1;
-    QTest::newRow("dash before plain") << "2.16-beta" << "2.16" << true << -1;
-    QTest::newRow("plain before underscore word") << "2.16" << "2.16_custom" << true << -1;
-    QTest::newRow("underscore digit before dash") << "2.16_1" << "2.16-beta" << true << -1;
-    QTest::newRow("suffix text") << "2.16-alpha" << "2.16-beta" << true << -1;
-    QTest::newRow("trailing text") << "2.16-beta-1" << "2.16-beta-2" << true << -1;
-    QTest::newRow("suffix case-sensitive") << "2.16-Beta" << "2.16-beta" << true << -1;
-    QTest::newRow("equal with suffix") << "2.14.0.1_rc" << "2.14.0.1_rc" << true << 0;
-    QTest::newRow("suffix ignored") << "2.16-beta" << "2.16" << false << 0;
-    QTest::newRow("numbers still count without suffix") << "2.17-beta" << "2.16" << false << 1;
-    QTest::newRow("left invalid") << "2.x" << "2.16" << true << -2;
-    QTest::newRow("right empty") << "2.16" << "" << true << -2;
+    QTest::newRow("missing numbers count as zero") << "2.15"
+                                                   << "2.15.0.0" << true << 0;
+    QTest::newRow("third number") << "2.15.1"
+                                  << "2.15" << true << 1;
+    QTest::newRow("numbers not text") << "2.9"
+                                      << "2.15" << true << -1;
+    QTest::newRow("numbers not text, third") << "2.15.10"
+                                             << "2.15.9" << true << 1;
+    QTest::newRow("hotfix number") << "2.15.1.2"
+                                   << "2.15.1.10" << true << -1;
+    QTest::newRow("dash before plain") << "2.16-beta"
+                                       << "2.16" << true << -1;
+    QTest::newRow("plain before underscore word") << "2.16"
+                                                  << "2.16_custom" << true << -1;
+    QTest::newRow("underscore digit before dash") << "2.16_1"
+                                                  << "2.16-beta" << true << -1;
+    QTest::newRow("suffix text") << "2.16-alpha"
+                                 << "2.16-beta" << true << -1;
+    QTest::newRow("trailing text") << "2.16-beta-1"
+                                   << "2.16-beta-2" << true << -1;
+    QTest::newRow("suffix case-sensitive") << "2.16-Beta"
+                                           << "2.16-beta" << true << -1;
+    QTest::newRow("equal with suffix") << "2.14.0.1_rc"
+                                       << "2.14.0.1_rc" << true << 0;
+    QTest::newRow("suffix ignored") << "2.16-beta"
+                                    << "2.16" << false << 0;
+    QTest::newRow("numbers still count without suffix") << "2.17-beta"
+                                                        << "2.16" << false << 1;
+    QTest::newRow("left invalid") << "2.x"
+                                  << "2.16" << true << -2;
+    QTest::newRow("right empty") << "2.16"
+                                 << "" << true << -2;
 }
 
 void tst_Version::compare()

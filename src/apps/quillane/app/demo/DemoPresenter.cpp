@@ -50,8 +50,7 @@ DemoPresenter::DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registr
     , model_(std::make_unique<Private::PkDemoModel>())
 {
     connect(service_, &Pk::PackageService::installed, this, &DemoPresenter::onPackageInstalled);
-    connect(service_, &Pk::PackageService::uninstalled, this,
-            &DemoPresenter::onPackageUninstalled);
+    connect(service_, &Pk::PackageService::uninstalled, this, &DemoPresenter::onPackageUninstalled);
     connect(service_, &Pk::PackageService::enqueued, this, &DemoPresenter::onServiceTaskEnqueued);
     connect(service_, &Pk::PackageService::dequeued, this, &DemoPresenter::onServiceTaskDequeued);
     connect(registry_, &Pk::Private::RegistrySignals::added, this, &DemoPresenter::onPackageAdded);

@@ -64,9 +64,8 @@ QVector<Record> catalogueCards(const QVector<Record>& catalogue,
 // Asks provider for its catalogue, hands the answer to the presenter's slot, and completes once
 // the slot has taken it; without a provider it fails at once.
 template<typename Provider, typename Presenter, typename Answer>
-std::shared_ptr<Base::Future<Pk::Result<void>>> fetchCatalogue(Provider* provider,
-                                                                 Presenter* presenter,
-                                                                 void (Presenter::*slot)(Answer))
+std::shared_ptr<Base::Future<Pk::Result<void>>>
+fetchCatalogue(Provider* provider, Presenter* presenter, void (Presenter::*slot)(Answer))
 {
     auto result = std::make_shared<Base::Future<Pk::Result<void>>>();
     Base::Promise<Pk::Result<void>> promise(result);

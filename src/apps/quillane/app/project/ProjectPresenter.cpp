@@ -106,8 +106,8 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProv
     , addon_model_(std::make_unique<Private::PrAddonModel>())
     , asset_model_(std::make_unique<Private::PrAssetModel>())
 {
-    connect(projects_, &Pr::ProjectManager::stateChanged, this,
-            &ProjectPresenter::on_state_changed, Qt::DirectConnection);
+    connect(projects_, &Pr::ProjectManager::stateChanged, this, &ProjectPresenter::on_state_changed,
+            Qt::DirectConnection);
     connect(projects_, &Pr::ProjectManager::added, this, &ProjectPresenter::on_project_added,
             Qt::DirectConnection);
     connect(projects_, &Pr::ProjectManager::updated, this, &ProjectPresenter::on_project_updated,
@@ -163,8 +163,8 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProv
             &ProjectPresenter::migrationStarted, Qt::DirectConnection);
     connect(tasks_, &Pr::ProjectTaskManager::migrationFinished, this,
             &ProjectPresenter::on_migration_finished, Qt::DirectConnection);
-    connect(tasks_, &Pr::ProjectTaskManager::taskRefused, this,
-            &ProjectPresenter::on_task_refused, Qt::DirectConnection);
+    connect(tasks_, &Pr::ProjectTaskManager::taskRefused, this, &ProjectPresenter::on_task_refused,
+            Qt::DirectConnection);
     connect(tasks_, &Pr::ProjectTaskManager::backupFailed, this,
             &ProjectPresenter::on_backup_failed, Qt::DirectConnection);
 }
@@ -209,7 +209,7 @@ void ProjectPresenter::fillModels()
     // Packages registered while nobody was signed in are part of the lists below: no row twice.
     clearModels();
     const auto projects = projects_->getProjects();
-    SOFT_ASSERT(projects, return);
+    SOFT_ASSERT(projects, return );
     for (const auto& [id, project] : *projects) {
         const QString folder = projects_->getProjectPath(id).value_or(QString());
         project_model_->addProject(id, project, folder, hasBinaries(id));
@@ -243,17 +243,16 @@ void ProjectPresenter::on_project_added(QString project_id)
     // An import or a creation without a task card adds the project's first card here.
     if (project_model_->getIndex(project_id).isValid() && project_model_->isTask(project_id)) {
         const auto project = projects_->get(project_id);
-        SOFT_ASSERT(project.has_value(), return);
+        SOFT_ASSERT(project.has_value(), return );
         const auto path = projects_->getProjectPath(project_id);
-        SOFT_ASSERT(path.has_value(), return);
+        SOFT_ASSERT(path.has_value(), return );
         project_model_->replaceTaskWithProject(project_id, *project, *path);
     } else {
         const auto project = projects_->get(project_id);
         if (!project)
             return;
         project_model_->addProject(project_id, *project,
-                                   projects_->getProjectPath(project_id).value_or(QString()),
-                                   true);
+                                   projects_->getProjectPath(project_id).value_or(QString()), true);
     }
     project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
 }
@@ -274,7 +273,7 @@ void ProjectPresenter::on_project_removed(QString project_id)
 void ProjectPresenter::on_sdk_added(QString sdk_id)
 {
     const auto sdk = packages_->getSdk(sdk_id);
-    SOFT_ASSERT(sdk, return);
+    SOFT_ASSERT(sdk, return );
     sdk_model_->addSdk(*sdk);
     project_model_->setSdks(packages_->getSdks());
 }
@@ -288,7 +287,7 @@ void ProjectPresenter::on_sdk_removed(QString sdk_id)
 void ProjectPresenter::on_addon_added(QString addon_id)
 {
     const auto addon = packages_->getAddon(addon_id);
-    SOFT_ASSERT(addon, return);
+    SOFT_ASSERT(addon, return );
     addon_model_->add(*addon, packages_->getAddonDependencies(addon_id).value_or(QStringList()));
 }
 
@@ -300,7 +299,7 @@ void ProjectPresenter::on_addon_removed(QString addon_id)
 void ProjectPresenter::on_asset_added(QString asset_id)
 {
     const auto asset = packages_->getAsset(asset_id);
-    SOFT_ASSERT(asset, return);
+    SOFT_ASSERT(asset, return );
     asset_model_->add(*asset, packages_->getAssetDependencies(asset_id).value_or(QStringList()));
 }
 
@@ -314,8 +313,7 @@ void ProjectPresenter::on_task_started(QString project_id, Pr::ProjectTaskData d
     if (project_model_->isTask(project_id))
         project_model_->replaceTaskWithTask(project_id, data.cancellable, Pr::TaskType::Remove);
     else
-        project_model_->replaceProjectWithTask(project_id, data.cancellable,
-                                               Pr::TaskType::Remove);
+        project_model_->replaceProjectWithTask(project_id, data.cancellable, Pr::TaskType::Remove);
 }
 
 void ProjectPresenter::on_task_progress_changed(QString project_id, Pr::ProjectTaskData,
@@ -339,7 +337,7 @@ void ProjectPresenter::on_task_cancelled(QString project_id, Pr::ProjectTaskData
 {
     project_model_->cancelTask(project_id);
     emit taskCancelled(project_id, data);
-    SOFT_ASSERT(data.config.has_value(), return);
+    SOFT_ASSERT(data.config.has_value(), return );
     tasks_->createRemoveProjectTask(project_id, data.config->name, data.config->path);
 }
 
@@ -354,9 +352,9 @@ void ProjectPresenter::on_task_refused(QString project_id, Pr::ProjectTaskData d
     if (project_model_->isTask(project_id) && !projects_->get(project_id))
         project_model_->erase(project_id);
     const QString name = data.name.isEmpty() ? project_id : data.name;
-    messages_->showWarning(tr("Project Operation Failed"),
-                           tr("The operation on project <b>%1</b> could not be completed.")
-                               .arg(name.toHtmlEscaped()));
+    messages_->showWarning(
+        tr("Project Operation Failed"),
+        tr("The operation on project <b>%1</b> could not be completed.").arg(name.toHtmlEscaped()));
 }
 
 void ProjectPresenter::on_backup_failed(QString project_id, Pr::ProjectTaskData data)
@@ -381,9 +379,9 @@ void ProjectPresenter::on_migration_finished(QString project_id, Pr::MigrationRe
 
     QVariantList logs;
     for (const Pr::MigrationReport::Log& log : qAsConst(report.logs)) {
-        logs.append(QVariantMap { { QStringLiteral("title"), migrationLogTitle(log.kind) },
-                                  { QStringLiteral("url"),
-                                    QUrl::fromLocalFile(log.path).toString() } });
+        logs.append(
+            QVariantMap { { QStringLiteral("title"), migrationLogTitle(log.kind) },
+                          { QStringLiteral("url"), QUrl::fromLocalFile(log.path).toString() } });
     }
 
     QVariantMap backup;
@@ -427,7 +425,7 @@ void ProjectPresenter::onCreationProgressChanged(QString project_id, int current
 
 void ProjectPresenter::onCreationFinished(QString project_id, Pr::ProjectTaskData data)
 {
-    SOFT_ASSERT(data.config.has_value(), return);
+    SOFT_ASSERT(data.config.has_value(), return );
     switch (data.type) {
     case Pr::TaskType::Create:
         disposable_folder_ids_.remove(project_id);
@@ -483,9 +481,9 @@ void ProjectPresenter::onCreationFailed(QString project_id)
     } else if (!project) {
         project_model_->erase(project_id);
     }
-    messages_->showWarning(tr("Project Operation Failed"),
-                           tr("The operation on project <b>%1</b> could not be completed.")
-                               .arg(name.toHtmlEscaped()));
+    messages_->showWarning(
+        tr("Project Operation Failed"),
+        tr("The operation on project <b>%1</b> could not be completed.").arg(name.toHtmlEscaped()));
 }
 
 void ProjectPresenter::onCreationCancelled(QString project_id, Pr::ProjectTaskData data)
@@ -493,7 +491,7 @@ void ProjectPresenter::onCreationCancelled(QString project_id, Pr::ProjectTaskDa
     const bool disposable = disposable_folder_ids_.contains(project_id);
     disposable_folder_ids_.remove(project_id);
     project_model_->cancelTask(project_id);
-    SOFT_ASSERT(data.config.has_value(), return);
+    SOFT_ASSERT(data.config.has_value(), return );
     if (data.type == Pr::TaskType::Create && disposable) {
         tasks_->createRemoveProjectTask(project_id, data.config->name, data.config->path);
         emit taskCancelled(project_id, data);
@@ -591,7 +589,7 @@ void ProjectPresenter::createCopyDemoTask(Pr::Config config)
     config.path = Fs::join(config.path, config.name);
     applyVideoSettings(config);
     const auto demo = packages_->getDemo(QString::fromUtf8(config.demoId));
-    SOFT_ASSERT(demo, return);
+    SOFT_ASSERT(demo, return );
     rememberDefaults(config);
     removing_ids_.insert(config.id);
     const QString file_path = Pr::projectFilePath(config);
@@ -609,12 +607,12 @@ void ProjectPresenter::createConfigureProjectTask(const QString& project_id, Pr:
     config.id = project_id;
     applyVideoSettings(config);
     const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return);
-    SOFT_ASSERT(check_run_allowed(*project), return);
+    SOFT_ASSERT(project, return );
+    SOFT_ASSERT(check_run_allowed(*project), return );
     auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return);
+    SOFT_ASSERT(files, return );
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return);
+    SOFT_ASSERT(proj_filepath, return );
     creator_->configure(configureRequest(std::move(config), *proj_filepath, *project,
                                          std::move(*files), migrate_content, migration_flags,
                                          drop_cross_os));
@@ -632,13 +630,13 @@ void ProjectPresenter::createBackupProjectTask(const QString& project_id, Pr::Co
     applyVideoSettings(config);
     const auto project = projects_->get(project_id);
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return);
+    SOFT_ASSERT(proj_filepath, return );
     if (!project)
         return;
     // The configuration after the backup saves this list as the project's: an empty one would
     // make the project forget every file the program put there.
     auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return);
+    SOFT_ASSERT(files, return );
     ProjectCreator::ConfigureRequest request
         = configureRequest(std::move(config), *proj_filepath, *project, std::move(*files),
                            migrate_content, migration_flags, drop_cross_os);
@@ -670,24 +668,24 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString& project_id, Pr::C
     config.id = project_id;
     applyVideoSettings(config);
     const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return);
+    SOFT_ASSERT(project, return );
     const Pr::Sdk newest = project->newestSdk();
     const QString target = crossOsSdkId(newest);
     if (target.isEmpty()) {
-        messages_->showWarning(tr("Cannot Upgrade to Cross-OS"),
-                               tr("No Corvane SDK %1 is available for this OS.")
-                                   .arg(newest.version.toHtmlEscaped()));
+        messages_->showWarning(
+            tr("Cannot Upgrade to Cross-OS"),
+            tr("No Corvane SDK %1 is available for this OS.").arg(newest.version.toHtmlEscaped()));
         return;
     }
     const auto proj_path = projects_->getProjectPath(project_id);
-    SOFT_ASSERT(proj_path, return);
+    SOFT_ASSERT(proj_path, return );
     auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return);
+    SOFT_ASSERT(files, return );
     config.sdkId = target.toUtf8();
     config.name = project->settings.name;
     config.path = *proj_path;
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return);
+    SOFT_ASSERT(proj_filepath, return );
 
     ProjectCreator::CrossOsRequest request;
     request.config = std::move(config);
@@ -702,22 +700,21 @@ void ProjectPresenter::createDropCrossOsTask(const QString& project_id)
     if (refuseWhileTask(project_id, "cross-OS removal"))
         return;
     const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return);
-    SOFT_ASSERT(project->crossOs(), return);
-    SOFT_ASSERT(check_run_allowed(*project), return);
+    SOFT_ASSERT(project, return );
+    SOFT_ASSERT(project->crossOs(), return );
+    SOFT_ASSERT(check_run_allowed(*project), return );
     const Pr::Sdk host = project->hostSdk();
     if (!packages_->getSdk(host.id)) {
-        messages_->showWarning(
-            tr("Cannot Remove Cross-OS Support"),
-            tr("The SDK this project was created with is not installed: %1.")
-                .arg(QStringLiteral("%1 (%2)")
-                         .arg(host.name.toHtmlEscaped(), host.version.toHtmlEscaped())));
+        messages_->showWarning(tr("Cannot Remove Cross-OS Support"),
+                               tr("The SDK this project was created with is not installed: %1.")
+                                   .arg(QStringLiteral("%1 (%2)").arg(
+                                       host.name.toHtmlEscaped(), host.version.toHtmlEscaped())));
         return;
     }
     const auto proj_path = projects_->getProjectPath(project_id);
-    SOFT_ASSERT(proj_path, return);
+    SOFT_ASSERT(proj_path, return );
     auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return);
+    SOFT_ASSERT(files, return );
 
     Pr::Config config = Pr::configFromProject(Pr::Config(), *project);
     config.id = project_id;
@@ -729,7 +726,7 @@ void ProjectPresenter::createDropCrossOsTask(const QString& project_id)
     config.path = *proj_path;
     config = prepareConfig(std::move(config));
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return);
+    SOFT_ASSERT(proj_filepath, return );
 
     ProjectCreator::ConfigureRequest request;
     request.config = std::move(config);
@@ -760,7 +757,7 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString& project_
     const auto folder = projects_->getProjectPath(project_id);
     const auto project = projects_->get(project_id);
     auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return);
+    SOFT_ASSERT(files, return );
     if (!folder || !project)
         return;
     removing_ids_.insert(project_id);
@@ -770,7 +767,7 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString& project_
 void ProjectPresenter::removeSamplePacksForSdk(const QString& sdk_id)
 {
     const auto projects = projects_->getProjects();
-    SOFT_ASSERT(projects, return);
+    SOFT_ASSERT(projects, return );
     for (const auto& [id, project] : *projects) {
         if (project.settings.samplesPackId.isEmpty() || project.leadingSdk().id != sdk_id)
             continue;
@@ -792,7 +789,7 @@ void ProjectPresenter::cancelProjectTask(const QString& project_id)
 void ProjectPresenter::renameProject(const QString& project_id, const QString& display_name)
 {
     auto pr = projects_->get(project_id);
-    SOFT_ASSERT(pr, return);
+    SOFT_ASSERT(pr, return );
     pr->settings.displayName = display_name.trimmed();
     if (!projects_->save(project_id, *pr))
         messages_->showWarning(tr("Rename failed"), tr("Failed to rename project"));

@@ -88,8 +88,7 @@ public:
     Q_INVOKABLE Pr::Sdk getSdkById(const QString& sdk_id) const;
     Q_INVOKABLE QVariant findAddon(const QString& addon_id) const;
     Q_INVOKABLE Pr::Demo getDemoById(const QString& demo_id) const;
-    Q_INVOKABLE QAbstractItemModel* pluginModel(const QString& sdk_id,
-                                                Pr::AppTemplate app_template,
+    Q_INVOKABLE QAbstractItemModel* pluginModel(const QString& sdk_id, Pr::AppTemplate app_template,
                                                 const QStringList& selected) const;
     Q_INVOKABLE QString defaultProjectPath() const;
     Q_INVOKABLE QStringList defaultPlugins(const QString& sdk_id,
@@ -108,9 +107,11 @@ public:
 
     // Operations. Those on an existing project are refused while its card is a task card.
     Q_INVOKABLE void createNewProjectTask(Pr::Config config);
-    Q_INVOKABLE void createConfigureProjectTask(
-        const QString& project_id, Pr::Config config, bool migrate_content = false,
-        Pr::MigrationFlags migration_flags = Pr::MigrationFlags::None, bool drop_cross_os = false);
+    Q_INVOKABLE void createConfigureProjectTask(const QString& project_id, Pr::Config config,
+                                                bool migrate_content = false,
+                                                Pr::MigrationFlags migration_flags
+                                                = Pr::MigrationFlags::None,
+                                                bool drop_cross_os = false);
     Q_INVOKABLE void createCrossOsUpgradeTask(const QString& project_id, Pr::Config config);
     Q_INVOKABLE void createDropCrossOsTask(const QString& project_id);
     Q_INVOKABLE void createCopyDemoTask(Pr::Config config);
@@ -132,8 +133,7 @@ public:
     Q_INVOKABLE void runEditor(const QString& project_id, const Pr::EditSettings& settings,
                                bool remember);
     Q_INVOKABLE void runIde(const QString& project_id);
-    Q_INVOKABLE void runIde(const QString& project_id, const QVariant& ide_settings,
-                            bool remember);
+    Q_INVOKABLE void runIde(const QString& project_id, const QVariant& ide_settings, bool remember);
     // Demos are started with the selected SDK; the argument is the demo id.
     Q_INVOKABLE void runDemo(const QString& project_id);
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString& filepath) const;

@@ -39,9 +39,9 @@ std::optional<QString> statisticsFolder(const QString& dataLocation, const QStri
     return Fs::joinParts({ dataLocation, QStringLiteral("statistics"), login });
 }
 
-std::unique_ptr<Statistics::RootCollector>
-buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry, Pr::ProjectRunner* runner,
-                          ProjectPresenter* projects)
+std::unique_ptr<Statistics::RootCollector> buildStatisticsCollectors(Pk::SdkRegistry* sdkRegistry,
+                                                                     Pr::ProjectRunner* runner,
+                                                                     ProjectPresenter* projects)
 {
     auto active = std::make_unique<Statistics::ActiveProjectsCollector>(sdkRegistry);
     if (runner) {
