@@ -3,7 +3,7 @@
 #include "base/softassert.h"
 
 #define _WIN32_DCOM
-#include <Wbemidl.h>
+#include <wbemidl.h>
 #include <comdef.h>
 #include <windows.h>
 
