@@ -551,11 +551,13 @@ void tst_SdkMeta::customTaskAttributeOrder()
     // The shipped tasks use every kind, nested.
     QSet<int> types, sources;
     int depth = 0;
-    collectKinds(SdkMeta::customTasks(59), types, sources, 0, depth);
+    // Kept: the task found below points into it.
+    const std::vector<SdkMeta::CustomTask> shipped = SdkMeta::customTasks(59);
+    collectKinds(shipped, types, sources, 0, depth);
     QCOMPARE(types.size(), 4);
     QCOMPARE(sources.size(), 2);
     QVERIFY(depth >= 2);
-    const SdkMeta::CustomTask* cache = findTask(SdkMeta::customTasks(59), "data/cache");
+    const SdkMeta::CustomTask* cache = findTask(shipped, "data/cache");
     QVERIFY(cache);
     QCOMPARE(cache->os, Utils::Linux);
 }
