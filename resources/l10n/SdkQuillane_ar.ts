@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>تعذر تشغيل التطبيق.</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>اسم المشروع طويل جدًا: لا يجوز أن يتجاوز %1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>لا يجوز أن يبدأ اسم المشروع بشرطة أو بمسافة.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>لا يجوز أن ينتهي اسم المشروع بمسافة.</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>موقع المشروع الهدف غير متاح: %1 ملف وليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>موقع المشروع الهدف غير متاح: لا يمكنك إنشاء مجلدات في %1.</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>Die Anwendung konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>Der Projektname ist zu lang: Er darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>Der Projektname darf nicht mit einem Bindestrich oder einem Leerzeichen beginnen.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>Der Projektname darf nicht mit einem Leerzeichen enden.</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>Der Zielort des Projekts ist nicht verfügbar: %1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>Der Zielort des Projekts ist nicht verfügbar: Sie können in %1 keine Ordner anlegen.</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>The application could not be started.</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>Project name is too long: it can have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>Project name can&apos;t start with a hyphen or a space.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>Project name can&apos;t end with a space.</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>Target project location is unavailable: %1 is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>Target project location is unavailable: you can&apos;t create folders in %1.</translation>
     </message>
 </context>
 <context>

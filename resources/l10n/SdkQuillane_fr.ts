@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>Impossible de démarrer l&apos;application.</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>Le nom du projet est trop long : il peut comporter au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>Le nom du projet ne peut pas commencer par un trait d’union ou un espace.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>Le nom du projet ne peut pas se terminer par un espace.</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>L’emplacement cible du projet n’est pas disponible : %1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>L’emplacement cible du projet n’est pas disponible : vous ne pouvez pas créer de dossiers dans %1.</translation>
     </message>
 </context>
 <context>

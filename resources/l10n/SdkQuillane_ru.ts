@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>Не удалось запустить приложение.</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>Имя проекта слишком длинное: оно может содержать не более %1 символов.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>Имя проекта не может начинаться с дефиса или пробела.</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>Имя проекта не может заканчиваться пробелом.</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>Целевое расположение проекта недоступно: %1 — это файл, а не папка.</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>Целевое расположение проекта недоступно: вы не можете создавать папки в %1.</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,18 @@
         <source>The application could not be started.</source>
         <translation>无法启动应用程序。</translation>
     </message>
+    <message>
+        <source>Project name is too long: it can have at most %1 characters.</source>
+        <translation>项目名称过长：最多只能有 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t start with a hyphen or a space.</source>
+        <translation>项目名称不能以连字符或空格开头。</translation>
+    </message>
+    <message>
+        <source>Project name can&apos;t end with a space.</source>
+        <translation>项目名称不能以空格结尾。</translation>
+    </message>
 </context>
 <context>
     <name>App::AddonPresenter</name>
@@ -354,6 +366,14 @@
     <message>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: %1 is a file, not a folder.</source>
+        <translation>目标项目位置不可用：%1 是文件，而不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
+        <translation>目标项目位置不可用：您无法在 %1 中创建文件夹。</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,8 @@ Ui.Popup {
                     Accessible.name: "ProjectBaseDialog.NameField"
                     width: parent.width
                     placeholderText: qsTr("Project Name")
+                    // The longest name a project may have (Pr::MaxProjectNameLength).
+                    maximumLength: 64
                     enabled: root.projectNameEditable
                 }
 

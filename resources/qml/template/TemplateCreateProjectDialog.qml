@@ -275,6 +275,8 @@ Ui.Popup {
                     Accessible.name: "TemplateCreateProjectDialog.NameField"
                     width: parent.width
                     placeholderText: qsTr("Project Name")
+                    // The longest name a project may have (Pr::MaxProjectNameLength).
+                    maximumLength: 64
                     text: root.project ? root.project.makeUniqueProjectName(locationField.text,
                                                                             root.name) : ""
                 }

@@ -288,10 +288,47 @@ QString enginePluginSourcePath(const QString& relativePath, quint16 internalVers
     return Fs::join(SdkMeta::enginePluginsSourcesPath(internalVersion), relativePath);
 }
 
+ProjectNameFault projectNameFault(const QString& name)
+{
+    if (name.isEmpty())
+        return ProjectNameFault::None;
+    if (name.size() > MaxProjectNameLength)
+        return ProjectNameFault::TooLong;
+    const QVector<uint> characters = name.toUcs4();
+    const uint first = characters.first();
+    if (first == '-' || first == ' ')
+        return ProjectNameFault::BadStart;
+    if (QChar::category(first) == QChar::Number_DecimalDigit)
+        return ProjectNameFault::LeadingDigit;
+    if (characters.last() == ' ')
+        return ProjectNameFault::BadEnd;
+    for (int i = 0; i < characters.size(); ++i) {
+        const uint c = characters.at(i);
+        if (c == ' ' || c == '_' || c == '-')
+            continue;
+        switch (QChar::category(c)) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+            continue;
+        // Many scripts write a letter with marks; a mark stands after what it marks.
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+            if (i > 0)
+                continue;
+            return ProjectNameFault::BadCharacter;
+        default:
+            return ProjectNameFault::BadCharacter;
+        }
+    }
+    return ProjectNameFault::None;
+}
+
 tl::expected<void, Error> validateProjectName(const QString& name)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[\\w\\s-]+$"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
     static const QStringList reserved = {
         QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
         QStringLiteral("NUL"),  QStringLiteral("COM1"), QStringLiteral("COM2"),
@@ -304,9 +341,7 @@ tl::expected<void, Error> validateProjectName(const QString& name)
     };
     if (name.isEmpty())
         return tl::make_unexpected(Error::Empty);
-    if (name.at(0).category() == QChar::Number_DecimalDigit)
-        return tl::make_unexpected(Error::InvalidCharacters);
-    if (!allowed.match(name).hasMatch())
+    if (projectNameFault(name) != ProjectNameFault::None)
         return tl::make_unexpected(Error::InvalidCharacters);
     if (reserved.contains(name, Qt::CaseSensitive))
         return tl::make_unexpected(Error::ReservedName);
@@ -315,11 +350,13 @@ tl::expected<void, Error> validateProjectName(const QString& name)
 
 tl::expected<void, Error> validateProjectPath(const QString& path, Utils::OsType os)
 {
+    // Blanks, not any white space: a line break or a tab in a path would end up in build files
+    // and scripts. "\z", since "$" also matches before a closing line break.
     static const QRegularExpression windowsPath(
-        QStringLiteral("^[A-Za-z]:([\\\\/]+[-./\\\\\\w\\s]*)?$"),
+        QStringLiteral("^[A-Za-z]:([\\\\/]+[-./\\\\\\w ]*)?\\z"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The same characters without drive and backslash, under the root.
-    static const QRegularExpression unixPath(QStringLiteral("^/[-./\\w\\s]*$"),
+    static const QRegularExpression unixPath(QStringLiteral("^/[-./\\w ]*\\z"),
                                              QRegularExpression::UseUnicodePropertiesOption);
     if (path.isEmpty())
         return tl::make_unexpected(Error::Empty);

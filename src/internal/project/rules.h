@@ -63,7 +63,25 @@ void stripVendorPrefix(QString& plugin);
 QString editorPluginSourcePath(const QString& relativePath, quint16 internalVersion);
 QString enginePluginSourcePath(const QString& relativePath, quint16 internalVersion);
 
-// One rule on every OS: a cross-OS project's name must do on both.
+// Longest project name, in UTF-16 units as a text field counts them.
+constexpr int MaxProjectNameLength = 64;
+
+// What is wrong with the form of a project name, so that the message can say it.
+enum class ProjectNameFault {
+    None,
+    TooLong, // more than MaxProjectNameLength
+    BadStart, // "-" or a blank first
+    LeadingDigit,
+    BadEnd, // a blank last
+    BadCharacter, // anything but letters, digits, blanks (U+0020), "_" and "-"
+};
+// The first fault of the name's form; None for an empty name.
+ProjectNameFault projectNameFault(const QString& name);
+
+// One rule on every OS: a cross-OS project's name must do on both. The name ends up in file
+// names, build files and scripts: one visible line of letters (with their marks), digits,
+// blanks, "_" and "-", 1 to MaxProjectNameLength long, neither starting with "-", a digit or a
+// blank nor ending with a blank.
 tl::expected<void, Error> validateProjectName(const QString& name);
 // An absolute folder path in the form of the given OS.
 tl::expected<void, Error> validateProjectPath(const QString& path,

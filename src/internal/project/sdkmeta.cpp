@@ -1,10 +1,13 @@
 #include "project/sdkmeta.h"
 
+#include "project/core/logging.h"
 #include "project/core/types.h"
 #include "project/rules.h"
 
 #include <QAtomicInt>
 #include <QFile>
+
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -236,7 +239,10 @@ Flags readFlags(const pugi::xml_attribute& attribute, Parse parse)
     return flags;
 }
 
-SdkMeta::CustomTask readTask(const pugi::xml_node& node, const SdkMeta::CustomTask& parent)
+// A task this program does not know (or one with an unknown value) is left out with its children,
+// with a warning: a newer SDK's file must not stop the program.
+std::optional<SdkMeta::CustomTask> readTask(const pugi::xml_node& node,
+                                            const SdkMeta::CustomTask& parent)
 {
     SdkMeta::CustomTask task;
     task.tag = parent.tag;
@@ -269,8 +275,12 @@ SdkMeta::CustomTask readTask(const pugi::xml_node& node, const SdkMeta::CustomTa
             task.source = SdkMeta::CustomTask::Source::Sdk;
         else if (source == "demo")
             task.source = SdkMeta::CustomTask::Source::Demo;
-        else
-            qFatal("Sdk Meta: Unexpected task source");
+        else {
+            qCWarning(lcProject).noquote()
+                << QStringLiteral("Sdk Meta: unknown task source \"%1\", task skipped")
+                       .arg(QString::fromUtf8(source));
+            return std::nullopt;
+        }
     }
     if (const pugi::xml_attribute a = node.attribute("type")) {
         const QByteArray type(a.value());
@@ -280,8 +290,12 @@ SdkMeta::CustomTask readTask(const pugi::xml_node& node, const SdkMeta::CustomTa
             task.type = SdkMeta::CustomTask::Type::CopyFile;
         else if (type == "copy_dir")
             task.type = SdkMeta::CustomTask::Type::CopyDir;
-        else
-            qFatal("Sdk Meta: Unexpected task type");
+        else {
+            qCWarning(lcProject).noquote()
+                << QStringLiteral("Sdk Meta: unknown task type \"%1\", task skipped")
+                       .arg(QString::fromUtf8(type));
+            return std::nullopt;
+        }
     }
     if (const pugi::xml_attribute a = node.attribute("src_dst_path")) {
         task.sourcePath = QString::fromUtf8(a.value());
@@ -297,8 +311,10 @@ SdkMeta::CustomTask readTask(const pugi::xml_node& node, const SdkMeta::CustomTa
         task.tagOnlyChildren = a.as_bool();
 
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element)
-            task.children.push_back(readTask(child, task));
+        if (child.type() != pugi::node_element)
+            continue;
+        if (std::optional<SdkMeta::CustomTask> read = readTask(child, task))
+            task.children.push_back(std::move(*read));
     }
     return task;
 }
@@ -307,8 +323,10 @@ void readCustomTasks(const pugi::xml_node& root, SdkMeta& meta)
 {
     const SdkMeta::CustomTask top;
     for (const pugi::xml_node& node : root.child("custom_tasks").children()) {
-        if (node.type() == pugi::node_element)
-            meta.customTaskList.push_back(readTask(node, top));
+        if (node.type() != pugi::node_element)
+            continue;
+        if (std::optional<SdkMeta::CustomTask> read = readTask(node, top))
+            meta.customTaskList.push_back(std::move(*read));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "unpack/extractor.h"
 
+#include "fs/links.h"
 #include "fs/paths.h"
 #include "unpack/threaddirectory.h"
 #include "unpack/utf8locale.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <archive.h>
@@ -24,6 +26,11 @@ constexpr int ExtractOptions = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME
     | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
 
 constexpr size_t BlockSize = 10240;
+
+// Nobody but the owner writes to an installed package, and nothing in it runs as another user or
+// group: write for group and others and the set-user and set-group bits go. The rest (the owner's
+// bits, execute bits) stays as the archive gives it.
+constexpr int MaskedBits = 0022 | 04000 | 02000;
 
 QString errorText(struct archive* a)
 {
@@ -73,6 +80,67 @@ bool hasDotDot(const QString& path)
     return false;
 }
 
+// Control characters and line breaks in a name end up in listings, scripts and logs.
+bool hasControlCharacter(const QString& path)
+{
+    for (const QChar c : path) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
+// A name as a log line can show it: control characters written as escapes.
+QString shownName(const QString& path)
+{
+    QString shown;
+    for (const QChar c : path) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+bool isSameOrBelow(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// Whether a symbolic link written at `linkPath` (below `destination`) with the text `text` leads
+// inside the folder as written: not absolute, no climb above the folder. "\" counts as a
+// separator, as it does where the package may be copied to.
+bool linkTextStaysInside(const QString& linkPath, const QString& text, const QString& destination)
+{
+    if (text.isEmpty() || isAbsoluteEntryPath(text))
+        return false;
+    QString relative = text;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return isSameOrBelow(QDir::cleanPath(Fs::parentPath(linkPath) + QLatin1Char('/') + relative),
+                         destination);
+}
+
+// Whether a kind of entry may be written: files, folders and links, no pipes, devices or sockets.
+bool isAllowedKind(struct archive_entry* entry)
+{
+    // A hard link takes the kind of the entry it names, which was checked itself.
+    if (archive_entry_hardlink(entry))
+        return true;
+    switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+    case AE_IFDIR:
+    case AE_IFLNK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Where an entry path of the archive lands below `destination`: its first element dropped, the
 // rest joined to the folder. Nothing when the entry would leave the folder.
 std::optional<QString> targetPath(const QString& entryPath, const QString& destination)
@@ -117,6 +185,11 @@ public:
     Status entries(struct archive* writer, const QString& destinationFolder, qint64 alreadyDone);
 
 private:
+    Status writeEntries(struct archive* writer, const QString& destination, bool relative,
+                        qint64 alreadyDone);
+    // Logs the first link under `destination` that the file system resolves to a place outside.
+    bool linksStayInside(const QString& destination);
+
     static constexpr qint64 ProgressStep = 64 * 1024;
 
     void sendPosition() { reporter_.position(archive_filter_bytes(reader_, -1)); }
@@ -137,18 +210,67 @@ private:
 Status Extraction::entries(struct archive* writer, const QString& destinationFolder,
                            qint64 alreadyDone)
 {
-    struct archive* reader = reader_;
     const QString destination = canonicalFolder(destinationFolder);
-    // Entries are written relative to the destination when the thread can work in it; see
-    // ScopedThreadDirectory. The checks below always use the absolute paths.
-    std::optional<ScopedThreadDirectory> workingFolder;
-    if (QDir().mkpath(destination))
-        workingFolder.emplace(destination);
-    const bool relative = workingFolder && workingFolder->isActive();
+    Status status = Status::Success;
+    {
+        // Entries are written relative to the destination when the thread can work in it; see
+        // ScopedThreadDirectory. The checks below always use the absolute paths.
+        std::optional<ScopedThreadDirectory> workingFolder;
+        if (QDir().mkpath(destination))
+            workingFolder.emplace(destination);
+        const bool relative = workingFolder && workingFolder->isActive();
+        status = writeEntries(writer, destination, relative, alreadyDone);
+        // The writer sets the modes and times of folders only when it is closed, by the paths it
+        // was given: that has to happen in the folder those paths are relative to, whatever the
+        // outcome.
+        const int closed = archive_write_close(writer);
+        if (closed != ARCHIVE_OK && status == Status::Success) {
+            reporter_.log(errorText(writer));
+            status = Status::Failed;
+        }
+    }
+    if (status == Status::Success && !linksStayInside(destination))
+        status = Status::Failed;
+    return status;
+}
+
+bool Extraction::linksStayInside(const QString& destination)
+{
+    // Each link's text was checked as written; through other links it may still lead out (a
+    // ".." behind a link, a hard link to a link in another folder). What the file system
+    // resolves is what every later reader of the package gets. Earlier runs' links included.
+    QDirIterator it(destination,
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            continue;
+        if (!Fs::isReallyInside(destination, path, true)) {
+            reporter_.log(QStringLiteral("Archive refused: the symbolic link %1 (to %2) leads "
+                                         "outside the destination folder")
+                              .arg(shownName(path), shownName(Fs::readLink(path))));
+            return false;
+        }
+    }
+    return true;
+}
+
+Status Extraction::writeEntries(struct archive* writer, const QString& destination, bool relative,
+                                qint64 alreadyDone)
+{
+    struct archive* reader = reader_;
     const int prefix = destination.size() + 1;
     // The top folder itself keeps its absolute path: it has no name below the destination.
     const auto writtenPath = [&](const QString& target) {
         return relative && target != destination ? target.mid(prefix) : target;
+    };
+    // An entry that is not written still counts as done, so that a later run skips it as well.
+    const auto skipEntry = [&](const QString& line) {
+        reporter_.log(line);
+        archive_read_data_skip(reader);
+        sendPosition();
+        return reporter_.entryFinished(progressSent_);
     };
 
     for (qint64 index = 0;; ++index) {
@@ -183,14 +305,42 @@ Status Extraction::entries(struct archive* writer, const QString& destinationFol
         if (!target) {
             reporter_.log(
                 QStringLiteral("Archive entry refused: it leaves the destination folder (%1)")
-                    .arg(entryPath));
+                    .arg(shownName(entryPath)));
             return Status::Failed;
         }
+
+        const char* hardlink = archive_entry_hardlink_utf8(entry);
+        const QString linkPath = hardlink ? QString::fromUtf8(hardlink) : QString();
+        if (hasControlCharacter(entryPath) || hasControlCharacter(linkPath)) {
+            if (!skipEntry(
+                    QStringLiteral("Archive entry skipped: its name holds a control "
+                                   "character (%1)")
+                        .arg(shownName(hardlink ? entryPath + QStringLiteral(" -> ") + linkPath
+                                                : entryPath))))
+                return Status::Aborted;
+            continue;
+        }
+        if (!isAllowedKind(entry)) {
+            if (!skipEntry(QStringLiteral("Archive entry skipped: not a file, folder or link (%1)")
+                               .arg(entryPath)))
+                return Status::Aborted;
+            continue;
+        }
+        if (archive_entry_filetype(entry) == AE_IFLNK && !hardlink) {
+            const QString text = QString::fromUtf8(archive_entry_symlink_utf8(entry));
+            if (!linkTextStaysInside(*target, text, destination)) {
+                reporter_.log(QStringLiteral("Archive entry refused: the symbolic link %1 (to %2) "
+                                             "leads outside the destination folder")
+                                  .arg(entryPath, shownName(text)));
+                return Status::Failed;
+            }
+        }
+
         archive_entry_set_pathname_utf8(entry, writtenPath(*target).toUtf8().constData());
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & ~MaskedBits);
 
         // A hard link names another entry of the archive: it gets the same treatment.
-        if (const char* link = archive_entry_hardlink_utf8(entry)) {
-            const QString linkPath = QString::fromUtf8(link);
+        if (hardlink) {
             const std::optional<QString> linkTarget = targetPath(linkPath, destination);
             if (!linkTarget || *linkTarget == destination) {
                 reporter_.log(QStringLiteral("Archive entry refused: its link leaves the "

@@ -25,8 +25,10 @@ public:
 
 // Unpacks `archivePath` (any format and filter libarchive reads) into `destination`, dropping the
 // first path element of every entry (an archive holds one top folder) and skipping the first
-// `skip` entries, which an earlier run finished. Entries that would land outside the folder are
-// refused. Aborted for a stop or a full disk.
+// `skip` entries, which an earlier run finished. Entries that would land outside the folder, and
+// symbolic links whose text or resolution leads out of it, are refused; pipes, devices, sockets
+// and names with control characters are left out with a log line. Modes lose write for group and
+// others and the set-user and set-group bits. Aborted for a stop or a full disk.
 Status extract(const QString& archivePath, const QString& destination, qint64 skip,
                Reporter& reporter);
 

@@ -94,6 +94,19 @@ WindowTestCase {
         compare(form.projectName, "racer_1")
     }
 
+    // The name field takes no more than a project name may have.
+    function test_nameLength() {
+        const form = open()
+        const field = named("ProjectBaseDialog.NameField")
+        field.text = "a".repeat(70)
+        compare(form.projectName, "a".repeat(64))
+        field.text = ""
+        field.forceActiveFocus()
+        for (let i = 0; i < 66; ++i)
+            keyClick(Qt.Key_B)
+        compare(form.projectName, "b".repeat(64))
+    }
+
     function test_defaultSdkSelected() {
         // The SDK presenter hands its id out as a byte string.
         const form = open("brenna-sibling")

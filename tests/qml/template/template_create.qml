@@ -82,6 +82,14 @@ TemplateTestCase {
         }
     }
 
+    // The name field takes no more than a project name may have.
+    function test_name_length() {
+        const dialog = open("vr", "Virtual Reality")
+        const field = item(dialog, "NameField")
+        field.text = "n".repeat(80)
+        compare(field.text, "n".repeat(64))
+    }
+
     // The notes: the SDK from the catalogue and the template version will be downloaded.
     function test_notes() {
         const dialog = open("vr", "Virtual Reality")

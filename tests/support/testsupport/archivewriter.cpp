@@ -14,6 +14,8 @@ bool writeArchive(const QString& path, const QByteArray& format, const QVector<E
     if (format == "zip") {
         archive_write_set_format_zip(a);
         archive_write_set_options(a, "hdrcharset=UTF-8");
+    } else if (format == "cpio") {
+        archive_write_set_format_cpio_newc(a);
     } else {
         archive_write_set_format_pax_restricted(a);
         if (format == "tar.gz")
@@ -39,6 +41,8 @@ bool writeArchive(const QString& path, const QByteArray& format, const QVector<E
         case Entry::Dir:
             archive_entry_set_filetype(entry, AE_IFDIR);
             archive_entry_set_perm(entry, 0755);
+            // cpio wants a size on every entry.
+            archive_entry_set_size(entry, 0);
             break;
         case Entry::Symlink:
             archive_entry_set_filetype(entry, AE_IFLNK);
@@ -51,7 +55,28 @@ bool writeArchive(const QString& path, const QByteArray& format, const QVector<E
             archive_entry_set_hardlink_utf8(entry, item.link.constData());
             archive_entry_set_size(entry, 0);
             break;
+        case Entry::Fifo:
+            archive_entry_set_filetype(entry, AE_IFIFO);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_size(entry, 0);
+            break;
+        case Entry::CharDevice:
+        case Entry::BlockDevice:
+            archive_entry_set_filetype(entry, item.kind == Entry::CharDevice ? AE_IFCHR : AE_IFBLK);
+            archive_entry_set_perm(entry, 0666);
+            // The null device's numbers: harmless should one ever be made.
+            archive_entry_set_rdevmajor(entry, 1);
+            archive_entry_set_rdevminor(entry, 3);
+            archive_entry_set_size(entry, 0);
+            break;
+        case Entry::Socket:
+            archive_entry_set_filetype(entry, AE_IFSOCK);
+            archive_entry_set_perm(entry, 0755);
+            archive_entry_set_size(entry, 0);
+            break;
         }
+        if (item.mode >= 0)
+            archive_entry_set_perm(entry, mode_t(item.mode));
         ok = ok && archive_write_header(a, entry) == ARCHIVE_OK;
         if (ok && item.kind == Entry::File && !item.data.isEmpty())
             ok = archive_write_data(a, item.data.constData(), size_t(item.data.size()))

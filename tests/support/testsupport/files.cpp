@@ -46,6 +46,33 @@ QStringList treeEntries(const QString& folder)
     return entries;
 }
 
+QMap<QString, QString> treeState(const QString& folder, const QString& except)
+{
+    QMap<QString, QString> state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!except.isEmpty() && (path == except || path.startsWith(except + QLatin1Char('/'))))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        QString entry;
+        if (info.isSymLink()) {
+            entry = QStringLiteral("link to ") + info.symLinkTarget();
+        } else {
+            entry = QStringLiteral("%1 mode %2 time %3")
+                        .arg(info.isDir() ? QStringLiteral("folder") : QStringLiteral("file"))
+                        .arg(int(info.permissions()), 0, 16)
+                        .arg(info.lastModified().toMSecsSinceEpoch());
+            if (info.isFile())
+                entry += QStringLiteral(" content ")
+                    + QString::fromLatin1(fileContents(path).toHex());
+        }
+        state.insert(path, entry);
+    }
+    return state;
+}
+
 QByteArray randomBytes(int size, quint32 seed)
 {
     QRandomGenerator generator(seed);

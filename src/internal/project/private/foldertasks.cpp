@@ -2,6 +2,7 @@
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
+#include "fs/links.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
 #include "project/core/logging.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -39,8 +41,29 @@ private:
     std::function<bool()> action_;
 };
 
+// A link of the source made again at `target` with the same text, so that the copy holds what
+// the folder holds: a link, not the content of whatever it leads to (a key file, a folder of
+// the system).
+bool copyLink(const QString& link, const QString& target, Fs::IFileSystem* fs)
+{
+    const QString text = Fs::readLink(link);
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink())
+        && (existing.isDir() && !existing.isSymLink() ? !fs->removeDir(target)
+                                                      : !fs->removeFile(target)))
+        return false;
+    QFile file(text);
+    if (text.isEmpty() || !file.link(target)) {
+        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                    .arg(file.errorString(), link, target);
+        return false;
+    }
+    return true;
+}
+
 // Copies the folder's content, hidden entries included, into `destination`. A destination inside
-// the source is left out of the walk: the backup would otherwise copy itself into itself.
+// the source is left out of the walk: the backup would otherwise copy itself into itself. Links
+// are copied as links and never entered.
 bool copyFolder(const QString& source, const QString& destination, Fs::IFileSystem* fs)
 {
     if (!fs->isDir(source)) {
@@ -64,13 +87,31 @@ bool copyFolder(const QString& source, const QString& destination, Fs::IFileSyst
     while (it.hasNext()) {
         const QString entry = it.next();
         const QFileInfo info = it.fileInfo();
-        if (destinationInside && isInsideFolder(destination, entry))
+        if (destinationInside && !info.isSymLink() && isInsideFolder(destination, entry))
             continue;
         const QString relative = QDir(source).relativeFilePath(entry);
         const QString target = Fs::join(destination, relative);
+        // What is written goes into the destination, not through a link that was there before.
+        if (!(info.isSymLink() ? isEntryInsideFolder(destination, target)
+                               : isInsideFolder(destination, target))) {
+            warnOutsideProject(target);
+            return false;
+        }
+        // Checked first: a link to a folder is a folder too.
+        if (info.isSymLink()) {
+            if (!copyLink(entry, target, fs))
+                return false;
+            continue;
+        }
         if (info.isDir()) {
             if (!fs->mkpath(target))
                 return false;
+            continue;
+        }
+        // A pipe would hold the copy for ever; devices and sockets are no content either.
+        if (!info.isFile()) {
+            qCWarning(lcProject).noquote()
+                << QStringLiteral("Skipped in the copy, not a file, folder or link: %1").arg(entry);
             continue;
         }
         const auto copied = fs->copyFile(entry, target);
@@ -178,14 +219,7 @@ void RmUntaggedJob::run(const Tbb::JobPtr&, Tbb::Thread*)
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     const int count = paths.size();
     for (int i = 0; i < count; ++i) {
-        const QString absolute = Fs::cleanPath(QDir(projectPath_).absoluteFilePath(paths.at(i)));
-        // Only what lies below the project folder is the program's to delete.
-        if (isInsideFolder(projectPath_, absolute) && !isInsideFolder(absolute, projectPath_)) {
-            if (QFileInfo(absolute).isFile())
-                fs_->removeFile(absolute);
-            else
-                fs_->removeDir(absolute);
-        }
+        removeUntaggedEntry(projectPath_, QDir(projectPath_).absoluteFilePath(paths.at(i)), fs_);
         emit progressChanged(uint(i * 100 / count));
     }
 }

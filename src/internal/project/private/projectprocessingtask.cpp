@@ -222,7 +222,12 @@ void ProjectProcessingTask::replaceInFile(QString relativePath, Replacements rep
             kept.append(pair);
     }
     const QString path = Fs::join(projectPath_, relativePath);
-    addAction([path, kept] { Private::replaceInFile(path, kept); });
+    addAction([folder = projectPath_, path, kept] {
+        if (isInsideFolder(folder, path))
+            Private::replaceInFile(path, kept);
+        else
+            warnOutsideProject(path);
+    });
 }
 
 void ProjectProcessingTask::replaceInFile(QString relativePath, QByteArray from, QByteArray to)
@@ -230,7 +235,12 @@ void ProjectProcessingTask::replaceInFile(QString relativePath, QByteArray from,
     if (!accept(relativePath))
         return;
     const QString path = Fs::join(projectPath_, relativePath);
-    addAction([path, from, to] { Private::replaceInFile(path, from, to); });
+    addAction([folder = projectPath_, path, from, to] {
+        if (isInsideFolder(folder, path))
+            Private::replaceInFile(path, from, to);
+        else
+            warnOutsideProject(path);
+    });
 }
 
 void ProjectProcessingTask::rmTag(QString tag)
@@ -247,7 +257,7 @@ void ProjectProcessingTask::rmDir(QString relativePath)
 {
     if (!accept(relativePath))
         return;
-    addTask(std::make_unique<RmDirTask>(Fs::join(projectPath_, relativePath), fs_));
+    addTask(std::make_unique<RmDirTask>(projectPath_, Fs::join(projectPath_, relativePath), fs_));
 }
 
 void ProjectProcessingTask::computeHashes()

@@ -2,6 +2,7 @@
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
+#include "fs/links.h"
 #include "fs/paths.h"
 #include "fs/savefile.h"
 #include "project/core/logging.h"
@@ -61,12 +62,12 @@ struct ByteWriter : pugi::xml_writer
 
 bool isInsideFolder(const QString& folder, const QString& path)
 {
-    const QString base = cleanAbsolute(folder);
-    const QString target = cleanAbsolute(path);
-    if (target.compare(base, pathCase()) == 0)
-        return true;
-    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    return target.startsWith(prefix, pathCase());
+    return Fs::isReallyInside(folder, path, true);
+}
+
+bool isEntryInsideFolder(const QString& folder, const QString& path)
+{
+    return Fs::isReallyInside(folder, path, false);
 }
 
 bool isRelativeInside(const QString& relative)
@@ -82,6 +83,33 @@ void warnOutsideProject(const QString& path)
 {
     qCWarning(lcProject).noquote()
         << QStringLiteral("Path outside the project folder refused: %1").arg(path);
+}
+
+void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs)
+{
+    const QString base = cleanAbsolute(projectFolder);
+    const QString absolute = cleanAbsolute(path);
+    // A list may name anything: what is outside as written is not the program's to delete, and
+    // says nothing. The project folder itself is never an untagged entry.
+    if (!absolute.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'),
+                             pathCase()))
+        return;
+    // Below it as written but elsewhere through a link of the project: refused, and said.
+    const QString realBase = Fs::resolvedPath(base);
+    const QString real = Fs::resolvedPath(absolute, false);
+    if (realBase.isEmpty() || real.isEmpty()
+        || !real.startsWith(realBase.endsWith(QLatin1Char('/')) ? realBase
+                                                                : realBase + QLatin1Char('/'),
+                            pathCase())) {
+        warnOutsideProject(absolute);
+        return;
+    }
+    const QFileInfo info(absolute);
+    // A link goes as itself, whatever it leads to.
+    if (info.isSymLink() || info.isFile())
+        fs->removeFile(absolute);
+    else
+        fs->removeDir(absolute);
 }
 
 void setFileTime(const QString& path, const QDateTime& time, QFileDevice::FileTime which)
@@ -112,6 +140,11 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
                     Fs::IFileSystem* fs, Utils::OsType os)
 {
     const QString destination = Fs::join(projectFolder, relativeDestination);
+    // The copy writes through a link it finds: what it writes to must be the project's.
+    if (!isInsideFolder(projectFolder, destination)) {
+        warnOutsideProject(destination);
+        return false;
+    }
     const auto copied = fs->copyFile(source, destination);
     if (!copied) {
         // Not in "Project": the copy routine's own line.
@@ -131,6 +164,10 @@ bool copyTaggedFileNoReplace(const QString& source, const QString& projectFolder
                              const QString& tag, Fs::IFileSystem* fs, Utils::OsType os)
 {
     const QString destination = Fs::join(projectFolder, relativeDestination);
+    if (!isInsideFolder(projectFolder, destination)) {
+        warnOutsideProject(destination);
+        return false;
+    }
     if (!fs->isFile(destination)) {
         if (fs->isFile(source))
             return copyTaggedFile(source, projectFolder, relativeDestination, files, tag, fs, os);
@@ -152,6 +189,10 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         return false;
     }
     const QString destination = Fs::join(projectFolder, relativeDestination);
+    if (!isInsideFolder(projectFolder, destination)) {
+        warnOutsideProject(destination);
+        return false;
+    }
     if (!fs->isDir(destination) && !fs->mkpath(destination)) {
         qCWarning(lcProject).noquote()
             << QStringLiteral("Destination directory isn't available (%1)")
@@ -168,7 +209,12 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         const QString relative = source.relativeFilePath(entry.absoluteFilePath());
         const QString inProject = Fs::join(relativeDestination, relative);
         if (entry.isDir()) {
-            if (!fs->mkpath(Fs::join(destination, relative)))
+            const QString folder = Fs::join(destination, relative);
+            if (!isInsideFolder(projectFolder, folder)) {
+                warnOutsideProject(folder);
+                return false;
+            }
+            if (!fs->mkpath(folder))
                 return false;
             files->addTag(inProject, tag);
             files->setOs(inProject, os);
@@ -245,7 +291,12 @@ CreateDirTask::CreateDirTask(QString projectFolder, QString relativePath, QStrin
 
 void CreateDirTask::run()
 {
-    if (!QDir().mkpath(Fs::join(projectFolder_, relativePath_)))
+    const QString folder = Fs::join(projectFolder_, relativePath_);
+    if (!isInsideFolder(projectFolder_, folder)) {
+        warnOutsideProject(folder);
+        return;
+    }
+    if (!QDir().mkpath(folder))
         return;
     files_->addTag(relativePath_, tag_);
     files_->setOs(relativePath_, os_);
@@ -360,6 +411,10 @@ void CompressFileTask::run()
 {
     const QString input = QDir::cleanPath(inputDir_);
     const QString output = Fs::join(projectFolder_, relativeOutput_);
+    if (!isInsideFolder(projectFolder_, output)) {
+        warnOutsideProject(output);
+        return;
+    }
     QProcess process;
     process.setWorkingDirectory(Fs::parentPath(input));
     const QStringList arguments { QStringLiteral("-o"), output, Fs::fileName(input) };
@@ -443,22 +498,14 @@ void RmUntaggedTask::run()
     std::sort(paths.begin(), paths.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     const QDir project(projectFolder_);
-    const QString projectPath = cleanAbsolute(projectFolder_);
-    for (const QString& path : qAsConst(paths)) {
-        const QString absolute = QDir::cleanPath(project.absoluteFilePath(path));
-        // Only what lies below the project folder is the program's to delete.
-        if (absolute.compare(projectPath, pathCase()) == 0
-            || !isInsideFolder(projectFolder_, absolute))
-            continue;
-        if (QFileInfo(absolute).isFile())
-            fs_->removeFile(absolute);
-        else
-            fs_->removeDir(absolute);
-    }
+    for (const QString& path : qAsConst(paths))
+        removeUntaggedEntry(projectFolder_, project.absoluteFilePath(path), fs_);
 }
 
-RmDirTask::RmDirTask(QString absoluteDir, Fs::IFileSystem* fs, QObject* parent)
+RmDirTask::RmDirTask(QString projectFolder, QString absoluteDir, Fs::IFileSystem* fs,
+                     QObject* parent)
     : AsyncTask(parent)
+    , projectFolder_(std::move(projectFolder))
     , absoluteDir_(std::move(absoluteDir))
     , fs_(fs)
 {
@@ -466,6 +513,10 @@ RmDirTask::RmDirTask(QString absoluteDir, Fs::IFileSystem* fs, QObject* parent)
 
 void RmDirTask::run()
 {
+    if (!isEntryInsideFolder(projectFolder_, absoluteDir_)) {
+        warnOutsideProject(absoluteDir_);
+        return;
+    }
     fs_->removeRecursively(absoluteDir_);
 }
 

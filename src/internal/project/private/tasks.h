@@ -36,13 +36,22 @@ using CancelFlag = std::shared_ptr<const std::atomic<bool>>;
 // Takes an entry's absolute path; an empty filter takes everything.
 using EntryFilter = std::function<bool(QStringView path)>;
 
-// Whether `path` is `folder` itself or lies below it; both are made absolute and cleaned first.
+// Whether `path` is `folder` itself or really lies below it: both are resolved as the file system
+// resolves them (Fs::resolvedPath), so a path that reaches out through a link of the project does
+// not pass. For what is read, written or copied to: the last element is followed too.
 bool isInsideFolder(const QString& folder, const QString& path);
+// The same for what is removed: the last element is taken as itself, since a removal unlinks a
+// link and never follows it.
+bool isEntryInsideFolder(const QString& folder, const QString& path);
 // Whether a path meant relative to the project folder stays inside it: not absolute, no drive
 // letter, no climb above the folder after cleaning, "\" counted as a separator. "." is inside.
 bool isRelativeInside(const QString& relative);
 // Warning "Path outside the project folder refused: %1" in "Project".
 void warnOutsideProject(const QString& path);
+// Deletes one untagged entry of the file list (`path` absolute or relative to the working folder)
+// when it really lies below the project folder: a file or a link (unlinked, never followed), or a
+// folder that is empty. An entry reached through a link of the project is refused with a warning.
+void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs);
 
 // Copies one file into the project (replacing what is there), sets its modification time to now
 // and tags it; a failure is logged and tags nothing.
@@ -220,14 +229,18 @@ private:
     Fs::IFileSystem* fs_;
 };
 
+// Deletes a folder of the project with everything in it; links in it are unlinked, not entered.
+// A folder reached through a link of the project is refused.
 class RmDirTask : public AsyncTask
 {
     Q_OBJECT
 public:
-    RmDirTask(QString absoluteDir, Fs::IFileSystem* fs, QObject* parent = nullptr);
+    RmDirTask(QString projectFolder, QString absoluteDir, Fs::IFileSystem* fs,
+              QObject* parent = nullptr);
     void run() override;
 
 private:
+    QString projectFolder_;
     QString absoluteDir_;
     Fs::IFileSystem* fs_;
 };

@@ -1203,8 +1203,38 @@ void tst_ProjectRuns::validation_data()
                                                 << "";
     QTest::newRow("below a file") << "Game"
                                   << "<work>/plain.txt"
-                                  << "Target project location is unavailable."
+                                  << "Target project location is unavailable: <work>/plain.txt "
+                                     "is a file, not a folder."
                                   << "";
+    // Names that would break the build files and scripts they end up in.
+    const QString characters
+        = QStringLiteral("Project name is allowed to contain only spaces, letters, numbers and the "
+                         "underscore-symbols. The name can't start with a digit!");
+    QTest::newRow("line break in the name") << "Game\nrm"
+                                            << "<work>/places" << characters << "";
+    QTest::newRow("tab in the name") << "My\tGame"
+                                     << "<work>/places" << characters << "";
+    QTest::newRow("line separator in the name")
+        << QStringLiteral("My\u2028Game") << "<work>/places" << characters << "";
+    QTest::newRow("line breaks around the name are trimmed") << "\nRover\r\n"
+                                                             << "<work>/places"
+                                                             << ""
+                                                             << "places/Rover";
+    QTest::newRow("hyphen first") << "-Game"
+                                  << "<work>/places"
+                                  << "Project name can't start with a hyphen or a space."
+                                  << "";
+    QTest::newRow("300 characters")
+        << QString(300, QLatin1Char('a')) << "<work>/places"
+        << "Project name is too long: it can have at most 64 characters."
+        << "";
+    QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << "<work>/places"
+                                   << ""
+                                   << "places/" + QString(64, QLatin1Char('a'));
+    QTest::newRow("line break in the location") << "Game"
+                                                << "<work>/pla\nces"
+                                                << "Project location path is invalid"
+                                                << "";
 }
 
 void tst_ProjectRuns::validation()
@@ -1213,6 +1243,7 @@ void tst_ProjectRuns::validation()
     QFETCH(QString, location);
     QFETCH(QString, message);
     QFETCH(QString, madeFolder);
+    message.replace(QLatin1String("<work>"), work_->path());
     QVERIFY(!addLinuxProject(QStringLiteral("Taken")).isEmpty());
     QVERIFY(TestSupport::writeFile(path(QStringLiteral("places/Kept/notes.txt")), "mine"));
     QVERIFY(TestSupport::writeFile(path(QStringLiteral("plain.txt")), "not a folder"));

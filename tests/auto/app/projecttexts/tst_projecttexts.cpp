@@ -53,6 +53,8 @@ private slots:
     void nameErrors();
     void locationErrors_data();
     void locationErrors();
+    void nameFormErrors_data();
+    void nameFormErrors();
     void explanation_data();
     void explanation();
     void documentationAddress();
@@ -76,6 +78,33 @@ void tst_ProjectTexts::nameErrors()
     QFETCH(Pr::Error, code);
     QFETCH(QString, expected);
     QCOMPARE(App::projectNameErrorText(code, QStringLiteral("COM1")), expected);
+}
+
+// The message says what is wrong with the name's form where the general line does not.
+void tst_ProjectTexts::nameFormErrors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const QString characters
+        = QStringLiteral("Project name is allowed to contain only spaces, letters, numbers and the "
+                         "underscore-symbols. The name can't start with a digit!");
+    QTest::newRow("too long") << QString(65, QLatin1Char('a'))
+                              << "Project name is too long: it can have at most 64 characters.";
+    QTest::newRow("hyphen first") << "-Game"
+                                  << "Project name can't start with a hyphen or a space.";
+    QTest::newRow("blank first") << " Game"
+                                 << "Project name can't start with a hyphen or a space.";
+    QTest::newRow("blank last") << "Game "
+                                << "Project name can't end with a space.";
+    QTest::newRow("line break") << "Ga\nme" << characters;
+    QTest::newRow("digit first") << "1Game" << characters;
+}
+
+void tst_ProjectTexts::nameFormErrors()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(App::projectNameErrorText(Pr::Error::InvalidCharacters, name), expected);
 }
 
 void tst_ProjectTexts::locationErrors_data()

@@ -2,6 +2,7 @@
 #include "package/private/unzipjob.h"
 #include "testsupport/archivewriter.h"
 #include "testsupport/files.h"
+#include "testsupport/logcapture.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -14,13 +15,18 @@
 #include <clocale>
 #include <memory>
 
+#include <sys/stat.h>
+
 using Pk::Private::UnzipJob;
 using TestSupport::dirEntry;
 using TestSupport::Entry;
 using TestSupport::fileEntry;
 using TestSupport::hardlinkEntry;
+using TestSupport::LogCapture;
+using TestSupport::nodeEntry;
 using TestSupport::randomBytes;
 using TestSupport::symlinkEntry;
+using TestSupport::withMode;
 
 Q_DECLARE_METATYPE(QVector<Entry>)
 
@@ -43,6 +49,13 @@ QMap<QString, QByteArray> snapshot(const QString& root, const QString& except)
                                                                                 : QByteArray());
     }
     return result;
+}
+
+// The permission bits and kind as the file system has them, without following a link.
+mode_t modeOf(const QString& path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
 QByteArray readAll(const QString& path)
@@ -339,6 +352,256 @@ private slots:
         QCOMPARE(job->status(), Tbb::JobInterface::Aborted);
         QVERIFY(job->diskFull());
         QCOMPARE(job->extractedEntries(), qint64(4));
+    }
+
+    // Modes as the archive states them lose write for group and others and the set-user and
+    // set-group bits; the rest lands, on the entry inside the package and nowhere else, whatever
+    // folder the extraction program was started in.
+    void modesAreMaskedInsideThePackage_data()
+    {
+        QTest::addColumn<QVector<Entry>>("entries");
+        QTest::addColumn<QString>("checked"); // below the destination; empty: the folder itself
+        QTest::addColumn<int>("expected"); // kind and permission bits
+
+        const auto file = [](int mode) {
+            return QVector<Entry> { dirEntry("pkg/"), withMode(fileEntry("pkg/outside"), mode) };
+        };
+        const auto folder = [](int mode) {
+            return QVector<Entry> { dirEntry("pkg/"), withMode(dirEntry("pkg/outside/"), mode),
+                                    fileEntry("pkg/outside/in.txt") };
+        };
+        QTest::newRow("file 0644 stays") << file(0644) << "outside" << int(S_IFREG | 0644);
+        QTest::newRow("private file 0600 stays") << file(0600) << "outside" << int(S_IFREG | 0600);
+        QTest::newRow("program 0755 stays") << file(0755) << "outside" << int(S_IFREG | 0755);
+        QTest::newRow("world-writable file 0666") << file(0666) << "outside" << int(S_IFREG | 0644);
+        QTest::newRow("group-writable file 0664") << file(0664) << "outside" << int(S_IFREG | 0644);
+        QTest::newRow("set-user program 04777") << file(04777) << "outside" << int(S_IFREG | 0755);
+        QTest::newRow("set-group program 02755") << file(02755) << "outside" << int(S_IFREG | 0755);
+        QTest::newRow("private folder 0700 stays")
+            << folder(0700) << "outside" << int(S_IFDIR | 0700);
+        QTest::newRow("world-writable folder 0777")
+            << folder(0777) << "outside" << int(S_IFDIR | 0755);
+        QTest::newRow("set-group folder 02775")
+            << folder(02775) << "outside" << int(S_IFDIR | 0755);
+        QTest::newRow("sticky folder 01777 keeps the sticky bit")
+            << folder(01777) << "outside" << int(S_IFDIR | 01755);
+        QTest::newRow("world-writable top folder")
+            << QVector<Entry> { withMode(dirEntry("pkg/"), 0777), fileEntry("pkg/a.txt") } << ""
+            << int(S_IFDIR | 0755);
+    }
+
+    void modesAreMaskedInsideThePackage()
+    {
+        QFETCH(QVector<Entry>, entries);
+        QFETCH(QString, checked);
+        QFETCH(int, expected);
+
+        const QString archive = sandbox_ + QStringLiteral("/modes.tar.gz");
+        QVERIFY(TestSupport::writeArchive(archive, "tar.gz", entries));
+        // The program starts where this process works: beside it lies a folder of the same name
+        // as the package's, which the folder modes and times must not reach.
+        QVERIFY(QFile::setPermissions(
+            outside_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString root = sandbox_ + QStringLiteral("/root");
+        const auto before = TestSupport::treeState(sandbox_, root);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(sandbox_));
+        auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+        const auto job = runJob(archive, destination_);
+
+        QCOMPARE(job->status(), Tbb::JobInterface::Success);
+        QVERIFY2(TestSupport::treeState(sandbox_, root) == before,
+                 "something changed outside the package");
+        const QString path
+            = checked.isEmpty() ? destination_ : destination_ + QLatin1Char('/') + checked;
+        QCOMPARE(QString::number(modeOf(path), 8), QString::number(expected, 8));
+        // The times land on the entry too (the top folder exists before: its time is the
+        // extraction's).
+        if (!checked.isEmpty())
+            QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), qint64(1600000000));
+    }
+
+    // Links whose text or whose resolution leads out of the package fail the extraction, and
+    // the log names the link.
+    void linksLeavingThePackageAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QVector<Entry>>("entries");
+        QTest::addColumn<QString>("named"); // the link the log line names
+
+        QTest::newRow("absolute link out")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"), symlinkEntry("pkg/ln", "@OUTSIDE@/secret.txt") }
+            << "pkg/ln";
+        QTest::newRow("absolute link to the system")
+            << QByteArray("zip")
+            << QVector<Entry> { dirEntry("pkg/"), symlinkEntry("pkg/etc", "/etc") } << "pkg/etc";
+        QTest::newRow("absolute link into the package itself")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"), fileEntry("pkg/a.txt"),
+                                symlinkEntry("pkg/ln", "@DESTINATION@/a.txt") }
+            << "pkg/ln";
+        QTest::newRow("relative link climbing out")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"), dirEntry("pkg/sub/"),
+                                symlinkEntry("pkg/sub/up", "../../../../outside/secret.txt") }
+            << "pkg/sub/up";
+        QTest::newRow("link one level above the package")
+            << QByteArray("tar")
+            << QVector<Entry> { dirEntry("pkg/"), symlinkEntry("pkg/up", "..") } << "pkg/up";
+        QTest::newRow("backslashes climbing out")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"), symlinkEntry("pkg/ln", "..\\..\\..\\outside") }
+            << "pkg/ln";
+        QTest::newRow("dot-dot behind a link")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"), dirEntry("pkg/a/"),
+                                symlinkEntry("pkg/a/top", ".."),
+                                symlinkEntry("pkg/out", "a/top/..") }
+            << "/out";
+        QTest::newRow("hard link to a link of another folder")
+            << QByteArray("tar.gz")
+            << QVector<Entry> { dirEntry("pkg/"),
+                                dirEntry("pkg/a/"),
+                                dirEntry("pkg/a/b/"),
+                                fileEntry("pkg/x.txt"),
+                                symlinkEntry("pkg/a/b/l", "../../x.txt"),
+                                hardlinkEntry("pkg/h", "pkg/a/b/l") }
+            << "/h";
+    }
+
+    void linksLeavingThePackageAreRefused()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QVector<Entry>, entries);
+        QFETCH(QString, named);
+
+        for (Entry& entry : entries) {
+            entry.link.replace("@OUTSIDE@", outside_.toUtf8());
+            entry.link.replace("@DESTINATION@", destination_.toUtf8());
+        }
+        const QString archive = sandbox_ + QStringLiteral("/links.") + QString::fromLatin1(format);
+        QVERIFY(TestSupport::writeArchive(archive, format, entries));
+        const QString root = sandbox_ + QStringLiteral("/root");
+        const auto before = TestSupport::treeState(sandbox_, root);
+
+        LogCapture log;
+        const auto job = runJob(archive, destination_);
+
+        QCOMPARE(job->status(), Tbb::JobInterface::Failed);
+        QVERIFY2(TestSupport::treeState(sandbox_, root) == before,
+                 "something changed outside the package");
+        const QStringList lines = log.texts(QtCriticalMsg);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("symbolic link"))
+                     && lines.first().contains(named)
+                     && lines.first().contains(QStringLiteral("outside the destination folder")),
+                 qPrintable(lines.first()));
+    }
+
+    void linksInsideThePackageAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::addColumn<QString>("leadsTo"); // below the destination
+        QTest::newRow("beside") << QByteArray("a.txt") << "a.txt";
+        QTest::newRow("down and up") << QByteArray("sub/../a.txt") << "a.txt";
+        QTest::newRow("the top folder") << QByteArray(".") << "";
+        QTest::newRow("nowhere yet, inside") << QByteArray("later/file.txt") << "later/file.txt";
+    }
+
+    void linksInsideThePackageAreKept()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(QString, leadsTo);
+        const QString archive = sandbox_ + QStringLiteral("/inside.tar.gz");
+        QVERIFY(TestSupport::writeArchive(archive, "tar.gz",
+                                          { dirEntry("pkg/"), fileEntry("pkg/a.txt"),
+                                            dirEntry("pkg/sub/"), symlinkEntry("pkg/ln", link) }));
+
+        const auto job = runJob(archive, destination_);
+
+        QCOMPARE(job->status(), Tbb::JobInterface::Success);
+        const QString ln = destination_ + QStringLiteral("/ln");
+        QVERIFY(QFileInfo(ln).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(ln),
+                 QDir::cleanPath(leadsTo.isEmpty() ? destination_
+                                                   : destination_ + QLatin1Char('/') + leadsTo));
+    }
+
+    // Pipes, devices and sockets are left out with a log line naming them; the rest of the
+    // package is written and the count of entries goes on.
+    void nodesThatAreNoFilesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pipe") << QByteArray("tar.gz") << int(Entry::Fifo);
+        QTest::newRow("character device") << QByteArray("tar.gz") << int(Entry::CharDevice);
+        QTest::newRow("block device") << QByteArray("tar") << int(Entry::BlockDevice);
+        QTest::newRow("socket") << QByteArray("cpio") << int(Entry::Socket);
+        QTest::newRow("pipe in cpio") << QByteArray("cpio") << int(Entry::Fifo);
+    }
+
+    void nodesThatAreNoFilesAreLeftOut()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(int, kind);
+        const QString archive = sandbox_ + QStringLiteral("/nodes.") + QString::fromLatin1(format);
+        QVERIFY(TestSupport::writeArchive(archive, format,
+                                          { dirEntry("pkg/"), fileEntry("pkg/before.txt", "b"),
+                                            nodeEntry("pkg/node", Entry::Kind(kind)),
+                                            fileEntry("pkg/after.txt", "a") }));
+
+        LogCapture log;
+        const auto job = runJob(archive, destination_);
+
+        QCOMPARE(job->status(), Tbb::JobInterface::Success);
+        QCOMPARE(job->extractedEntries(), qint64(4));
+        QVERIFY2(modeOf(destination_ + QStringLiteral("/node")) == 0, "the node was made");
+        QCOMPARE(readAll(destination_ + QStringLiteral("/before.txt")), QByteArray("b"));
+        QCOMPARE(readAll(destination_ + QStringLiteral("/after.txt")), QByteArray("a"));
+        QCOMPARE(log.texts(QtCriticalMsg),
+                 QStringList { QStringLiteral(
+                     "Archive entry skipped: not a file, folder or link (pkg/node)") });
+    }
+
+    // Names with control characters or line breaks are left out, with the name escaped in the
+    // log line; hard links to them go too.
+    void namesWithControlCharactersAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << QByteArray("pkg/a\nb.txt") << "pkg/a\\u000ab.txt";
+        QTest::newRow("carriage return") << QByteArray("pkg/Icon\r") << "pkg/Icon\\u000d";
+        QTest::newRow("tab") << QByteArray("pkg/a\tb") << "pkg/a\\u0009b";
+        QTest::newRow("escape") << QByteArray("pkg/\x1b[31mred") << "pkg/\\u001b[31mred";
+        QTest::newRow("delete") << QByteArray("pkg/a\x7f") << "pkg/a\\u007f";
+        QTest::newRow("line separator") << QByteArray("pkg/a\xe2\x80\xa8z") << "pkg/a\\u2028z";
+        QTest::newRow("in a folder name") << QByteArray("pkg/d\n/f.txt") << "pkg/d\\u000a/f.txt";
+    }
+
+    void namesWithControlCharactersAreLeftOut()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QString archive = sandbox_ + QStringLiteral("/names.tar.gz");
+        QVERIFY(TestSupport::writeArchive(
+            archive, "tar.gz",
+            { dirEntry("pkg/"), fileEntry(name, "bad"), fileEntry("pkg/plain.txt", "good") }));
+
+        LogCapture log;
+        const auto job = runJob(archive, destination_);
+
+        QCOMPARE(job->status(), Tbb::JobInterface::Success);
+        QCOMPARE(job->extractedEntries(), qint64(3));
+        QCOMPARE(
+            QDir(destination_)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList { QStringLiteral("plain.txt") });
+        QCOMPARE(log.texts(QtCriticalMsg),
+                 QStringList { QStringLiteral(
+                                   "Archive entry skipped: its name holds a control character (%1)")
+                                   .arg(shown) });
     }
 
     void followsALinkedDataFolder()

@@ -1,3 +1,4 @@
+#include "fs/links.h"
 #include "project/core/private/filelist.h"
 #include "project/private/foldertasks.h"
 #include "testsupport/files.h"
@@ -10,6 +11,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using TestSupport::fileContents;
 using TestSupport::LogCapture;
@@ -39,11 +44,15 @@ private slots:
     void backupStopsEarly_data();
     void backupStopsEarly();
     void backupDefaults();
+    void backupCopiesLinksAsLinks_data();
+    void backupCopiesLinksAsLinks();
+    void backupDoesNotWriteThroughLinksOfTheDestination();
 
     void removeExceptDataReportsProgress();
     void removeExceptDataKeepsFoldersInUse();
     void removeExceptDataSkipsOutside();
     void removeExceptDataWithNothingUntagged();
+    void removeExceptDataThroughLinks();
 
     void removeProjectFolder();
     void removeMissingFolder();
@@ -321,6 +330,112 @@ void tst_FolderTasks::removeMissingFolder()
     task.run();
     QVERIFY(waitFor(finished));
     QCOMPARE(finished.count(), 1);
+}
+
+// A link of the project is copied as a link with the same text: never the content of what it
+// leads to (a key file outside), never an empty folder in place of a linked one.
+void tst_FolderTasks::backupCopiesLinksAsLinks_data()
+{
+    QTest::addColumn<QString>("link"); // below the project
+    QTest::addColumn<QString>("text"); // <work> for the work folder
+
+    QTest::newRow("absolute link to an outside file") << "key"
+                                                      << "<work>/outside/secret.txt";
+    QTest::newRow("relative link to an outside file") << "sub/key"
+                                                      << "../../outside/secret.txt";
+    QTest::newRow("link to an outside folder") << "shared"
+                                               << "../outside";
+    QTest::newRow("link to a file of the project") << "sub/rel"
+                                                   << "../a.txt";
+    QTest::newRow("link to a folder of the project") << "self"
+                                                     << ".";
+    QTest::newRow("link to nothing") << "ghost"
+                                     << "missing.txt";
+}
+
+void tst_FolderTasks::backupCopiesLinksAsLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, text);
+    text.replace(QLatin1String("<work>"), work_->work.path());
+    QVERIFY(writeFile(path("outside/secret.txt"), "secret key"));
+    QVERIFY(writeFile(path("project/a.txt"), "a"));
+    QVERIFY(QDir().mkpath(path("project/sub")));
+    QVERIFY(QFile::link(text, path("project/") + link));
+    const auto outside = TestSupport::treeState(path("outside"));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY(task.isComplete());
+    const QString copy = path("backup/") + link;
+    QVERIFY2(QFileInfo(copy).isSymLink(), "the link was not copied as a link");
+    QCOMPARE(Fs::readLink(copy), text);
+    QCOMPARE(TestSupport::treeEntries(path("backup")), TestSupport::treeEntries(path("project")));
+    QVERIFY2(TestSupport::treeState(path("outside")) == outside, "something outside changed");
+}
+
+void tst_FolderTasks::backupDoesNotWriteThroughLinksOfTheDestination()
+{
+    QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
+    QVERIFY(writeFile(path("outside/keep.txt"), "keep"));
+    QVERIFY(QDir().mkpath(path("backup")));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), path("backup/sub")));
+#ifndef Q_OS_WIN
+    // A pipe in the project would hold the copy for ever: it is left out.
+    QVERIFY(::mkfifo(QFile::encodeName(path("project/pipe")).constData(), 0600) == 0);
+#endif
+    const auto outside = TestSupport::treeState(path("outside"));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY2(!task.isComplete(), "a refused copy was recorded as complete");
+    QVERIFY2(TestSupport::treeState(path("outside")) == outside, "something outside changed");
+    QVERIFY(!QFileInfo::exists(path("outside/b.txt")));
+    QVERIFY2(log.texts(QStringLiteral("Project"), QtWarningMsg)
+                 .contains(QStringLiteral("Path outside the project folder refused: %1")
+                               .arg(path("backup/sub"))),
+             qPrintable(log.texts().join(QLatin1Char('\n'))));
+    QVERIFY2(!QFileInfo::exists(path("backup/pipe")), "a pipe was copied");
+}
+
+// The clean-up before a configure deletes nothing outside through a link of the project; a
+// link goes as a link.
+void tst_FolderTasks::removeExceptDataThroughLinks()
+{
+    QVERIFY(writeFile(path("outside/keep.txt"), "keep"));
+    QVERIFY(writeFile(path("outside/dir/inner.txt"), "inner"));
+    QVERIFY(QDir().mkpath(path("project")));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), path("project/shared")));
+    QVERIFY(QFile::link(QStringLiteral("../outside/dir"), path("project/linked")));
+    Pr::FileList files;
+    for (const char* entry : { "shared/keep.txt", "shared/dir/inner.txt", "shared/dir", "linked" })
+        files.addTag(QString::fromLatin1(entry), QStringLiteral("binaries"));
+    files.removeTag(QStringLiteral("binaries"));
+    const auto outside = TestSupport::treeState(path("outside"));
+
+    Pr::Private::RmUntaggedAsyncTask task(path("project"), std::move(files), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    task.run();
+    QVERIFY(waitFor(finished));
+
+    QVERIFY2(TestSupport::treeState(path("outside")) == outside, "something outside changed");
+    QVERIFY2(!QFileInfo(path("project/linked")).isSymLink(), "the link stayed");
+    QVERIFY(QFileInfo(path("project/shared")).isSymLink());
+    QStringList refused = log.texts(QStringLiteral("Project"), QtWarningMsg);
+    refused.sort();
+    QCOMPARE(refused,
+             (QStringList {
+                 "Path outside the project folder refused: " + path("project/shared/dir"),
+                 "Path outside the project folder refused: " + path("project/shared/dir/inner.txt"),
+                 "Path outside the project folder refused: " + path("project/shared/keep.txt") }));
 }
 
 QTEST_GUILESS_MAIN(tst_FolderTasks)

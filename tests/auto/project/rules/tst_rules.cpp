@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Pr::ProjectNameFault)
+
 using TestSupport::SoftAssertSpy;
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void developmentFiles();
     void projectName_data();
     void projectName();
+    void projectNameFaults_data();
+    void projectNameFaults();
     void projectPath_data();
     void projectPath();
     void pluginFiles_data();
@@ -205,6 +209,52 @@ void tst_Rules::projectName_data()
     QTest::newRow("COM9") << "COM9" << int(Pr::Error::ReservedName);
     QTest::newRow("LPT1") << "LPT1" << int(Pr::Error::ReservedName);
     QTest::newRow("LPT10") << "LPT10" << -1;
+    // One visible line of at most 64 characters, no blank or "-" first, no blank last.
+    const int bad = int(Pr::Error::InvalidCharacters);
+    QTest::newRow("line feed") << "Game\nrm -rf" << bad;
+    QTest::newRow("line feed at the end") << "Game\n" << bad;
+    QTest::newRow("carriage return") << "Game\r" << bad;
+    QTest::newRow("tab") << "My\tGame" << bad;
+    QTest::newRow("line separator") << QStringLiteral("My\u2028Game") << bad;
+    QTest::newRow("paragraph separator") << QStringLiteral("My\u2029Game") << bad;
+    QTest::newRow("no-break space") << QStringLiteral("My\u00a0Game") << bad;
+    QTest::newRow("zero-width space") << QStringLiteral("My\u200bGame") << bad;
+    QTest::newRow("only blanks") << "   " << bad;
+    QTest::newRow("leading blank") << " Game" << bad;
+    QTest::newRow("trailing blank") << "Game " << bad;
+    QTest::newRow("leading hyphen") << "-rf" << bad;
+    QTest::newRow("inner hyphen") << "a-b" << -1;
+    QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << -1;
+    QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << bad;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('a')) << bad;
+    QTest::newRow("letters with combining marks")
+        << QStringLiteral("Cafe\u0301 \u0928\u092e\u0938\u094d\u0924\u0947") << -1;
+    QTest::newRow("combining mark first") << QStringLiteral("\u0301Game") << bad;
+    QTest::newRow("superscript digit") << QStringLiteral("Game\u00b2") << bad;
+    QTest::newRow("quote") << "Game\"" << bad;
+    QTest::newRow("dollar") << "Game$(x)" << bad;
+}
+
+void tst_Rules::projectNameFaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Pr::ProjectNameFault>("fault");
+    QTest::newRow("fine") << "My Game" << Pr::ProjectNameFault::None;
+    QTest::newRow("too long") << QString(65, QLatin1Char('a')) << Pr::ProjectNameFault::TooLong;
+    QTest::newRow("too long beats the rest")
+        << QStringLiteral("-") + QString(70, QLatin1Char(' ')) << Pr::ProjectNameFault::TooLong;
+    QTest::newRow("hyphen first") << "-Game" << Pr::ProjectNameFault::BadStart;
+    QTest::newRow("blank first") << " Game" << Pr::ProjectNameFault::BadStart;
+    QTest::newRow("digit first") << "1Game" << Pr::ProjectNameFault::LeadingDigit;
+    QTest::newRow("blank last") << "Game " << Pr::ProjectNameFault::BadEnd;
+    QTest::newRow("line break") << "Ga\nme" << Pr::ProjectNameFault::BadCharacter;
+}
+
+void tst_Rules::projectNameFaults()
+{
+    QFETCH(QString, name);
+    QFETCH(Pr::ProjectNameFault, fault);
+    QCOMPARE(Pr::projectNameFault(name), fault);
 }
 
 void tst_Rules::projectName()
@@ -238,6 +288,12 @@ void tst_Rules::projectPath_data()
     QTest::newRow("linux drive") << Utils::Linux << "C:/projects" << bad;
     QTest::newRow("linux backslash") << Utils::Linux << "/home/a\\b" << bad;
     QTest::newRow("linux parenthesis") << Utils::Linux << "/home/games (old)" << bad;
+    // Blanks, not any white space: a path ends up in build files and scripts.
+    QTest::newRow("linux line feed") << Utils::Linux << "/home/user/a\nb" << bad;
+    QTest::newRow("linux closing line feed") << Utils::Linux << "/home/user\n" << bad;
+    QTest::newRow("linux tab") << Utils::Linux << "/home/user/a\tb" << bad;
+    QTest::newRow("win line feed") << Utils::Win << "C:\\Work\nx" << bad;
+    QTest::newRow("win closing line feed") << Utils::Win << "C:\\Work\n" << bad;
 }
 
 void tst_Rules::projectPath()

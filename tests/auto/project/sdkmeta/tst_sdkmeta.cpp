@@ -16,8 +16,6 @@ using Pr::SdkMeta;
 
 namespace {
 
-const char* const FatalDocumentVariable = "SDKMETA_FATAL_DOCUMENT";
-
 QByteArray resourceBytes(const char* path)
 {
     QFile file(QString::fromLatin1(path));
@@ -108,8 +106,8 @@ private slots:
     void customTaskAttributeOrder();
     void dependencies();
     void brokenDocumentIsEmpty();
-    void fatalTasks_data();
-    void fatalTasks();
+    void unknownTaskValuesAreSkipped_data();
+    void unknownTaskValuesAreSkipped();
     void racingFirstQueriesLoadOnce();
 };
 
@@ -553,11 +551,13 @@ void tst_SdkMeta::customTaskAttributeOrder()
     // The shipped tasks use every kind, nested.
     QSet<int> types, sources;
     int depth = 0;
-    collectKinds(SdkMeta::customTasks(59), types, sources, 0, depth);
+    // Kept: the task found below points into it.
+    const std::vector<SdkMeta::CustomTask> shipped = SdkMeta::customTasks(59);
+    collectKinds(shipped, types, sources, 0, depth);
     QCOMPARE(types.size(), 4);
     QCOMPARE(sources.size(), 2);
     QVERIFY(depth >= 2);
-    const SdkMeta::CustomTask* cache = findTask(SdkMeta::customTasks(59), "data/cache");
+    const SdkMeta::CustomTask* cache = findTask(shipped, "data/cache");
     QVERIFY(cache);
     QCOMPARE(cache->os, Utils::Linux);
 }
@@ -588,32 +588,38 @@ void tst_SdkMeta::brokenDocumentIsEmpty()
     QVERIFY(Pr::Private::readSdkMeta(QByteArray()).featureList.isEmpty());
 }
 
-void tst_SdkMeta::fatalTasks_data()
+void tst_SdkMeta::unknownTaskValuesAreSkipped_data()
 {
-    QTest::addColumn<QByteArray>("document");
-    QTest::addColumn<QByteArray>("message");
-    QTest::newRow("type") << QByteArray("<c><custom_tasks><task type=\"move_file\"/>"
-                                        "</custom_tasks></c>")
-                          << QByteArray("Sdk Meta: Unexpected task type");
-    QTest::newRow("source") << QByteArray("<c><custom_tasks><task><task source=\"web\"/></task>"
-                                          "</custom_tasks></c>")
-                            << QByteArray("Sdk Meta: Unexpected task source");
+    QTest::addColumn<QByteArray>("task");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("unknown type") << QByteArray(
+        "<task type=\"move_file\" dst_path=\"bad\"><task type=\"create_dir\" "
+        "dst_path=\"bad/child\"/></task>")
+                                  << "Sdk Meta: unknown task type \"move_file\", task skipped";
+    QTest::newRow("unknown source, nested")
+        << QByteArray("<task><task source=\"web\" type=\"copy_file\" dst_path=\"bad\"/></task>")
+        << "Sdk Meta: unknown task source \"web\", task skipped";
+    QTest::newRow("unknown source on a group with children")
+        << QByteArray("<task source=\"web\"><task type=\"copy_file\" dst_path=\"bad\"/>"
+                      "<task type=\"create_dir\" dst_path=\"bad/child\"/></task>")
+        << "Sdk Meta: unknown task source \"web\", task skipped";
 }
 
-void tst_SdkMeta::fatalTasks()
+void tst_SdkMeta::unknownTaskValuesAreSkipped()
 {
-    QFETCH(QByteArray, document);
-    QFETCH(QByteArray, message);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(FatalDocumentVariable), QString::fromUtf8(document));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray errors = child.readAllStandardError() + child.readAllStandardOutput();
-    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
-             "the program went on");
-    QVERIFY2(errors.contains(message), errors.constData());
+    QFETCH(QByteArray, task);
+    QFETCH(QString, warning);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    // A file of a newer SDK: the tasks this program knows are still read, around the one it
+    // does not.
+    const SdkMeta meta = read("<custom_tasks><task type=\"create_dir\" dst_path=\"before\"/>" + task
+                              + "<task type=\"copy_dir\" source=\"demo\" dst_path=\"after\"/>"
+                                "</custom_tasks>");
+    QVERIFY(findTask(meta.customTaskList, QStringLiteral("before")));
+    QVERIFY(findTask(meta.customTaskList, QStringLiteral("after")));
+    QVERIFY2(!findTask(meta.customTaskList, QStringLiteral("bad")), "the unknown task was kept");
+    QVERIFY2(!findTask(meta.customTaskList, QStringLiteral("bad/child")),
+             "a child of the unknown task was kept");
 }
 
 void tst_SdkMeta::racingFirstQueriesLoadOnce()
@@ -662,12 +668,6 @@ private slots:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    // The child of fatalTasks: reading the document it is given must stop it.
-    const QByteArray document = qgetenv(FatalDocumentVariable);
-    if (!document.isEmpty()) {
-        Pr::Private::readSdkMeta(document);
-        return 0;
-    }
     if (qEnvironmentVariableIsSet("SDKMETA_RACE")) {
         tst_SdkMetaRace race;
         return QTest::qExec(&race, argc, argv);

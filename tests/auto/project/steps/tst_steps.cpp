@@ -133,6 +133,33 @@ private:
             QVERIFY(setModified(source(QLatin1String(file)), kOld));
     }
 
+    // A project folder holding links that lead out of it, and the tree they lead to:
+    //   project/shared -> ../outside      project/key -> ../outside/secret.txt
+    //   project/abs -> <work>/outside     project/sub/up -> ../..   (the work folder)
+    //   project/ghost -> ../outside/missing.txt (leads nowhere yet)
+    void writeLinkedProject()
+    {
+        QVERIFY(writeFile(path(QStringLiteral("outside/secret.txt")), "secret"));
+        QVERIFY(writeFile(path(QStringLiteral("outside/keep.txt")), "keep"));
+        QVERIFY(writeFile(path(QStringLiteral("outside/dir/inner.txt")), "inner"));
+        QVERIFY(writeFile(path(QStringLiteral("outside/app.xml")), "<a b=\"1\"/>\n"));
+        QVERIFY(QDir().mkpath(inProject(QStringLiteral("sub"))));
+        QVERIFY(QFile::link(QStringLiteral("../outside"), inProject(QStringLiteral("shared"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("../outside/secret.txt"), inProject(QStringLiteral("key"))));
+        QVERIFY(QFile::link(path(QStringLiteral("outside")), inProject(QStringLiteral("abs"))));
+        QVERIFY(QFile::link(QStringLiteral("../.."), inProject(QStringLiteral("sub/up"))));
+        QVERIFY(QFile::link(QStringLiteral("../outside/missing.txt"),
+                            inProject(QStringLiteral("ghost"))));
+        QVERIFY(writeFile(source(QStringLiteral("new.txt")), "new"));
+        QVERIFY(writeFile(source(QStringLiteral("tree/deeper/leaf.txt")), "leaf"));
+    }
+
+    QMap<QString, QString> outsideState() const
+    {
+        return TestSupport::treeState(path(QStringLiteral("outside")));
+    }
+
     std::unique_ptr<TestSupport::Workspace> ws_;
     FileList files_;
     QDateTime started_;
@@ -572,11 +599,160 @@ private slots:
         QCOMPARE(left, expected);
     }
 
+    // The clean-up of untagged files deletes only what really lies in the project: a path
+    // that reaches out through a link of the project is refused and said; a link itself goes
+    // as a link, never followed.
+    void rmUntaggedThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("untagged");
+        QTest::addColumn<QStringList>("gone"); // below the project
+        QTest::addColumn<QStringList>("refused"); // below the project, as warned
+
+        QTest::newRow("file behind a linked folder")
+            << QStringList { "shared/keep.txt" } << QStringList {}
+            << QStringList { "shared/keep.txt" };
+        QTest::newRow("folder and file behind a linked folder")
+            << QStringList { "shared/dir", "shared/dir/inner.txt" } << QStringList {}
+            << QStringList { "shared/dir/inner.txt", "shared/dir" };
+        QTest::newRow("file behind an absolute link")
+            << QStringList { "abs/secret.txt" } << QStringList {}
+            << QStringList { "abs/secret.txt" };
+        QTest::newRow("file behind a link of a subfolder")
+            << QStringList { "sub/up/outside/keep.txt" } << QStringList {}
+            << QStringList { "sub/up/outside/keep.txt" };
+        QTest::newRow("link to an outside file goes as a link")
+            << QStringList { "key" } << QStringList { "key" } << QStringList {};
+        QTest::newRow("link to an outside folder goes as a link")
+            << QStringList { "shared" } << QStringList { "shared" } << QStringList {};
+        QTest::newRow("link to nothing goes as a link")
+            << QStringList { "ghost" } << QStringList { "ghost" } << QStringList {};
+    }
+
+    void rmUntaggedThroughLinks()
+    {
+        QFETCH(QStringList, untagged);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, refused);
+        writeLinkedProject();
+        for (const QString& entry : untagged)
+            files_.addTag(entry, QStringLiteral("old"));
+        files_.removeTag(QStringLiteral("old"));
+        const auto before = outsideState();
+
+        LogCapture log;
+        Pr::Private::RmUntaggedTask(project(), &files_, fs()).run();
+
+        QVERIFY2(outsideState() == before, "something outside the project changed");
+        for (const QString& entry : gone)
+            QVERIFY2(!QFileInfo(inProject(entry)).isSymLink(), qPrintable(entry));
+        QStringList warned;
+        for (const QString& entry : refused)
+            warned << QStringLiteral("Path outside the project folder refused: %1")
+                          .arg(inProject(entry));
+        QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg), warned);
+    }
+
+    // Every step that writes into the project or takes something away refuses a path that
+    // reaches out through a link of the project; nothing outside changes.
+    void stepsThroughLinks_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("relative"); // below the project
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("copy a file into a linked folder") << "copyFile"
+                                                          << "shared/new.txt" << true;
+        QTest::newRow("copy a file over a link to an outside file") << "copyFile"
+                                                                    << "key" << true;
+        QTest::newRow("copy a file through a link of a subfolder")
+            << "copyFile"
+            << "sub/up/outside/keep.txt" << true;
+        QTest::newRow("copy a file over a link to nothing outside") << "copyFile"
+                                                                    << "ghost" << true;
+        QTest::newRow("copy without replacing into a linked folder") << "copyFileNoReplace"
+                                                                     << "shared/new.txt" << true;
+        QTest::newRow("copy without replacing, no source, onto a link to nothing outside")
+            << "copyFileNoReplaceMissing"
+            << "ghost" << true;
+        QTest::newRow("copy a folder into a linked folder") << "copyDir"
+                                                            << "shared/tree" << true;
+        QTest::newRow("copy a folder into a linked folder's parent") << "copyDir"
+                                                                     << "abs" << true;
+        QTest::newRow("make a folder in a linked folder") << "createDir"
+                                                          << "shared/made" << true;
+        QTest::newRow("remove a folder behind a linked folder") << "rmDir"
+                                                                << "shared/dir" << true;
+        QTest::newRow("remove a linked folder: the link goes") << "rmDir"
+                                                               << "shared" << false;
+        QTest::newRow("set an attribute behind a linked folder") << "setXml"
+                                                                 << "shared/app.xml" << true;
+        QTest::newRow("pack into a linked folder") << "compress"
+                                                   << "shared/packed.cvp" << true;
+    }
+
+    void stepsThroughLinks()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, relative);
+        QFETCH(bool, refused);
+        writeLinkedProject();
+        const auto before = outsideState();
+
+        LogCapture log;
+        if (step == QLatin1String("copyFile")) {
+            Pr::Private::CopyFileTask(source(QStringLiteral("new.txt")), project(), relative,
+                                      &files_, kTag, fs(), Utils::Linux)
+                .run();
+        } else if (step == QLatin1String("copyFileNoReplace")) {
+            Pr::Private::CopyFileNoReplaceTask(source(QStringLiteral("new.txt")), project(),
+                                               relative, &files_, kTag, fs(), Utils::Linux)
+                .run();
+        } else if (step == QLatin1String("copyFileNoReplaceMissing")) {
+            Pr::Private::CopyFileNoReplaceTask(source(QStringLiteral("none.txt")), project(),
+                                               relative, &files_, kTag, fs(), Utils::Linux)
+                .run();
+        } else if (step == QLatin1String("copyDir")) {
+            Pr::Private::CopyDirTask(source(QStringLiteral("tree")), project(), relative, &files_,
+                                     kTag, fs(), {}, false, Utils::Linux)
+                .run();
+        } else if (step == QLatin1String("createDir")) {
+            Pr::Private::CreateDirTask(project(), relative, kTag, &files_, Utils::Linux).run();
+        } else if (step == QLatin1String("rmDir")) {
+            Pr::Private::RmDirTask(project(), inProject(relative), fs()).run();
+        } else if (step == QLatin1String("setXml")) {
+            Pr::Private::SetXmlAttributeTask(project(), inProject(relative),
+                                             QStringLiteral("/a/@b"), QStringLiteral("2"))
+                .run();
+        } else if (step == QLatin1String("compress")) {
+            // A packer that cannot start: the refusal comes before it would be run.
+            Pr::Private::CompressFileTask(path(QStringLiteral("no-packer")),
+                                          source(QStringLiteral("tree")), project(), relative,
+                                          &files_, kTag, fs(), Utils::Linux, QString())
+                .run();
+        } else {
+            QFAIL("unknown step");
+        }
+
+        QVERIFY2(outsideState() == before, "something outside the project changed");
+        const QStringList warnings = log.texts(QStringLiteral("Project"), QtWarningMsg);
+        if (refused) {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.first().startsWith(
+                         QStringLiteral("Path outside the project folder refused: ")
+                         + inProject(relative)),
+                     qPrintable(warnings.first()));
+            QVERIFY2(taggedPaths(files_).isEmpty(), "a refused path was tagged");
+        } else {
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+            QVERIFY2(!QFileInfo(inProject(relative)).isSymLink(), "the link stayed");
+        }
+    }
+
     void rmDir()
     {
         QVERIFY(writeFile(inProject(QStringLiteral("gone/a/b.txt")), "x"));
         QVERIFY(writeFile(inProject(QStringLiteral("gone/.hidden")), "x"));
-        Pr::Private::RmDirTask(inProject(QStringLiteral("gone")), fs()).run();
+        Pr::Private::RmDirTask(project(), inProject(QStringLiteral("gone")), fs()).run();
         QVERIFY(!QFileInfo::exists(inProject(QStringLiteral("gone"))));
         QVERIFY(QFileInfo::exists(project()));
     }

@@ -18,6 +18,7 @@
 #include "qtextras/modelview/KeyValueModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 
 #include <utility>
@@ -93,6 +94,17 @@ QString ProjectPresenter::validateProject(const Pr::Config& config) const
         return tr("You already have project %1 in this location").arg(name);
     if (fs_->isDir(folder) || fs_->mkpath(folder))
         return {};
+    // Why, as far as the nearest part of the path that exists tells.
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isSymLink()
+           && existing.absolutePath() != existing.absoluteFilePath())
+        existing = QFileInfo(existing.absolutePath());
+    const QString shown = QDir::toNativeSeparators(existing.absoluteFilePath());
+    if (existing.exists() && !existing.isDir())
+        return tr("Target project location is unavailable: %1 is a file, not a folder.").arg(shown);
+    if (existing.isDir() && !existing.isWritable())
+        return tr("Target project location is unavailable: you can't create folders in %1.")
+            .arg(shown);
     return tr("Target project location is unavailable.");
 }
 

@@ -1,6 +1,7 @@
 #include "projecttexts.h"
 
 #include "fs/paths.h"
+#include "project/rules.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -47,10 +48,23 @@ QString projectNameErrorText(Pr::Error code, const QString& name)
     case Pr::Error::ReservedName:
         return QCoreApplication::translate("App", "Project name \"%1\" is reserved.").arg(name);
     case Pr::Error::InvalidCharacters:
-        return QCoreApplication::translate(
-            "App",
-            "Project name is allowed to contain only spaces, letters, numbers and the "
-            "underscore-symbols. The name can't start with a digit!");
+        // The form's faults the general line does not tell.
+        switch (Pr::projectNameFault(name)) {
+        case Pr::ProjectNameFault::TooLong:
+            return QCoreApplication::translate(
+                       "App", "Project name is too long: it can have at most %1 characters.")
+                .arg(Pr::MaxProjectNameLength);
+        case Pr::ProjectNameFault::BadStart:
+            return QCoreApplication::translate(
+                "App", "Project name can't start with a hyphen or a space.");
+        case Pr::ProjectNameFault::BadEnd:
+            return QCoreApplication::translate("App", "Project name can't end with a space.");
+        default:
+            return QCoreApplication::translate(
+                "App",
+                "Project name is allowed to contain only spaces, letters, numbers and the "
+                "underscore-symbols. The name can't start with a digit!");
+        }
     default:
         return {};
     }

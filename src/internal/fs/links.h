@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Symbolic links taken as the file system takes them, so that a check on a path holds for what a
+// later call on the same path reaches.
+namespace Fs {
+
+// The text stored in the symbolic link at `path`, as it was written (a relative target stays
+// relative); empty when `path` is no link or cannot be read.
+QString readLink(const QString& path);
+
+// Where `path` leads: made absolute, every symbolic link on the way replaced by its target and
+// "." and ".." taken at the point they stand, as the system does. The last element is kept as it
+// is unless `followLast`: a removal unlinks a link, it does not reach through it. Elements that do
+// not exist are kept as they are. Empty when a link cannot be read or links go round in a loop.
+QString resolvedPath(const QString& path, bool followLast = true);
+
+// Whether `path` is `folder` itself or lies below it once both are resolved (resolvedPath); the
+// last element of `path` is followed only with `followLast`.
+bool isReallyInside(const QString& folder, const QString& path, bool followLast = true);
+
+} // namespace Fs

@@ -1,0 +1,13 @@
+#include "fs/links.h"
+
+#include <QFileInfo>
+
+namespace Fs {
+
+QString readLink(const QString& path)
+{
+    // Qt gives the target made absolute, which leads to the same place.
+    return QFileInfo(path).symLinkTarget();
+}
+
+} // namespace Fs
