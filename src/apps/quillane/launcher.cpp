@@ -658,6 +658,8 @@ bool Launcher::createPresenters(App::Application& app)
     };
     sessionServices.catalogues = sessionCatalogues();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
+    connect(projectCreator_.get(), &App::ProjectCreator::pendingChanged, sessionDriver_.get(),
+            &App::SessionDriver::onPendingCreationsChanged);
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     return true;
 }

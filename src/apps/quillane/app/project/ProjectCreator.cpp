@@ -303,6 +303,7 @@ ProjectCreator::templatePipeline(const QString& project_id, const QByteArray& te
 void ProjectCreator::insert(const QString& project_id, std::unique_ptr<Entry> entry)
 {
     entries_.insert(project_id, std::shared_ptr<Entry>(std::move(entry)));
+    emit pendingChanged();
 }
 
 void ProjectCreator::blockSdk(Entry& entry)
@@ -370,6 +371,7 @@ void ProjectCreator::end(const QString& project_id)
     // Out of the map first: a receiver of the unblocks may ask about the project again.
     const std::shared_ptr<Entry> e = *it;
     entries_.erase(it);
+    emit pendingChanged();
     release(std::move(e->pipeline), this);
     if (e->sdkBlocked && e->sdkBlockedAt != 0 && sdkPresenterAlive_
         && e->sdkBlockedAt == sdkPresenter_)

@@ -106,6 +106,8 @@ signals:
     void requestUnblockSdk(QByteArray sdk_id);
     void requestBlockTemplate(QByteArray template_id);
     void requestUnblockTemplate(QByteArray template_id);
+    // An operation was accepted or ended: what pendingCreateRequests and its kin answer changed.
+    void pendingChanged();
 
 private:
     struct Entry;
