@@ -78,6 +78,7 @@ public:
             enqueued.append(entry);
             guards.append(entry);
             actionsAtEnqueue.append(int(entry->actions()));
+            usageAtEnqueue.append(entry->diskSpaceUsage());
             watchEntry(entry, &watches[entry]);
         });
         connect(adapter, &App::IQueueAdapter::dequeued, this, [this](ITaskAdapter* entry) {
@@ -106,6 +107,8 @@ public:
     QVector<ITaskAdapter*> enqueued;
     QVector<QPointer<ITaskAdapter>> guards;
     QVector<int> actionsAtEnqueue;
+    // An entry is deleted soon after it leaves the queue: what a test reads later is kept here.
+    QVector<qint64> usageAtEnqueue;
     QVector<ITaskAdapter*> dequeued;
     QVector<bool> aliveAtDequeue;
     QVector<int> actionsAtDequeue;
@@ -414,7 +417,7 @@ private slots:
         QCOMPARE(int(entry->actions()), held);
         QCOMPARE(entry->name(), addon_.title);
         // The extraction needs what its download was asked to leave free.
-        QCOMPARE(entry->diskSpaceUsage(), log.enqueued.first()->diskSpaceUsage());
+        QCOMPARE(entry->diskSpaceUsage(), log.usageAtEnqueue.first());
 
         entry->resume();
         QCOMPARE(task->state(), Pk::Task::Running);
