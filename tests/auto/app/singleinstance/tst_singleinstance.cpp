@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <pwd.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
@@ -402,8 +403,11 @@ void tst_SingleInstance::anotherUserCannotHoldTheBlock()
     QVERIFY(QDir(folder).removeRecursively());
 
     QByteArray squatterOutput;
-    auto squatter
-        = users.start(otherUser, { squat, key, QStringLiteral("nobody"), QString::number(nobody) });
+    // The squatter names the victim as the primary's user, as the victim's own starts record it.
+    const passwd* victim = ::getpwuid(uid_t(nobody));
+    const QString victimName = victim && victim->pw_name ? QString::fromUtf8(victim->pw_name)
+                                                         : QStringLiteral("uid%1").arg(nobody);
+    auto squatter = users.start(otherUser, { squat, key, victimName, QString::number(nobody) });
     QCOMPARE(waitForLine(*squatter, squatterOutput, "squatting"), QStringLiteral(""));
 
     QByteArray primaryOutput;
