@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>موقع المشروع الهدف غير متاح: لا يمكنك إنشاء مجلدات في %1.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>تعذّر إنشاء المشروع &lt;b&gt;%1&lt;/b&gt;: تعذّرت كتابة ملف المشروع (%2). ما أُنشئ حتى الآن موجود في %3.</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>تعذّر تكوين المشروع &lt;b&gt;%1&lt;/b&gt;: تعذّرت كتابة ملف المشروع (%2). بقي ملف المشروع كما كان.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>تعذّرت إعادة تسمية المشروع: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>لا يمكن الكتابة في المجلد</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>خطأ في الكتابة</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar: Sie können in %1 keine Ordner anlegen.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: Die Projektdatei konnte nicht geschrieben werden (%2). Was bisher erstellt wurde, liegt in %3.</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht konfiguriert werden: Die Projektdatei konnte nicht geschrieben werden (%2). Die Projektdatei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>Projekt konnte nicht umbenannt werden: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>ein Schreibfehler</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

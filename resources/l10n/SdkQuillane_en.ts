@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>Target project location is unavailable: you can&apos;t create folders in %1.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>Failed to rename project: the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>the folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>a write error</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>L’emplacement cible du projet n’est pas disponible : vous ne pouvez pas créer de dossiers dans %1.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas pu être créé : son fichier de projet n’a pas pu être écrit (%2). Ce qui a déjà été créé se trouve dans %3.</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas pu être configuré : son fichier de projet n’a pas pu être écrit (%2). Le fichier de projet est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>Impossible de renommer le projet : le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>le dossier n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>une erreur d’écriture</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>Целевое расположение проекта недоступно: вы не можете создавать папки в %1.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>Не удалось создать проект &lt;b&gt;%1&lt;/b&gt;: не удалось записать файл проекта (%2). Уже созданное находится в %3.</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>Не удалось настроить проект &lt;b&gt;%1&lt;/b&gt;: не удалось записать файл проекта (%2). Файл проекта остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>Не удалось переименовать проект: диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>в папку нельзя записывать</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>ошибка записи</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -375,6 +375,30 @@
         <source>Target project location is unavailable: you can&apos;t create folders in %1.</source>
         <translation>目标项目位置不可用：您无法在 %1 中创建文件夹。</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: its project file could not be written (%2). What was made so far is in %3.</source>
+        <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：无法写入其项目文件（%2）。已创建的内容位于 %3。</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: its project file could not be written (%2). The project file was left as it was.</source>
+        <translation>无法配置项目 &lt;b&gt;%1&lt;/b&gt;：无法写入其项目文件（%2）。项目文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: the disk is full</source>
+        <translation>无法重命名项目：磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>无法写入该文件夹</translation>
+    </message>
+    <message>
+        <source>a write error</source>
+        <translation>写入错误</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

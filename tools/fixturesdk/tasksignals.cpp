@@ -18,6 +18,10 @@ TaskSignals::TaskSignals(Pr::ProjectTaskManager& manager)
             [f = note("refused")](QString id, Pr::ProjectTaskData) { f(id); });
     connect(&manager, &Manager::backupFailed, this,
             [f = note("backupFailed")](QString id, Pr::ProjectTaskData) { f(id); });
+    connect(&manager, &Manager::writeFailed, this,
+            [this](QString id, Pr::ProjectTaskData, Fs::Error reason) {
+                lines << QStringLiteral("writeFailed|%1|%2").arg(id).arg(int(reason));
+            });
     connect(&manager, &Manager::migrationStarted, this,
             [f = note("migrationStarted")](Pr::Config config, QString) { f(config.id); });
     connect(&manager, &Manager::migrationFinished, this,

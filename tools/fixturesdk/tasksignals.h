@@ -19,7 +19,8 @@ public:
     bool ended(const QString& id) const;
 
     // "<signal>|<project id>" in the order they came: started, finished, cancelled, refused,
-    // backupFailed, migrationStarted (with the config's id), migrationFinished.
+    // backupFailed, migrationStarted (with the config's id), migrationFinished; and
+    // "writeFailed|<project id>|<Fs::Error>".
     QStringList lines;
     // "<project id>|<current>/<total>" per progress signal.
     QStringList progress;

@@ -28,6 +28,7 @@
 #include "config/configfile.h"
 #include "config/settings.h"
 #include "configmigration.h"
+#include "core/update.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
 #include "logging.h"
@@ -124,13 +125,17 @@ QStringList updaterArguments(const QString& program_folder, const QString& updat
              log_path };
 }
 
-void startUpdater(const QString& program_folder, const QString& update_path)
+QString updateBackupFolder()
 {
     // The shared temporary folder is open to every user; the backup of the program belongs in
     // the user's own cache.
-    const QString backup
-        = Fs::join(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-                   QStringLiteral("quillane"));
+    return Fs::join(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                    QStringLiteral("quillane"));
+}
+
+void startUpdater(const QString& program_folder, const QString& update_path)
+{
+    const QString backup = updateBackupFolder();
     const QString updater = Fs::join(update_path, QStringLiteral("quillane2/Updater"));
     const QStringList arguments
         = updaterArguments(program_folder, update_path, backup,
@@ -296,6 +301,9 @@ int Launcher::run()
         return 1;
 
     createCoreServices();
+    // An update that was killed half way left old and new files side by side; its backup goes
+    // back before anything of the install is used.
+    Updater::recoverUnfinishedUpdates(App::Private::updateBackupFolder());
     if (!checkProgramFolder())
         return 1;
     createShellServices(app);
@@ -650,6 +658,8 @@ bool Launcher::createPresenters(App::Application& app)
     };
     sessionServices.catalogues = sessionCatalogues();
     sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
+    connect(projectCreator_.get(), &App::ProjectCreator::pendingChanged, sessionDriver_.get(),
+            &App::SessionDriver::onPendingCreationsChanged);
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     return true;
 }

@@ -297,6 +297,8 @@ QStringList updaterArguments(const QString& program_folder, const QString& updat
                              const QString& backup_path, const QString& log_path);
 // Starts "quillane2/Updater" of the update folder detached with those arguments; the backup goes
 // to "quillane" in the user's own cache folder, the log to the application's local data folder.
+// Where the updater keeps its backups (and the journals of updates that did not finish).
+QString updateBackupFolder();
 void startUpdater(const QString& program_folder, const QString& update_path);
 
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,

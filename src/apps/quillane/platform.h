@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QFile;
 
@@ -27,6 +30,23 @@ bool openPrivateFile(QFile& file);
 // that only this user can write to (the session's runtime folder, else a folder of our own in the
 // temporary folder, made 0700); empty when no such folder can be had, with the reason in `error`.
 QString localChannelName(const QString& key, QString* error);
+
+// The record that the starts of one instance key share, with a lock across processes. Only this
+// user can create, read or change it.
+class SharedRecord
+{
+public:
+    virtual ~SharedRecord() = default;
+    virtual void* data() = 0;
+    virtual bool lock() = 0;
+    virtual bool unlock() = 0;
+};
+
+// Opens the shared record of `key` (in the same private folder as the channel where the system
+// has one); a record that is not there yet, or not of the size of `initial`, starts as `initial`.
+// Null with the reason in `error` when no record that only this user can reach can be had.
+std::unique_ptr<SharedRecord> openSharedRecord(const QString& key, const QByteArray& initial,
+                                               QString* error);
 
 // Whether the process at the other end of a connected local socket runs as this user; false with
 // the reason in `error` otherwise or when the system cannot tell.

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -132,15 +134,18 @@ bool openPrivateFile(QFile& file)
     return true;
 }
 
-QString localChannelName(const QString& key, QString* error)
+namespace {
+
+// The session's runtime folder when it is private, else a folder of our own in the temporary
+// folder, made 0700. A bare name in the shared temporary folder could be taken by another user
+// first; a folder of our own there cannot be taken over.
+QString privateRuntimeFolder(QString* error)
 {
     QString reason;
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtimeDir) && isPrivateFolder(runtimeDir, true, &reason))
-        return QDir::cleanPath(runtimeDir) + QLatin1Char('/') + key;
+        return QDir::cleanPath(runtimeDir);
 
-    // A bare name would lie in the shared temporary folder, where another user could bind it
-    // first and receive our links; a folder of our own there cannot be taken over.
     const QString folder = QDir::tempPath() + QStringLiteral("/quillane-%1").arg(::geteuid());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
         *error = QStringLiteral("%1: %2").arg(folder, errnoText(errno));
@@ -148,7 +153,96 @@ QString localChannelName(const QString& key, QString* error)
     }
     if (!isPrivateFolder(folder, false, error))
         return {};
-    return folder + QLatin1Char('/') + key;
+    return folder;
+}
+
+class FileRecord : public SharedRecord
+{
+public:
+    FileRecord(int fd, void* data, size_t size)
+        : fd_(fd)
+        , data_(data)
+        , size_(size)
+    {
+    }
+    ~FileRecord() override
+    {
+        ::munmap(data_, size_);
+        ::close(fd_);
+    }
+    void* data() override { return data_; }
+    bool lock() override { return flockRetrying(LOCK_EX); }
+    bool unlock() override { return flockRetrying(LOCK_UN); }
+
+private:
+    bool flockRetrying(int operation)
+    {
+        int result;
+        do {
+            result = ::flock(fd_, operation);
+        } while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+
+    int fd_;
+    void* data_;
+    size_t size_;
+};
+
+} // namespace
+
+QString localChannelName(const QString& key, QString* error)
+{
+    const QString folder = privateRuntimeFolder(error);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + key;
+}
+
+std::unique_ptr<SharedRecord> openSharedRecord(const QString& key, const QByteArray& initial,
+                                               QString* error)
+{
+    const QString folder = privateRuntimeFolder(error);
+    if (folder.isEmpty())
+        return nullptr;
+    const QString path = folder + QLatin1Char('/') + key + QStringLiteral(".instance");
+    const QByteArray native = QFile::encodeName(path);
+    const int fd
+        = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        *error = QStringLiteral("%1: %2").arg(path, errnoText(errno));
+        return nullptr;
+    }
+    const auto fail = [&](const QString& reason) {
+        *error = reason;
+        ::close(fd);
+        return nullptr;
+    };
+    // The folder is ours alone, yet the record is only trusted as what this user made for itself.
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return fail(QStringLiteral("%1: %2").arg(path, errnoText(errno)));
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0
+        || info.st_nlink != 1)
+        return fail(QStringLiteral("%1 is not a private file of this user").arg(path));
+    // Checked and filled under the lock: a start that comes at the same time sees either no
+    // record yet or the whole first one.
+    if (::flock(fd, LOCK_EX) != 0)
+        return fail(QStringLiteral("%1: %2").arg(path, errnoText(errno)));
+    const qint64 size = initial.size();
+    const bool fresh = ::fstat(fd, &info) == 0 && info.st_size != size;
+    if (fresh
+        && (::ftruncate(fd, 0) != 0
+            || ::pwrite(fd, initial.constData(), size_t(size), 0) != size)) {
+        const int code = errno;
+        ::flock(fd, LOCK_UN);
+        return fail(QStringLiteral("%1: %2").arg(path, errnoText(code)));
+    }
+    ::flock(fd, LOCK_UN);
+    void* data = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED)
+        return fail(QStringLiteral("%1: %2").arg(path, errnoText(errno)));
+    return std::make_unique<FileRecord>(fd, data, size_t(size));
 }
 
 bool peerIsCurrentUser(qintptr socketDescriptor, QString* error)

@@ -1,6 +1,9 @@
 #include "platform.h"
 
 #include <QFile>
+#include <QSharedMemory>
+
+#include <cstring>
 
 #include <clocale>
 
@@ -84,6 +87,55 @@ bool peerIsCurrentUser(qintptr socketDescriptor, QString* error)
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Named objects live in the session's own namespace, which other users' sessions do not see.
+class MemoryRecord : public SharedRecord
+{
+public:
+    explicit MemoryRecord(const QString& key)
+        : memory_(key)
+    {
+    }
+    bool open(const QByteArray& initial, QString* error)
+    {
+        if (memory_.create(initial.size(), QSharedMemory::ReadWrite)) {
+            if (!memory_.lock())
+                return fail(error);
+            std::memcpy(memory_.data(), initial.constData(), size_t(initial.size()));
+            memory_.unlock();
+            return true;
+        }
+        if (memory_.error() == QSharedMemory::AlreadyExists
+            && memory_.attach(QSharedMemory::ReadWrite) && memory_.size() >= initial.size())
+            return true;
+        return fail(error);
+    }
+    void* data() override { return memory_.data(); }
+    bool lock() override { return memory_.lock(); }
+    bool unlock() override { return memory_.unlock(); }
+
+private:
+    bool fail(QString* error)
+    {
+        *error = QStringLiteral("%1 %2").arg(int(memory_.error())).arg(memory_.errorString());
+        return false;
+    }
+
+    QSharedMemory memory_;
+};
+
+} // namespace
+
+std::unique_ptr<SharedRecord> openSharedRecord(const QString& key, const QByteArray& initial,
+                                               QString* error)
+{
+    auto record = std::make_unique<MemoryRecord>(key);
+    if (!record->open(initial, error))
+        return nullptr;
+    return record;
 }
 
 bool openPrivateFile(QFile& file)

@@ -128,6 +128,9 @@ bool SessionDriver::runInit()
     if (services_.loadPendingCreations) {
         services_.loadPendingCreations();
         pendingCreationsLoaded_ = true;
+        // Taking them over emptied the file: they are written back before anything can stop us.
+        savePendingCreations();
+        pendingCreationsTracked_ = true;
     }
     if (services_.startUpdateChecks)
         services_.startUpdateChecks(rest);
@@ -202,6 +205,8 @@ void SessionDriver::signOut()
 {
     ++generation_;
     savePendingCreations();
+    // What the sign-out ends is not taken out of the file.
+    pendingCreationsTracked_ = false;
     // Nobody is signed in to answer for: no more health checks until the next start.
     if (services_.healthCheckTimer)
         services_.healthCheckTimer->stop();
@@ -260,6 +265,12 @@ void SessionDriver::savePendingCreations()
     // sign-out before the first ready session must not replace it with an empty one.
     if (pendingCreationsLoaded_ && services_.savePendingCreations)
         services_.savePendingCreations();
+}
+
+void SessionDriver::onPendingCreationsChanged()
+{
+    if (pendingCreationsTracked_)
+        savePendingCreations();
 }
 
 void SessionDriver::onAppAboutToQuit()

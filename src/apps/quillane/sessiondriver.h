@@ -129,6 +129,9 @@ public slots:
     void onSessionStateChanged();
     void onMirrorActivated(QByteArray mirror_id);
     void onAppAboutToQuit();
+    // The project creator's work changed: while a session holds the pending creations, their
+    // file follows at once, so that a crash loses none.
+    void onPendingCreationsChanged();
 
 signals:
     // Ends the waits of a start that a sign-out overtook.
@@ -157,6 +160,8 @@ private:
     bool fallbackFailed_ = false;
     // A ready session has taken the pending creations over from their file.
     bool pendingCreationsLoaded_ = false;
+    // Between that and its sign-out, the file is kept in step with every change.
+    bool pendingCreationsTracked_ = false;
 };
 
 } // namespace App

@@ -10,7 +10,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
-#include <QSharedMemory>
 #include <QThread>
 #include <QtDebug>
 
@@ -29,10 +28,21 @@ void randomSleep()
     QThread::msleep(QRandomGenerator::global()->bounded(8, 18));
 }
 
-QString memoryError(const QSharedMemory* memory)
+// The block of a start that found no private shared one: it runs as a primary of its own.
+class LocalRecord : public App::Private::SharedRecord
 {
-    return QStringLiteral("%1 %2").arg(int(memory->error())).arg(memory->errorString());
-}
+public:
+    explicit LocalRecord(const QByteArray& initial)
+        : bytes_(initial)
+    {
+    }
+    void* data() override { return bytes_.data(); }
+    bool lock() override { return true; }
+    bool unlock() override { return true; }
+
+private:
+    QByteArray bytes_;
+};
 
 } // namespace
 
@@ -50,8 +60,8 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
         delete socket_;
         socket_ = nullptr;
     }
-    if (memory_) {
-        memory_->lock();
+    if (record_) {
+        record_->lock();
         if (server_) {
             server_->close();
             delete server_;
@@ -62,15 +72,23 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
             data->primaryUserName[0] = '\0';
             updateChecksum();
         }
-        memory_->unlock();
-        delete memory_;
-        memory_ = nullptr;
+        record_->unlock();
+        record_.reset();
     }
 }
 
 InstanceBlock* SingleApplicationPrivate::block() const
 {
-    return static_cast<InstanceBlock*>(memory_->data());
+    return static_cast<InstanceBlock*>(record_->data());
+}
+
+InstanceBlock SingleApplicationPrivate::emptyBlock()
+{
+    InstanceBlock data;
+    std::memset(&data, 0, sizeof(InstanceBlock));
+    data.primaryProcessId = -1;
+    data.checksum = blockChecksum(data);
+    return data;
 }
 
 quint16 SingleApplicationPrivate::blockChecksum(const InstanceBlock& block)
@@ -390,31 +408,25 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllow
     d_->channelName_ = App::Private::localChannelName(d_->instanceKey_, &d_->channelError_);
 
     const auto abortStart = [this] {
-        qCritical().noquote() << "SingleApplication: " + memoryError(d_->memory_);
         delete d_;
         d_ = nullptr;
         ::exit(1);
     };
 
     randomSleep();
-    d_->memory_ = new QSharedMemory(d_->instanceKey_);
-    if (d_->memory_->create(sizeof(InstanceBlock), QSharedMemory::ReadWrite)) {
-        if (!d_->memory_->lock()) {
-            qCritical() << "SingleApplication: Unable to lock memory block after create.";
-            abortStart();
-        }
-        d_->resetBlock();
-    } else if (d_->memory_->error() == QSharedMemory::AlreadyExists) {
-        if (!d_->memory_->attach(QSharedMemory::ReadWrite)) {
-            qCritical() << "SingleApplication: Unable to attach to shared memory block.";
-            abortStart();
-        }
-        if (!d_->memory_->lock()) {
-            qCritical() << "SingleApplication: Unable to lock memory block after attach.";
-            abortStart();
-        }
-    } else {
-        qCritical() << "SingleApplication: Unable to create block.";
+    // The block lies where only this user can reach it: a block that another user made or holds
+    // would otherwise keep this user's starts from running.
+    const InstanceBlock empty = SingleApplicationPrivate::emptyBlock();
+    const QByteArray initial(reinterpret_cast<const char*>(&empty), int(sizeof empty));
+    QString recordError;
+    d_->record_ = App::Private::openSharedRecord(d_->instanceKey_, initial, &recordError);
+    if (!d_->record_) {
+        qWarning().noquote() << "SingleApplication: No private instance block (" + recordError
+                + "); this start runs on its own.";
+        d_->record_ = std::make_unique<LocalRecord>(initial);
+    }
+    if (!d_->record_->lock()) {
+        qCritical() << "SingleApplication: Unable to lock the instance block.";
         abortStart();
     }
 
@@ -426,11 +438,10 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllow
                           "state from more than 5s. Assuming primary instance failure.";
             d_->resetBlock();
         }
-        if (!d_->memory_->unlock())
-            qDebug() << "SingleApplication: Unable to unlock memory for random wait."
-                     << d_->memory_->errorString();
+        if (!d_->record_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock the instance block for random wait.";
         randomSleep();
-        if (!d_->memory_->lock()) {
+        if (!d_->record_->lock()) {
             qCritical() << "SingleApplication: Unable to lock memory after random wait.";
             abortStart();
         }
@@ -446,9 +457,9 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllow
 
     if (!d_->block()->hasPrimary) {
         d_->becomePrimary();
-        if (!d_->memory_->unlock())
-            qDebug() << "SingleApplication: Unable to unlock memory after primary start."
-                     << d_->memory_->errorString();
+        if (!d_->record_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock the instance block after primary "
+                        "start.";
         return;
     }
 
@@ -456,15 +467,14 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool secondaryAllow
         d_->becomeSecondary();
         if (options.testFlag(NotifySecondary))
             d_->openChannel(timeoutMs, ConnectionKind::Secondary);
-        if (!d_->memory_->unlock())
-            qDebug() << "SingleApplication: Unable to unlock memory after secondary start."
-                     << d_->memory_->errorString();
+        if (!d_->record_->unlock())
+            qDebug() << "SingleApplication: Unable to unlock the instance block after secondary "
+                        "start.";
         return;
     }
 
-    if (!d_->memory_->unlock())
-        qDebug() << "SingleApplication: Unable to unlock memory at end of execution."
-                 << d_->memory_->errorString();
+    if (!d_->record_->unlock())
+        qDebug() << "SingleApplication: Unable to unlock the instance block at end of execution.";
     d_->openChannel(timeoutMs, ConnectionKind::HandOver);
     delete d_;
     d_ = nullptr;

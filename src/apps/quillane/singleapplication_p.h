@@ -2,12 +2,15 @@
 
 #include "singleapplication.h"
 
+#include "platform.h"
+
 #include <QHash>
 #include <QObject>
 
+#include <memory>
+
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
 
 // The shared block of one instance key. Native byte order; every writer recomputes the checksum
 // under the block's lock.
@@ -53,6 +56,8 @@ public:
 
     static quint16 blockChecksum(const InstanceBlock& block);
     static bool isValid(const InstanceBlock& block);
+    // A block without a primary, as a new record starts.
+    static InstanceBlock emptyBlock();
     void resetBlock();
     InstanceBlock* block() const;
     void updateChecksum();
@@ -80,7 +85,8 @@ public:
     // Secondary: the primary took our greeting.
     bool announced_ = false;
     QString userName_;
-    QSharedMemory* memory_ = nullptr;
+    // The block all starts of the key share; this start's own when no private one could be had.
+    std::unique_ptr<App::Private::SharedRecord> record_;
     QLocalServer* server_ = nullptr;
     QLocalSocket* socket_ = nullptr;
     qint64 instanceId_ = -1;

@@ -184,6 +184,18 @@ void insert(QJsonObject& object, const QString& key, const QVariant& value)
     object.insert(key, QJsonValue::fromVariant(value));
 }
 
+bool writeWhole(QIODevice& device, const QByteArray& bytes)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    // The settings name the user's projects and folders: only the user may read them. A file
+    // system without permissions keeps the file all the same.
+    if (file)
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (device.write(bytes) != bytes.size())
+        return false;
+    return !file || file->flush();
+}
+
 bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
 {
     QJsonObject root;
@@ -196,13 +208,14 @@ bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
     const QString fileName = fileNameOf(device);
     switch (prepareSave(fileName)) {
     case Save::AsUsual:
-        device.write(text);
-        return true;
+        // False keeps QSettings from committing its save file: on a full disk the bytes that
+        // wait in the buffer fail only at the flush, and the commit would put a cut file in place.
+        return writeWhole(device, text);
     case Save::InPlaceOfLink: {
         // QSettings opened its save file on the link's target; that one is dropped (false), and
         // the settings go to a regular file where the link was.
         QSaveFile file(fileName);
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+        if (file.open(QIODevice::WriteOnly) && writeWhole(file, text))
             file.commit();
         return false;
     }

@@ -271,6 +271,11 @@ tl::expected<void, Error> FileSystem::writeFile(const QString& path, const QByte
     return saveFile(path, data);
 }
 
+tl::expected<void, Error> FileSystem::writePrivateFile(const QString& path, const QByteArray& data)
+{
+    return saveFile(path, data, Access::Private);
+}
+
 bool FileSystem::isFile(const QString& path) const
 {
     return QFile::exists(path);

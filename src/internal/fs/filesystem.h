@@ -42,6 +42,8 @@ public:
     bool canWriteAttributes(const QString& path) const override;
     tl::expected<QByteArray, Error> readFile(const QString& path) const override;
     tl::expected<void, Error> writeFile(const QString& path, const QByteArray& data) override;
+    tl::expected<void, Error> writePrivateFile(const QString& path,
+                                               const QByteArray& data) override;
     Q_INVOKABLE bool isFile(const QString& path) const override;
     Q_INVOKABLE bool isDir(const QString& path) const override;
     bool isDirEmpty(const QString& path) const override;

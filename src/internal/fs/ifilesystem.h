@@ -63,6 +63,9 @@ public:
     virtual tl::expected<QByteArray, Error> readFile(const QString& path) const = 0;
     // Replaces the file at once: the old content stays when writing fails.
     virtual tl::expected<void, Error> writeFile(const QString& path, const QByteArray& data) = 0;
+    // writeFile for what the user did (statistics, pending work): only the user may read it.
+    virtual tl::expected<void, Error> writePrivateFile(const QString& path, const QByteArray& data)
+        = 0;
     // True for anything at `path`, folders included.
     virtual bool isFile(const QString& path) const = 0;
     virtual bool isDir(const QString& path) const = 0;

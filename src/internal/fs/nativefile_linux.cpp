@@ -2,8 +2,10 @@
 
 #include "base/softassert.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -212,6 +214,50 @@ bool setLastModified(const QString& path, const QDateTime& value)
     times[1].tv_sec = time_t(seconds);
     times[1].tv_nsec = long(rest * 1000000);
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+tl::expected<void, Error> writeAll(QFileDevice& file, const QByteArray& data)
+{
+    // Written here rather than through Qt: Qt reports a write that stops part way (a full disk)
+    // as a short count without a reason.
+    const int fd = file.handle();
+    if (fd < 0)
+        return tl::make_unexpected(WriteFailed);
+    if (writeAll(fd, data.constData(), data.size()))
+        return {};
+    return tl::make_unexpected(errno == ENOSPC || errno == EDQUOT ? DiskFull : WriteFailed);
+}
+
+bool makeOwnerOnly(int handle)
+{
+    return handle >= 0 && ::fchmod(handle, S_IRUSR | S_IWUSR) == 0;
+}
+
+tl::expected<void, Error> syncFile(int handle)
+{
+    if (handle < 0)
+        return tl::make_unexpected(WriteFailed);
+    int result;
+    do {
+        result = ::fsync(handle);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return {};
+    // Some file systems place the blocks only now, so the disk may turn out full here.
+    if (errno == ENOSPC || errno == EDQUOT)
+        return tl::make_unexpected(DiskFull);
+    // A file system without sync (a pipe or a special file) has nothing to push.
+    if (errno == EINVAL || errno == EROFS)
+        return {};
+    return tl::make_unexpected(WriteFailed);
+}
+
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const Descriptor descriptor(openFile(folder, O_RDONLY | O_DIRECTORY));
+    if (descriptor.isValid())
+        ::fsync(descriptor.get());
 }
 
 } // namespace Fs::Private

@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileDevice>
 #include <QString>
 
+#include <io.h>
 #include <windows.h>
 
 namespace Fs::Private {
@@ -77,6 +79,35 @@ bool setLastModified(const QString& path, const QDateTime& value)
     const bool set = ::SetFileTime(handle, nullptr, nullptr, &lastWrite);
     ::CloseHandle(handle);
     return set;
+}
+
+tl::expected<void, Error> writeAll(QFileDevice& file, const QByteArray& data)
+{
+    if (file.write(data) == data.size() && file.flush())
+        return {};
+    return tl::make_unexpected(file.error() == QFileDevice::ResourceError ? DiskFull : WriteFailed);
+}
+
+bool makeOwnerOnly(int)
+{
+    // A file below the user's profile is the user's alone already; Windows keeps no mode bits.
+    return true;
+}
+
+tl::expected<void, Error> syncFile(int handle)
+{
+    // Without a C handle there is nothing to push through; the save still renames a whole file.
+    const HANDLE native = handle < 0 ? INVALID_HANDLE_VALUE : HANDLE(::_get_osfhandle(handle));
+    if (native == INVALID_HANDLE_VALUE)
+        return {};
+    if (::FlushFileBuffers(native))
+        return {};
+    return tl::make_unexpected(::GetLastError() == ERROR_DISK_FULL ? DiskFull : WriteFailed);
+}
+
+void syncFolderOf(const QString&)
+{
+    // The rename is written through by the file system itself.
 }
 
 } // namespace Fs::Private

@@ -9,10 +9,17 @@
 
 namespace Fs {
 
-// Writes the bytes through a save file: the target is replaced only when every byte was written
-// and the commit succeeded, so a failed write (a full disk included) leaves the old file as it
-// was. An existing file's permissions carry over. A file that cannot be opened gives
-// DestinationOpenFailed, a short write or a failed commit WriteFailed.
-tl::expected<void, Error> saveFile(const QString& path, const QByteArray& data);
+// Who may read a file the program writes. Private is for files that hold what the user did
+// (project paths, statistics, pending work): only the user may read them, whatever the umask.
+enum class Access { Shared, Private };
+
+// The one way the program writes a file of its own: the bytes go to a temporary file beside the
+// target, are flushed and checked, synced to the disk, and only then renamed over the target, so
+// the target is either the old file or the whole new one, also after a crash or a full disk.
+// An existing file's permissions carry over (Private makes them owner-only).
+// A file that cannot be opened gives DestinationOpenFailed, a full disk DiskFull, any other
+// failed write or commit WriteFailed.
+tl::expected<void, Error> saveFile(const QString& path, const QByteArray& data,
+                                   Access access = Access::Shared);
 
 } // namespace Fs

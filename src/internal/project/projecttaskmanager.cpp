@@ -162,12 +162,20 @@ void ProjectTaskManager::onFinished(const QString& project_id, const ProjectTask
     if (it == tasks_.constEnd())
         return;
     const Entry entry = *it;
+    const std::optional<Fs::Error> writeError = entry.task->writeError();
     const auto logFinish = [&] {
         SOFT_ASSERT(data.config, return );
+        const bool creation = data.type == TaskType::Create;
+        if (writeError) {
+            qCCritical(lcProject).noquote()
+                << QStringLiteral("Project could not be %1, name: %2, path: %3: %4")
+                       .arg(creation ? QStringLiteral("created") : QStringLiteral("reconfigured"),
+                            data.name, data.config->path, Fs::errorMessage(*writeError));
+            return;
+        }
         qCInfo(lcProject).noquote()
             << QStringLiteral("Project is %1, name: %2, path: %3, took %4 ms")
-                   .arg(data.type == TaskType::Create ? QStringLiteral("created")
-                                                      : QStringLiteral("reconfigured"),
+                   .arg(creation ? QStringLiteral("created") : QStringLiteral("reconfigured"),
                         data.name, data.config->path, QString::number(entry.timer.elapsed()));
     };
     if (entry.timer.isValid())
@@ -181,6 +189,8 @@ void ProjectTaskManager::onFinished(const QString& project_id, const ProjectTask
     entry.task->deleteLater();
     if (backupStopped)
         emit backupFailed(project_id, data);
+    if (writeError)
+        emit writeFailed(project_id, data, *writeError);
     emit taskFinished(project_id, data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/error.h"
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
 #include "project/tasks.h"
@@ -89,6 +90,9 @@ signals:
     void taskRefused(QString project_id, Pr::ProjectTaskData data);
     // The backup stopped before every file was copied; taskFinished follows.
     void backupFailed(QString project_id, Pr::ProjectTaskData data);
+    // The project file could not be written, so the operation did not happen (the old project
+    // file, if any, is unchanged); taskFinished follows.
+    void writeFailed(QString project_id, Pr::ProjectTaskData data, Fs::Error reason);
 
 private:
     struct Entry

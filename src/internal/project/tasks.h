@@ -3,11 +3,15 @@
 // What every project operation and every step of one offers, and what an operation hands back
 // besides its end.
 
+#include "fs/error.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace Pr {
 
@@ -60,6 +64,9 @@ public:
     Q_INVOKABLE virtual bool isCancelled() { return false; }
     virtual uint progress() { return 0; }
     virtual uint total() { return 0; }
+    // Set once finished() was emitted when the task could not write its result (the project
+    // file): the work did not happen, whatever the steps before did.
+    virtual std::optional<Fs::Error> writeError() const { return std::nullopt; }
 
 signals:
     void progressChanged();

@@ -52,7 +52,8 @@ QByteArray FileStorage::readCurrent() const
 
 void FileStorage::writeCurrent(const QByteArray& data)
 {
-    file_system_->writeFile(path(currentFileName()), data);
+    // The counts name the user's hardware and projects.
+    file_system_->writePrivateFile(path(currentFileName()), data);
 }
 
 QVector<QString> FileStorage::archivedFiles() const

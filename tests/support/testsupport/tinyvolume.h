@@ -1,7 +1,7 @@
 #pragma once
 
-// A tiny tmpfs (64 KiB) mounted for the life of the object, to fill a disk for real. Only root
-// can mount it; isMounted() tells whether the test can use it.
+// A tiny tmpfs (64 KiB unless told) mounted for the life of the object, to fill a disk for real.
+// Only root can mount it; isMounted() tells whether the test can use it.
 
 #include <QByteArray>
 #include <QString>
@@ -11,16 +11,19 @@ namespace TestSupport {
 class TinyVolume
 {
 public:
-    explicit TinyVolume(const QString& path);
+    explicit TinyVolume(const QString& path, const QByteArray& size = "64k");
     TinyVolume(const TinyVolume&) = delete;
     TinyVolume& operator=(const TinyVolume&) = delete;
     ~TinyVolume();
 
     bool isMounted() const { return mounted_; }
     bool makeReadOnly();
+    // Writes a file that takes every byte left; false when the disk still has room after it.
+    bool fill(const QString& fileName = QStringLiteral("filler"));
 
 private:
     QByteArray path_;
+    QByteArray size_;
     bool mounted_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace Updater {
@@ -20,6 +21,16 @@ QString readLink(const QString& path)
             return QFile::decodeName(target.left(int(size)));
         target.resize(target.size() * 2);
     }
+}
+
+bool replaceEntry(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool syncToDisk(int handle)
+{
+    return handle >= 0 && ::fsync(handle) == 0;
 }
 
 } // namespace Updater

@@ -50,6 +50,9 @@ int run(const QCoreApplication& app)
                  options->privileged))
         return 1;
 
+    // A run that was killed left the install root half updated: it goes back first.
+    recoverUnfinishedUpdates(options->backupDir);
+
     const auto runtimeInfo = createRuntimeInfo();
     const int exitCode = Update(*options, runtimeInfo.get()).run();
     closeLog();

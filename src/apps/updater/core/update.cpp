@@ -9,7 +9,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -26,7 +31,145 @@ QString joined(const QString& dir, const QString& relativePath)
     return QDir(dir).absoluteFilePath(relativePath);
 }
 
+const QString lockFileName = QStringLiteral("update.lock");
+
+// Where a copy is made before it is renamed into place: beside its destination, so that the
+// rename stays on one file system and replaces the destination in one step.
+QString temporaryBeside(const QString& destination)
+{
+    const QFileInfo info(destination);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName()
+        + QStringLiteral(".updating");
+}
+
+bool replaceWithRetries(const QString& from, const QString& to)
+{
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (replaceEntry(from, to))
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(retryDelayMs);
+    }
+    qWarning().noquote() << QStringLiteral("Failed to move %1 to %2").arg(from, to);
+    return false;
+}
+
+// A path of a journal must stay below the folders it is resolved against.
+bool isPlainRelative(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QLatin1Char('\\'))
+        || path.contains(QLatin1Char(':')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString& part) {
+        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..");
+    });
+}
+
+// Puts the install root back from a backup: the replaced files return and everything created
+// goes. Answers the number of paths not restored.
+int restoreInstall(const QString& installRoot, const QString& backupDir,
+                   const QStringList& replaced, const QStringList& createdPaths)
+{
+    // Only what the run changed is undone: a file it never reached is as it was, even where it
+    // could not be removed.
+    int notRestored = 0;
+    copyFiles(backupDir, installRoot, replaced, true, &notRestored);
+
+    // Deepest first, so that a folder is empty of what the run put into it when its turn comes.
+    QStringList created = createdPaths;
+    std::stable_sort(created.begin(), created.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString& relativePath : qAsConst(created)) {
+        const QString path = joined(installRoot, relativePath);
+        const QFileInfo info(path);
+        bool removed = true;
+        if (info.isDir() && !info.isSymLink()) {
+            removed = QDir().rmdir(path);
+            if (!removed)
+                qWarning().noquote() << QStringLiteral("Failed to remove folder %1").arg(path);
+        } else {
+            removed = removeWithRetries(path);
+        }
+        if (!removed)
+            ++notRestored;
+    }
+    return notRestored;
+}
+
+QStringList stringsOf(const QJsonValue& value, bool* valid)
+{
+    QStringList strings;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue& entry : array) {
+        const QString text = entry.toString();
+        if (!isPlainRelative(text))
+            *valid = false;
+        strings.append(text);
+    }
+    return strings;
+}
+
 } // namespace
+
+QString journalFileName()
+{
+    return QStringLiteral("update-journal");
+}
+
+int recoverUnfinishedUpdates(const QString& backupParent)
+{
+    int failures = 0;
+    const QDir parent(backupParent);
+    const QStringList names = parent.entryList({ QStringLiteral("quillane_backup_*") },
+                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString folder = parent.absoluteFilePath(name);
+        const QString journal = folder + QLatin1Char('/') + journalFileName();
+        const QFileInfo journalInfo(journal);
+        if (!journalInfo.isFile() || journalInfo.isSymLink())
+            continue;
+        // The updater holds the lock for the whole run: an update that still runs is its own.
+        QLockFile lock(folder + QLatin1Char('/') + lockFileName);
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue;
+
+        QFile file(journal);
+        const QJsonObject record = file.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(file.readAll()).object()
+            : QJsonObject();
+        file.close();
+        const QString root = record.value(QStringLiteral("root")).toString();
+        bool valid = QDir::isAbsolutePath(root) && QFileInfo(root).isDir();
+        const QStringList replaced = stringsOf(record.value(QStringLiteral("replaced")), &valid);
+        const QStringList created = stringsOf(record.value(QStringLiteral("created")), &valid);
+        if (!valid) {
+            qWarning().noquote()
+                << QStringLiteral("The journal %1 of an unfinished update cannot be read; its "
+                                  "backup is kept.")
+                       .arg(journal);
+            ++failures;
+            continue;
+        }
+        qInfo().noquote()
+            << QStringLiteral("Restoring the unfinished update of %1 from %2...").arg(root, folder);
+        const int notRestored = restoreInstall(root, folder, replaced, created);
+        if (notRestored > 0) {
+            qWarning().noquote() << "Restoring backup failed for" << notRestored
+                                 << "files. Backup kept in:" << folder;
+            ++failures;
+            continue;
+        }
+        // The journal goes first: a backup without it is never taken for an unfinished update.
+        QFile::remove(journal);
+        lock.unlock();
+        QDir(folder).removeRecursively();
+        qInfo().noquote() << QStringLiteral("The unfinished update of %1 was undone.").arg(root);
+    }
+    return failures;
+}
 
 void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders)
 {
@@ -151,7 +294,7 @@ bool linkWithRetries(const QString& text, const QString& destination)
 
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
                bool ignoreErrors, int* failedCount, CopyRecord* record,
-               const QHash<QString, QString>* linkTexts)
+               const QHash<QString, QString>* linkTexts, const CopyHook& copied)
 {
     int failed = 0;
     const auto finish = [&](bool result) {
@@ -170,26 +313,29 @@ bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QS
 
         const QFileInfo before(destination);
         const bool existed = before.exists() || before.isSymLink();
-        if (!removeWithRetries(destination)) {
+        // The destination is never missing or half written: the copy takes its place whole.
+        const QString temporary = temporaryBeside(destination);
+        bool done = removeWithRetries(temporary);
+        if (done)
+            done = sourceInfo.isSymLink()
+                ? linkWithRetries(linkTexts && linkTexts->contains(relativePath)
+                                      ? linkTexts->value(relativePath)
+                                      : readLink(source),
+                                  temporary)
+                : copyWithRetries(source, temporary);
+        if (done)
+            done = replaceWithRetries(temporary, destination);
+        if (!done) {
+            QFile::remove(temporary);
             ++failed;
             if (!ignoreErrors)
                 return finish(false);
             continue;
         }
-        // Recorded before the copy: a failed copy may still have left something behind.
         if (record)
             (existed ? record->replaced : record->created).append(relativePath);
-        const bool copied = sourceInfo.isSymLink()
-            ? linkWithRetries(linkTexts && linkTexts->contains(relativePath)
-                                  ? linkTexts->value(relativePath)
-                                  : readLink(source),
-                              destination)
-            : copyWithRetries(source, destination);
-        if (!copied) {
-            ++failed;
-            if (!ignoreErrors)
-                return finish(false);
-        }
+        if (copied)
+            copied(relativePath);
     }
     return finish(true);
 }
@@ -214,6 +360,8 @@ Update::Update(const Options& options, const IRuntimeInfo* runtimeInfo)
     , launcherWaitMs_(launcherEndWaitMs)
 {
 }
+
+Update::~Update() = default;
 
 int Update::run()
 {
@@ -244,6 +392,11 @@ int Update::run()
     }
     runBackup.setAutoRemove(false);
     backupDir_ = runBackup.path();
+    // Held for the whole run: a recovery started meanwhile must not take this update for a
+    // killed one.
+    lock_ = std::make_unique<QLockFile>(backupDir_ + QLatin1Char('/') + lockFileName);
+    lock_->setStaleLockTime(0);
+    lock_->tryLock(0);
 
     for (const QString& folder : qAsConst(folders)) {
         QDir().mkdir(joined(backupDir_, folder));
@@ -262,13 +415,23 @@ int Update::run()
         return 1;
     }
 
+    // From here on the install root changes: a run that is killed is undone from the journal at
+    // the next start.
+    if (!writeJournal(files)) {
+        qWarning().noquote() << "Can't write the update journal in" << backupDir_;
+        restore({});
+        removeBackup();
+        return 1;
+    }
+
     qInfo().noquote() << "Update quillane...";
     CopyRecord record;
     const bool updated = copyFiles(options_.updateDir, options_.installRoot, files, false, nullptr,
-                                   &record, &linkTexts);
+                                   &record, &linkTexts, copyHook_);
     created_ += record.created;
     qInfo().noquote() << "Update done. Result:" << updated;
     if (updated) {
+        QFile::remove(journalPath());
         VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
         removeBackup();
         startLauncher(options_.installRoot);
@@ -283,41 +446,56 @@ int Update::run()
                              << "files. Backup kept in:" << backupDir_;
         return 1;
     }
+    QFile::remove(journalPath());
     removeBackup();
     return 1;
 }
 
 int Update::restore(const QStringList& replaced) const
 {
-    // Only what the run changed is undone: a file it never reached is as it was, even where it
-    // could not be removed.
-    int notRestored = 0;
-    copyFiles(backupDir_, options_.installRoot, replaced, true, &notRestored);
+    return restoreInstall(options_.installRoot, backupDir_, replaced, created_);
+}
 
-    // Deepest first, so that a folder is empty of what the run put into it when its turn comes.
-    QStringList created = created_;
-    std::stable_sort(created.begin(), created.end(), [](const QString& a, const QString& b) {
-        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
-    });
-    for (const QString& relativePath : qAsConst(created)) {
-        const QString path = joined(options_.installRoot, relativePath);
-        const QFileInfo info(path);
-        bool removed = true;
-        if (info.isDir() && !info.isSymLink()) {
-            removed = QDir().rmdir(path);
-            if (!removed)
-                qWarning().noquote() << QStringLiteral("Failed to remove folder %1").arg(path);
-        } else {
-            removed = removeWithRetries(path);
-        }
-        if (!removed)
-            ++notRestored;
+QString Update::journalPath() const
+{
+    return backupDir_ + QLatin1Char('/') + journalFileName();
+}
+
+bool Update::writeJournal(const QStringList& files) const
+{
+    QJsonArray replaced;
+    QJsonArray created;
+    for (const QString& folder : created_)
+        created.append(folder);
+    // Whatever the backup holds is put back; the rest did not exist before the update.
+    for (const QString& relativePath : files) {
+        const QFileInfo backedUp(joined(backupDir_, relativePath));
+        if (backedUp.exists() || backedUp.isSymLink())
+            replaced.append(relativePath);
+        else
+            created.append(relativePath);
     }
-    return notRestored;
+    const QJsonObject record { { QStringLiteral("root"),
+                                 QDir::cleanPath(
+                                     QFileInfo(options_.installRoot).absoluteFilePath()) },
+                               { QStringLiteral("replaced"), replaced },
+                               { QStringLiteral("created"), created } };
+    const QByteArray bytes = QJsonDocument(record).toJson();
+    // Whole or not at all, and on the disk before the first file of the install root changes.
+    QSaveFile file(journalPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !syncToDisk(file.handle())) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 void Update::removeBackup()
 {
+    if (lock_)
+        lock_->unlock();
     qInfo().noquote() << "Cleaning backup dir...";
     QDir(backupDir_).removeRecursively();
 }

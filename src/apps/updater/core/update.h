@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QLockFile;
+
 namespace Updater {
 
 class IRuntimeInfo;
@@ -28,17 +33,33 @@ bool checkUpdateLinks(const QString& updateDir, const QStringList& files,
 struct CopyRecord
 {
     QStringList created; // did not exist before
-    QStringList replaced; // existed and was removed
+    QStringList replaced; // existed and was replaced
 };
 
-// Copies each listed file that exists below source over its counterpart below destination.
+// Called with each file's relative path once it is in place.
+using CopyHook = std::function<void(const QString& relativePath)>;
+
+// Copies each listed file that exists below source over its counterpart below destination. Each
+// copy is made under a temporary name beside its destination and then renamed into place, so a
+// destination is always either the old entry or the whole new one, whenever the copy stops.
 // Without ignoreErrors it stops at the first failure and answers false; with it, it goes on and
 // always answers true. failedCount (optional) receives the number of files not copied; record
-// (optional) receives every destination that was created or removed. A symbolic link is copied
+// (optional) receives every destination that was created or replaced. A symbolic link is copied
 // as a link, holding its text from linkTexts (optional) or else its own.
 bool copyFiles(const QString& sourceDir, const QString& destinationDir, const QStringList& files,
                bool ignoreErrors, int* failedCount = nullptr, CopyRecord* record = nullptr,
-               const QHash<QString, QString>* linkTexts = nullptr);
+               const QHash<QString, QString>* linkTexts = nullptr, const CopyHook& copied = {});
+
+// The name of the journal an update keeps in its backup folder while it changes the install
+// root; its presence means the update did not finish.
+QString journalFileName();
+
+// Puts back every install root whose update, backed up into a folder inside backupParent, did
+// not finish (the program or the updater was killed, the machine went down): the backed-up files
+// return byte for byte and what the update added goes. An update that still runs is left alone.
+// Answers the number of unfinished updates that could not be put back whole; their backups and
+// journals stay for the next try.
+int recoverUnfinishedUpdates(const QString& backupParent);
 
 // A file in use may be released shortly (the GUI program may still be ending), hence retries.
 bool removeWithRetries(const QString& path);
@@ -56,14 +77,20 @@ class Update
 {
 public:
     Update(const Options& options, const IRuntimeInfo* runtimeInfo);
+    ~Update();
 
     int run();
 
     // How long run() waits for a running GUI program of the install root to end.
     void setLauncherWait(int milliseconds) { launcherWaitMs_ = milliseconds; }
+    // Called after each file of the update was put in place.
+    void setCopyHook(CopyHook hook) { copyHook_ = std::move(hook); }
 
 private:
     void removeBackup();
+    // Records what the update is about to change, before it changes anything.
+    bool writeJournal(const QStringList& files) const;
+    QString journalPath() const;
     // Puts the install root back as it was before the run: replaced files come back from the
     // backup and everything the run created goes. Answers the number of paths not restored.
     int restore(const QStringList& replaced) const;
@@ -75,6 +102,9 @@ private:
     const IRuntimeInfo* runtimeInfo_;
     QString backupDir_; // this run's own folder inside the given backup folder
     int launcherWaitMs_;
+    CopyHook copyHook_;
+    // Held while this run may change the install root.
+    std::unique_ptr<QLockFile> lock_;
 };
 
 } // namespace Updater

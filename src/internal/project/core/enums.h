@@ -240,6 +240,8 @@ enum class Error : quint8 {
     InvalidCharacters = 17,
     // 18 is not used
     UnknownOs = 19,
+    // A write found no space left on the disk; the old file is unchanged.
+    DiskFull = 20,
 };
 Q_ENUM_NS(Error)
 

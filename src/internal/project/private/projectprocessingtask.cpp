@@ -124,6 +124,15 @@ void ProjectProcessingTask::cancel()
     emit job_->progressChanged(0);
 }
 
+std::optional<Fs::Error> ProjectProcessingTask::writeError() const
+{
+    // Read once the job is done: its end reaches this thread through a queued signal, after the
+    // step wrote the value.
+    if (!save_ || !job_)
+        return std::nullopt;
+    return save_->error();
+}
+
 bool ProjectProcessingTask::isCancelled()
 {
     return job_ && cancelled_->load();
@@ -268,7 +277,9 @@ void ProjectProcessingTask::computeHashes()
 void ProjectProcessingTask::saveProject(Project project, QString filepath)
 {
     SOFT_ASSERT(!filepath.isEmpty(), return );
-    addTask(std::make_unique<SaveProjectTask>(std::move(project), filepath, fileList_.get()));
+    auto step = std::make_unique<SaveProjectTask>(std::move(project), filepath, fileList_.get());
+    save_ = step.get();
+    addTask(std::move(step));
 }
 
 void ProjectProcessingTask::setXmlAttribute(QString filePath, QString selector, QString value)

@@ -21,6 +21,8 @@ class FileList;
 
 namespace Private {
 
+class SaveProjectTask;
+
 using Steps = std::vector<std::unique_ptr<Task>>;
 
 // Runs the steps one after the other on a worker thread; a cancel takes effect after the running
@@ -66,6 +68,7 @@ public:
     bool isCancelled() override;
     uint progress() override { return progress_; }
     uint total() override { return 100; }
+    std::optional<Fs::Error> writeError() const override;
 
     // MigrationTask
     const MigrationReport& report() const override { return report_; }
@@ -106,6 +109,8 @@ private:
     // The job's cancel flag; made here so that the steps can be given it while the plan is built.
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
     Steps steps_;
+    // The step that writes the project file; owned by steps_, then by the job.
+    SaveProjectTask* save_ = nullptr;
     MigrationReport report_;
     qint64 discSpace_ = -1;
     uint progress_ = 0;

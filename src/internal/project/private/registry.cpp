@@ -160,8 +160,12 @@ tl::expected<void, Error> Registry::save(const QString& id, const Project& proje
     const auto fileList = files(id);
     if (!fileList)
         return tl::make_unexpected(fileList.error());
-    if (!updateFile(paths_.value(id), project, *fileList))
-        return tl::make_unexpected(Error::WriteFailed);
+    const QString path = paths_.value(id);
+    const QByteArray bytes
+        = QJsonDocument(toJson(project, *fileList)).toJson(QJsonDocument::Indented);
+    if (const auto written = fs_->writeFile(path, bytes); !written)
+        return tl::make_unexpected(written.error() == Fs::DiskFull ? Error::DiskFull
+                                                                   : Error::WriteFailed);
     id2projects_it_.value(id)->second = project;
     return {};
 }

@@ -18,7 +18,6 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator64>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 
@@ -533,24 +532,24 @@ SaveProjectTask::SaveProjectTask(Project project, QString filePath, FileList* fi
 
 void SaveProjectTask::run()
 {
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QByteArray bytes
+        = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
+    // The file layer keeps the old project file unless the new one reached the disk whole.
+    const auto saved = Fs::saveFile(filePath_, bytes);
+    if (saved) {
+        error_.reset();
+        return;
+    }
+    error_ = saved.error();
+    if (saved.error() == Fs::DestinationOpenFailed) {
         qCCritical(lcProject).noquote()
             << QStringLiteral("Project file opening failed(%1)").arg(filePath_);
         return;
     }
-    const QByteArray bytes
-        = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        qCCritical(lcProject).noquote()
-            << QStringLiteral("Project file writing error (%1)").arg(filePath_);
-        // A short write (a full disk) sets no error of its own: without this the commit would
-        // put the cut file in place of the old one.
-        file.cancelWriting();
-    }
-    if (!file.commit())
-        qCCritical(lcProject).noquote()
-            << QStringLiteral("Project file save error (%1)").arg(filePath_);
+    qCCritical(lcProject).noquote()
+        << QStringLiteral("Project file writing error (%1)").arg(filePath_);
+    qCCritical(lcProject).noquote()
+        << QStringLiteral("Project file save error (%1)").arg(filePath_);
 }
 
 // SetXmlAttributeTask

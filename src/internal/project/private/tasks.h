@@ -6,6 +6,7 @@
 // keys of the operation's file list.
 
 #include "base/ostype.h"
+#include "fs/error.h"
 #include "project/core/enums.h"
 #include "project/core/types.h"
 #include "project/tasks.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Fs {
 class IFileSystem;
@@ -252,11 +254,14 @@ class SaveProjectTask : public Task
 public:
     SaveProjectTask(Project project, QString filePath, FileList* files, QObject* parent = nullptr);
     void run() override;
+    // Why the last run could not write the project file; empty when it did (or has not run).
+    std::optional<Fs::Error> error() const { return error_; }
 
 private:
     Project project_;
     QString filePath_;
     FileList* files_;
+    std::optional<Fs::Error> error_;
 };
 
 // Sets the attribute an XPath query selects first and saves the file (tab indent, the file's own

@@ -164,6 +164,11 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("project-creation-requests.cfg"));
         QVERIFY(App::Private::savePendingRequests(PendingRequests(), file));
         QCOMPARE(TestSupport::fileContents(file), expected);
+        // It names the user's projects and folders: nobody else may read it.
+        QCOMPARE(QFileInfo(file).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                        | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
     }
 
     void fileIsInTheApplicationDataFolder()

@@ -124,6 +124,7 @@ private slots:
     void brokenMirrorListStopsInOrder();
     void unreachablePrimaryFailsTheSecondStart();
     void unusableChannelFolderIsReported();
+    void unfinishedUpdateIsUndoneAtStart();
 
 private:
     // The folders of one user; everything the program writes lands below root.
@@ -459,6 +460,38 @@ void tst_Program::unusableChannelFolderIsReported()
         readLines(logFolder() + "/quillane_0.log")
             .join('\n')
             .contains("(warning) <Quillane> The single-instance channel could not be opened: "));
+}
+
+// The updater was killed half way through an update: the next start of the program puts the
+// backed-up files back and takes away what the update added, before it uses the install.
+void tst_Program::unfinishedUpdateIsUndoneAtStart()
+{
+    const QString install = path("install");
+    const QString backup = path("cache/quillane/quillane_backup_killed");
+    QVERIFY(TestSupport::writeFile(install + "/quillane2/data.txt", "new data"));
+    QVERIFY(TestSupport::writeFile(install + "/quillane2/kept.txt", "not part of the update"));
+    QVERIFY(TestSupport::writeFile(install + "/quillane2/plugins/added.so", "added"));
+    QVERIFY(TestSupport::writeFile(backup + "/quillane2/data.txt", "old data"));
+    const QJsonObject journal {
+        { "root", install },
+        { "replaced", QJsonArray { "quillane2/data.txt" } },
+        { "created", QJsonArray { "quillane2/plugins", "quillane2/plugins/added.so" } },
+    };
+    QVERIFY(TestSupport::writeFile(backup + "/update-journal", QJsonDocument(journal).toJson()));
+
+    auto run = start(defaultArguments());
+    QVERIFY2(run->waitForStarted(), qPrintable(run->stderrText()));
+    run->signal(SIGTERM);
+    QCOMPARE(run->exitCode(), 0);
+
+    QCOMPARE(TestSupport::fileContents(install + "/quillane2/data.txt"), QByteArray("old data"));
+    QCOMPARE(TestSupport::fileContents(install + "/quillane2/kept.txt"),
+             QByteArray("not part of the update"));
+    QVERIFY2(!QFileInfo::exists(install + "/quillane2/plugins"), "what the update added stayed");
+    QVERIFY2(!QFileInfo::exists(backup), "the backup of the undone update stayed");
+    QVERIFY(readLines(logFolder() + "/quillane_0.log")
+                .join('\n')
+                .contains("The unfinished update of " + install + " was undone."));
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

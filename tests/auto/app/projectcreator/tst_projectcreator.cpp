@@ -294,7 +294,13 @@ private slots:
             QJsonObject { { "stall", true }, { "paths", QJsonArray { "/downloadTemplate" } } });
         auto request = session_->createRequest(QStringLiteral("p4"), localSdk);
         request.config.templateId = emptyTemplate;
+        // The pending work is announced when it is accepted and when it ends, for its file.
+        QObject context;
+        QList<int> pending;
+        connect(creator_.get(), &ProjectCreator::pendingChanged, &context,
+                [&] { pending << creator_->pendingCreateRequests().size(); });
         creator_->create(request);
+        QCOMPARE(pending, QList<int> { 1 });
         QVERIFY(session_->templateService.isQueued(emptyTemplate));
         session_->templateService.cancel(emptyTemplate);
         QVERIFY(waitEnd(QStringLiteral("p4")));
@@ -302,6 +308,7 @@ private slots:
                  QStringList({ "started|p4|Create|cancellable", pkg("blockSdk", localSdk),
                                "failed|p4", pkg("unblockSdk", localSdk) }));
         QVERIFY(!QFileInfo::exists(request.config.path));
+        QCOMPARE(pending, (QList<int> { 1, 0 }));
     }
 
     // A configure the manager refuses (its SDK is not installed) is a failure, not a cancel.

@@ -21,8 +21,10 @@
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
+#include "testsupport/tinyvolume.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -88,6 +91,7 @@ private slots:
     void importTwice();
     void importWindowsMadeAndUpgradeAcrossSignOut();
     void removeAllAndAllButData();
+    void fullDiskFailsCreationAndConfiguration();
 
 private:
     QString path(const QString& relative) const { return session_->inst.path(relative); }
@@ -444,6 +448,92 @@ void tst_ProjectPresenterRoad::removeAllAndAllButData()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("Elsewhere/Brought"))));
     QVERIFY(!projects_->get(created_) && !projects_->get(windowsMade_)
             && !projects_->get(imported_));
+}
+
+// A project made on a small disk, which then fills up: its configuration and a second creation
+// there fail with the reason, the project file stays as it was and nothing is logged as done.
+void tst_ProjectPresenterRoad::fullDiskFailsCreationAndConfiguration()
+{
+    const QString disk = path(QStringLiteral("Tight"));
+    TestSupport::TinyVolume volume(disk, "8m");
+    if (!volume.isMounted())
+        QSKIP("cannot mount a small tmpfs here (needs root and mount rights)");
+
+    const auto configFor = [&](const QString& name, const Pr::Sdk& sdk) {
+        Pr::Config config = front_->presenter.createConfig();
+        config.name = name;
+        config.path = disk;
+        config.sdkId = sdk.id.toUtf8();
+        config.sdkName = sdk.name;
+        config.sdkVersion = sdk.version;
+        config.appApi = Pr::AppApi::Cpp_CMake;
+        config.appTemplates = { Pr::AppTemplate::Empty };
+        config.precision = Pr::Precision::Float;
+        return config;
+    };
+    QSignalSpy started(&front_->presenter, &ProjectPresenter::taskStarted);
+    QSignalSpy finished(&front_->presenter, &ProjectPresenter::taskFinished);
+    QSignalSpy failed(&front_->presenter, &ProjectPresenter::taskFailed);
+    front_->presenter.createNewProjectTask(configFor(QStringLiteral("Snug"), older_));
+    QVERIFY(!started.isEmpty());
+    const QString snug = started.last().at(0).toString();
+    QVERIFY(QTest::qWaitFor([&] { return finishedWith(finished, snug, Pr::TaskType::Create); },
+                            120000));
+    QVERIFY2(front_->shown.isEmpty(), qPrintable(front_->shown.value(0).text));
+    const QString file = Fs::join(disk, QStringLiteral("Snug/Snug.project"));
+    const QByteArray before = TestSupport::fileContents(file);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(volume.fill());
+    finished.clear();
+
+    TestSupport::LogCapture lines(
+        [](const TestSupport::LogCapture::Line& line) {
+            return line.category == QLatin1String("Project");
+        },
+        TestSupport::LogCapture::PassEverything);
+    const auto onlyFailure = [&](const QString& id, const QString& expected) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::any_of(failed.cbegin(), failed.cend(), [&](const QList<QVariant>& f) {
+                    return f.at(0).toString() == id;
+                });
+            },
+            120000));
+        QVERIFY2(!finishedWith(finished, id, Pr::TaskType::Create)
+                     && !finishedWith(finished, id, Pr::TaskType::Configure),
+                 "a failed operation was reported as done");
+        QVERIFY(!front_->shown.isEmpty());
+        QVERIFY2(front_->shown.last().text.contains(expected),
+                 qPrintable(front_->shown.last().text));
+        QVERIFY2(front_->shown.last().text.contains(QStringLiteral("the disk is full")),
+                 qPrintable(front_->shown.last().text));
+    };
+
+    // The configuration to the newer SDK cannot write the project file.
+    Pr::Config upgrade = configFor(QStringLiteral("Snug"), newer_);
+    upgrade.path = Fs::join(disk, QStringLiteral("Snug"));
+    front_->presenter.createConfigureProjectTask(snug, upgrade);
+    onlyFailure(snug, QStringLiteral("could not be configured"));
+    QCOMPARE(TestSupport::fileContents(file), before);
+    QTRY_VERIFY(front_->cards().contains(QStringLiteral("project:Snug")));
+    QCOMPARE(front_->presenter.getProject(snug).osSdk(Utils::Linux).sdk.id, older_.id);
+
+    // A creation on the full disk leaves no empty project file and no project.
+    front_->shown.clear();
+    front_->presenter.createNewProjectTask(configFor(QStringLiteral("Second"), older_));
+    const QString second = started.last().at(0).toString();
+    QVERIFY(second != snug);
+    onlyFailure(second, QStringLiteral("could not be created"));
+    QVERIFY2(!QFileInfo::exists(Fs::join(disk, QStringLiteral("Second/Second.project"))),
+             "a project file was left on the full disk");
+    QVERIFY(!front_->cards().contains(QStringLiteral("project:Second")));
+
+    for (const QString& text : lines.texts(QtInfoMsg))
+        QVERIFY2(!text.startsWith(QStringLiteral("Project is ")), qPrintable(text));
+
+    // The projects go before the disk does.
+    front_->presenter.createRemoveProjectTask(snug);
+    QTRY_VERIFY_WITH_TIMEOUT(!front_->cards().contains(QStringLiteral("project:Snug")), 60000);
 }
 
 QTEST_MAIN(tst_ProjectPresenterRoad)

@@ -839,15 +839,31 @@ void tst_SessionDriver::pendingCreationsLoadedWhenReadySavedWhenLeaving()
     driver_->onAppAboutToQuit();
     QVERIFY(steps.isEmpty());
 
+    // Nothing is written for a change before a session took the creations over.
+    driver_->onPendingCreationsChanged();
+    QVERIFY(steps.isEmpty());
+
     presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
     QVERIFY(waitForState(Application::ReadyState));
+    // Taking them over emptied the file: it is written again at once.
     QCOMPARE(steps,
-             QStringList { QStringLiteral("load in state %1").arg(int(Application::ReadyState)) });
+             (QStringList { QStringLiteral("load in state %1").arg(int(Application::ReadyState)),
+                            "save" }));
+
+    // Every accepted or ended creation of the session is written when it happens.
+    steps.clear();
+    driver_->onPendingCreationsChanged();
+    driver_->onPendingCreationsChanged();
+    QCOMPARE(steps, (QStringList { "save", "save" }));
 
     steps.clear();
     presenter_->logout();
     QVERIFY(waitForState(Application::AuthRequiredState));
     QCOMPARE(steps, QStringList { "save" });
+    // What the sign-out ended stays in the file.
+    steps.clear();
+    driver_->onPendingCreationsChanged();
+    QVERIFY(steps.isEmpty());
 
     steps.clear();
     driver_->onAppAboutToQuit();

@@ -1,18 +1,25 @@
 #include "launcher.h"
 #include "singleapplication.h"
+#include "singleapplication_p.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <pwd.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +149,8 @@ private slots:
     void linkInTwoReadsArrivesWhole();
     void anotherUserBindsTheNameFirst();
     void secondStartSendsNothingToAnotherUser();
+    void anotherUserCannotHoldTheBlock_data();
+    void anotherUserCannotHoldTheBlock();
     void acceptedDeepLinks_data();
     void acceptedDeepLinks();
     void instanceKey();
@@ -364,6 +373,75 @@ void tst_SingleInstance::secondStartSendsNothingToAnotherUser()
     QVERIFY2(!primaryOutput.contains("message="), primaryOutput.constData());
 }
 
+void tst_SingleInstance::anotherUserCannotHoldTheBlock_data()
+{
+    QTest::addColumn<QString>("squat");
+    QTest::addColumn<bool>("reachable"); // whether later starts can still reach the victim
+
+    // A block in the shared temporary folder's name space, open to all and naming a live primary
+    // of the victim's user name, as a program that keyed its block there would find it.
+    QTest::newRow("shared-memory block claiming a primary") << "squat-block" << true;
+    // The folder a session without a runtime folder keeps its block and channel in.
+    QTest::newRow("private folder made first") << "squat-folder" << false;
+}
+
+void tst_SingleInstance::anotherUserCannotHoldTheBlock()
+{
+    QFETCH(QString, squat);
+    QFETCH(bool, reachable);
+    if (!canChangeUser())
+        QSKIP("needs root and setpriv to run as two other users");
+    OtherUsers users;
+    QVERIFY(users.setUp());
+
+    auto keyRun = users.start(nobody, { "key" });
+    QVERIFY(finished(*keyRun));
+    const QString key = QString::fromUtf8(keyRun->readAllStandardOutput()).trimmed();
+    QCOMPARE(key.size(), 44);
+    // The key run was a primary and went; what it left is taken away, as a fresh account has it.
+    const QString folder = QStringLiteral("%1/quillane-%2").arg(users.path()).arg(nobody);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QByteArray squatterOutput;
+    // The squatter names the victim as the primary's user, as the victim's own starts record it.
+    const passwd* victim = ::getpwuid(uid_t(nobody));
+    const QString victimName = victim && victim->pw_name ? QString::fromUtf8(victim->pw_name)
+                                                         : QStringLiteral("uid%1").arg(nobody);
+    auto squatter = users.start(otherUser, { squat, key, victimName, QString::number(nobody) });
+    QCOMPARE(waitForLine(*squatter, squatterOutput, "squatting"), QStringLiteral(""));
+
+    QByteArray primaryOutput;
+    auto primary = users.start(nobody, { "serve" });
+    QCOMPARE(waitForLine(*primary, primaryOutput, "listening="),
+             reachable ? QStringLiteral("1") : QStringLiteral("0"));
+    QVERIFY2(primary->state() == QProcess::Running, "the victim did not start as the primary");
+
+    if (reachable) {
+        // The block is the victim's alone, and a later start of the victim finds the primary.
+        struct stat info;
+        const QString record = folder + QLatin1Char('/') + key + QStringLiteral(".instance");
+        QCOMPARE(::stat(QFile::encodeName(record).constData(), &info), 0);
+        QCOMPARE(int(info.st_uid), nobody);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+        auto second = users.start(nobody, { "secondary", "ruradidoza://navigate/?asset=7" });
+        QVERIFY(finished(*second));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(waitForLine(*primary, primaryOutput, "message="),
+                 QStringLiteral("ruradidoza://navigate/?asset=7"));
+    } else {
+        QVERIFY2(QDir(folder)
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                     .isEmpty(),
+                 "the victim put its block into another user's folder");
+    }
+
+    primary->closeWriteChannel();
+    QVERIFY(finished(*primary));
+    QCOMPARE(primary->exitCode(), 0);
+    squatter->closeWriteChannel();
+    QVERIFY(finished(*squatter));
+}
+
 void tst_SingleInstance::acceptedDeepLinks_data()
 {
     QTest::addColumn<QByteArray>("message");
@@ -469,6 +547,47 @@ int main(int argc, char** argv)
         app.exec();
         std::printf("got=%s\n", got.toHex().constData());
         return 0;
+    }
+    // Another user prepares what could stop the user named in argv[3] (uid argv[4]) from starting,
+    // then holds it until stdin ends.
+    if (argc > 4
+        && (qstrcmp(argv[1], "squat-block") == 0 || qstrcmp(argv[1], "squat-folder") == 0)) {
+        QCoreApplication app(argc, argv);
+        QSharedMemory memory(QString::fromLatin1(argv[2]));
+        if (qstrcmp(argv[1], "squat-block") == 0) {
+            if (!memory.create(int(sizeof(InstanceBlock))))
+                return 4;
+            auto* block = static_cast<InstanceBlock*>(memory.data());
+            std::memset(block, 0, sizeof(InstanceBlock));
+            block->hasPrimary = 1;
+            block->primaryProcessId = QCoreApplication::applicationPid();
+            qstrncpy(block->primaryUserName, argv[3], sizeof block->primaryUserName);
+            block->checksum = SingleApplicationPrivate::blockChecksum(*block);
+            const key_t ipcKey = ::ftok(QFile::encodeName(memory.nativeKey()).constData(), 'Q');
+            shmid_ds status {};
+            const int id = ::shmget(ipcKey, 0, 0);
+            if (id < 0 || ::shmctl(id, IPC_STAT, &status) != 0)
+                return 5;
+            status.shm_perm.mode = 0666;
+            if (::shmctl(id, IPC_SET, &status) != 0)
+                return 6;
+            ::chmod(QFile::encodeName(memory.nativeKey()).constData(), 0666);
+        } else {
+            const QByteArray folder
+                = QFile::encodeName(QStringLiteral("%1/quillane-%2")
+                                        .arg(QDir::tempPath(), QString::fromLatin1(argv[4])));
+            if (::mkdir(folder.constData(), 0777) != 0 || ::chmod(folder.constData(), 0777) != 0)
+                return 4;
+        }
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                app.quit();
+        });
+        std::printf("squatting\n");
+        std::fflush(stdout);
+        return app.exec();
     }
     // A primary that prints its channel and what it receives, until stdin ends.
     if (argc > 1 && qstrcmp(argv[1], "serve") == 0) {

@@ -258,6 +258,17 @@ void tst_StatisticsShell::demoUserOnlineGetsStatistics()
     QVERIFY(statisticsStorage_);
     QVERIFY(QFileInfo(folderOf(QStringLiteral("demo"))).isDir());
     QCOMPARE(statisticsStorage_->folder(), folderOf(QStringLiteral("demo")));
+    // The folders are named after logins and the counts describe the user's machine and
+    // projects: other users of the machine see neither.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(data_.filePath(QStringLiteral("statistics"))).permissions() & others,
+             QFileDevice::Permissions());
+    statisticsStorage_->writeCurrent("{}");
+    const QString current = folderOf(QStringLiteral("demo")) + QLatin1Char('/')
+        + statisticsStorage_->currentFileName();
+    QCOMPARE(QFileInfo(current).permissions() & others, QFileDevice::Permissions());
     QVERIFY(signOut());
     QVERIFY(!statisticsPresenter_);
     QVERIFY(!statisticsStorage_);

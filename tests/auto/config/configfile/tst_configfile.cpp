@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/tinyvolume.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,9 @@ private slots:
     void rewrite_data();
     void rewrite();
     void missingFileCreatedWithFolder();
+    void settingsFileIsTheUsersAlone();
+    void fullDiskKeepsTheSettingsFile_data();
+    void fullDiskKeepsTheSettingsFile();
     void groups();
     void logsFilePath();
     void plainQSettingsUseTheSameJsonFile();
@@ -381,6 +385,60 @@ void tst_ConfigFile::missingFileCreatedWithFolder()
     ]
 }
 )"));
+}
+
+void tst_ConfigFile::settingsFileIsTheUsersAlone()
+{
+    const QString path = useFreshFile();
+    // An existing file readable by all is made private by the next save, too.
+    writeFile(path, "{}");
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    {
+        Cf::ConfigFile config;
+        config.setValue(QStringLiteral("projects"), QStringLiteral("/home/someone/secret"));
+        config.sync();
+    }
+    QVERIFY(readFile(path).contains("secret"));
+    QCOMPARE(QFileInfo(path).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                    | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+}
+
+void tst_ConfigFile::fullDiskKeepsTheSettingsFile_data()
+{
+    QTest::addColumn<int>("valueSize");
+
+    // A small change waits in Qt's buffer and fails only at the flush; a large one fails at the
+    // write itself.
+    QTest::newRow("small change") << 10;
+    QTest::newRow("change larger than the disk") << 256 * 1024;
+}
+
+void tst_ConfigFile::fullDiskKeepsTheSettingsFile()
+{
+    QFETCH(int, valueSize);
+    const QString path = useFreshFile();
+    const QString folder = QFileInfo(path).absolutePath();
+    TestSupport::TinyVolume volume(folder);
+    if (!volume.isMounted())
+        QSKIP("cannot mount a small tmpfs here (needs root and mount rights)");
+
+    Cf::ConfigFile config;
+    config.setValue(QStringLiteral("kept"), QStringLiteral("old"));
+    config.sync();
+    const QByteArray before = readFile(path);
+    QVERIFY(before.contains("\"old\""));
+
+    QVERIFY(volume.fill());
+
+    config.setValue(QStringLiteral("kept"), QString(valueSize, QLatin1Char('n')));
+    config.sync();
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList { QStringLiteral("filler"), QStringLiteral("quillane.json") }));
 }
 
 void tst_ConfigFile::groups()

@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
+#include "fs/savefile.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tinyvolume.h"
@@ -161,6 +162,8 @@ private slots:
     void copyErrors_data();
     void copyErrors();
     void diskFull();
+    void saveFileAccess_data();
+    void saveFileAccess();
     void readOnlyVolume();
     void unprivileged_data();
     void unprivileged();
@@ -713,7 +716,7 @@ void tst_FileSystem::diskFull()
 
     const QByteArray big(1024 * 1024, 'x');
     QVERIFY(fs_.writeFile(volume + "/kept", "old"));
-    QCOMPARE(outcome(fs_.writeFile(volume + "/kept", big)), errorName(Fs::WriteFailed));
+    QCOMPARE(outcome(fs_.writeFile(volume + "/kept", big)), errorName(Fs::DiskFull));
     QCOMPARE(contentOf(volume + "/kept"), QByteArray("old"));
 
     QVERIFY(makeFile(temp.path() + "/big", big));
@@ -728,10 +731,50 @@ void tst_FileSystem::diskFull()
     QVERIFY(filler.open(QIODevice::WriteOnly));
     filler.write(big);
     filler.close();
-    QCOMPARE(outcome(fs_.writeFile(volume + "/kept", "new")), errorName(Fs::WriteFailed));
+    QCOMPARE(outcome(fs_.writeFile(volume + "/kept", "new")), errorName(Fs::DiskFull));
     QCOMPARE(contentOf(volume + "/kept"), QByteArray("old"));
     QCOMPARE(QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList { "filler", "kept" }));
+}
+
+void tst_FileSystem::saveFileAccess_data()
+{
+    QTest::addColumn<int>("existingMode"); // -1: no file yet
+    QTest::addColumn<bool>("privateFile");
+    QTest::addColumn<int>("expectedMode"); // -1: what the umask leaves of 0666
+
+    QTest::newRow("new shared file follows the umask") << -1 << false << -1;
+    QTest::newRow("new private file is the owner's only") << -1 << true << 0600;
+    QTest::newRow("shared file keeps its mode") << 0640 << false << 0640;
+    QTest::newRow("readable private file is made the owner's only") << 0644 << true << 0600;
+}
+
+void tst_FileSystem::saveFileAccess()
+{
+    QFETCH(int, existingMode);
+    QFETCH(bool, privateFile);
+    QFETCH(int, expectedMode);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = temp.path() + "/file";
+    const QByteArray native = QFile::encodeName(path);
+    if (existingMode >= 0) {
+        QVERIFY(makeFile(path, "old"));
+        QCOMPARE(::chmod(native.constData(), mode_t(existingMode)), 0);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    if (expectedMode < 0)
+        expectedMode = int(0666 & ~mask);
+
+    QVERIFY(Fs::saveFile(path, "new", privateFile ? Fs::Access::Private : Fs::Access::Shared));
+    QCOMPARE(contentOf(path), QByteArray("new"));
+    struct stat status;
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), expectedMode);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { "file" });
 }
 
 void tst_FileSystem::readOnlyVolume()

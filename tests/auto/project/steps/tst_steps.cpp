@@ -771,6 +771,7 @@ private slots:
         LogCapture log;
         task.run();
         QVERIFY(log.texts(QtCriticalMsg).isEmpty());
+        QVERIFY(!task.error());
 
         const QJsonObject document
             = QJsonDocument::fromJson(TestSupport::fileContents(file)).object();
@@ -789,9 +790,11 @@ private slots:
         QVERIFY(writeFile(inProject(QStringLiteral("plain")), "a file"));
         const QString file = inProject(QStringLiteral("plain/Fixture.project"));
         LogCapture log;
-        Pr::Private::SaveProjectTask(Pr::Project(), file, &files_).run();
+        Pr::Private::SaveProjectTask task(Pr::Project(), file, &files_);
+        task.run();
         QCOMPARE(log.texts(QStringLiteral("Project"), QtCriticalMsg),
                  QStringList { QStringLiteral("Project file opening failed(%1)").arg(file) });
+        QVERIFY(task.error() == Fs::DestinationOpenFailed);
     }
 
     void saveProjectOnFullDisk()
@@ -805,11 +808,13 @@ private slots:
             files_.addTag(QStringLiteral("data/a_rather_long_folder_name/file_%1.txt").arg(i),
                           kTag);
         LogCapture log;
-        Pr::Private::SaveProjectTask(Pr::Project(), file, &files_).run();
+        Pr::Private::SaveProjectTask task(Pr::Project(), file, &files_);
+        task.run();
         QCOMPARE(log.texts(QStringLiteral("Project"), QtCriticalMsg),
                  (QStringList { QStringLiteral("Project file writing error (%1)").arg(file),
                                 QStringLiteral("Project file save error (%1)").arg(file) }));
         QCOMPARE(TestSupport::fileContents(file), QByteArray("old project"));
+        QVERIFY2(task.error() == Fs::DiskFull, "a full disk was not named as the reason");
     }
 
     // Setting an XML attribute.

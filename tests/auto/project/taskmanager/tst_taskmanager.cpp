@@ -9,6 +9,7 @@
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/tinyvolume.h"
 #include "testsupport/workspace.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ private slots:
     void backup();
     void removeExceptData();
     void remove();
+    void fullDiskFailsTheOperation_data();
+    void fullDiskFailsTheOperation();
 
 private:
     QString path(const QString& relative) const { return workspace_->path(relative); }
@@ -345,3 +348,63 @@ void tst_TaskManager::remove()
 
 QTEST_GUILESS_MAIN(tst_TaskManager)
 #include "tst_taskmanager.moc"
+
+void tst_TaskManager::fullDiskFailsTheOperation_data()
+{
+    QTest::addColumn<bool>("configure");
+    QTest::newRow("creation") << false;
+    QTest::newRow("configuration of a created project") << true;
+}
+
+void tst_TaskManager::fullDiskFailsTheOperation()
+{
+    QFETCH(bool, configure);
+    const Pr::Config config = this->config();
+    TestSupport::TinyVolume volume(path(QStringLiteral("projects")), "4m");
+    if (!volume.isMounted())
+        QSKIP("cannot mount a small tmpfs here (needs root and mount rights)");
+    const QString file = Fs::join(config.path, QStringLiteral("Car.project"));
+
+    QByteArray before;
+    if (configure) {
+        FixtureSdk::TaskSignals made(*manager_);
+        manager_->createNewProjectTask(config, file);
+        waitEnd(made, config.id);
+        QCOMPARE(made.lines, QStringList({ "started|p1", "finished|p1" }));
+        before = TestSupport::fileContents(file);
+        QVERIFY(!before.isEmpty());
+    }
+    QVERIFY(volume.fill());
+
+    FixtureSdk::TaskSignals log(*manager_);
+    TestSupport::LogCapture lines;
+    if (configure) {
+        Pr::Project project;
+        project.id = config.id;
+        project.settings.name = config.name;
+        project.osSdk(Utils::Host::osType()) = Pr::OsConfig { sdk_, true };
+        manager_->createConfigureProjectTask(config, file, project, Pr::FileList(),
+                                             Pr::MigrationFlags::None, false);
+    } else {
+        manager_->createNewProjectTask(config, file);
+    }
+    waitEnd(log, config.id);
+
+    QVERIFY2(log.lines.contains(QStringLiteral("writeFailed|p1|%1").arg(int(Fs::DiskFull))),
+             qPrintable(log.lines.join(QLatin1Char(' '))));
+    QCOMPARE(log.lines.last(), QStringLiteral("finished|p1"));
+    const QStringList info = lines.texts(QStringLiteral("Project"), QtInfoMsg);
+    QVERIFY2(info.filter(QRegularExpression(QStringLiteral("^Project is "))).isEmpty(),
+             "a failed write was logged as done");
+    const QString failure
+        = QStringLiteral("Project could not be %1, name: Car, path: %2: %3")
+              .arg(configure ? QStringLiteral("reconfigured") : QStringLiteral("created"),
+                   config.path, Fs::errorMessage(Fs::DiskFull));
+    QVERIFY2(
+        lines.texts(QStringLiteral("Project"), QtCriticalMsg).contains(failure),
+        qPrintable(lines.texts(QStringLiteral("Project"), QtCriticalMsg).join(QLatin1Char('\n'))));
+    if (configure)
+        QCOMPARE(TestSupport::fileContents(file), before);
+    else
+        QVERIFY2(!QFileInfo::exists(file), "an empty project file was left");
+}

@@ -1,5 +1,11 @@
+#include "core/options.h"
+#include "core/runtimeinfo.h"
+#include "core/update.h"
+
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -271,6 +277,8 @@ private slots:
     void linksOutOfTheUpdateAreRefused();
     void notWritableInstallRoot_data();
     void notWritableInstallRoot();
+    void killedUpdateIsUndone_data();
+    void killedUpdateIsUndone();
 };
 
 void tst_Program::help()
@@ -867,5 +875,111 @@ void tst_Program::notWritableInstallRoot()
     QVERIFY(QDir(f.backup).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_Program)
+void tst_Program::killedUpdateIsUndone_data()
+{
+    QTest::addColumn<int>("stopAfter"); // files of the update in place when the run is killed
+    QTest::addColumn<bool>("byUpdater"); // the next start is an updater's, else a recovery alone
+
+    QTest::newRow("killed after the first file, recovered alone") << 1 << false;
+    QTest::newRow("killed after three files, recovered alone") << 3 << false;
+    QTest::newRow("killed after three files, next update") << 3 << true;
+}
+
+// The updater runs in a child (this program) that is killed with SIGKILL once some files of the
+// update are in place; the next start puts the install root back as it was before the update.
+void tst_Program::killedUpdateIsUndone()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(bool, byUpdater);
+
+    Fixture f;
+    f.makeTrees();
+    const auto installBefore = treeState(f.install);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLANE_TEST_UPDATE_CHILD"), QString::number(stopAfter));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), f.standardArgs());
+    QByteArray out;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     out += child.readAllStandardOutput();
+                     return out.contains("stopped\n") || child.state() == QProcess::NotRunning;
+                 },
+                 60000),
+             "the child did not reach the stop");
+    QVERIFY2(out.contains("stopped\n"), out.constData());
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // Half updated: new files beside old ones, and no file missing or cut.
+    const auto mixed = treeState(f.install);
+    QVERIFY2(mixed != installBefore, "nothing was updated before the kill");
+    for (auto it = installBefore.cbegin(); it != installBefore.cend(); ++it)
+        QVERIFY2(mixed.contains(it.key()), qPrintable("missing after the kill: " + it.key()));
+    const QStringList backups = QDir(f.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(QFileInfo::exists(f.backup + "/" + backups.first() + "/" + Updater::journalFileName()));
+
+    if (!byUpdater) {
+        QCOMPARE(Updater::recoverUnfinishedUpdates(f.backup), 0);
+        QCOMPARE(treeState(f.install), installBefore);
+        QVERIFY2(QDir(f.backup).isEmpty(), "the backup of the undone update was kept");
+        // Once is enough: nothing is left to undo.
+        QCOMPARE(Updater::recoverUnfinishedUpdates(f.backup), 0);
+        QCOMPARE(treeState(f.install), installBefore);
+        return;
+    }
+
+    const RunResult result = f.run(f.standardArgs());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(f.waitForMarker(), "the GUI program was not started");
+    const QStringList messages = f.logMessages(f.logs);
+    const int undoneAt = messages.indexOf(
+        QStringLiteral("The unfinished update of %1 was undone.").arg(f.install));
+    QVERIFY2(undoneAt > 0, qPrintable(messages.join('\n')));
+    QVERIFY(undoneAt < messages.indexOf("Backup quillane..."));
+    // The new run backed up the old files again, not the half-updated ones.
+    const auto installed = snapshot(f.install);
+    QCOMPARE(installed.value("quillane2/data.txt"), QByteArray("new data"));
+    QCOMPARE(installed.value("quillane2/Updater"), QByteArray("new updater"));
+    QCOMPARE(installed.value("quillane2/plugins/added.so"), QByteArray("added"));
+    QVERIFY(QDir(f.backup).isEmpty());
+}
+
+// The updater core run in this process, killed by the parent once `stopAfter` files are in place.
+int runUpdateChild(int argc, char** argv, int stopAfter)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<Updater::Options> options = Updater::parseArguments(app.arguments());
+    if (!options)
+        return 2;
+    const auto runtimeInfo = Updater::createRuntimeInfo();
+    Updater::Update update(*options, runtimeInfo.get());
+    update.setLauncherWait(0);
+    int copied = 0;
+    update.setCopyHook([&copied, stopAfter](const QString&) {
+        if (++copied < stopAfter)
+            return;
+        std::printf("stopped\n");
+        std::fflush(stdout);
+        // Until the parent's SIGKILL.
+        for (;;)
+            ::pause();
+    });
+    return update.run();
+}
+
+int main(int argc, char** argv)
+{
+    const int stopAfter = qEnvironmentVariableIntValue("QUILLANE_TEST_UPDATE_CHILD");
+    if (stopAfter > 0)
+        return runUpdateChild(argc, argv, stopAfter);
+    QCoreApplication app(argc, argv);
+    tst_Program test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_program.moc"

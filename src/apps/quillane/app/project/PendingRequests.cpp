@@ -136,7 +136,8 @@ bool savePendingRequests(const PendingRequests& requests, const QString& file_pa
     }
     // The data folder may not be there yet on a first run.
     QDir().mkpath(QFileInfo(file_path).absolutePath());
-    if (const auto saved = Fs::saveFile(file_path, data); !saved) {
+    // The requests name the user's projects and folders.
+    if (const auto saved = Fs::saveFile(file_path, data, Fs::Access::Private); !saved) {
         qCWarning(lcQuillane) << "Failed to save pending project creator state to" << file_path;
         return false;
     }

@@ -52,6 +52,8 @@ struct ProjectCreator::Entry
     int sdkBlockedAt = 0;
     // A backup that stopped early: the project is left as it was, not configured.
     bool backupFailed = false;
+    // The project file could not be written: the operation failed.
+    std::optional<WriteFailure> writeFailure;
 };
 
 namespace {
@@ -85,6 +87,8 @@ ProjectCreator::ProjectCreator(Pr::ProjectTaskManager* task_manager,
             &ProjectCreator::onTaskRefused);
     connect(taskManager_, &Pr::ProjectTaskManager::backupFailed, this,
             [this](const QString& id) { onBackupFailed(id); });
+    connect(taskManager_, &Pr::ProjectTaskManager::writeFailed, this,
+            &ProjectCreator::onWriteFailed);
 }
 
 ProjectCreator::~ProjectCreator()
@@ -209,6 +213,14 @@ std::optional<QString> ProjectCreator::backupPath(const QString& project_id) con
     return std::nullopt;
 }
 
+std::optional<ProjectCreator::WriteFailure>
+ProjectCreator::writeFailure(const QString& project_id) const
+{
+    if (const Entry* e = entry(project_id))
+        return e->writeFailure;
+    return std::nullopt;
+}
+
 QList<ProjectCreator::CreateRequest> ProjectCreator::pendingCreateRequests() const
 {
     QList<CreateRequest> requests;
@@ -291,6 +303,7 @@ ProjectCreator::templatePipeline(const QString& project_id, const QByteArray& te
 void ProjectCreator::insert(const QString& project_id, std::unique_ptr<Entry> entry)
 {
     entries_.insert(project_id, std::shared_ptr<Entry>(std::move(entry)));
+    emit pendingChanged();
 }
 
 void ProjectCreator::blockSdk(Entry& entry)
@@ -358,6 +371,7 @@ void ProjectCreator::end(const QString& project_id)
     // Out of the map first: a receiver of the unblocks may ask about the project again.
     const std::shared_ptr<Entry> e = *it;
     entries_.erase(it);
+    emit pendingChanged();
     release(std::move(e->pipeline), this);
     if (e->sdkBlocked && e->sdkBlockedAt != 0 && sdkPresenterAlive_
         && e->sdkBlockedAt == sdkPresenter_)
@@ -393,6 +407,12 @@ void ProjectCreator::onTaskFinished(const QString& project_id, const Pr::Project
     Entry* e = entry(project_id);
     if (!e)
         return;
+    if (e->state == Running && e->writeFailure) {
+        // The entry stays until the receivers have asked for the reason.
+        emit taskFailed(project_id);
+        end(project_id);
+        return;
+    }
     if (e->state == BackingUp && !e->backupFailed) {
         const Pr::Config config = e->config;
         emit taskFinished(project_id, data);
@@ -455,6 +475,15 @@ void ProjectCreator::onBackupFailed(const QString& project_id)
     if (!e || e->state != BackingUp)
         return;
     e->backupFailed = true;
+}
+
+void ProjectCreator::onWriteFailed(const QString& project_id, const Pr::ProjectTaskData& data,
+                                   Fs::Error reason)
+{
+    Entry* e = entry(project_id);
+    if (!e || e->state != Running)
+        return;
+    e->writeFailure = WriteFailure { reason, data };
 }
 
 } // namespace App

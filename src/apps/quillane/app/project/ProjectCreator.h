@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/error.h"
 #include "project/core/private/filelist.h"
 #include "project/core/types.h"
 #include "project/projecttaskmanager.h"
@@ -75,6 +76,15 @@ public:
     bool isBeingCreated(const QString& name, const QString& location) const;
     std::optional<QString> backupPath(const QString& project_id) const;
 
+    // Why the operation's project file could not be written, and the operation it was; known
+    // while taskFailed is emitted for such an operation.
+    struct WriteFailure
+    {
+        Fs::Error reason = Fs::WriteFailed;
+        Pr::ProjectTaskData data;
+    };
+    std::optional<WriteFailure> writeFailure(const QString& project_id) const;
+
     // What is still to do, for the pending-creations file; file lists are left empty.
     QList<CreateRequest> pendingCreateRequests() const;
     QList<ConfigureRequest> pendingConfigureRequests() const;
@@ -96,6 +106,8 @@ signals:
     void requestUnblockSdk(QByteArray sdk_id);
     void requestBlockTemplate(QByteArray template_id);
     void requestUnblockTemplate(QByteArray template_id);
+    // An operation was accepted or ended: what pendingCreateRequests and its kin answer changed.
+    void pendingChanged();
 
 private:
     struct Entry;
@@ -123,6 +135,8 @@ private:
     void onTaskProgress(const QString& project_id, uint current, uint total);
     void onTaskRefused(const QString& project_id, const Pr::ProjectTaskData& data);
     void onBackupFailed(const QString& project_id);
+    void onWriteFailed(const QString& project_id, const Pr::ProjectTaskData& data,
+                       Fs::Error reason);
 
     Pr::ProjectTaskManager* taskManager_;
     Private::PipelineFactory* factory_;

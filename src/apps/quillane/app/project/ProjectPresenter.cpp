@@ -471,6 +471,8 @@ void ProjectPresenter::onCreationFailed(QString project_id)
     const QModelIndex index = project_model_->getIndex(project_id);
     if (index.isValid())
         name = index.data(Private::ProjectModel::DisplayNameRole).toString();
+    const std::optional<ProjectCreator::WriteFailure> writeFailure
+        = creator_->writeFailure(project_id);
 
     // A registered project whose configuration failed keeps its card.
     const auto project = projects_->get(project_id);
@@ -481,9 +483,29 @@ void ProjectPresenter::onCreationFailed(QString project_id)
     } else if (!project) {
         project_model_->erase(project_id);
     }
-    messages_->showWarning(
-        tr("Project Operation Failed"),
-        tr("The operation on project <b>%1</b> could not be completed.").arg(name.toHtmlEscaped()));
+    if (!writeFailure) {
+        messages_->showWarning(tr("Project Operation Failed"),
+                               tr("The operation on project <b>%1</b> could not be completed.")
+                                   .arg(name.toHtmlEscaped()));
+        return;
+    }
+    const Pr::ProjectTaskData& data = writeFailure->data;
+    const QString folder
+        = QDir::toNativeSeparators(data.config ? data.config->path : QString()).toHtmlEscaped();
+    const QString reason = Private::writeFailureReason(writeFailure->reason);
+    if (data.type == Pr::TaskType::Create)
+        messages_->showWarning(
+            tr("Project Operation Failed"),
+            tr("Project <b>%1</b> could not be created: its project file could not be written "
+               "(%2). What was made so far is in %3.")
+                .arg(name.toHtmlEscaped(), reason, folder));
+    else
+        messages_->showWarning(
+            tr("Project Operation Failed"),
+            tr("Project <b>%1</b> could not be configured: its project file could not be "
+               "written (%2). The project file was left as it was.")
+                .arg(name.toHtmlEscaped(), reason));
+    emit taskFailed(project_id, data);
 }
 
 void ProjectPresenter::onCreationCancelled(QString project_id, Pr::ProjectTaskData data)
@@ -791,7 +813,13 @@ void ProjectPresenter::renameProject(const QString& project_id, const QString& d
     auto pr = projects_->get(project_id);
     SOFT_ASSERT(pr, return );
     pr->settings.displayName = display_name.trimmed();
-    if (!projects_->save(project_id, *pr))
+    const auto saved = projects_->save(project_id, *pr);
+    if (saved)
+        return;
+    if (saved.error() == Pr::Error::DiskFull)
+        messages_->showWarning(tr("Rename failed"),
+                               tr("Failed to rename project: the disk is full"));
+    else
         messages_->showWarning(tr("Rename failed"), tr("Failed to rename project"));
 }
 

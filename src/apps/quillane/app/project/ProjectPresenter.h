@@ -162,6 +162,8 @@ signals:
     void taskStarted(QString project_id, Pr::ProjectTaskData data);
     void taskFinished(QString project_id, Pr::ProjectTaskData data);
     void taskCancelled(QString project_id, Pr::ProjectTaskData data);
+    // A started operation ended without its result (its project file could not be written).
+    void taskFailed(QString project_id, Pr::ProjectTaskData data);
     void migrationStarted(Pr::Config config, QString sdk_id_from);
     void foreignOsDetected(QString project_id, QString foreign_os);
     void crossOsNeedsUpgrade(QString project_id);

@@ -52,6 +52,21 @@ QByteArray demoMountFile(const Pr::Sdk& sdk, const QString& folder, const QStrin
     return QJsonDocument(mount).toJson(QJsonDocument::Indented);
 }
 
+QString writeFailureReason(Fs::Error error)
+{
+    switch (error) {
+    case Fs::DiskFull:
+        return QCoreApplication::translate("App::ProjectPresenter", "the disk is full");
+    case Fs::DestinationOpenFailed:
+    case Fs::DestinationDirMissing:
+    case Fs::PermissionDenied:
+        return QCoreApplication::translate("App::ProjectPresenter",
+                                           "the folder cannot be written to");
+    default:
+        return QCoreApplication::translate("App::ProjectPresenter", "a write error");
+    }
+}
+
 QString importFailureReason(Pr::Error error)
 {
     switch (error) {

@@ -4,6 +4,7 @@
 // results can be checked for every OS and without a presenter.
 
 #include "base/ostype.h"
+#include "fs/error.h"
 #include "project/core/enums.h"
 
 #include <QByteArray>
@@ -29,6 +30,9 @@ QString packedDataArchive(const Pr::Sdk& sdk, const QString& folder);
 // packed archive is named only when the SDK reads it and `archiveExists`.
 QByteArray demoMountFile(const Pr::Sdk& sdk, const QString& folder, const QString& demoVersion,
                          bool archiveExists);
+
+// Why a project file could not be written, translated, for the message that names the project.
+QString writeFailureReason(Fs::Error error);
 
 // Why an import failed, translated, for the message that names the file.
 QString importFailureReason(Pr::Error error);

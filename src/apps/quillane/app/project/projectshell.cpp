@@ -41,6 +41,7 @@ void connectProjectPresenter(ProjectCreator& creator, ProjectPresenter& presente
     QObject::connect(&presenter, &ProjectPresenter::taskStarted, &presenter, block);
     QObject::connect(&presenter, &ProjectPresenter::taskFinished, &presenter, release);
     QObject::connect(&presenter, &ProjectPresenter::taskCancelled, &presenter, release);
+    QObject::connect(&presenter, &ProjectPresenter::taskFailed, &presenter, release);
 }
 
 void connectSdkPresenter(ProjectCreator& creator, ProjectPresenter& projects, SdkPresenter& sdk)

@@ -13,6 +13,9 @@
 #include "statistics/collectors/projects/CopyDemoAsProjectCollector.h"
 #include "statistics/collectors/projects/MirgratedProjectsCollector.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <vector>
 
 namespace App::Private {
@@ -82,6 +85,12 @@ void startStatistics(StatisticsObjects objects, const StatisticsInputs& inputs,
     const std::optional<QString> folder = statisticsFolder(inputs.dataLocation, user.login);
     if (!folder)
         return;
+    // The folders below are named after the logins of the users who signed in here; nobody else
+    // may list them.
+    const QString statistics = Fs::parentPath(*folder);
+    QDir().mkpath(statistics);
+    QFile::setPermissions(statistics,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     objects.storage = std::make_unique<Statistics::FileStorage>(inputs.fileSystem, *folder,
                                                                 QStringLiteral("json"));
     objects.presenter = std::make_unique<StatisticsPresenter>(
