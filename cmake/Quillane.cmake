@@ -135,6 +135,11 @@ function(quillane_add_window_test name)
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 1400x900x24)
   endif()
+  # The display's GL driver is unloaded before the leak check runs, so what it keeps cannot be
+  # told from a leak of ours: a sanitized window test checks memory errors, not leaks.
+  if(QUILLANE_SANITIZE)
+    list(APPEND ARG_ENV "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/support/scripts/xvfb-run-one --screen ${ARG_SCREEN} --
             ${ARG_COMMAND})

@@ -223,8 +223,9 @@ void UnzipJob::run(const Tbb::JobPtr&, Tbb::Thread*)
         break;
     }
     // It ended without a word: the memory cap, libarchive's abort(), or a crash.
-    const bool nearCap
-        = crashPeak && limits.memoryBytes > 0 && *crashPeak >= limits.memoryBytes / 10 * 9;
+    // Without a cap (a sanitized build sets none) a large peak says nothing of one.
+    const bool nearCap = ChildProcess::capsMemory() && crashPeak && limits.memoryBytes > 0
+        && *crashPeak >= limits.memoryBytes / 10 * 9;
     if (!exit.crashed && exit.collected && !outOfMemory && !crashPeak)
         qCritical().noquote() << "Archive extraction program ended with code" << exit.code;
     fail(outOfMemory || nearCap ? ReasonOutOfMemory : ReasonCrashed);

@@ -63,7 +63,10 @@ class ReceiverPeek : public QObject
 public:
     static int count(QObject* object, const char* signal)
     {
-        return static_cast<ReceiverPeek*>(object)->receivers(signal);
+        // The protected member is reached through a pointer to it, on the object as it is.
+        using Receivers = int (QObject::*)(const char*) const;
+        const Receivers receivers = &ReceiverPeek::receivers;
+        return (object->*receivers)(signal);
     }
 };
 

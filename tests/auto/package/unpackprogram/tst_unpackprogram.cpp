@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, stallTimeoutMs);
         QFETCH(QString, reason);
-        if (reason.contains(QLatin1String("out of memory"))
+        if (QByteArray(QTest::currentDataTag()).contains("eats memory")
             && !Pk::Private::ChildProcess::capsMemory())
             QSKIP("no memory cap in a build with AddressSanitizer");
         const Pk::ExtractionLimits saved = Pk::extractionLimits();

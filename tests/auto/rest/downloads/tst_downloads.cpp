@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iterator>
+
 using TestSupport::DevService;
 
 namespace {
@@ -224,7 +226,9 @@ private slots:
                 &Rest::RestService::downloadQuillane,    &Rest::RestService::downloadAsset,
                 &Rest::RestService::downloadSamplesPack, &Rest::RestService::downloadTemplate,
                 &Rest::RestService::downloadTool };
-        auto resource = (rest_.get()->*ops[kind])("some id&x=1", part(), 0);
+        QVERIFY(kind >= 0 && kind < int(std::size(ops)));
+        const Op op = ops[kind];
+        auto resource = (rest_.get()->*op)("some id&x=1", part(), 0);
         Finals finals;
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));

@@ -18,7 +18,8 @@ class ITaskAdapter : public QObject
     Q_PROPERTY(qint64 getDiskSpaceUsage READ diskSpaceUsage CONSTANT)
 
 public:
-    enum Category {
+    // Any int is a Category: a value from outside stays a value, however unknown.
+    enum Category : int {
         Download = 0,
         Install = 1,
         Uninstall = 2,
