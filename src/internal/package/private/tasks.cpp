@@ -170,7 +170,9 @@ void DownloadTask::onProgress(qlonglong bytes_received, qlonglong bytes_total)
     const QScopedValueRollback<bool> inSignal(inResourceSignal_, true);
     if (bytes_total == 0)
         return;
-    setProgress(offset_ + bytes_received, offset_ + bytes_total);
+    // An answer of unknown length keeps the size known so far, so that the fraction stays.
+    const qint64 known = bytes_total > 0 ? offset_ + bytes_total : total();
+    setProgress(offset_ + bytes_received, known);
 }
 
 void DownloadTask::onRestarted()
