@@ -13,6 +13,7 @@
 #include "rest/irestservice.h"
 #include "rest/resource.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -376,8 +377,13 @@ void UnzipTask::stopJobAndWait()
     QEventLoop loop;
     waitLoop_ = &loop;
     // onDone clears job_ and quits the loop; it may already be on its way.
-    while (job_)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (job_) {
+        // Once the application is quitting, a new event loop returns at once (-1): the job's end
+        // is then waited for through the dispatcher itself, rather than in a loop that spins.
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) == -1 && job_)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                            | QEventLoop::WaitForMoreEvents);
+    }
     waitLoop_.clear();
 }
 

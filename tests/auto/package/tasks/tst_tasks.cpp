@@ -558,6 +558,28 @@ private slots:
         QCOMPARE(readFile(destination + QStringLiteral("/f0.bin")), randomBytes(200000, 1));
     }
 
+    // Pausing an extraction as the program quits (the queue is saved then): the wait for the
+    // job's end must not spin in event loops that return at once.
+    void pauseWhileTheApplicationQuits()
+    {
+        const QString zip = makeArchive(40, 200000);
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        task.start();
+        QCoreApplication::exit(0);
+        task.pause();
+        // The next run of the application's loop starts afresh.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(task.state(), Task::Paused);
+        QVERIFY(task.extractedEntries() < 42);
+
+        task.resume();
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Finished);
+        QCOMPARE(readFile(destination + QStringLiteral("/f39.bin")), randomBytes(200000, 40));
+    }
+
     void suspendsOnAFullDisk()
     {
         const QString mountPoint = dir_->filePath(QStringLiteral("small"));
