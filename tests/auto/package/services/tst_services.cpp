@@ -148,11 +148,14 @@ private slots:
         QVERIFY(!path.isEmpty());
         QTRY_VERIFY(service.queue().isEmpty());
 
+        // A package the stand-in knows, held mid-download: an unknown one is answered 404 and
+        // leaves the queue at once.
+        const QByteArray other = "road_builder2.14.0linux";
         client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
-        QVERIFY(service.install("other", QStringLiteral("other_addon_1"), QStringLiteral("Other"),
+        QVERIFY(service.install(other, QStringLiteral("other_addon_1"), QStringLiteral("Other"),
                                 100, QString()));
         Pk::Addon queued;
-        queued.id = "other";
+        queued.id = other;
         QVERIFY2(!service.uninstall(queued, inst.data(QStringLiteral("addons/x"))),
                  "a package with a queued task was uninstalled");
         QSignalSpy uninstalled(&service, &Pk::PackageService::uninstalled);
@@ -161,7 +164,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY2(QFileInfo(inst.data(QStringLiteral("addons"))).isDir(),
                  "the kind folder went while a download of the kind was queued");
-        service.cancel("other");
+        QVERIFY2(service.isQueued(other), "the held download left the queue");
+        service.cancel(other);
         client_.service().reset();
     }
 
