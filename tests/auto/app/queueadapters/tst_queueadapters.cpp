@@ -417,8 +417,10 @@ private slots:
         QCOMPARE(task->state(), Pk::Task::Paused);
         QCOMPARE(int(entry->actions()), held);
         QCOMPARE(entry->name(), addon_.title);
-        // The extraction needs what its download was asked to leave free.
-        QCOMPARE(entry->diskSpaceUsage(), log.enqueued.first()->diskSpaceUsage());
+        // The extraction needs what its download was asked to leave free (the download's entry
+        // is gone by now).
+        QCOMPARE(entry->diskSpaceUsage(),
+                 qint64(Pk::requiredDiskSpace(Pk::AddonKind::installSize(addon_))));
 
         entry->resume();
         QCOMPARE(task->state(), Pk::Task::Running);
