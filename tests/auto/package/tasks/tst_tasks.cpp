@@ -569,7 +569,7 @@ private slots:
         QCoreApplication::exit(0);
         task.pause();
         // The next run of the application's loop starts afresh.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         QCoreApplication::exec();
         QCOMPARE(task.state(), Task::Paused);
         QVERIFY(task.extractedEntries() < 42);
