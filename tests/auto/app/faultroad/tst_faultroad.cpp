@@ -1,9 +1,10 @@
 // Runs the whole program against the developer-service stand-in and installs an SDK while the
 // stand-in fails its download in one way after the other: an error status, a web page in place of
-// the archive, an archive cut short, a refused range and a connection dropped mid-body. Each time
-// the program stays usable, the user is told why, the queue empties or says why it waits, and
-// nothing half-made stays in the SDK folder; once the fault is lifted the install completes with
-// the archive's files. Exit code 0 when every step was seen.
+// the archive, an archive cut short, a 416 and a connection dropped mid-body. Each time the
+// program stays usable, the user is told why, the queue empties or says why it waits, and nothing
+// half-made stays in the SDK folder. The dropped download is then refused its resume (416): it
+// starts again from the first byte and installs the archive's files. Exit code 0 when every step
+// was seen.
 #include "launcher.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
@@ -203,12 +204,32 @@ void runScript()
         if (TestSupport::namedView(QStringLiteral("MessagePopup")))
             fail(QStringLiteral("a download that waits for its retry was reported as failed"));
     }
-    // The fault is lifted: the queue's own retry completes the install from the part file.
+    // The connection holds now, but the service refuses to resume (416): the queue's own retry
+    // starts the download again from its first byte and completes the install.
     service->reset();
+    service->fault(
+        QJsonObject { { QStringLiteral("refuseRange"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
     if (expect(
             QStringLiteral("the retry did not complete the install"),
-            [] { return installedFolders().size() == 1 && queueEmpty(); }, longWaitMs))
+            [] { return installedFolders().size() == 1 && queueEmpty(); }, longWaitMs)) {
+        QStringList ranges;
+        for (const QJsonValue& request : service->log()) {
+            if (request.toObject().value(QLatin1String("path")).toString()
+                != QLatin1String("/downloadSdk"))
+                continue;
+            const QJsonObject headers
+                = request.toObject().value(QLatin1String("headers")).toObject();
+            ranges << headers.value(QLatin1String("Range")).toString();
+        }
+        if (ranges.size() < 2 || !ranges.first().startsWith(QLatin1String("bytes="))
+            || !ranges.last().isEmpty())
+            fail(QStringLiteral("the refused resume was not followed by a whole download: %1")
+                     .arg(ranges.join(QStringLiteral(" | "))));
         compareWithTheArchive();
+    }
+    if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+        fail(QStringLiteral("a download that completed was reported as failed"));
     QCoreApplication::exit(exitCode());
 }
 
