@@ -2,12 +2,34 @@
 
 add_library(quillane_options INTERFACE)
 target_compile_options(quillane_options INTERFACE -Wall -Wextra)
+# CI builds with QUILLANE_WERROR=ON: a new warning in our code fails the build.
+option(QUILLANE_WERROR "Treat compiler warnings in the project's code as errors" OFF)
+if(QUILLANE_WERROR)
+  target_compile_options(quillane_options INTERFACE -Werror)
+endif()
 target_compile_definitions(quillane_options INTERFACE
   QT_NO_CAST_TO_ASCII
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_JAVA_STYLE_ITERATORS
   QT_USE_QSTRINGBUILDER
   QT_DEPRECATED_WARNINGS)
+
+# Shared internal libraries link each of the many test programs in a moment instead of copying
+# the libraries into every one; the sanitized build (scripts/test --sanitize) uses them.
+option(QUILLANE_SHARED_LIBS "Build the internal libraries as shared libraries" ${QUILLANE_SANITIZE})
+if(QUILLANE_SHARED_LIBS)
+  set(QUILLANE_LIBRARY_TYPE SHARED)
+else()
+  set(QUILLANE_LIBRARY_TYPE STATIC)
+endif()
+
+# A sanitized build puts the sanitizers' settings into every program (tests/sanitizers).
+if(QUILLANE_SANITIZE)
+  target_sources(quillane_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_SOURCE_DIR}/tests/sanitizers/defaults.cpp>)
+  target_compile_definitions(quillane_options INTERFACE
+    QUILLANE_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+endif()
 
 # The version and build number as one generated header, quillaneversion.h, that any library may
 # include without linking the program.
@@ -27,7 +49,7 @@ target_precompile_headers(quillane_pch PUBLIC
 # quillane_add_library(<name> [ALIAS <Name>] [QT <modules>...] [DEPENDS <targets>...]
 #                      [SUBDIRS <folders>...] [EXCLUDE <files>...] [GENERATED <sources>...]
 #                      [OWN_INCLUDE_DIR])
-# One static library per namespace; every .cpp/.h/.qrc of the folder (and of its subfolders listed
+# One library per namespace (static, or shared with QUILLANE_SHARED_LIBS); every .cpp/.h/.qrc of the folder (and of its subfolders listed
 # in SUBDIRS) belongs to it, less the EXCLUDE files (relative to the folder), plus GENERATED
 # sources (built files, resources kept elsewhere). OWN_INCLUDE_DIR lets users include the folder's
 # headers by their bare names. Target quillane_<name>, alias Quillane::<Name>.
@@ -60,7 +82,7 @@ function(quillane_add_library name)
   endif()
   list(APPEND srcs ${ARG_GENERATED})
   set(target quillane_${name})
-  add_library(${target} STATIC ${srcs})
+  add_library(${target} ${QUILLANE_LIBRARY_TYPE} ${srcs})
   if(NOT ARG_ALIAS)
     string(SUBSTRING ${name} 0 1 first)
     string(TOUPPER ${first} first)
@@ -95,34 +117,59 @@ function(quillane_add_test lib unit)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=;${ARG_ENV}"
-    TIMEOUT 300)
+    LABELS unit TIMEOUT 300)
+endfunction()
+
+# quillane_add_window_test(<name> LABEL <window|road> TIMEOUT <seconds> [SCREEN <WxHxD>]
+#                          [ENV <variables>...] COMMAND <command> [<args>...])
+# A test on a virtual X server of its own (tests/support/scripts/xvfb-run-one picks a free display
+# itself), so window tests run side by side like any other. Without Xvfb and xauth the test is
+# not registered.
+function(quillane_add_window_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;SCREEN" "ENV;COMMAND" ${ARGN})
+  find_program(QUILLANE_XVFB Xvfb)
+  find_program(QUILLANE_XAUTH xauth)
+  if(NOT QUILLANE_XVFB OR NOT QUILLANE_XAUTH)
+    return()
+  endif()
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1400x900x24)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/support/scripts/xvfb-run-one --screen ${ARG_SCREEN} --
+            ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${ARG_ENV}"
+    LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # quillane_add_window_road(<name> SOURCES <files> TIMEOUT <seconds> [KEEP_QUICK_BACKEND])
 # A road through the whole program: tst_app_<name>, linked with the program's library, the fixture
-# builder and the test support, run on a virtual X display (one at a time) with the stand-in on
-# loopback; its pictures go to build/screens. The default scene graph draws unless
-# KEEP_QUICK_BACKEND keeps the backend the test command sets. Without xvfb-run only the program is
-# built.
+# builder and the test support, run on a virtual X display with the stand-in on loopback; its
+# pictures go to build/screens. The default scene graph draws unless KEEP_QUICK_BACKEND keeps the
+# backend the test command sets.
 function(quillane_add_window_road name)
   cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND" "TIMEOUT" "SOURCES" ${ARGN})
   set(target tst_app_${name})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillane_options Quillane::App Quillane::FixtureSdk
     Quillane::TestSupport Qt5::Test)
-  find_program(QUILLANE_XVFB_RUN xvfb-run)
-  if(NOT QUILLANE_XVFB_RUN)
-    return()
-  endif()
-  set(environment "QT_QPA_PLATFORM=xcb")
+  set(environment "QT_LOGGING_RULES=;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
   if(NOT ARG_KEEP_QUICK_BACKEND)
     string(APPEND environment ";QT_QUICK_BACKEND=")
   endif()
-  string(APPEND environment
-    ";QT_LOGGING_RULES=;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
-  add_test(NAME ${target}
-    COMMAND ${QUILLANE_XVFB_RUN} -a -s "-screen 0 1400x900x24"
-            $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}"
-    RESOURCE_LOCK quillane_xvfb TIMEOUT ${ARG_TIMEOUT})
+  quillane_add_window_test(${target} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
+    COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
+endfunction()
+
+# quillane_label_tests()
+# Labels unit every test of the calling folder that has no label yet: they need no display, and
+# `ctest -L unit` runs them alone (window and road tests carry their own labels).
+function(quillane_label_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} LABELS labels)
+    if(NOT labels)
+      set_tests_properties(${test} PROPERTIES LABELS unit)
+    endif()
+  endforeach()
 endfunction()

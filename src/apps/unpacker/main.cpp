@@ -21,10 +21,12 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
+// windows.h first: shellapi.h needs its types.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <malloc.h>

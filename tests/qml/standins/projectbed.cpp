@@ -322,7 +322,9 @@ QString ProjectBed::createProject(const QVariantMap& fields)
                           created = project_id;
                   });
     d_->projectPresenter.createNewProjectTask(config);
-    QTest::qWaitFor([&] { return !created.isEmpty(); }, 60000);
+    // The caller sees an empty id when the creation did not end in time.
+    if (!QTest::qWaitFor([&] { return !created.isEmpty(); }, 60000))
+        qWarning("ProjectBed: the project creation did not finish");
     disconnect(finished);
     return created;
 }
@@ -372,8 +374,10 @@ void ProjectBed::startRecording()
 QVariant ProjectBed::standInArguments(int ms) const
 {
     std::optional<FixtureSdk::StandInRecord> found;
-    QTest::qWaitFor([&] { return (found = FixtureSdk::readStandInRecord(record_)).has_value(); },
-                    ms);
+    // The caller sees no arguments when the stand-in did not start in time.
+    if (!QTest::qWaitFor(
+            [&] { return (found = FixtureSdk::readStandInRecord(record_)).has_value(); }, ms))
+        qWarning("ProjectBed: no stand-in program started");
     return found ? QVariant(found->arguments) : QVariant();
 }
 

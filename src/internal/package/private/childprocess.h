@@ -40,6 +40,17 @@ public:
     // die then is collected in the background.
     Exit wait(int timeoutMs);
 
+    // False in a build with AddressSanitizer: its shadow memory alone is terabytes of address
+    // space, so no address-space cap can hold a sanitized program, and none is set there.
+    static constexpr bool capsMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#else
+        return true;
+#endif
+    }
+
     // The platform's name of the helper program `name` ("QuillaneUnpack" -> "QuillaneUnpack.exe").
     static QString executableName(const QString& name);
 

@@ -60,7 +60,7 @@ namespace {
         for (int fd = 4; fd < last; ++fd)
             close(fd);
     }
-    if (memoryLimit > 0) {
+    if (memoryLimit > 0 && ChildProcess::capsMemory()) {
         const struct rlimit cap
         {
             rlim_t(memoryLimit), rlim_t(memoryLimit)

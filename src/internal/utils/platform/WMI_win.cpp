@@ -3,8 +3,8 @@
 #include "base/softassert.h"
 
 #define _WIN32_DCOM
-#include <Wbemidl.h>
 #include <comdef.h>
+#include <wbemidl.h>
 #include <windows.h>
 
 namespace Utils {

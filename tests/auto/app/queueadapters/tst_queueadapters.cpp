@@ -82,6 +82,7 @@ public:
             enqueued.append(entry);
             guards.append(entry);
             actionsAtEnqueue.append(int(entry->actions()));
+            usageAtEnqueue.append(entry->diskSpaceUsage());
             watchEntry(entry, &watches[entry]);
         });
         connect(adapter, &App::IQueueAdapter::dequeued, this, [this](ITaskAdapter* entry) {
@@ -110,6 +111,8 @@ public:
     QVector<ITaskAdapter*> enqueued;
     QVector<QPointer<ITaskAdapter>> guards;
     QVector<int> actionsAtEnqueue;
+    // An entry is deleted soon after it leaves the queue: what a test reads later is kept here.
+    QVector<qint64> usageAtEnqueue;
     QVector<ITaskAdapter*> dequeued;
     QVector<bool> aliveAtDequeue;
     QVector<int> actionsAtDequeue;
@@ -417,10 +420,8 @@ private slots:
         QCOMPARE(task->state(), Pk::Task::Paused);
         QCOMPARE(int(entry->actions()), held);
         QCOMPARE(entry->name(), addon_.title);
-        // The extraction needs what its download was asked to leave free (the download's entry
-        // is gone by now).
-        QCOMPARE(entry->diskSpaceUsage(),
-                 qint64(Pk::requiredDiskSpace(Pk::AddonKind::installSize(addon_))));
+        // The extraction needs what its download was asked to leave free.
+        QCOMPARE(entry->diskSpaceUsage(), log.usageAtEnqueue.first());
 
         entry->resume();
         QCOMPARE(task->state(), Pk::Task::Running);

@@ -321,7 +321,9 @@ void tst_SamplesMeta::samples()
     QCOMPARE(index.data(SampleModel::DescRole).toString(), desc);
     QCOMPARE(index.data(SampleModel::DocsLinkRole).toString(), docsLink);
     QStringList readTags;
-    for (const QVariant& tag : index.data(SampleModel::TagsRole).value<QSequentialIterable>())
+    // The iterable reads the variant it was made from: that variant must outlive the loop.
+    const QVariant tagsValue = index.data(SampleModel::TagsRole);
+    for (const QVariant& tag : tagsValue.value<QSequentialIterable>())
         readTags.append(tag.toString());
     QCOMPARE(readTags, tags);
     QCOMPARE(index.data(SampleModel::ContentRelativePathRole).toString(), content);

@@ -3,6 +3,7 @@
 
 #include "jobs/queue.h"
 #include "package/extractionlimits.h"
+#include "package/private/childprocess.h"
 #include "package/private/tasks.h"
 #include "package/private/unzipjob.h"
 #include "testsupport/archivewriter.h"
@@ -414,6 +415,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, stallTimeoutMs);
         QFETCH(QString, reason);
+        if (reason.contains(QLatin1String("out of memory"))
+            && !Pk::Private::ChildProcess::capsMemory())
+            QSKIP("no memory cap in a build with AddressSanitizer");
         const Pk::ExtractionLimits saved = Pk::extractionLimits();
         Pk::ExtractionLimits limits = saved;
         limits.stallTimeoutMs = stallTimeoutMs;
@@ -451,6 +455,8 @@ private slots:
     {
         QFETCH(qint64, cap);
         QFETCH(bool, fits);
+        if (!Pk::Private::ChildProcess::capsMemory())
+            QSKIP("no memory cap in a build with AddressSanitizer");
         const QString zip = archivePath(QStringLiteral("pkg.tar.xz"));
         QVERIFY(TestSupport::writeArchive(
             zip, "tar.xz",

@@ -232,7 +232,7 @@ void tst_AddonContent::refusedExternPlugin()
 {
     const QString id = addPackage("badplugin", { "bin/a.so" });
     QVERIFY(!id.isEmpty());
-    for (const QString& name : { "../x", "a/b", "c\\d", "." }) {
+    for (const QString& name : QStringList { "../x", "a/b", "c\\d", "." }) {
         Pr::Addon addon = registries_->provider->getAddon(id).value();
         addon.extern_plugin = name;
         RecordingSteps steps(QStringLiteral("/project"), work_->fs.get());
@@ -284,10 +284,12 @@ void tst_AddonContent::rootFilter()
                            QStringLiteral("copyDir|%1|.|%2|false").arg(path, tag) }));
     QVERIFY(!steps.filters.at(1));
     const auto& root = steps.filters.at(2);
-    for (const QString& left : { "manifest", "manifest.bak", "source", "source/a.cpp", "data",
-                                 "database.txt", ".meta", ".meta/images/card.png", ".metadata" })
+    for (const QString& left :
+         QStringList { "manifest", "manifest.bak", "source", "source/a.cpp", "data", "database.txt",
+                       ".meta", ".meta/images/card.png", ".metadata" })
         QVERIFY2(!root(Fs::join(path, left)), qPrintable(left));
-    for (const QString& kept : { "readme.txt", "bin", "lib", "Data", "docs/manifest", "x/data" })
+    for (const QString& kept :
+         QStringList { "readme.txt", "bin", "lib", "Data", "docs/manifest", "x/data" })
         QVERIFY2(root(Fs::join(path, kept)), qPrintable(kept));
 }
 
@@ -319,12 +321,12 @@ void tst_AddonContent::dataFilter()
     QCOMPARE(steps.callsOf("copyDir").at(0),
              QStringLiteral("copyDir|%1|data|addon_%2|false").arg(data, id));
     const auto& filter = steps.filters.at(0);
-    for (const QString& fps : { "fps", "fps_demo", "fps_demo/level.world", "fps.txt" })
+    for (const QString& fps : QStringList { "fps", "fps_demo", "fps_demo/level.world", "fps.txt" })
         QCOMPARE(filter(Fs::join(data, fps)), !dropsFps);
-    for (const QString& kept : { "levels/fps", "a.world", "FPS" })
+    for (const QString& kept : QStringList { "levels/fps", "a.world", "FPS" })
         QVERIFY2(filter(Fs::join(data, kept)), qPrintable(kept));
     // guids.db never comes, at any depth and for every add-on.
-    for (const QString& guids : { "guids.db", "levels/guids.db", "a/b/c/guids.db" })
+    for (const QString& guids : QStringList { "guids.db", "levels/guids.db", "a/b/c/guids.db" })
         QVERIFY2(!filter(Fs::join(data, guids)), qPrintable(guids));
     QVERIFY(filter(Fs::join(data, "guids.db.bak")));
 }
@@ -459,8 +461,8 @@ void tst_AddonContent::realRun()
         if (entry.value("tags").toArray().contains(QJsonValue("addon_" + id)))
             tagged.append(entry.value("file").toString());
     }
-    for (const QString& file :
-         { "bin/a.txt", "bin/float", "data/d/x.txt", "lib/a.txt", "readme.txt", "source/s.cpp" })
+    for (const QString& file : QStringList { "bin/a.txt", "bin/float", "data/d/x.txt", "lib/a.txt",
+                                             "readme.txt", "source/s.cpp" })
         QVERIFY2(tagged.contains(file), qPrintable(tagged.join(',')));
 }
 

@@ -136,6 +136,10 @@ TemplatePresenter::FetchFuture TemplatePresenter::fetchTemplates()
 void TemplatePresenter::reset()
 {
     service_->saveQueue();
+    // The session's installs are saved with the queue; nobody follows them any more.
+    for (Private::Pipeline* pipeline :
+         findChildren<Private::Pipeline*>(QString(), Qt::FindDirectChildrenOnly))
+        pipeline->deleteLater();
     disconnect(service_, nullptr, this, nullptr);
     disconnect(registry_, nullptr, this, nullptr);
     disconnect(sdkRegistry_, nullptr, this, nullptr);
@@ -488,6 +492,9 @@ void TemplatePresenter::install(const QByteArray& template_id, const QString& in
     const Pk::Template value = findTemplate(version.name);
     auto* pipeline = new Private::TemplatePipeline(provider_, service_, registry_, version.id,
                                                    value.title, installation_path);
+    // Owned here until it ends, so that one whose install never ends (cancelled after the
+    // session that started it) goes with the session.
+    pipeline->setParent(this);
     connect(pipeline, &Private::TemplatePipeline::failed, pipeline, &QObject::deleteLater);
     connect(pipeline, &Private::TemplatePipeline::finished, pipeline, &QObject::deleteLater);
     pipeline->run();
