@@ -216,15 +216,39 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, kind);
-        using Op = std::shared_ptr<Rest::Resource> (Rest::RestService::*)(QByteArray, QString,
-                                                                          qulonglong);
-        const Op ops[]
-            = { &Rest::RestService::downloadSdk,         &Rest::RestService::downloadDemo,
-                &Rest::RestService::downloadAddon,       &Rest::RestService::downloadDoc,
-                &Rest::RestService::downloadQuillane,    &Rest::RestService::downloadAsset,
-                &Rest::RestService::downloadSamplesPack, &Rest::RestService::downloadTemplate,
-                &Rest::RestService::downloadTool };
-        auto resource = (rest_.get()->*ops[kind])("some id&x=1", part(), 0);
+        // A call per kind: a table of member pointers indexed here called the wrong one in the
+        // optimised build with the sanitizers.
+        const QByteArray id = "some id&x=1";
+        std::shared_ptr<Rest::Resource> resource;
+        switch (kind) {
+        case 0:
+            resource = rest_->downloadSdk(id, part(), 0);
+            break;
+        case 1:
+            resource = rest_->downloadDemo(id, part(), 0);
+            break;
+        case 2:
+            resource = rest_->downloadAddon(id, part(), 0);
+            break;
+        case 3:
+            resource = rest_->downloadDoc(id, part(), 0);
+            break;
+        case 4:
+            resource = rest_->downloadQuillane(id, part(), 0);
+            break;
+        case 5:
+            resource = rest_->downloadAsset(id, part(), 0);
+            break;
+        case 6:
+            resource = rest_->downloadSamplesPack(id, part(), 0);
+            break;
+        case 7:
+            resource = rest_->downloadTemplate(id, part(), 0);
+            break;
+        default:
+            resource = rest_->downloadTool(id, part(), 0);
+            break;
+        }
         Finals finals;
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));
