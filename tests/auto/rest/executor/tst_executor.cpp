@@ -54,7 +54,6 @@ struct Query
 
 } // namespace
 
-
 class tst_Executor : public QObject
 {
     Q_OBJECT
