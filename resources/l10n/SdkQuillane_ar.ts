@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>لا توجد مساحة كافية على القرص.</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>متقطع</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع عدم الاتصال.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>فشل التثبيت</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>تعذر تثبيت %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>هذا %1 مخصص لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>انقطع الاتصال بالخدمة أو انتهت مهلته. سيستمر التنزيل عندما يصبح الوصول إلى الخدمة ممكنًا مجددًا.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>تعذر الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>تعذرت كتابة الأرشيف على القرص.</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>ردّت الخدمة على التنزيل بالخطأ %1.</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>أرسلت الخدمة شيئًا غير الأرشيف (مثل صفحة ويب).</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>انتهت صلاحية تسجيل الدخول. سجّل الدخول مجددًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>رفضت الخدمة التنزيل (%1).</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>رفضت الخدمة التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>الأرشيف الذي تم تنزيله تالف أو غير مكتمل وتعذر فك ضغطه.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>Nicht genügend Speicherplatz.</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Die Verbindung konnte nicht hergestellt werden. Es wird in den Offlinemodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>%1 konnte nicht installiert werden. %2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Dieses Element (%1) ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>Die Verbindung zum Dienst wurde unterbrochen oder hat das Zeitlimit überschritten. Der Download wird fortgesetzt, sobald der Dienst wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Der Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>Das Archiv konnte nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>Der Dienst hat den Download mit dem Fehler %1 beantwortet.</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>Der Dienst hat statt des Archivs etwas anderes gesendet (etwa eine Webseite).</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>Die Anmeldung ist abgelaufen. Melden Sie sich erneut an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>Der Dienst hat den Download abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>Der Dienst hat den Download abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>Das heruntergeladene Archiv ist beschädigt oder unvollständig und konnte nicht entpackt werden.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>Not enough disk space.</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrupted</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Failed to go online. Switching to offline mode.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation failed</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>%1 could not be installed. %2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>This %1 is intended for other Operating System.</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>The service cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>The archive could not be written to the disk.</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>The service answered the download with the error %1.</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>The service sent something other than the archive (such as a web page).</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>The sign-in has expired. Sign in again to go on.</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>The service refused the download (%1).</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>The service refused the download: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>The downloaded archive is damaged or incomplete and could not be unpacked.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>Espace disque insuffisant.</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>Impossible d&apos;installer %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Cet élément (%1) est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>La connexion au service a été perdue ou a expiré. Le téléchargement reprendra lorsque le service sera de nouveau joignable.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Le service est injoignable.</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>L&apos;archive n&apos;a pas pu être écrite sur le disque.</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>Le service a répondu au téléchargement par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>Le service a envoyé autre chose que l&apos;archive (par exemple une page web).</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>La connexion a expiré. Reconnectez-vous pour continuer.</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>Le service a refusé le téléchargement (%1).</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>Le service a refusé le téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>L&apos;archive téléchargée est endommagée ou incomplète et n&apos;a pas pu être décompressée.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>Недостаточно места на диске.</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Не удалось подключиться. Переход в автономный режим.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>Не удалось установить %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>Этот объект (%1) предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>Соединение со службой потеряно или истекло время ожидания. Загрузка продолжится, когда служба снова станет доступна.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Служба недоступна.</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>Не удалось записать архив на диск.</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>Служба ответила на загрузку ошибкой %1.</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>Служба прислала не архив, а что-то другое (например, веб-страницу).</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>Срок действия входа истёк. Войдите снова, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>Служба отклонила загрузку (%1).</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>Служба отклонила загрузку: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>Загруженный архив повреждён или неполон, его не удалось распаковать.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Not enough disk space.</source>
         <translation>磁盘空间不足。</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
 </context>
 <context>
     <name>CannotQuitMessage</name>
@@ -987,6 +991,17 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     </message>
 </context>
 <context>
+    <name>GroupButton</name>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+</context>
+<context>
     <name>ImportProjectPopup</name>
     <message>
         <source>&lt;Unknown precision&gt;</source>
@@ -1154,6 +1169,14 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>无法联网。正在切换到离线模式。</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed. %2</source>
+        <translation>无法安装 %1。%2</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1728,42 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>This %1 is intended for other Operating System.</source>
         <translation>此 %1 适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <source>The connection to the service was lost or timed out. The download goes on when the service can be reached again.</source>
+        <translation>与服务的连接已断开或超时。服务恢复可用后，下载将继续。</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>无法连接到服务。</translation>
+    </message>
+    <message>
+        <source>The archive could not be written to the disk.</source>
+        <translation>无法将归档写入磁盘。</translation>
+    </message>
+    <message>
+        <source>The service answered the download with the error %1.</source>
+        <translation>服务对下载返回了错误 %1。</translation>
+    </message>
+    <message>
+        <source>The service sent something other than the archive (such as a web page).</source>
+        <translation>服务发送的不是归档，而是其他内容（例如网页）。</translation>
+    </message>
+    <message>
+        <source>The sign-in has expired. Sign in again to go on.</source>
+        <translation>登录已过期。请重新登录以继续。</translation>
+    </message>
+    <message>
+        <source>The service refused the download (%1).</source>
+        <translation>服务拒绝了下载（%1）。</translation>
+    </message>
+    <message>
+        <source>The service refused the download: %1</source>
+        <translation>服务拒绝了下载：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
+        <translation>下载的归档已损坏或不完整，无法解压。</translation>
     </message>
 </context>
 <context>

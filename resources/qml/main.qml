@@ -160,8 +160,14 @@ ApplicationWindow {
     }
 
     onAppStateChanged: {
-        if (root.appState === Quil.Application.ReadyState)
+        if (root.appState === Quil.Application.ReadyState) {
             root.runStartupPopups()
+        } else if (root.newSdkPopup) {
+            // Its buttons act on the session's SDK presenter, which goes with the session.
+            const popup = root.newSdkPopup
+            root.newSdkPopup = null
+            popup.close()
+        }
     }
 
     function runStartupPopups() {

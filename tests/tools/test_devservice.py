@@ -1,5 +1,6 @@
 """Checks the developer-service stand-in itself: the protocol the C++ client relies on."""
 
+import http.client
 import io
 import json
 import os
@@ -138,6 +139,42 @@ class DevServiceTest(unittest.TestCase):
         status, headers, _ = self.call("GET", path, headers=auth,
                                        opener=urllib.request.build_opener(urllib.request.ProxyHandler({}), NoRedirect))
         self.assertEqual((status, headers["Location"]), (302, "http://127.0.0.1:9" + path))
+
+    def test_archive_faults(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        path = "/downloadSdk?id=sdk_brenna_bin_linux-2.20.0"
+        whole = self.call("GET", path, headers=auth)[2]
+
+        self.call("POST", "/__control/fault", json.dumps({"htmlBody": True}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertEqual(status, 200)
+        self.assertTrue(headers["Content-Type"].startswith("text/html"))
+        self.assertTrue(body.startswith(b"<!DOCTYPE html>"))
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"truncate": 100}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertEqual((status, headers["Content-Length"], body), (200, "100", whole[:100]))
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"refuseRange": True}).encode())
+        status, headers, _ = self.call("GET", path, headers=dict(auth, Range="bytes=10-"))
+        self.assertEqual((status, headers["Content-Range"]), (416, "bytes */%d" % len(whole)))
+        self.assertEqual(self.call("GET", path, headers=auth)[2], whole)
+
+        # A length below the body's: the client reads what was announced.
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"lengthDelta": -10}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertEqual((status, headers["Content-Length"]), (200, str(len(whole) - 10)))
+        self.assertEqual(body, whole[:-10])
+
+        # A length beyond the body's: the connection closes before the announced end.
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"lengthDelta": 10}).encode())
+        with self.assertRaises(http.client.IncompleteRead):
+            self.call("GET", path, headers=auth)
 
     def test_sdk_catalogue(self):
         token = self.login()

@@ -775,15 +775,34 @@ class Handler(BaseHTTPRequestHandler):
         if "serviceError" in faults:
             err = faults["serviceError"]
             return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
+        if faults.get("htmlBody"):
+            # A proxy's or portal's page where the archive should be.
+            page = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head>"
+                    b"<body><h1>Service Unavailable</h1></body></html>\n")
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(page)))
+            self.end_headers()
+            self.wfile.write(page)
+            return
         pid = dict(parse_qsl(query, keep_blank_values=True)).get("id", "")
         entry = self.state.find_package(kind, pid)
         if entry is None:
             return self.send_plain(404, b"no such package\n")
         archive = self.state.archive_path(kind, pid, entry, self.base_address())
         total = os.path.getsize(archive)
+        if faults.get("truncate") is not None:
+            # The archive itself is cut short: the answer is whole, the file is not.
+            total = min(total, max(0, int(faults["truncate"])))
 
         start = 0
         rng = self.headers.get("Range")
+        if rng and faults.get("refuseRange"):
+            self.send_response(416)
+            self.send_header("Content-Range", "bytes */%d" % total)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         if rng and not faults.get("ignoreRange"):
             asked = rng.strip()
             if not asked.startswith("bytes=") or not asked[6:].rstrip("-").isdigit():
@@ -803,9 +822,14 @@ class Handler(BaseHTTPRequestHandler):
         else:
             self.send_response(200)
         self.send_header("Content-Type", "application/zip")
-        self.send_header("Content-Length", str(total - start))
+        delta = int(faults.get("lengthDelta") or 0)
+        self.send_header("Content-Length", str(max(0, total - start + delta)))
         self.send_header("Accept-Ranges", "bytes")
         self.end_headers()
+        if delta:
+            # The body does not match its announced length: nothing more can follow on this
+            # connection.
+            self.close_connection = True
 
         if faults.get("stall"):
             self.hold("stall")
@@ -816,10 +840,13 @@ class Handler(BaseHTTPRequestHandler):
         rate = int(faults.get("rate") or 0)
         began = time.monotonic()
         sent = 0
+        remaining = total - start
         with open(archive, "rb") as f:
             f.seek(start)
             while True:
-                want = 1 << 18
+                want = min(1 << 18, remaining - sent)
+                if want <= 0:
+                    break
                 if rate > 0:
                     # Small pieces at the asked pace, so a client sees progress and can pause.
                     want = min(want, max(1, rate // 20))

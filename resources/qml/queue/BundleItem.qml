@@ -15,6 +15,7 @@ Item {
     required property real total
     required property int actions
     required property int error
+    required property string errorText
     required property real diskSpaceUsage
 
     signal pauseClicked()
@@ -22,13 +23,17 @@ Item {
     signal stopClicked()
 
     readonly property bool hasError: root.error !== Quil.TaskAdapter.None
+    // Stopped by the user, or waiting for a retry after a failure: resuming is offered.
+    readonly property bool held: (root.actions & Quil.TaskAdapter.Resume) !== 0
     readonly property bool indeterminate: root.total <= 0 || root.current <= 0
     readonly property real dimmed: root.hasError ? 0.4 : 1
 
     function progressText() {
         switch (root.category) {
         case Quil.TaskAdapter.Download:
-            return Js.Str.bytesToString(root.current) + " of " + Js.Str.bytesToString(root.total)
+            return (root.held && !root.hasError && root.errorText.length === 0
+                    ? qsTr("Paused") + ": " : "")
+                    + Js.Str.bytesToString(root.current) + " of " + Js.Str.bytesToString(root.total)
         case Quil.TaskAdapter.Install:
             return qsTr("Installing")
         case Quil.TaskAdapter.Uninstall:
@@ -46,9 +51,9 @@ Item {
         }
     }
 
-    function errorText() {
+    function errorInfo() {
         if (root.error !== Quil.TaskAdapter.NoDiskSpace)
-            return ""
+            return root.errorText
         return root.diskSpaceUsage > 0
                 ? qsTr("Required at least %1 of free space.")
                   .arg(Js.Str.bytesToString(root.diskSpaceUsage))
@@ -153,8 +158,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
-                visible: root.hasError
-                text: root.errorText()
+                visible: root.hasError || root.errorText.length > 0
+                text: root.errorInfo()
             }
         }
     }

@@ -14,6 +14,9 @@ T.AbstractButton {
     property real total: -1
     property int count: 0
     property bool hasError: false
+    // The oldest entry waits: paused by the user, or for a retry after a failure (the reason).
+    property bool held: false
+    property string reason: ""
 
     readonly property bool indeterminate: root.total <= 0
     readonly property string percentage: root.indeterminate
@@ -59,7 +62,9 @@ T.AbstractButton {
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             horizontalAlignment: Text.AlignLeft
-            text: root.title + "..." + root.percentage
+            text: (!root.held ? root.title
+                              : root.reason.length > 0 ? qsTr("Interrupted") : qsTr("Paused"))
+                  + "..." + root.percentage
         }
 
         Rectangle {

@@ -106,6 +106,11 @@ Column {
         hasError: group.taskModel ? group.taskModel.hasError : false
         current: group.activeItem ? group.activeItem.current : -1
         total: group.activeItem ? group.activeItem.total : -1
+        // A full disk has its own warning.
+        held: group.activeItem ? (group.activeItem.actions & Quil.TaskAdapter.Resume) !== 0
+                                 && group.activeItem.error === Quil.TaskAdapter.None
+                               : false
+        reason: group.activeItem ? group.activeItem.errorText : ""
         visible: group.count !== 0
     }
 }

@@ -152,6 +152,21 @@ void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageServic
     queue.addAdapter(new ProjectTaskQueueAdapter(projectTasks));
 }
 
+void reportFailedInstalls(const std::vector<Pk::PackageService*>& services,
+                          Utils::INotifyService* messages)
+{
+    for (Pk::PackageService* service : services) {
+        QObject::connect(
+            service, &Pk::PackageService::installFailed, service,
+            [messages](const QByteArray&, const QString& name, const QString& reason) {
+                messages->showError(
+                    QCoreApplication::translate("Launcher", "Installation failed"),
+                    QCoreApplication::translate("Launcher", "%1 could not be installed. %2")
+                        .arg(name, reason));
+            });
+    }
+}
+
 bool isAcceptedDeepLink(const QByteArray& message)
 {
     if (message.size() > maxDeepLinkBytes)
@@ -510,6 +525,7 @@ void Launcher::createPackageServices()
         services.push_back(kind.createService());
     for (Pk::PackageService* service : services)
         logger_->attach(service);
+    App::Private::reportFailedInstalls(services, messageNotifyService_.get());
 }
 
 // Each registry loads what it remembers; most also look for packages placed by hand in the data

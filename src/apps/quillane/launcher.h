@@ -71,6 +71,7 @@ namespace Utils {
 class MessageNotifyService;
 class BannerNotifyService;
 class HeaderNotifyService;
+class INotifyService;
 } // namespace Utils
 
 namespace Nav {
@@ -303,5 +304,10 @@ void startUpdater(const QString& program_folder, const QString& update_path);
 
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
                       Pr::ProjectTaskManager* projectTasks);
+
+// Tells the user, through `messages`, of every install of these services that failed, with its
+// reason: the failed task has left the queue by then.
+void reportFailedInstalls(const std::vector<Pk::PackageService*>& services,
+                          Utils::INotifyService* messages);
 
 } // namespace App::Private

@@ -8,6 +8,7 @@
 #include "package/private/packageid.h"
 #include "package/private/tasks.h"
 #include "qtextras/timer.h"
+#include "rest/error.h"
 #include "rest/irestservice.h"
 #include "rest/resource.h"
 #include "utils/utils.h"
@@ -253,8 +254,11 @@ void PackageService::onDownloadTaskFinished(const Task& task)
     const QString archive = download.archivePath();
     const quint64 usage = download.diskSpaceUsage();
 
+    const QString reason = download.errorText();
     dequeue(&task);
     const QString destination = destinations_.take(id);
+    if (state == Task::Failed)
+        emit installFailed(id, name, reason);
     if (state != Task::Finished)
         return;
     enqueueExtraction(id, name, archive, destination, 0, usage);
@@ -266,6 +270,8 @@ void PackageService::onUnzipTaskFinished(const Task& task, const QString& packag
     destinations_.remove(id);
     if (task.state() == Task::Finished)
         emit installed(id, package_path);
+    else if (task.state() == Task::Failed)
+        emit installFailed(id, task.name(), task.errorText());
     dequeue(&task);
 
     const QString tmp
@@ -337,6 +343,45 @@ QString installErrorText(Error error, qulonglong required_bytes)
     default:
         return {};
     }
+}
+
+QString downloadErrorText(const Rest::Error& error)
+{
+    switch (error.code) {
+    case Rest::Error::NetworkError:
+        return QCoreApplication::translate(
+            "Pk",
+            "The connection to the service was lost or timed out. The download goes on "
+            "when the service can be reached again.");
+    case Rest::Error::ApiConnection:
+        return QCoreApplication::translate("Pk", "The service cannot be reached.");
+    case Rest::Error::IOError:
+        return QCoreApplication::translate("Pk", "The archive could not be written to the disk.");
+    case Rest::Error::HttpError:
+        return QCoreApplication::translate("Pk",
+                                           "The service answered the download with the "
+                                           "error %1.")
+            .arg(error.status);
+    case Rest::Error::UnexpectedContent:
+        return QCoreApplication::translate(
+            "Pk", "The service sent something other than the archive (such as a web page).");
+    default:
+        break;
+    }
+    if (error.isSignInRefused())
+        return QCoreApplication::translate("Pk",
+                                           "The sign-in has expired. Sign in again to go on.");
+    if (error.message.isEmpty())
+        return QCoreApplication::translate("Pk", "The service refused the download (%1).")
+            .arg(error.code);
+    return QCoreApplication::translate("Pk", "The service refused the download: %1")
+        .arg(error.message);
+}
+
+QString extractionErrorText()
+{
+    return QCoreApplication::translate(
+        "Pk", "The downloaded archive is damaged or incomplete and could not be unpacked.");
 }
 
 QString registryErrorText(Error error, const QString& kind_word)

@@ -28,6 +28,7 @@ class Timer;
 }
 
 namespace Rest {
+class Error;
 class IRestService;
 class Resource;
 } // namespace Rest
@@ -76,6 +77,8 @@ signals:
     // The task is deleted once control is back in the event loop.
     void dequeued(const Pk::Task* task);
     void installed(QByteArray id, QString path);
+    // A download or an extraction of an install failed; the reason is for the user.
+    void installFailed(QByteArray id, QString name, QString reason);
     void uninstalled(QByteArray id, QString path);
 
 protected:
@@ -135,6 +138,10 @@ private:
 qulonglong requiredDiskSpace(qulonglong size);
 // The warning for a refused install; empty for errors an install does not produce.
 QString installErrorText(Error error, qulonglong required_bytes);
+// Why a download failed, for the user.
+QString downloadErrorText(const Rest::Error& error);
+// Why an extraction failed, for the user.
+QString extractionErrorText();
 // The message for a refused registry add; `kind_word` names the package kind ("SDK", "add-on").
 QString registryErrorText(Error error, const QString& kind_word);
 bool isEditorSdk(const Sdk& sdk);

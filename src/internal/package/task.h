@@ -44,6 +44,8 @@ public:
     // Bytes the install needs; carried from a download to its extraction.
     quint64 diskSpaceUsage() const { return diskSpaceUsage_; }
     void setDiskSpaceUsage(quint64 bytes) { diskSpaceUsage_ = bytes; }
+    // Why the task stands Failed or Interrupted, for the user; empty when there is nothing to say.
+    QString errorText() const { return errorText_; }
     // -1 while unknown.
     qint64 current() const { return current_; }
     qint64 total() const { return total_; }
@@ -65,12 +67,15 @@ protected:
     void setState(State state);
     void setProgress(qint64 current, qint64 total);
     void setNoSpace(bool noSpace) { noSpace_ = noSpace; }
+    // Set together with the change of state that it explains.
+    void setErrorText(QString text) { errorText_ = std::move(text); }
 
 private:
     QByteArray id_;
     QString name_;
     State state_ = Queued;
     bool noSpace_ = false;
+    QString errorText_;
     quint64 diskSpaceUsage_ = 0;
     qint64 current_ = -1;
     qint64 total_ = -1;

@@ -23,7 +23,12 @@ public:
         NetworkError = 1,
         FormatError = 2,
         IOError = 3,
+        // The service answered an archive download with an HTTP error status (in `status`).
+        HttpError = 4,
+        // No host of the mirror can be used now: the service cannot be reached.
         ApiConnection = 5,
+        // The answer was not the archive asked for (a web page, a body of another length).
+        UnexpectedContent = 6,
         ApiUnexpected = 1000,
         ApiQuillaneVersion = 1001,
         AuthIdWasntSet = 1002,
@@ -50,9 +55,10 @@ public:
     Q_ENUM(Code)
 
     Error() = default;
-    Error(ushort code, QString message)
+    Error(ushort code, QString message, int status = 0)
         : code(code)
         , message(std::move(message))
+        , status(status)
     {
     }
 
@@ -70,6 +76,8 @@ public:
 
     ushort code = Unfinished;
     QString message;
+    // The HTTP status of an HttpError.
+    int status = 0;
 };
 
 template<typename T> using Result = tl::expected<T, Error>;

@@ -2,7 +2,32 @@
 
 #include "rest/ihostprovider.h"
 
+#include <QNetworkReply>
+#include <QPointer>
+
 namespace Rest {
+
+bool isHostFailure(short httpCode, ushort errorCode)
+{
+    if (errorCode == 0)
+        return false;
+    switch (errorCode) {
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        // The host answered; where it sent us is another matter.
+        return false;
+    default:
+        break;
+    }
+    // A redirect refused on our side is aborted after the host had answered.
+    if (errorCode == QNetworkReply::OperationCanceledError && httpCode >= 300 && httpCode < 400)
+        return false;
+    // Refused, reset, time-out, TLS and proxy failures: the host could not be talked to.
+    if (errorCode < QNetworkReply::ContentAccessDenied)
+        return true;
+    // An HTTP status is the service speaking; without one, nothing usable came back.
+    return httpCode == 0;
+}
 
 RequestTask::RequestTask(Sender sender)
     : sender_(std::move(sender))
@@ -51,13 +76,17 @@ void RequestTask::onResponse()
         return;
     }
     const Net::Response response = attempt_->value();
-    if (response.errorCode() != 0 && response.httpCode() != 404) {
+    if (isHostFailure(response.httpCode(), response.errorCode())) {
         cancel();
-        emit retry(); // deletes this task
+        emit retry();
         return;
     }
+    // The handlers that run inside setValue may cancel every request, this one included, or
+    // even drop the executor that owns this task.
+    const QPointer<RequestTask> self(this);
     promise_.setValue(response);
-    emit done(); // deletes this task
+    if (self)
+        emit done();
 }
 
 RequestExecutor::RequestExecutor(IHostProvider* provider)
@@ -81,7 +110,8 @@ void RequestExecutor::execute(std::unique_ptr<IRequestTask> task)
         const Entry& entry = entries_[p];
         provider_->onHostFailed(entry.hosts[entry.index]);
     });
-    connect(task.get(), &IRequestTask::done, this, [this, p] { release(p); });
+    connect(task.get(), &IRequestTask::done, this,
+            [this, p, raw = task.get()] { release(p, raw); });
 
     Entry& entry = entries_[p];
     entry.task = std::move(task);
@@ -106,22 +136,32 @@ void RequestExecutor::next(size_t position)
         entry.task->run(entry.hosts[entry.index]);
         return;
     }
-    entry.task->fail();
-    release(position);
+    // The failure's handlers may cancel everything or start new requests, which can reuse this
+    // entry: free it only while it still holds this task.
+    IRequestTask* task = entry.task.get();
+    task->fail();
+    release(position, task);
 }
 
-void RequestExecutor::release(size_t position)
+void RequestExecutor::release(size_t position, const IRequestTask* task)
 {
+    if (position >= entries_.size() || entries_[position].task.get() != task)
+        return;
     Entry& entry = entries_[position];
-    // The task may be emitting the signal that brought us here; it touches nothing afterwards,
-    // but its deletion must wait for the emission to return.
-    if (entry.task) {
-        entry.task->disconnect(this);
-        entry.task.release()->deleteLater();
-    }
+    dropTask(entry.task);
     entry.hosts.clear();
     entry.allowed.clear();
     entry.index = -1;
+}
+
+void RequestExecutor::dropTask(std::unique_ptr<IRequestTask>& task)
+{
+    if (!task)
+        return;
+    // The task may be emitting the signal that brought us here, or be inside a handler of its
+    // own result: it goes once control is back in the event loop, and says nothing more to us.
+    task->disconnect(this);
+    task.release()->deleteLater();
 }
 
 void RequestExecutor::removeHost(QUrl url)
@@ -143,11 +183,15 @@ void RequestExecutor::removeHost(QUrl url)
 
 void RequestExecutor::cancelAll()
 {
-    for (Entry& entry : entries_) {
-        if (entry.task)
-            entry.task->cancel();
+    // Called from handlers of a result too, while a task is still on the stack.
+    std::vector<Entry> entries = std::exchange(entries_, {});
+    for (Entry& entry : entries) {
+        if (!entry.task)
+            continue;
+        entry.task->disconnect(this);
+        entry.task->cancel();
+        dropTask(entry.task);
     }
-    entries_.clear();
 }
 
 } // namespace Rest

@@ -16,6 +16,10 @@ namespace Rest {
 
 class IHostProvider;
 
+// Whether a reply's failure counts against the host: the connection was refused, reset or timed
+// out, or nothing that speaks HTTP answered. An HTTP error status is the service's answer.
+bool isHostFailure(short httpCode, ushort errorCode);
+
 // One query, sent to one host after the other by the executor.
 class IRequestTask : public QObject
 {
@@ -31,7 +35,7 @@ public:
 signals:
     // The current host failed in transport; the executor bans it and moves on.
     void retry();
-    // The answer was delivered.
+    // The answer was delivered. Not emitted when a handler of the answer dropped the task.
     void done();
 };
 
@@ -88,7 +92,9 @@ private:
     };
 
     void next(size_t position);
-    void release(size_t position);
+    // Frees the entry if it still holds that task.
+    void release(size_t position, const IRequestTask* task);
+    void dropTask(std::unique_ptr<IRequestTask>& task);
 
     IHostProvider* provider_;
     std::vector<Entry> entries_;

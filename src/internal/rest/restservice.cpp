@@ -4,6 +4,7 @@
 #include "network/inetworkservice.h"
 #include "network/stream.h"
 #include "rest/ihostprovider.h"
+#include "rest/logging.h"
 #include "rest/private/resourceimpl.h"
 #include "rest/private/workerresourceimpl.h"
 #include "rest/reply.h"
@@ -23,6 +24,23 @@ QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
+
+// A download that cannot start: it fails once its holder has had the time to connect to it.
+class UnreachableResource : public Resource
+{
+public:
+    explicit UnreachableResource(QString dstPath)
+        : Resource(std::move(dstPath), nullptr)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                finishNetworkError(
+                    Error(Error::ApiConnection, QStringLiteral("No usable host of the mirror")));
+            },
+            Qt::QueuedConnection);
+    }
+};
 
 } // namespace
 
@@ -297,10 +315,16 @@ std::shared_ptr<Resource> RestService::downloadArchive(const QString& path, cons
                                                        const QString& dstPath, qulonglong offset)
 {
     const QVector<QUrl> hosts = hosts_->hosts();
-    const QUrl base = hosts.isEmpty() ? QUrl() : hosts.first();
-    QUrl url = base;
-    if (!base.isEmpty())
-        url = endpointUrl(base, path, { { QStringLiteral("id"), QString::fromUtf8(id) } });
+    if (hosts.isEmpty()) {
+        // Every host of the mirror is banned, or it has none: no request without a host.
+        qCWarning(lcRest).noquote() << "No host to download from:" << path;
+        auto unreachable = std::make_shared<UnreachableResource>(dstPath);
+        connect(unreachable.get(), &Resource::finishedNetworkError, this,
+                [this](const Rest::Error& error) { emit this->error(error); });
+        return unreachable;
+    }
+    const QUrl url
+        = endpointUrl(hosts.first(), path, { { QStringLiteral("id"), QString::fromUtf8(id) } });
 
     Net::Request request(url);
     addCommonHeaders(request);
@@ -318,8 +342,9 @@ std::shared_ptr<Resource> RestService::downloadArchive(const QString& path, cons
 
     auto resource
         = std::make_shared<Private::WorkerResourceImpl>(request, dstPath, signedOffset, nullptr);
-    // A download that failed on the network bans its host. A local file error, or an error
-    // that the service itself sent back, came from a working host and bans nothing.
+    // A download that failed in transport (refused, reset, timed out) bans its host. A local
+    // file error, an HTTP error status or anything else the service sent back came from a
+    // working host and bans nothing.
     connect(resource.get(), &Resource::finishedNetworkError, this,
             [this, host](const Rest::Error& error) {
                 if (error.code == Error::NetworkError)

@@ -763,6 +763,12 @@ void tst_Geometry::fillQueue()
                pauseStop, App::ITaskAdapter::None, 0);
     queue->add(App::ITaskAdapter::Download, QStringLiteral("Documentation"), 0, 0, resumeStop,
                App::ITaskAdapter::None, 0);
+    auto* interrupted = static_cast<QueueTestEntry*>(
+        queue->add(App::ITaskAdapter::Download, QStringLiteral("Profiler tool"), 20e6, 50e6,
+                   resumeStop, App::ITaskAdapter::None, 0));
+    interrupted->setErrorText(
+        QStringLiteral("The connection to the service was lost or timed out. The download goes "
+                       "on when the service can be reached again."));
     queue->add(App::ITaskAdapter::Install, QStringLiteral("Corvane SDK 2.18.0 Velmor (Linux)"), 3,
                8, pauseStop, App::ITaskAdapter::None, 0);
     queue->add(App::ITaskAdapter::Uninstall, QStringLiteral("Terrain samples pack"), 1, 2, 0,

@@ -223,6 +223,11 @@ void QueueTestEntry::setError(int error)
     App::ITaskAdapter::setError(error);
 }
 
+void QueueTestEntry::setErrorText(const QString& text)
+{
+    App::ITaskAdapter::setErrorText(text);
+}
+
 void QueueTestEntry::setActions(int actions)
 {
     actions_ = Actions(actions);

@@ -62,6 +62,7 @@ public:
 
     Q_INVOKABLE void setProgress(double current, double total);
     Q_INVOKABLE void setError(int error);
+    Q_INVOKABLE void setErrorText(const QString& text);
     Q_INVOKABLE void setActions(int actions);
 
 private:

@@ -117,6 +117,27 @@ WindowTestCase {
         closeAnnouncement()
     }
 
+    // A sign-out (or a fall back to the sign-in) takes the open announcement away with the
+    // session whose presenter its buttons act on.
+    function test_announcementGoesWithTheSession_data() {
+        return [
+            { tag: "sign-out", state: Quil.Application.NotReadyState },
+            { tag: "sign-in asked", state: Quil.Application.AuthRequiredState }
+        ]
+    }
+
+    function test_announcementGoesWithTheSession(data) {
+        Quil.Sdk.newSdkAnnouncementPending = true
+        enterReady()
+        tryVerify(function() { return announcement() !== null })
+        tryCompare(announcement(), "opened", true)
+        Quil.App.state = data.state
+        tryVerify(function() { return announcement() === null }, 5000,
+                  "the announcement outlived its session")
+        compare(testCase.window.newSdkPopup, null)
+        compare(Quil.Sdk.callsNamed("installLatestSdk").length, 0)
+    }
+
     function test_notAnnouncedOutsideReadyState_data() {
         return [
             { tag: "sign-in", state: Quil.Application.AuthRequiredState },

@@ -306,6 +306,37 @@ WindowTestCase {
         compare(findNamed(failing, "ProgressBar").opacity, 0.4)
     }
 
+    // A held entry says whether it is paused or waiting for a retry, and why; the list's line
+    // says the same of its first entry.
+    function test_heldEntrySaysWhy_data() {
+        return [
+            { tag: "paused by the user", reason: "", caption: "Paused...40%",
+              info: "Paused: " },
+            { tag: "interrupted by a lost connection", reason: "The connection was lost.",
+              caption: "Interrupted...40%", info: "" }
+        ]
+    }
+
+    function test_heldEntrySaysWhy(data) {
+        const view = makeView()
+        const entry = add(download, "held", 40, 100, resume | stop)
+        entry.setErrorText(data.reason)
+        compare(caption(view, "Downloading"), data.caption)
+        const popup = openPopup(view, "Downloading")
+        const held = row(popup, 0)
+        const progress = findNamed(held, "ProgressInfo")
+        verify(progress.visible, "a known size shows its fraction while held")
+        verify(progress.text.startsWith(data.info), progress.text)
+        compare(findNamed(held, "ErrorInfo").visible, data.reason.length > 0)
+        compare(findNamed(held, "ErrorInfo").text, data.reason)
+        compare(findNamed(held, "ProgressBar").indeterminate, false)
+
+        entry.setActions(pause | stop)
+        entry.setErrorText("")
+        compare(caption(view, "Downloading"), "Downloading...40%")
+        verify(!findNamed(held, "ErrorInfo").visible)
+    }
+
     function test_buttonsFollowActions_data() {
         return [
             { tag: "running download", category: download, actions: pause | stop,

@@ -7,11 +7,13 @@
 #include "jobs/queue.h"
 #include "package/extractionlimits.h"
 #include "package/logging.h"
+#include "package/packageservice.h"
 #include "package/private/rmjob.h"
 #include "package/private/unzipjob.h"
 #include "rest/irestservice.h"
 #include "rest/resource.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -83,12 +85,14 @@ void DownloadTask::start()
     if (!fs_->isDir(dir) && !fs_->mkpath(dir)) {
         qCritical().noquote()
             << QStringLiteral("Error: unable to create destination dir (%1)").arg(dir);
+        setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
         setState(Failed);
         return;
     }
     if (fs_->isFile(arch_fpath_) && !fs_->removeFile(arch_fpath_)) {
         qCritical().noquote()
             << QStringLiteral("Error: destination filepath is invalid (%1)").arg(arch_fpath_);
+        setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
         setState(Failed);
         return;
     }
@@ -102,12 +106,21 @@ void DownloadTask::resume()
 
     finishRelease();
     setNoSpace(false);
-    resource_ = open(offset_);
-    if (!resource_) {
+    if (!openDownload()) {
         // No service to download from (offline): like a lost connection, retried later.
+        setErrorText(downloadErrorText(Rest::Error(Rest::Error::ApiConnection, QString())));
         setState(Interrupted);
         return;
     }
+    setErrorText(QString());
+    setState(Running);
+}
+
+bool DownloadTask::openDownload()
+{
+    resource_ = open(offset_);
+    if (!resource_)
+        return false;
     Rest::Resource* resource = resource_.get();
     connect(resource, &Rest::Resource::downloadProgress, this, &DownloadTask::onProgress);
     connect(resource, &Rest::Resource::restarted, this, &DownloadTask::onRestarted);
@@ -115,7 +128,7 @@ void DownloadTask::resume()
     connect(resource, &Rest::Resource::finishedIOError, this, &DownloadTask::onFinishedIOError);
     connect(resource, &Rest::Resource::finishedNetworkError, this,
             &DownloadTask::onFinishedNetworkError);
-    setState(Running);
+    return true;
 }
 
 void DownloadTask::pause()
@@ -158,7 +171,9 @@ void DownloadTask::onProgress(qlonglong bytes_received, qlonglong bytes_total)
     const QScopedValueRollback<bool> inSignal(inResourceSignal_, true);
     if (bytes_total == 0)
         return;
-    setProgress(offset_ + bytes_received, offset_ + bytes_total);
+    // An answer of unknown length keeps the size known so far, so that the fraction stays.
+    const qint64 known = bytes_total > 0 ? offset_ + bytes_total : total();
+    setProgress(offset_ + bytes_received, known);
 }
 
 void DownloadTask::onRestarted()
@@ -174,11 +189,13 @@ void DownloadTask::onFinishedOk()
     const QScopedValueRollback<bool> inSignal(inResourceSignal_, true);
     releaseDownload();
     if (QFile::rename(part_fpath_, arch_fpath_)) {
+        setErrorText(QString());
         setState(Finished);
         return;
     }
     qCCritical(lcPk).noquote() << QStringLiteral("File creating failed (%1)").arg(arch_fpath_);
     SOFT_ASSERT(QFile::remove(part_fpath_), );
+    setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
     setState(Failed);
 }
 
@@ -192,6 +209,15 @@ void DownloadTask::onFinishedIOError(Rest::IOError error)
         setState(Suspended);
         return;
     }
+    fail(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
+}
+
+void DownloadTask::fail(const QString& reason)
+{
+    // Nothing here can be resumed: a later install starts from the first byte.
+    QFile::remove(part_fpath_);
+    offset_ = 0;
+    setErrorText(reason);
     setState(Failed);
 }
 
@@ -201,19 +227,51 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
     // Disk errors come through finishedIOError.
     SOFT_ASSERT(error.code != Rest::Error::IOError, return );
     lastError_ = error;
-    // The service refused the download: asking again brings the same answer. A refused sign-in
-    // is the exception: the session signs the user out and the download waits in the saved queue.
-    if (error.code >= Rest::Error::ApiUnexpected && !error.isSignInRefused()) {
-        releaseDownload();
-        offset_ = partFileSize();
-        qCWarning(lcPk).noquote() << QStringLiteral("Download refused by the service (%1): %2 %3")
-                                         .arg(QString::fromLatin1(id()))
-                                         .arg(error.code)
-                                         .arg(error.message);
-        setState(Failed);
+    releaseDownload();
+    // A part file the service cannot continue (larger than the archive, or from another build of
+    // it): the download starts again from its first byte, once.
+    if (error.code == Rest::Error::HttpError && error.status == rangeNotSatisfiable && offset_ > 0
+        && !restartedFromZero_) {
+        qCWarning(lcPk).noquote()
+            << QStringLiteral("Resume refused (416), downloading again from the start (%1)")
+                   .arg(QString::fromLatin1(id()));
+        restartedFromZero_ = true;
+        QFile::remove(part_fpath_);
+        offset_ = 0;
+        setProgress(0, total());
+        // Not from inside the signal of the download being let go.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (state() != Running || resource_)
+                    return;
+                if (!openDownload()) {
+                    setErrorText(
+                        downloadErrorText(Rest::Error(Rest::Error::ApiConnection, QString())));
+                    setState(Interrupted);
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
-    interrupt();
+    // A refused sign-in: the session signs the user out and the download waits in the saved
+    // queue. A lost connection or an unreachable service: the queue's retries go on from the
+    // part file.
+    if (error.isSignInRefused() || error.code == Rest::Error::NetworkError
+        || error.code == Rest::Error::ApiConnection) {
+        offset_ = partFileSize();
+        setErrorText(downloadErrorText(error));
+        setState(Interrupted);
+        return;
+    }
+    // The service refused the download, answered with an error status or sent something else
+    // than the archive: asking again brings the same answer.
+    qCWarning(lcPk).noquote() << QStringLiteral("Download failed (%1): %2 %3 %4")
+                                     .arg(QString::fromLatin1(id()))
+                                     .arg(error.code)
+                                     .arg(error.status)
+                                     .arg(error.message);
+    fail(downloadErrorText(error));
 }
 
 void DownloadTask::holdPaused()
@@ -319,8 +377,13 @@ void UnzipTask::stopJobAndWait()
     QEventLoop loop;
     waitLoop_ = &loop;
     // onDone clears job_ and quits the loop; it may already be on its way.
-    while (job_)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (job_) {
+        // Once the application is quitting, a new event loop returns at once (-1): the job's end
+        // is then waited for through the dispatcher itself, rather than in a loop that spins.
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) == -1 && job_)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                            | QEventLoop::WaitForMoreEvents);
+    }
     waitLoop_.clear();
 }
 
@@ -359,10 +422,13 @@ void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
         qCritical().noquote() << "Failed to move extracted package from" << extractDir_ << "to"
                               << destination_;
         Folder(extractDir_).removeRecursively();
+        setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
         setState(Failed);
         return;
     }
     removeExtractionFolder();
+    if (status != Tbb::JobInterface::Aborted)
+        setErrorText(extractionErrorText());
     setState(status == Tbb::JobInterface::Aborted ? Cancelled : Failed);
 }
 

@@ -62,6 +62,12 @@ private slots:
     void onFinishedNetworkError(Rest::Error error);
 
 private:
+    static constexpr int rangeNotSatisfiable = 416;
+
+    // Opens the download from offset_ and follows it; false when there is no service to ask.
+    bool openDownload();
+    // Ends the task as Failed for that reason; its part file goes.
+    void fail(const QString& reason);
     void onRestarted();
     // Drops the open download, which stops it and waits for its thread, so that the part file
     // is complete. Inside one of the download's own signals it happens one event-loop turn later.
@@ -77,6 +83,7 @@ private:
     bool inResourceSignal_ = false;
     qint64 offset_ = 0;
     Rest::Error lastError_;
+    bool restartedFromZero_ = false;
 };
 
 // The download of one kind's archive, through the REST call its traits name.

@@ -109,6 +109,9 @@ void WorkerDownloader::send(const QUrl& url)
     body_ = Body::File;
     errorEnvelope_.clear();
     redirectTarget_.clear();
+    status_ = 0;
+    reason_.clear();
+    webPage_ = false;
     reply_ = manager_->get(networkRequest);
     reply_->setReadBufferSize(readBufferSize);
     connect(reply_, &QNetworkReply::readyRead, this, &WorkerDownloader::onData);
@@ -132,16 +135,24 @@ void WorkerDownloader::onHeaders()
         body_ = Body::Discard;
         return;
     }
-    if (reply_->header(QNetworkRequest::ContentTypeHeader)
-            .toString()
-            .startsWith(QLatin1String("application/json"))) {
+    status_ = status;
+    reason_ = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QString contentType
+        = reply_->header(QNetworkRequest::ContentTypeHeader).toString().trimmed().toLower();
+    if (contentType.startsWith(QLatin1String("application/json"))) {
         // The service answered with an error envelope instead of the archive.
-        errorBody = true;
         body_ = Body::ErrorEnvelope;
         return;
     }
     if (status >= 400) {
         // No byte of an error answer goes to the file.
+        body_ = Body::Discard;
+        return;
+    }
+    if (contentType.startsWith(QLatin1String("text/html"))
+        || contentType.startsWith(QLatin1String("application/xhtml"))) {
+        // A web page (a proxy's or a portal's) where the archive should be: none of it is kept.
+        webPage_ = true;
         body_ = Body::Discard;
         return;
     }
@@ -153,7 +164,7 @@ void WorkerDownloader::onHeaders()
                 qCCritical(lcRest).noquote()
                     << "Unexpected Content-Range" << reply_->rawHeader("Content-Range")
                     << "for offset" << offset_;
-                failNetwork();
+                fail(Error(Error::UnexpectedContent, QStringLiteral("Content-Range")));
             }
             return;
         }
@@ -234,7 +245,8 @@ void WorkerDownloader::onRedirect()
     if (++redirects_ > maxRedirects
         || !Net::isRedirectAllowed(reply_->url(), target, Net::RedirectScope::AnyOrigin)) {
         qCWarning(lcRest).noquote() << "Redirect refused:" << target.toDisplayString();
-        failNetwork();
+        // The host answered; it is not to blame for a broken connection.
+        fail(Error(Error::HttpError, reason_, status_));
         return;
     }
     reply_->disconnect(this);
@@ -245,8 +257,13 @@ void WorkerDownloader::onRedirect()
 
 void WorkerDownloader::failNetwork()
 {
+    fail(Error(Error::NetworkError, QString()));
+}
+
+void WorkerDownloader::fail(const Error& error)
+{
     file_->close();
-    emit finishedNetworkError(Error(Error::NetworkError, QString()));
+    emit finishedNetworkError(error);
     scheduleStop();
 }
 
@@ -257,12 +274,31 @@ void WorkerDownloader::onFinished()
         onRedirect();
         return;
     }
-    if (transportOk && body_ == Body::Discard) {
-        // A redirect without a place to go, or another answer that carries no file.
-        failNetwork();
+    if (body_ == Body::ErrorEnvelope) {
+        errorEnvelope_ += reply_->readAll();
+        const QJsonObject root = QJsonDocument::fromJson(errorEnvelope_).object();
+        if (parseResponseStatus(root).status == ResponseStatus::ErrorStatus)
+            fail(Error::fromJson(root.value(QLatin1String("data")).toObject()));
+        else if (status_ >= 400)
+            fail(Error(Error::HttpError, reason_, status_));
+        else if (!transportOk)
+            fail(Error(Error::NetworkError, reply_->errorString()));
+        else
+            fail(Error(Error::UnexpectedContent, QStringLiteral("application/json")));
         return;
     }
-    if (transportOk && !errorBody) {
+    if (status_ >= 300 && !redirectTarget_.isValid()) {
+        // The service's own answer, not a broken connection: no host is to blame.
+        qCWarning(lcRest).noquote() << "Download answered" << status_ << reason_;
+        fail(Error(Error::HttpError, reason_, status_));
+        return;
+    }
+    if (webPage_) {
+        qCWarning(lcRest).noquote() << "Download answered with a web page";
+        fail(Error(Error::UnexpectedContent, QStringLiteral("text/html")));
+        return;
+    }
+    if (transportOk) {
         IOError error = Unknown;
         const bool ok = write(error);
         // A connection closed before the announced end can reach here as a normal end: the
@@ -282,21 +318,9 @@ void WorkerDownloader::onFinished()
         scheduleStop();
         return;
     }
-    if (transportOk && errorBody) {
-        errorEnvelope_ += reply_->readAll();
-        file_->close();
-        const QJsonObject root = QJsonDocument::fromJson(errorEnvelope_).object();
-        if (parseResponseStatus(root).status == ResponseStatus::ErrorStatus)
-            emit finishedNetworkError(
-                Error::fromJson(root.value(QLatin1String("data")).toObject()));
-        else
-            emit finishedNetworkError(Error(Error::NetworkError, QString()));
-        scheduleStop();
-        return;
-    }
-    // Transport error, error status, time-out or abort: what was written stays for a resume.
+    // Refused, reset, dropped or timed out: what was written stays for a resume.
     qCWarning(lcRest).noquote() << "Download failed:" << reply_->errorString();
-    failNetwork();
+    fail(Error(Error::NetworkError, reply_->errorString()));
 }
 
 void WorkerDownloader::stop()

@@ -55,6 +55,7 @@ private:
     void onRedirect();
     bool write(IOError& error);
     void failNetwork();
+    void fail(const Error& error);
     // The size the file reaches with the whole body of the current answer; -1 when the answer
     // does not say.
     qint64 expectedSize() const;
@@ -67,13 +68,16 @@ private:
     QNetworkAccessManager* manager_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     std::unique_ptr<QFile> file_;
-    bool errorBody = false;
 
     Body body_ = Body::File;
     QByteArray errorEnvelope_;
     QUrl redirectTarget_;
     int redirects_ = 0;
     bool rangeChecked_ = false;
+    // Of the last answer's headers.
+    int status_ = 0;
+    QString reason_;
+    bool webPage_ = false;
     bool stopScheduled_ = false;
 };
 

@@ -1,7 +1,11 @@
 #include "app/queue/QueueAdapters.h"
+#include "launcher.h"
+#include "notify/messagenotifyservice.h"
+#include "package/packageservice.h"
 #include "package/providers.h"
 #include "package/services.h"
 #include "project/projecttaskmanager.h"
+#include "rest/error.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
@@ -455,6 +459,60 @@ private slots:
         QCOMPARE(log.dequeued, QVector<ITaskAdapter*> { entry });
         QCOMPARE(log.actionsAtDequeue.first(), none);
         QVERIFY(service.queue().isEmpty());
+    }
+
+    // A download waiting for its retry says why on its entry; one that failed leaves the queue and
+    // the user is told why.
+    void entryShowsWhyItStoppedOrFailed_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<int>("finalState");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("connection dropped mid-body")
+            << QJsonObject { { QStringLiteral("closeAfter"), 200000 } }
+            << int(Pk::Task::Interrupted)
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::NetworkError, QString()));
+        QTest::newRow("503") << QJsonObject { { QStringLiteral("status"), 503 } }
+                             << int(Pk::Task::Failed)
+                             << Pk::downloadErrorText(
+                                    Rest::Error(Rest::Error::HttpError, QString(), 503));
+        QTest::newRow("web page as the archive")
+            << QJsonObject { { QStringLiteral("htmlBody"), true } } << int(Pk::Task::Failed)
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::UnexpectedContent, QString()));
+    }
+
+    void entryShowsWhyItStoppedOrFailed()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(int, finalState);
+        QFETCH(QString, reason);
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        Installation inst(++counter_);
+        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 3 * 1024 * 1024);
+        standIn().fault(fault);
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        PkServiceAdapter adapter(&service);
+        QueueLog log(&adapter);
+        Utils::MessageNotifyService messages;
+        QSignalSpy shown(messages.attached(), &Utils::Private::MessageNotifyAttached::showMessage);
+        App::Private::reportFailedInstalls({ &service }, &messages);
+        QVERIFY(service.install(addon_));
+        ITaskAdapter* entry = log.enqueued.first();
+        QVERIFY(entry->errorText().isEmpty());
+        if (finalState == Pk::Task::Interrupted) {
+            QVERIFY(waitForState(service.queue().first(), Pk::Task::Interrupted));
+            QCOMPARE(entry->errorText(), reason);
+            QCOMPARE(int(entry->actions()), held);
+            QCOMPARE(shown.count(), 0);
+            entry->stop();
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !log.dequeued.isEmpty(); }, waitMs));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown[0][2].toString(),
+                 QStringLiteral("%1 could not be installed. %2")
+                     .arg(Pk::AddonKind::displayName(addon_), reason));
     }
 
     void suspendedOnAFullDisk()

@@ -170,8 +170,9 @@ void tst_TaskQueue::roleNames()
 {
     const TaskModel model;
     const TestSupport::RoleMap expected {
-        { 264, "item" },  { 265, "name" },    { 266, "category" }, { 267, "current" },
-        { 268, "total" }, { 269, "actions" }, { 270, "error" },    { 271, "diskSpaceUsage" },
+        { 264, "item" },    { 265, "name" },           { 266, "category" },
+        { 267, "current" }, { 268, "total" },          { 269, "actions" },
+        { 270, "error" },   { 271, "diskSpaceUsage" }, { 272, "errorText" },
     };
     QCOMPARE(TestSupport::roleMap(model.roleNames()), expected);
 }
@@ -199,7 +200,8 @@ void tst_TaskQueue::rowData()
     QCOMPARE(index.data(TaskModel::ErrorRole).toInt(), int(ITaskAdapter::NoDiskSpace));
     QCOMPARE(index.data(TaskModel::DiskSpaceUsageRole).toLongLong(), Q_INT64_C(5000000000));
     QVERIFY2(!index.data(Qt::DisplayRole).isValid(), "a role outside the table has a value");
-    QVERIFY2(!index.data(TaskModel::DiskSpaceUsageRole + 1).isValid(),
+    QCOMPARE(index.data(TaskModel::ErrorTextRole).toString(), QString());
+    QVERIFY2(!index.data(TaskModel::ErrorTextRole + 1).isValid(),
              "a role outside the table has a value");
 }
 
@@ -270,7 +272,8 @@ void tst_TaskQueue::itemAnnouncesItsRoles_data()
     QTest::newRow("progress") << QStringLiteral("progress")
                               << QVector<int> { TaskModel::CurrentRole, TaskModel::TotalRole };
     QTest::newRow("state") << QStringLiteral("state") << QVector<int> { TaskModel::ActionsRole };
-    QTest::newRow("error") << QStringLiteral("error") << QVector<int> { TaskModel::ErrorRole };
+    QTest::newRow("error") << QStringLiteral("error")
+                           << QVector<int> { TaskModel::ErrorRole, TaskModel::ErrorTextRole };
 }
 
 void tst_TaskQueue::itemAnnouncesItsRoles()

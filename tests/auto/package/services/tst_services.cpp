@@ -1,5 +1,7 @@
+#include "package/packageservice.h"
 #include "package/private/tasks.h"
 #include "package/registry.h"
+#include "rest/error.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"
@@ -146,11 +148,14 @@ private slots:
         QVERIFY(!path.isEmpty());
         QTRY_VERIFY(service.queue().isEmpty());
 
+        // A package the stand-in knows, held mid-download: an unknown one is answered 404 and
+        // leaves the queue at once.
+        const QByteArray other = "road_builder2.14.0linux";
         client_.service().fault(QJsonObject { { QStringLiteral("stall"), true } });
-        QVERIFY(service.install("other", QStringLiteral("other_addon_1"), QStringLiteral("Other"),
+        QVERIFY(service.install(other, QStringLiteral("other_addon_1"), QStringLiteral("Other"),
                                 100, QString()));
         Pk::Addon queued;
-        queued.id = "other";
+        queued.id = other;
         QVERIFY2(!service.uninstall(queued, inst.data(QStringLiteral("addons/x"))),
                  "a package with a queued task was uninstalled");
         QSignalSpy uninstalled(&service, &Pk::PackageService::uninstalled);
@@ -159,7 +164,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY2(QFileInfo(inst.data(QStringLiteral("addons"))).isDir(),
                  "the kind folder went while a download of the kind was queued");
-        service.cancel("other");
+        QVERIFY2(service.isQueued(other), "the held download left the queue");
+        service.cancel(other);
         client_.service().reset();
     }
 
@@ -333,6 +339,62 @@ private slots:
         QCOMPARE(finalState, int(Pk::Task::Failed));
         QVERIFY(service.queue().isEmpty());
         QCOMPARE(installed.count(), 0);
+    }
+
+    // Every way an install can fail ends its task Failed, with the reason, and nothing left in
+    // the temporary folder; the next install of the same package succeeds.
+    void failedInstallIsReportedWithItsReason_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("reason");
+        const QString unpack = Pk::extractionErrorText();
+        QTest::newRow("503") << QJsonObject { { QStringLiteral("status"), 503 } }
+                             << Pk::downloadErrorText(
+                                    Rest::Error(Rest::Error::HttpError, QString(), 503));
+        QTest::newRow("500") << QJsonObject { { QStringLiteral("status"), 500 } }
+                             << Pk::downloadErrorText(
+                                    Rest::Error(Rest::Error::HttpError, QString(), 500));
+        QTest::newRow("web page as the archive")
+            << QJsonObject { { QStringLiteral("htmlBody"), true } }
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::UnexpectedContent, QString()));
+        QTest::newRow("archive cut short")
+            << QJsonObject { { QStringLiteral("truncate"), 300 } } << unpack;
+        QTest::newRow("416 to a fresh download")
+            << QJsonObject { { QStringLiteral("status"), 416 } }
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::HttpError, QString(), 416));
+    }
+
+    void failedInstallIsReportedWithItsReason()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, reason);
+        Installation inst(++counter_);
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        fault.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAddon") });
+        client_.service().fault(fault);
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        QSignalSpy failed(&service, &Pk::PackageService::installFailed);
+        QSignalSpy installed(&service, &Pk::PackageService::installed);
+        QVERIFY(service.install(addon));
+        QVERIFY(failed.wait(30000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed[0][0].toByteArray(), addon.id);
+        QCOMPARE(failed[0][1].toString(), Pk::AddonKind::displayName(addon));
+        QCOMPARE(failed[0][2].toString(), reason);
+        QTRY_VERIFY(service.queue().isEmpty());
+        QCOMPARE(installed.count(), 0);
+        const QString tmp = inst.data(QStringLiteral(".tmp"));
+        QVERIFY2(!QFileInfo::exists(tmp) || QDir(tmp).isEmpty(),
+                 qPrintable(QStringLiteral("left behind: ")
+                            + QDir(tmp)
+                                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                  .join(QLatin1Char(' '))));
+
+        // Once the fault is gone, installing again works.
+        client_.service().reset();
+        QVERIFY(service.install(addon));
+        QVERIFY(!waitInstalled(installed, addon.id).isEmpty());
     }
 
     void signInErrorKeepsTheDownloadForTheSavedQueue()

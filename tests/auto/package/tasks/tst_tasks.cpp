@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "network/networkservice.h"
+#include "package/packageservice.h"
 #include "package/private/tasks.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
@@ -360,6 +361,82 @@ private slots:
         QCOMPARE(task->total(), qint64(whole_.size()));
     }
 
+    // A part file the service cannot continue (here: longer than the archive) is answered 416;
+    // the download starts again from the first byte, once.
+    void refusedResumeStartsAgainFromTheFirstByte_data()
+    {
+        QTest::addColumn<bool>("longerPart");
+        QTest::newRow("part longer than the archive") << true;
+        QTest::newRow("service refusing every range") << false;
+    }
+
+    void refusedResumeStartsAgainFromTheFirstByte()
+    {
+        QFETCH(bool, longerPart);
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        const QByteArray stale = longerPart ? whole_ + QByteArray(4096, 'x') : whole_.left(100000);
+        QVERIFY(writeFile(part(), stale));
+        if (!longerPart)
+            service_.fault(QJsonObject { { QStringLiteral("refuseRange"), true } });
+        const auto task = downloadTask(stale.size(), whole_.size());
+        task->start();
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "the archive differs from the served one");
+        QCOMPARE(rangesSent(), QStringList { QStringLiteral("bytes=%1-").arg(stale.size()) });
+        QVERIFY2(hosts_->hosts().contains(service_.url()), "a 416 banned the host");
+    }
+
+    void secondRefusalFailsWithItsReason()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        QVERIFY(writeFile(part(), whole_.left(100000)));
+        service_.fault(QJsonObject { { QStringLiteral("status"), 416 } });
+        const auto task = downloadTask(100000, whole_.size());
+        task->start();
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Failed);
+        QCOMPARE(task->errorText(),
+                 downloadErrorText(Rest::Error(Rest::Error::HttpError, QString(), 416)));
+        QCOMPARE(service_.log().size(), 2);
+        QVERIFY2(!QFileInfo::exists(part()), "the part file of a failed download stayed");
+    }
+
+    void lostConnectionInterruptsWithItsReason()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        service_.fault(QJsonObject { { QStringLiteral("closeAfter"), 1000000 } });
+        const auto task = downloadTask();
+        task->start();
+        QVERIFY(QTest::qWaitFor([&] { return task->state() != Task::Running; }, 60000));
+        QCOMPARE(task->state(), Task::Interrupted);
+        QCOMPARE(task->errorText(),
+                 downloadErrorText(Rest::Error(Rest::Error::NetworkError, QString())));
+        QVERIFY(QFileInfo(part()).size() > 0);
+
+        // The only host is banned now: the retry sends nothing and says why.
+        const int sent = service_.log().size();
+        QTest::ignoreMessage(QtWarningMsg, "No host to download from: /downloadSdk");
+        task->resume();
+        QVERIFY(QTest::qWaitFor([&] { return task->state() != Task::Running; }, 20000));
+        QCOMPARE(task->state(), Task::Interrupted);
+        QCOMPARE(task->errorText(),
+                 downloadErrorText(Rest::Error(Rest::Error::ApiConnection, QString())));
+        QCOMPARE(service_.log().size(), sent);
+
+        // Once the ban is over, the retry goes on from the part file.
+        service_.reset();
+        hosts_->addHost(service_.url(), 0);
+        task->resume();
+        QVERIFY(task->errorText().isEmpty());
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "the resumed archive differs");
+    }
+
     void suspendsTheDownloadOnAFullDisk()
     {
         if (!serviceUp_)
@@ -479,6 +556,28 @@ private slots:
         QCOMPARE(task.state(), Task::Finished);
         QCOMPARE(readFile(destination + QStringLiteral("/f39.bin")), randomBytes(200000, 40));
         QCOMPARE(readFile(destination + QStringLiteral("/f0.bin")), randomBytes(200000, 1));
+    }
+
+    // Pausing an extraction as the program quits (the queue is saved then): the wait for the
+    // job's end must not spin in event loops that return at once.
+    void pauseWhileTheApplicationQuits()
+    {
+        const QString zip = makeArchive(40, 200000);
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        task.start();
+        QCoreApplication::exit(0);
+        task.pause();
+        // The next run of the application's loop starts afresh.
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(task.state(), Task::Paused);
+        QVERIFY(task.extractedEntries() < 42);
+
+        task.resume();
+        QVERIFY(waitFinal(&task));
+        QCOMPARE(task.state(), Task::Finished);
+        QCOMPARE(readFile(destination + QStringLiteral("/f39.bin")), randomBytes(200000, 40));
     }
 
     void suspendsOnAFullDisk()

@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <iterator>
-
 using TestSupport::DevService;
 
 namespace {
@@ -218,17 +216,39 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, kind);
-        using Op = std::shared_ptr<Rest::Resource> (Rest::RestService::*)(QByteArray, QString,
-                                                                          qulonglong);
-        const Op ops[]
-            = { &Rest::RestService::downloadSdk,         &Rest::RestService::downloadDemo,
-                &Rest::RestService::downloadAddon,       &Rest::RestService::downloadDoc,
-                &Rest::RestService::downloadQuillane,    &Rest::RestService::downloadAsset,
-                &Rest::RestService::downloadSamplesPack, &Rest::RestService::downloadTemplate,
-                &Rest::RestService::downloadTool };
-        QVERIFY(kind >= 0 && kind < int(std::size(ops)));
-        const Op op = ops[kind];
-        auto resource = (rest_.get()->*op)("some id&x=1", part(), 0);
+        // A call per kind: a table of member pointers indexed here called the wrong one in the
+        // optimised build with the sanitizers.
+        const QByteArray id = "some id&x=1";
+        std::shared_ptr<Rest::Resource> resource;
+        switch (kind) {
+        case 0:
+            resource = rest_->downloadSdk(id, part(), 0);
+            break;
+        case 1:
+            resource = rest_->downloadDemo(id, part(), 0);
+            break;
+        case 2:
+            resource = rest_->downloadAddon(id, part(), 0);
+            break;
+        case 3:
+            resource = rest_->downloadDoc(id, part(), 0);
+            break;
+        case 4:
+            resource = rest_->downloadQuillane(id, part(), 0);
+            break;
+        case 5:
+            resource = rest_->downloadAsset(id, part(), 0);
+            break;
+        case 6:
+            resource = rest_->downloadSamplesPack(id, part(), 0);
+            break;
+        case 7:
+            resource = rest_->downloadTemplate(id, part(), 0);
+            break;
+        default:
+            resource = rest_->downloadTool(id, part(), 0);
+            break;
+        }
         Finals finals;
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));
@@ -311,14 +331,17 @@ private slots:
         QVERIFY2(hosts_->hosts().contains(a_.url()), "a service error banned the host");
     }
 
-    void errorStatusKeepsThePartFileAndBansTheHost_data()
+    // An error status is the service's answer: the download fails with it and no host is banned.
+    void errorStatusKeepsThePartFileAndBansNoHost_data()
     {
         QTest::addColumn<int>("status");
         QTest::newRow("503") << 503;
+        QTest::newRow("500") << 500;
         QTest::newRow("404") << 404;
+        QTest::newRow("403") << 403;
     }
 
-    void errorStatusKeepsThePartFileAndBansTheHost()
+    void errorStatusKeepsThePartFileAndBansNoHost()
     {
         QFETCH(int, status);
         a_.fault(QJsonObject { { QStringLiteral("status"), status } });
@@ -332,11 +355,58 @@ private slots:
         QVERIFY(waitForFinal(finals));
         QCOMPARE(finals.network, 1);
         QCOMPARE(finals.total(), 1);
-        QCOMPARE(finals.networkError, Rest::Error(Rest::Error::NetworkError, QString()));
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::HttpError));
+        QCOMPARE(finals.networkError.status, status);
         QCOMPARE(readFile(part()), head);
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(!hosts_->hosts().contains(a_.url()));
+        QCOMPARE(failed.size(), 0);
+        QVERIFY2(hosts_->hosts().contains(a_.url()), "an HTTP error status banned the host");
+    }
+
+    void partLargerThanTheArchiveIsRefusedWithoutABan()
+    {
+        const QByteArray larger = archive_ + QByteArray(100, 'x');
+        QVERIFY(writeFile(part(), larger));
+        QSignalSpy failed(hosts_.get(), &Rest::IHostProvider::hostFailed);
+        auto resource = rest_->downloadSdk(sdkId, part(), qulonglong(larger.size()));
+        Finals finals;
+        finals.watch(resource.get(), this);
+        QVERIFY(waitForFinal(finals));
+        QCOMPARE(finals.network, 1);
+        QCOMPARE(finals.total(), 1);
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::HttpError));
+        QCOMPARE(finals.networkError.status, 416);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(hosts_->hosts().contains(a_.url()));
+    }
+
+    void webPageInPlaceOfTheArchive()
+    {
+        a_.fault(QJsonObject { { QStringLiteral("htmlBody"), true } });
+        QSignalSpy failed(hosts_.get(), &Rest::IHostProvider::hostFailed);
+        auto resource = rest_->downloadSdk(sdkId, part(), 0);
+        Finals finals;
+        finals.watch(resource.get(), this);
+        QVERIFY(waitForFinal(finals));
+        QCOMPARE(finals.network, 1);
+        QCOMPARE(finals.total(), 1);
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::UnexpectedContent));
+        QVERIFY2(readFile(part()).isEmpty(), "the web page was written as the archive");
+        QCOMPARE(failed.size(), 0);
+    }
+
+    void bodyShorterThanItsAnnouncedLengthIsKeptForAResume()
+    {
+        a_.fault(QJsonObject { { QStringLiteral("lengthDelta"), 1000 } });
+        auto resource = rest_->downloadSdk(sdkId, part(), 0);
+        Finals finals;
+        finals.watch(resource.get(), this);
+        QVERIFY(waitForFinal(finals));
+        QCOMPARE(finals.ok, 0);
+        QCOMPARE(finals.network, 1);
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::NetworkError));
+        const QByteArray kept = readFile(part());
+        QVERIFY(kept == archive_.left(kept.size()));
     }
 
     void fullDiskIsReportedAndBansNothing()
@@ -436,6 +506,8 @@ private slots:
         QVERIFY(waitForFinal(finals));
         QCOMPARE(finals.network, 1);
         QCOMPARE(finals.total(), 1);
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::UnexpectedContent));
+        QVERIFY2(hosts_->hosts().contains(a_.url()), "a wrong range answer banned the host");
         QCOMPARE(readFile(part()), archive_.left(offset));
     }
 
@@ -486,17 +558,34 @@ private slots:
         QCOMPARE(int(finals.networkError.code), int(Rest::Error::AuthIdWasntSet));
     }
 
-    void noHostGivesANetworkError()
+    void noHostSendsNothingAndSaysTheServiceCannotBeReached()
     {
         hosts_->clear();
         QSignalSpy errors(rest_.get(), &Rest::IRestService::error);
+        QSignalSpy started(rest_.get(), &Rest::RestService::startedDownload);
+        QTest::ignoreMessage(QtWarningMsg, "No host to download from: /downloadSdk");
         auto resource = rest_->downloadSdk(sdkId, part(), 0);
         Finals finals;
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));
         QCOMPARE(finals.network, 1);
         QCOMPARE(finals.total(), 1);
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::ApiConnection));
         QCOMPARE(errors.size(), 1);
+        QCOMPARE(started.size(), 0);
+        QVERIFY2(downloadsIn(a_).isEmpty(), "a download was sent without a host");
+    }
+
+    void allHostsBannedSendsNothing()
+    {
+        hosts_->onHostFailed(a_.url());
+        QTest::ignoreMessage(QtWarningMsg, "No host to download from: /downloadSdk");
+        auto resource = rest_->downloadSdk(sdkId, part(), 0);
+        Finals finals;
+        finals.watch(resource.get(), this);
+        QVERIFY(waitForFinal(finals));
+        QCOMPARE(int(finals.networkError.code), int(Rest::Error::ApiConnection));
+        QVERIFY2(downloadsIn(a_).isEmpty(), "a download was sent to a banned host");
     }
 
     void plainDownloadOfAUrl()

@@ -337,41 +337,43 @@ private slots:
         QCOMPARE(a_.log().size(), 2);
     }
 
-    void errorStatusMovesOnButNotFoundDoesNot_data()
+    // An HTTP error status is the service's answer: it is delivered, and the host stays.
+    void errorStatusIsAnAnswerAndBansNoHost_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("answeredByB");
-        QTest::addColumn<int>("code");
-        QTest::newRow("503 moves to the next host") << 503 << 1 << 0;
-        QTest::newRow("404 is an answer") << 404 << 0 << int(Rest::Error::NetworkError);
+        QTest::newRow("503") << 503;
+        QTest::newRow("500") << 500;
+        QTest::newRow("416") << 416;
+        QTest::newRow("404") << 404;
+        QTest::newRow("401") << 401;
     }
 
-    void errorStatusMovesOnButNotFoundDoesNot()
+    void errorStatusIsAnAnswerAndBansNoHost()
     {
         QFETCH(int, status);
-        QFETCH(int, answeredByB);
-        QFETCH(int, code);
         a_.fault(QJsonObject { { QStringLiteral("status"), status } });
         auto c = client({ a_.url(), b_.url() });
         QSignalSpy finished(c->rest.get(), &Rest::RestService::requestFinished);
+        QSignalSpy failed(&c->hosts, &Rest::IHostProvider::hostFailed);
         const auto future = c->rest->countries();
         QTRY_VERIFY(future->isReady());
-        QCOMPARE(b_.log().size(), answeredByB);
-        QCOMPARE(int(future->value() ? 0 : future->value().error().code), code);
+        QCOMPARE(b_.log().size(), 0);
+        QCOMPARE(int(future->value() ? 0 : future->value().error().code),
+                 int(Rest::Error::NetworkError));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toBool(), true);
-        QCOMPARE(c->hosts.hosts().contains(a_.url()), status == 404);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(c->hosts.hosts(), (QVector<QUrl> { a_.url(), b_.url() }));
     }
 
     void nextAttemptCarriesTheCurrentToken()
     {
-        a_.fault(QJsonObject { { QStringLiteral("status"), 503 } });
-        auto c = client({ a_.url(), b_.url() });
+        auto c = client({ closedHost(), b_.url() });
         c->rest->setAuthId("first");
         const auto future = c->rest->getUserInfo();
         c->rest->setAuthId("second");
         QTRY_VERIFY(future->isReady());
-        QCOMPARE(header(lastRequest(a_), "Auth-Id"), QStringLiteral("first"));
+        // The first host refused the connection; the attempt on the next one is built anew.
         QCOMPARE(header(lastRequest(b_), "Auth-Id"), QStringLiteral("second"));
     }
 

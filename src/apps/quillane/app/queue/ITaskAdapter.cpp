@@ -25,6 +25,14 @@ void ITaskAdapter::setError(int error)
     emit errorChanged();
 }
 
+void ITaskAdapter::setErrorText(const QString& text)
+{
+    if (errorText_ == text)
+        return;
+    errorText_ = text;
+    emit errorChanged();
+}
+
 void ITaskAdapter::setProgress(qint64 current, qint64 total)
 {
     if (current_ == current && total_ == total)

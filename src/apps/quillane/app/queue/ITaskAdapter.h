@@ -15,6 +15,7 @@ class ITaskAdapter : public QObject
     Q_PROPERTY(qint64 total READ total NOTIFY progressChanged)
     Q_PROPERTY(int actions READ actionsValue NOTIFY stateChanged)
     Q_PROPERTY(Error error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(qint64 getDiskSpaceUsage READ diskSpaceUsage CONSTANT)
 
 public:
@@ -55,6 +56,8 @@ public:
 
     int state() const { return state_; }
     Error error() const { return error_; }
+    // Why the entry stopped or failed, for the user; empty when there is nothing to say.
+    QString errorText() const { return errorText_; }
     qint64 current() const { return current_; }
     qint64 total() const { return total_; }
     qint64 diskSpaceUsage() const { return diskSpaceUsage_; }
@@ -68,6 +71,7 @@ protected:
     // Each announces only a real change.
     void setState(int state);
     void setError(int error);
+    void setErrorText(const QString& text);
     void setProgress(qint64 current, qint64 total);
     void setDiskSpaceUsage(qint64 bytes) { diskSpaceUsage_ = bytes; }
 
@@ -76,6 +80,7 @@ private:
 
     int state_ = 0;
     Error error_ = None;
+    QString errorText_;
     qint64 current_ = 0;
     qint64 total_ = 0;
     qint64 diskSpaceUsage_ = 0;

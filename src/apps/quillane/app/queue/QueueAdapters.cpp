@@ -26,6 +26,7 @@ PackageTaskAdapter::PackageTaskAdapter(Pk::Task* task, QObject* parent)
     setProgress(task->current(), task->total());
     setState(mappedState(task->state()));
     setError(task->noSpace() ? NoDiskSpace : None);
+    setErrorText(task->errorText());
     setDiskSpaceUsage(qint64(task->diskSpaceUsage()));
 }
 
@@ -36,8 +37,9 @@ void PackageTaskAdapter::onTaskStateChanged()
     // Only reached while the task lives: its signals go with it.
     taskState_ = task_->state();
     setState(mappedState(taskState_));
-    // The flag is set and cleared together with a change of state.
+    // The flag and the reason are set and cleared together with a change of state.
     setError(task_->noSpace() ? NoDiskSpace : None);
+    setErrorText(task_->errorText());
 }
 
 int PackageTaskAdapter::mappedState(Pk::Task::State state)

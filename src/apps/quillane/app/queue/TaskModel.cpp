@@ -44,6 +44,8 @@ public:
             return int(task_->error());
         case TaskModel::DiskSpaceUsageRole:
             return task_->diskSpaceUsage();
+        case TaskModel::ErrorTextRole:
+            return task_->errorText();
         default:
             return {};
         }
@@ -55,7 +57,7 @@ public:
 public slots:
     void onProgressChanged() { announce({ TaskModel::CurrentRole, TaskModel::TotalRole }); }
     void onStateChanged() { announce({ TaskModel::ActionsRole }); }
-    void onErrorChanged() { announce({ TaskModel::ErrorRole }); }
+    void onErrorChanged() { announce({ TaskModel::ErrorRole, TaskModel::ErrorTextRole }); }
 
 private:
     void announce(const QVector<int>& roles)
@@ -95,6 +97,7 @@ QHash<int, QByteArray> TaskModel::roleNames() const
         { ActionsRole, QByteArrayLiteral("actions") },
         { ErrorRole, QByteArrayLiteral("error") },
         { DiskSpaceUsageRole, QByteArrayLiteral("diskSpaceUsage") },
+        { ErrorTextRole, QByteArrayLiteral("errorText") },
     };
 }
 

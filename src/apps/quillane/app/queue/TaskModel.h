@@ -31,6 +31,7 @@ public:
         ActionsRole,
         ErrorRole,
         DiskSpaceUsageRole,
+        ErrorTextRole,
     };
     Q_ENUM(Roles)
 
