@@ -74,15 +74,9 @@ void beforeUpdate()
                                               TestSupport::ItemVisibility::VisibleOnly)) {
                 TestSupport::clickItem(TestSupport::namedItem(
                     QStringLiteral("OkButton"), TestSupport::ItemVisibility::VisibleOnly));
-            } else if (TestSupport::namedView(QStringLiteral("AddSdkPopup"))) {
-                // A click meant for the announcement while it still moved in (a slow build) can
-                // take its offer: the SDK form is put away, as a user would.
-                QMetaObject::invokeMethod(TestSupport::namedPopup(QStringLiteral("AddSdkPopup")),
-                                          "close");
             }
             return dialogSeen && !TestSupport::namedView(QStringLiteral("UpdatePopup"))
                 && !TestSupport::namedView(QStringLiteral("NewSdkPopup"))
-                && !TestSupport::namedView(QStringLiteral("AddSdkPopup"))
                 && !TestSupport::namedItem(QStringLiteral("OkButton"),
                                            TestSupport::ItemVisibility::VisibleOnly);
         },
