@@ -737,9 +737,9 @@ void tst_SessionDriver::sdkFetchFailuresKeepOnline()
     QVERIFY(sdk_);
     // The user is told, once, that the service answered with an error.
     QCOMPARE(errors_,
-             QStringList {
-                 QStringLiteral("Catalogues not loaded: ")
-                 + App::catalogueFailureText(Rest::Error(Rest::Error::HttpError, QString(), 503)) });
+             QStringList { QStringLiteral("Catalogues not loaded: ")
+                           + App::catalogueFailureText(
+                               Rest::Error(Rest::Error::HttpError, QString(), 503)) });
     QVERIFY(App::catalogueFailureText(Rest::Error(Rest::Error::HttpError, QString(), 503))
                 .contains(QLatin1String("503")));
     QVERIFY(App::catalogueFailureText(std::nullopt)
