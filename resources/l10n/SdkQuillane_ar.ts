@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>تم إيقاف تنزيل %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>تعذّر تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>تعذّر إضافة الحزمة إلى قائمة انتظار التثبيت.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>حزمة SDK غير موجودة في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>تعذّر تسجيل حزمة SDK المثبّتة.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>القالب غير موجود في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>تعذّر تسجيل القالب المثبّت.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>تعذّر إكمال العملية على المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>تعذّر إنشاء المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>تعذر تثبيت %1. %2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>ردّت الخدمة على طلب كتالوج بالخطأ %1، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما تعود الخدمة إلى العمل.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>تعذّر تحميل بعض الكتالوجات: فشل الاتصال بالخدمة، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما يمكن الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>لم يتم تحميل الكتالوجات</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>الأرشيف الذي تم تنزيله تالف أو غير مكتمل وتعذر فك ضغطه.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>تعذّر الوصول إلى الخدمة، أو انقطع الاتصال، في كل محاولة من %1 محاولات إعادة تلقائية. ثبّت الحزمة مجددًا للبدء من جديد.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ك.ب</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>م.ب</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ج.ب</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ت.ب</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ب.ب</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 بايت</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 بايت</translation>
     </message>
 </context>
 <context>

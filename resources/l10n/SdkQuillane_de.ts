@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Der Download von %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Das Paket konnte nicht zur Installation eingereiht werden.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Das SDK ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Das installierte SDK konnte nicht registriert werden.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Die Vorlage ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Die installierte Vorlage konnte nicht registriert werden.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>ein Schreibfehler</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Der Vorgang für das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht abgeschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>%1 konnte nicht installiert werden. %2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Der Dienst hat eine Katalogabfrage mit dem Fehler %1 beantwortet, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst wieder funktioniert.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Einige Kataloge konnten nicht geladen werden: Die Verbindung zum Dienst ist fehlgeschlagen, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Kataloge nicht geladen</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Das heruntergeladene Archiv ist beschädigt oder unvollständig und konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Der Dienst war bei jedem der %1 automatischen Wiederholungsversuche nicht erreichbar, oder die Verbindung brach ab. Installieren Sie das Paket erneut, um von vorn zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 Bytes</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
     </message>
 </context>
 <context>

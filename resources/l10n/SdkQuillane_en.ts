@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>The download of %1 was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 could not be installed.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>The package could not be queued for installation.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>The SDK is not in the service&apos;s catalogue.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>The installed SDK could not be registered.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>The template is not in the service&apos;s catalogue.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>The installed template could not be registered.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>a write error</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>Paused</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>%1 could not be installed. %2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Catalogues not loaded</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>The downloaded archive is damaged or incomplete and could not be unpacked.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 bytes</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Le téléchargement de %1 a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 n&apos;a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Le paquet n&apos;a pas pu être mis en file d&apos;attente pour l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Le SDK ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Le SDK installé n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Le modèle ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Le modèle installé n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>une erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>L&apos;opération sur le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être terminée : %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être créé : %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>Impossible d&apos;installer %1. %2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Le service a répondu à une demande de catalogue par l&apos;erreur %1 ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service rétabli.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Certains catalogues n&apos;ont pas pu être chargés : la connexion au service a échoué ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service joignable.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Catalogues non chargés</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>L&apos;archive téléchargée est endommagée ou incomplète et n&apos;a pas pu être décompressée.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Le service était injoignable, ou la connexion a été perdue, à chacune des %1 nouvelles tentatives automatiques. Installez à nouveau le paquet pour recommencer.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 octet</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
     </message>
 </context>
 <context>

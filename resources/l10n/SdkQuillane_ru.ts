@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Загрузка %1 была остановлена.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>Не удалось установить %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Не удалось поставить пакет в очередь на установку.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Этого SDK нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный SDK.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Этого шаблона нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный шаблон.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Не удалось завершить операцию над проектом &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Не удалось создать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>Не удалось установить %1. %2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Сервис ответил на запрос каталога ошибкой %1, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис снова заработает.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Не удалось загрузить некоторые каталоги: соединение с сервисом не удалось, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис станет доступен.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Каталоги не загружены</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Загруженный архив повреждён или неполон, его не удалось распаковать.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Сервис был недоступен или соединение обрывалось при каждой из %1 автоматических повторных попыток. Установите пакет снова, чтобы начать заново.</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ПБ</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 байт</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>%1 的下载已停止。</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>无法安装 %1。</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>无法将该软件包加入安装队列。</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>该 SDK 不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>无法注册已安装的 SDK。</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>该模板不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>无法注册已安装的模板。</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>无法完成对项目 &lt;b&gt;%1&lt;/b&gt; 的操作：%2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +733,11 @@
     <message>
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1221,18 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>%1 could not be installed. %2</source>
         <translation>无法安装 %1。%2</translation>
+    </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>服务对目录请求返回了错误 %1，因此部分列表为空。服务恢复后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>部分目录无法加载：与服务的连接失败，因此部分列表为空。服务可访问后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>目录未加载</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1820,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>下载的归档已损坏或不完整，无法解压。</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>在 %1 次自动重试中，每次都无法访问服务或连接中断。请重新安装该软件包以从头开始。</translation>
     </message>
 </context>
 <context>
@@ -2573,6 +2633,41 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>X</source>
         <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>0 bytes</source>
+        <translation>0 字节</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,17 @@
 .pragma library
 
-var units = ["bytes", "kB", "MB", "GB", "TB", "PB"]
+// Translated where they are shown (context "Str").
+var units = [QT_TR_NOOP("bytes"), QT_TR_NOOP("kB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB"),
+             QT_TR_NOOP("TB"), QT_TR_NOOP("PB")]
 
 // A size text such as "512bytes", "2kB" or "1.5GB"; never a space before the unit.
 function bytesToString(bytes, precision) {
     if (precision === undefined || precision === null)
         precision = -1
     if (bytes <= 0)
-        return "0 bytes"
+        return qsTr("0 bytes")
     if (bytes === 1)
-        return "1 byte"
+        return qsTr("1 byte")
     if (precision < 0) {
         if (bytes < Math.pow(1024, 3))
             precision = 0
@@ -20,7 +22,7 @@ function bytesToString(bytes, precision) {
     }
     var exponent = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), 5)
     precision = Math.min(precision, 3 * exponent)
-    return (bytes / Math.pow(1024, exponent)).toFixed(precision) + units[exponent]
+    return (bytes / Math.pow(1024, exponent)).toFixed(precision) + qsTr(units[exponent])
 }
 
 function capitalizeString(value) {
