@@ -49,7 +49,10 @@ void runScriptTool(const ScriptRun& run, MigrationReport* report, const CancelFl
         const QString reason = QStringLiteral("The upgrade tool %1 could not be started: %2")
                                    .arg(run.program, process.errorString());
         reader.note(reason, ProcessOutputReader::StandardError);
-        qCWarning(lcProject).noquote() << run.failureText << reason;
+        // Without the failure text's "Exit status:": there is none to tell.
+        qCWarning(lcProject).noquote()
+            << QString::fromLatin1(run.failureText).remove(QStringLiteral(" Exit status:"))
+            << reason;
         if (!report->errors.contains(reason))
             report->errors.append(reason);
         report->failed = true;
