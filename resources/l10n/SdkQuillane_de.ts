@@ -438,6 +438,18 @@
         <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
         <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: %2</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>Der Ordner enthält keine Projektdatei (*.project). Wählen Sie den Ordner eines Projekts oder dessen Projektdatei.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>Der Ordner enthält mehr als eine Projektdatei: Wählen Sie eine davon.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>
@@ -2018,6 +2030,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>CROSS-OS</source>
         <translation>OS-ÜBERGREIFEND</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Das SDK dieses Projekts (%1 %2) ist nicht installiert.&lt;/b&gt;&lt;br&gt;Installieren Sie es oder wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; ein anderes SDK.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>
@@ -2197,6 +2213,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; in %2</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3063,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Diese Projekte verwenden dieses SDK&lt;/b&gt; und lassen sich erst wieder starten oder bearbeiten, wenn sie mit einem anderen SDK konfiguriert sind:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,18 @@
         <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
         <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>The folder holds no project file (*.project). Choose the folder of a project or its project file.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>The folder holds more than one project file: choose one of them.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>
@@ -2018,6 +2030,10 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>CROSS-OS</source>
         <translation>CROSS-OS</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>
@@ -2197,6 +2213,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; in %2</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3063,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

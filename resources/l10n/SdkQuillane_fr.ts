@@ -438,6 +438,18 @@
         <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
         <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être créé : %2</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>Le dossier ne contient aucun fichier de projet (*.project). Choisissez le dossier d&apos;un projet ou son fichier de projet.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>Le dossier contient plus d&apos;un fichier de projet : choisissez-en un.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>
@@ -2018,6 +2030,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>CROSS-OS</source>
         <translation>MULTI-OS</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Le SDK de ce projet (%1 %2) n&apos;est pas installé.&lt;/b&gt;&lt;br&gt;Installez-le, ou choisissez un autre SDK dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>
@@ -2197,6 +2213,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Projet &lt;b&gt;%1&lt;/b&gt; dans %2</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3063,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ces projets utilisent ce SDK&lt;/b&gt; et ne pourront plus être lancés ni modifiés tant qu&apos;ils ne seront pas configurés avec un autre SDK :&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,18 @@
         <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
         <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>该文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>该文件夹中没有项目文件 (*.project)。请选择项目的文件夹或其项目文件。</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>该文件夹中有多个项目文件：请选择其中一个。</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>
@@ -2018,6 +2030,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;此项目的 SDK（%1 %2）未安装。&lt;/b&gt;&lt;br&gt;请安装它，或在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择其他 SDK。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>
@@ -2197,6 +2213,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CANCEL</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt;，位于 %2</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3063,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;以下项目使用此 SDK&lt;/b&gt;，在用其他 SDK 配置之前将无法运行或编辑：&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,8 @@ Item {
         const dialog = uninstallDialogComponent.createObject(root, {
             "sdkTitle": SdkUtils.dialogTitle(row.name, row.version),
             "isUpgrade": false,
-            "defaultRemoveComponents": Quil.Sdk.isLastSdkOfVersion(sdkId)
+            "defaultRemoveComponents": Quil.Sdk.isLastSdkOfVersion(sdkId),
+            "projectNames": Quil.Project.projectsUsingSdk(sdkId)
         })
         dialog.accepted.connect(function() {
             Quil.Sdk.uninstall(sdkId, SdkUtils.removedComponents(dialog))
