@@ -403,6 +403,9 @@ class State:
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "DevService/1.0"
+    # An answer's headers and body go out in separate writes: without TCP_NODELAY the body waits
+    # for the client's delayed acknowledgement (about 40 ms) on every reused connection.
+    disable_nagle_algorithm = True
 
     def log_message(self, fmt, *args):  # quiet: tests read /__control/log instead
         pass
