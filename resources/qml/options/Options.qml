@@ -220,12 +220,33 @@ Ui.Popup {
                         text: qsTr("Show Welcome Screen")
                     }
 
-                    Ui.UCheckBox {
-                        id: tray
-                        objectName: "Tray"
-                        Accessible.name: "Options.Tray"
+                    // Without a system tray the window could not come back from it: the box is
+                    // off and says why when hovered (a disabled box takes no hover itself).
+                    Item {
+                        objectName: "TrayRow"
                         anchors.left: parent.left
-                        text: qsTr("Close to tray")
+                        width: tray.implicitWidth
+                        height: tray.implicitHeight
+
+                        HoverHandler {
+                            id: trayHover
+                        }
+
+                        Ui.UCheckBox {
+                            id: tray
+                            objectName: "Tray"
+                            Accessible.name: "Options.Tray"
+                            Accessible.description: trayTip.text
+                            enabled: Quil.App.trayAvailable()
+                            text: qsTr("Close to tray")
+                        }
+
+                        Ui.UToolTip {
+                            id: trayTip
+                            objectName: "TrayTip"
+                            text: qsTr("The desktop has no system tray to close to.")
+                            visible: !tray.enabled && trayHover.hovered
+                        }
                     }
 
                     Item { width: 1; height: 16 }
