@@ -75,8 +75,8 @@ $(SOURCE_LIST)
 $(FORM_LIST)
 )~";
 
-// Declares no compiled language, so cmake configures it without a compiler; it checks that
-// every listed source exists.
+// Declares no compiled language, so cmake configures it without a compiler (the Qt-based flavour
+// declares C++, which Qt's packages need); it checks that every listed source exists.
 const char* const CMakeTemplate = R"~(# $(PROJECT_GUID): world $(WORLD_NAME)
 cmake_minimum_required(VERSION 3.16)
 project($(PROJECT_NAME) LANGUAGES NONE)
@@ -250,8 +250,12 @@ QByteArray ideTemplateFile(Pr::AppApi api, const QString& relative)
         return MakefileTemplate;
     if (relative.endsWith(QLatin1String(".pro")))
         return QmakeTemplate;
-    if (relative == QLatin1String("CMakeLists.txt"))
+    if (relative == QLatin1String("CMakeLists.txt")) {
+        // Qt's CMake packages need a C++ compiler to be found; the plain flavour needs none.
+        if (api == AppApi::Cpp_CMake_QtBased)
+            return QByteArray(CMakeTemplate).replace("LANGUAGES NONE", "LANGUAGES CXX");
         return CMakeTemplate;
+    }
     if (relative == QLatin1String("main.csproj"))
         return DotNetProjectTemplate;
     if (relative.endsWith(QLatin1String(".csproj")))

@@ -32,7 +32,6 @@ endif()
 
 set(PROJECT_SOURCES
 		${CMAKE_CURRENT_LIST_DIR}/main.cpp
-		${CMAKE_CURRENT_LIST_DIR}/AppQt/AppWindow.h
 )
 
 foreach(source IN LISTS PROJECT_SOURCES)
