@@ -75,11 +75,11 @@ $(SOURCE_LIST)
 $(FORM_LIST)
 )~";
 
-// Declares no compiled language, so cmake configures it without a compiler (the Qt-based flavour
-// declares C++, which Qt's packages need); it checks that every listed source exists.
+// Both CMake flavours share it (one folder in the SDK). It declares C++, which Qt's CMake packages
+// need to be found; it checks that every listed source exists.
 const char* const CMakeTemplate = R"~(# $(PROJECT_GUID): world $(WORLD_NAME)
 cmake_minimum_required(VERSION 3.16)
-project($(PROJECT_NAME) LANGUAGES NONE)
+project($(PROJECT_NAME) LANGUAGES CXX)
 
 set(CORVANE_SDK_PATH "${CMAKE_CURRENT_LIST_DIR}/$(SDK_PATH)")
 set(CORVANE_DOUBLE_PRECISION $(DOUBLE_PRECISION))
@@ -250,12 +250,8 @@ QByteArray ideTemplateFile(Pr::AppApi api, const QString& relative)
         return MakefileTemplate;
     if (relative.endsWith(QLatin1String(".pro")))
         return QmakeTemplate;
-    if (relative == QLatin1String("CMakeLists.txt")) {
-        // Qt's CMake packages need a C++ compiler to be found; the plain flavour needs none.
-        if (api == AppApi::Cpp_CMake_QtBased)
-            return QByteArray(CMakeTemplate).replace("LANGUAGES NONE", "LANGUAGES CXX");
+    if (relative == QLatin1String("CMakeLists.txt"))
         return CMakeTemplate;
-    }
     if (relative == QLatin1String("main.csproj"))
         return DotNetProjectTemplate;
     if (relative.endsWith(QLatin1String(".csproj")))

@@ -1,6 +1,6 @@
 # {GUID}: world Tank
 cmake_minimum_required(VERSION 3.16)
-project(Tank LANGUAGES NONE)
+project(Tank LANGUAGES CXX)
 
 set(CORVANE_SDK_PATH "${CMAKE_CURRENT_LIST_DIR}/../")
 set(CORVANE_DOUBLE_PRECISION 0)
