@@ -83,6 +83,7 @@ private slots:
     void cleanup();
     void createdFilesPassTheTools_data();
     void createdFilesPassTheTools();
+    void pluginTemplatesAreRealBuildFiles();
 
 private:
     QString path(const QString& relative) const { return workspace_->path(relative); }
@@ -116,6 +117,7 @@ void tst_BuildTools::init()
                            AppApi::Cpp_CMake_QtBased, AppApi::Cs_Dnc };
     options.ideTemplateFiles = true;
     options.qtMainSources = true;
+    options.pluginTemplates = true;
     const QString root = path(QStringLiteral("SDK Ordner"));
     const std::optional<Pr::Sdk> built = FixtureSdk::build(root, options);
     QVERIFY(built);
@@ -149,6 +151,7 @@ void tst_BuildTools::createdFilesPassTheTools_data()
 {
     QTest::addColumn<AppApi>("api");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plugins");
 
     const QList<QPair<AppApi, const char*>> apis = {
         { AppApi::CvScript, "script" },
@@ -162,14 +165,18 @@ void tst_BuildTools::createdFilesPassTheTools_data()
         for (const char* name : { "Car", "Mein Prøjekt-2" })
             QTest::newRow(qPrintable(
                 QStringLiteral("%1: %2").arg(QLatin1String(api.second), QString::fromUtf8(name))))
-                << api.first << QString::fromUtf8(name);
+                << api.first << QString::fromUtf8(name) << false;
     }
+    // An editor and an engine plugin of their own, from the SDK's plugin templates.
+    QTest::newRow("cmake with plugins") << AppApi::Cpp_CMake << QStringLiteral("Car") << true;
+    QTest::newRow("make with plugins") << AppApi::Cpp_GnuMake << QStringLiteral("Car") << true;
 }
 
 void tst_BuildTools::createdFilesPassTheTools()
 {
     QFETCH(AppApi, api);
     QFETCH(QString, name);
+    QFETCH(bool, plugins);
 
     Pr::Config config;
     config.id = QStringLiteral("p");
@@ -180,6 +187,14 @@ void tst_BuildTools::createdFilesPassTheTools()
     config.appTemplates = { Pr::AppTemplate::Empty };
     config.templateId = template_;
     config.videoSettings = Pr::VideoSettings();
+    if (plugins) {
+        config.editorPlugin = true;
+        config.editorPluginName = QStringLiteral("Radar");
+        config.editorPluginVendor = QStringLiteral("Acme");
+        config.enginePlugin = true;
+        config.enginePluginName = QStringLiteral("Sonar");
+        config.enginePluginVendor = QStringLiteral("Acme");
+    }
 
     FixtureSdk::TaskSignals log(*manager_);
     manager_->createNewProjectTask(
@@ -264,6 +279,29 @@ void tst_BuildTools::createdFilesPassTheTools()
     if (!missingTools.isEmpty())
         qInfo().noquote() << "Not on this machine, not checked:" << missingTools.join(", ");
     QVERIFY2(checked > 0 || api == AppApi::CvScript, "no build file was checked");
+}
+
+// The SDK's plugin templates as they ship, before any placeholder is filled: the Visual Studio
+// layout's project, filters and property sheet are XML (the CMake layout is configured through
+// the projects above).
+void tst_BuildTools::pluginTemplatesAreRealBuildFiles()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        QSKIP("xmllint is not on this machine");
+    int checked = 0;
+    for (const QString& file : filesBelow(sdk_.path)) {
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        if (!file.contains(QLatin1String("plugin/template"))
+            || (suffix != QLatin1String("vcxproj") && suffix != QLatin1String("filters")
+                && suffix != QLatin1String("props")))
+            continue;
+        QByteArray output;
+        const int code = runTool(QStringLiteral("xmllint"), { QStringLiteral("--noout"), file },
+                                 QFileInfo(file).absolutePath(), &output);
+        QVERIFY2(code == 0, qPrintable(file + QLatin1Char('\n') + QString::fromUtf8(output)));
+        ++checked;
+    }
+    QVERIFY(checked >= 6);
 }
 
 QTEST_GUILESS_MAIN(tst_BuildTools)
