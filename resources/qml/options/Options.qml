@@ -223,6 +223,8 @@ Ui.Popup {
                     // Without a system tray the window could not come back from it: the box is
                     // off and says why when hovered (a disabled box takes no hover itself).
                     Item {
+                        readonly property alias tip: trayTip
+
                         objectName: "TrayRow"
                         anchors.left: parent.left
                         width: tray.implicitWidth
