@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     if (readAll(install + QStringLiteral("/quillane2/SdkQuillane")) != readAll(newProgram))
         fail(QStringLiteral("the install root does not hold the new program"));
 
-    for (const QString& folder : { install, install + QStringLiteral("/quillane2") }) {
+    for (const QString& folder : QStringList { install, install + QStringLiteral("/quillane2") }) {
         if ((QFileInfo(folder).permissions() & 0x7077) != (folderMode & 0x7077))
             fail(QStringLiteral("the update changed the mode of ") + folder);
     }
