@@ -153,12 +153,12 @@ void tst_BuildTools::createdFilesPassTheTools_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("plugins");
 
+    // cmake probes the compiler at each configure (Qt's packages need C++): the CMake flavours
+    // run once each, with the harder name, to keep the test quick.
     const QList<QPair<AppApi, const char*>> apis = {
         { AppApi::CvScript, "script" },
         { AppApi::Cpp_GnuMake, "make" },
         { AppApi::Cpp_QMake, "qmake" },
-        { AppApi::Cpp_CMake, "cmake" },
-        { AppApi::Cpp_CMake_QtBased, "qt cmake" },
         { AppApi::Cs_Dnc, "dotnet" },
     };
     for (const auto& api : apis) {
@@ -167,8 +167,11 @@ void tst_BuildTools::createdFilesPassTheTools_data()
                 QStringLiteral("%1: %2").arg(QLatin1String(api.second), QString::fromUtf8(name))))
                 << api.first << QString::fromUtf8(name) << false;
     }
+    QTest::newRow("qt cmake") << AppApi::Cpp_CMake_QtBased << QStringLiteral("Mein Prøjekt-2")
+                              << false;
     // An editor and an engine plugin of their own, from the SDK's plugin templates.
-    QTest::newRow("cmake with plugins") << AppApi::Cpp_CMake << QStringLiteral("Car") << true;
+    QTest::newRow("cmake with plugins")
+        << AppApi::Cpp_CMake << QStringLiteral("Mein Prøjekt-2") << true;
     QTest::newRow("make with plugins") << AppApi::Cpp_GnuMake << QStringLiteral("Car") << true;
 }
 
