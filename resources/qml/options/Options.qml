@@ -247,7 +247,16 @@ Ui.Popup {
                             id: trayTip
                             objectName: "TrayTip"
                             text: qsTr("The desktop has no system tray to close to.")
-                            visible: !tray.enabled && trayHover.hovered
+                        }
+
+                        Connections {
+                            target: trayHover
+                            function onHoveredChanged() {
+                                if (trayHover.hovered && !tray.enabled)
+                                    trayTip.open()
+                                else
+                                    trayTip.close()
+                            }
                         }
                     }
 
