@@ -1246,6 +1246,18 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Catalogues not loaded</source>
         <translation>لم يتم تحميل الكتالوجات</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>لا يمكن تشغيل SDK Quillane: لا توجد لديه قائمة بمرايا خدمة المطورين للاتصال بها.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>شغّله مع ‎--config &lt;ملف&gt;‎ يحدد قائمة المرايا، أو ضع quillane.xml بجانب البرنامج.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>يعمل SDK Quillane بالفعل لهذا المستخدم، لكن هذا التشغيل لا يستطيع الوصول إليه (%1). قد يكون يعمل في جلسة أخرى لك (تسجيل دخول أو سطح مكتب آخر): استخدمه هناك، أو أغلقه هناك ثم شغّل SDK Quillane هنا مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>APPLY</source>
         <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>لا يحتوي سطح المكتب على علبة نظام يمكن الإغلاق إليها.</translation>
     </message>
 </context>
 <context>

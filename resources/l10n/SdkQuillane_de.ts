@@ -1246,6 +1246,18 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>Catalogues not loaded</source>
         <translation>Kataloge nicht geladen</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane kann nicht starten: Es fehlt die Liste der Spiegelserver des Entwicklerdienstes, mit denen es sich verbinden kann.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Starten Sie es mit --config &lt;Datei&gt; und einer Spiegelserverliste, oder legen Sie quillane.xml neben das Programm.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane läuft bereits für diesen Benutzer, aber dieser Start erreicht es nicht (%1). Es läuft vielleicht in einer anderen Sitzung von Ihnen (einer anderen Anmeldung oder Arbeitsfläche): Verwenden Sie es dort, oder beenden Sie es dort und starten Sie SDK Quillane hier erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>APPLY</source>
         <translation>ANWENDEN</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Die Arbeitsfläche hat keinen Infobereich, in den geschlossen werden könnte.</translation>
     </message>
 </context>
 <context>

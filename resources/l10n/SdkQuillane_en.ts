@@ -1246,6 +1246,18 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>Catalogues not loaded</source>
         <translation>Catalogues not loaded</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>APPLY</source>
         <translation>APPLY</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>The desktop has no system tray to close to.</translation>
     </message>
 </context>
 <context>

@@ -1246,6 +1246,18 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>Catalogues not loaded</source>
         <translation>Catalogues non chargés</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane ne peut pas démarrer : il n&apos;a aucune liste des miroirs du service développeur auxquels se connecter.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Lancez-le avec --config &lt;fichier&gt; désignant une liste de miroirs, ou placez quillane.xml à côté du programme.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane est déjà en cours d&apos;exécution pour cet utilisateur, mais ce lancement ne peut pas le joindre (%1). Il tourne peut-être dans une autre de vos sessions (une autre connexion ou un autre bureau) : utilisez-le là-bas, ou fermez-le là-bas et relancez SDK Quillane ici.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>APPLY</source>
         <translation>APPLIQUER</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Le bureau n&apos;a pas de zone de notification dans laquelle fermer.</translation>
     </message>
 </context>
 <context>

@@ -1246,6 +1246,18 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Catalogues not loaded</source>
         <translation>Каталоги не загружены</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane не может запуститься: нет списка зеркал сервиса разработчика для подключения.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Запустите его с --config &lt;файл&gt;, указав список зеркал, или положите quillane.xml рядом с программой.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane уже запущен для этого пользователя, но этот запуск не может с ним связаться (%1). Возможно, он работает в другом вашем сеансе (другой вход или рабочий стол): используйте его там или закройте его там и снова запустите SDK Quillane здесь.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>APPLY</source>
         <translation>ПРИМЕНИТЬ</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>На рабочем столе нет системного трея, в который можно свернуть окно.</translation>
     </message>
 </context>
 <context>

@@ -1246,6 +1246,18 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Catalogues not loaded</source>
         <translation>目录未加载</translation>
     </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane 无法启动：没有可连接的开发者服务镜像列表。</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>请使用 --config &lt;文件&gt; 指定镜像列表启动，或将 quillane.xml 放在程序旁边。</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane 已在此用户下运行，但本次启动无法连接到它（%1）。它可能运行在您的另一个会话中（另一次登录或另一个桌面）：请在那里使用它，或在那里关闭它后在此处重新启动 SDK Quillane。</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1672,6 +1684,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>APPLY</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>桌面没有可关闭到的系统托盘。</translation>
     </message>
 </context>
 <context>
