@@ -293,7 +293,7 @@ void checkRuntimeLibraries(const std::function<QString(const QString& module)>& 
 QString lastMirrorListKey();
 // The mirror list a start reads: the one given with "--config"; else "quillane.xml" beside the
 // program when it exists; else, when it still is a file, the one the last start read (the updater
-// restarts the program without arguments, Part 11.101, so a list given on the command line must
+// restarts the program without arguments, so a list given on the command line must
 // be found again); else "quillane.xml" beside the program, whose absence is then reported.
 QString chooseMirrorList(const QString& given, const QString& besideProgram,
                          const QString& lastRead);
