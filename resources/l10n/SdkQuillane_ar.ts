@@ -2436,7 +2436,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>جهات خارجية</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>أمثلة تكامل توضح كيفية تشغيل CORVANE مع منصات وأنظمة خارجية متنوعة.</translation>
     </message>
 </context>
@@ -2698,12 +2698,17 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>ب.ب</translation>
     </message>
     <message>
-        <source>0 bytes</source>
-        <translation>0 بايت</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2769,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>لا يوجد لمنصتك</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3149,22 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ك.بايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>م.بايت</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ج.بايت</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3158,6 +3183,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>المتابعة على أي حال (غير مستحسن)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>دقة النظام</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>شاشة واحدة</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (تجريبي)</translation>
     </message>
 </context>
 <context>

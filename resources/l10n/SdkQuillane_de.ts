@@ -2436,7 +2436,7 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <translation>DRITTANBIETER</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Integrationsbeispiele, die zeigen, wie CORVANE mit verschiedenen Plattformen und Systemen von Drittanbietern zusammenarbeitet.</translation>
     </message>
 </context>
@@ -2698,12 +2698,17 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <translation>PB</translation>
     </message>
     <message>
-        <source>0 bytes</source>
-        <translation>0 Bytes</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2769,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Create project</source>
         <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>keine für Ihre Plattform</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3149,22 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Ihre Engine- und Editor-Plugins dürfen nicht denselben Namen haben</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3158,6 +3183,33 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>TROTZDEM FORTFAHREN (NICHT EMPFOHLEN)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systemauflösung</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelner Monitor</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (experimentell)</translation>
     </message>
 </context>
 <context>

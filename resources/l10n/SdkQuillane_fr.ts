@@ -2436,7 +2436,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>TIERS</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Exemples d’intégration montrant comment faire fonctionner CORVANE avec diverses plateformes et systèmes tiers.</translation>
     </message>
 </context>
@@ -2698,12 +2698,17 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>Po</translation>
     </message>
     <message>
-        <source>0 bytes</source>
-        <translation>0 octet</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2769,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Create project</source>
         <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>aucune pour votre plateforme</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3149,22 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3158,6 +3183,33 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>CONTINUER QUAND MÊME (DÉCONSEILLÉ)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Résolution du système</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Écran unique</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (expérimental)</translation>
     </message>
 </context>
 <context>

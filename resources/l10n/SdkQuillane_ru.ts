@@ -2436,7 +2436,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>СТОРОННИЕ</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Примеры интеграции, показывающие, как использовать CORVANE с различными сторонними платформами и системами.</translation>
     </message>
 </context>
@@ -2698,12 +2698,17 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>ПБ</translation>
     </message>
     <message>
-        <source>0 bytes</source>
-        <translation>0 байт</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2769,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>Создать проект</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>нет для вашей платформы</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3149,22 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3158,6 +3183,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>ПРОДОЛЖИТЬ ВСЁ РАВНО (НЕ РЕКОМЕНДУЕТСЯ)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системное</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательское</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Один монитор</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (экспериментально)</translation>
     </message>
 </context>
 <context>

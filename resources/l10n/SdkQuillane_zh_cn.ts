@@ -2436,7 +2436,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>第三方</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
     </message>
 </context>
@@ -2698,12 +2698,17 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>PB</translation>
     </message>
     <message>
-        <source>0 bytes</source>
-        <translation>0 字节</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2769,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>创建项目</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>没有适用于您平台的版本</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3149,22 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3158,6 +3183,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>仍然继续（不推荐）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>单显示器</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1（实验性）</translation>
     </message>
 </context>
 <context>
