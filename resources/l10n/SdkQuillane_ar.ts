@@ -2046,10 +2046,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;حزمة SDK لهذا المشروع (%1 %2) غير مثبّتة.&lt;/b&gt;&lt;br&gt;ثبّتها، أو اختر حزمة SDK أخرى في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
 </context>
 <context>
     <name>ProjectView</name>

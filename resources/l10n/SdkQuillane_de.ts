@@ -2046,10 +2046,6 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>CROSS-OS</source>
         <translation>OS-ÜBERGREIFEND</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Das SDK dieses Projekts (%1 %2) ist nicht installiert.&lt;/b&gt;&lt;br&gt;Installieren Sie es oder wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; ein anderes SDK.</translation>
-    </message>
 </context>
 <context>
     <name>ProjectView</name>

@@ -2046,10 +2046,6 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>CROSS-OS</source>
         <translation>MULTI-OS</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Le SDK de ce projet (%1 %2) n&apos;est pas installé.&lt;/b&gt;&lt;br&gt;Installez-le, ou choisissez un autre SDK dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
 </context>
 <context>
     <name>ProjectView</name>
@@ -2708,7 +2704,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>%1 %2</source>
         <comment>a size: number and unit</comment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
 </context>
 <context>

@@ -2046,10 +2046,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>КРОССПЛАТФОРМЕННЫЙ</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;SDK этого проекта (%1 %2) не установлен.&lt;/b&gt;&lt;br&gt;Установите его или выберите другой SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
 </context>
 <context>
     <name>ProjectView</name>

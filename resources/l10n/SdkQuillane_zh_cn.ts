@@ -2046,10 +2046,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;此项目的 SDK（%1 %2）未安装。&lt;/b&gt;&lt;br&gt;请安装它，或在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择其他 SDK。</translation>
-    </message>
 </context>
 <context>
     <name>ProjectView</name>
