@@ -281,7 +281,7 @@ WindowTestCase {
             // A download of known size keeps its fraction, nothing received included.
             entry.setProgress(0, data.total)
             verify(info.visible)
-            compare(info.text, "0 bytes of 4kB")
+            compare(info.text, "0 bytes of 4 kB")
             compare(bar.indeterminate, false)
             compare(findNamed(bar, "ProgressBar.Fill").width, 0)
         } else {
