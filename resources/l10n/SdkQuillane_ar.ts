@@ -3145,22 +3145,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
     </message>
-    <message>
-        <source>bytes</source>
-        <translation>بايت</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>ك.بايت</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>م.بايت</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ج.بايت</translation>
-    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>

@@ -3145,22 +3145,6 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Ihre Engine- und Editor-Plugins dürfen nicht denselben Namen haben</translation>
     </message>
-    <message>
-        <source>bytes</source>
-        <translation>Bytes</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>

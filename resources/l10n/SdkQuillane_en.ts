@@ -3145,22 +3145,6 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Your Engine and Editor plugins cannot have the same name</translation>
     </message>
-    <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>

@@ -3145,22 +3145,6 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
     </message>
-    <message>
-        <source>bytes</source>
-        <translation>octets</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>Ko</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Go</translation>
-    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>

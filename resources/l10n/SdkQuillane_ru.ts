@@ -3145,22 +3145,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
     </message>
-    <message>
-        <source>bytes</source>
-        <translation>байт</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>КБ</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
