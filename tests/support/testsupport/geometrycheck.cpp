@@ -505,7 +505,7 @@ GeometryCheck::GeometryCheck(const QString& outputFolder, const QStringList& own
               static const QLatin1String animationDriver(
                   "QUnifiedTimer::stopAnimationDriver: driver is not running");
               return LogCapture::isWarningOrCritical(line) && !ownCategories.contains(line.category)
-                  && line.text != animationDriver;
+                  && !line.text.contains(animationDriver);
           },
           LogCapture::PassEverything))
 {
