@@ -102,6 +102,11 @@ void DevService::fault(const QJsonObject& faults)
     control("POST", "fault", QJsonDocument(faults).toJson(QJsonDocument::Compact));
 }
 
+void DevService::liftFaults()
+{
+    control("POST", "lift");
+}
+
 void DevService::setArchiveSize(const QString& id, qint64 size)
 {
     control("POST", "archive",

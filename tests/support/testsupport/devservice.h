@@ -49,7 +49,10 @@ public:
     // The requests received so far, oldest first (see requestlog.h).
     QJsonArray log();
     void reset();
+    // Adds to the faults in force (a fault's key set again replaces its value).
     void fault(const QJsonObject& faults);
+    // Every fault lifted; the log stays.
+    void liftFaults();
     void setArchiveSize(const QString& id, qint64 size);
     // The program release offered to `os` ("linux", "windows") from now on; an empty one offers
     // none.
