@@ -48,8 +48,20 @@ DevService::~DevService()
 
 bool DevService::start(QProcess::ProcessChannelMode errors)
 {
+    return startOn(0, errors);
+}
+
+bool DevService::restart()
+{
+    const int port = port_;
+    stop();
+    return port > 0 && startOn(port, process_.processChannelMode()) && port_ == port;
+}
+
+bool DevService::startOn(int port, QProcess::ProcessChannelMode errors)
+{
     process_.setProcessChannelMode(errors);
-    QStringList arguments { devServiceScript(), QStringLiteral("--port"), QStringLiteral("0"),
+    QStringList arguments { devServiceScript(), QStringLiteral("--port"), QString::number(port),
                             QStringLiteral("--exit-on-stdin-close") };
     if (!fixture_.isEmpty())
         arguments << QStringLiteral("--fixture") << fixture_;

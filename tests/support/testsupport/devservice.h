@@ -42,6 +42,9 @@ public:
     // stays with the process unless `errors` forwards it.
     bool start(QProcess::ProcessChannelMode errors = QProcess::SeparateChannels);
     void stop();
+    // Stops the stand-in and starts a new one on the same port, as a service that went down and
+    // came back: every connection is dropped, and faults, sign-ins and archive sizes are gone.
+    bool restart();
 
     int port() const { return port_; }
     QUrl url() const;
@@ -67,6 +70,7 @@ public:
     bool adoptSignIn(const QByteArray& authId, const QString& login = QStringLiteral("demo"));
 
 private:
+    bool startOn(int port, QProcess::ProcessChannelMode errors);
     QByteArray control(const QByteArray& method, const char* what, const QByteArray& body = {});
 
     QProcess process_;

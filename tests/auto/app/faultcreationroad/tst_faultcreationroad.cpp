@@ -8,12 +8,16 @@
 //   4. the download is held (stall): the waiting card's CANCEL is enabled, a click on it ends
 //      the creation at once, the card and the folder go; the download stays in the queue;
 //   5. sign-out, then a sign-in while the add-on catalogue answers 503: the user is told, and
-//      the program stays usable.
-// Exit code 0 when every step was seen.
+//      the program stays usable;
+//   6. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
+//      while the session still starts: the program ends.
+// Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
+#include "application.h"
 #include "launcher.h"
 #include "project/core/types.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
@@ -258,7 +262,31 @@ void runScript()
     // Still usable: the pages answer.
     if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
         fail(QStringLiteral("the program did not stay usable after the refused catalogue"));
-    QCoreApplication::exit(exitCode());
+
+    note(QStringLiteral("closed while the session starts"));
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out did not work"));
+        QCoreApplication::exit(exitCode());
+        return;
+    }
+    service->reset();
+    service->fault(
+        QJsonObject { { QStringLiteral("stall"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
+    QObject* app = singleton("App");
+    QMetaObject::invokeMethod(singleton("Session"), "login", Q_ARG(QString, QStringLiteral("demo")),
+                              Q_ARG(QString, QStringLiteral("demo-password")), Q_ARG(bool, false));
+    expect(QStringLiteral("the start did not wait for the held SDK catalogue"), [app] {
+        return app && app->property("state").toInt() == int(App::Application::InitializingState)
+            && !TestSupport::requestsUnder(service->log(), QStringLiteral("/sdks")).isEmpty();
+    });
+    picture(QStringLiteral("closed-while-starting"));
+    if (failures() > 0 || !app) {
+        QCoreApplication::exit(exitCode());
+        return;
+    }
+    // The program's own end is this road's end.
+    QMetaObject::invokeMethod(app, "closeApplication");
 }
 
 } // namespace
