@@ -154,6 +154,14 @@ QByteArray DevService::call(const QByteArray& method, const QString& pathAndQuer
     return answer;
 }
 
+QByteArray DevService::servedArchive(const QString& downloadPath, const QString& id)
+{
+    int status = 0;
+    const QByteArray archive
+        = call("GET", downloadPath + QStringLiteral("?id=") + id, {}, signIn(), &status);
+    return status == 200 ? archive : QByteArray();
+}
+
 QByteArray DevService::signIn()
 {
     const QJsonObject root = QJsonDocument::fromJson(call("POST", QStringLiteral("/login"),

@@ -63,6 +63,10 @@ public:
                     const QByteArray& body = {}, const QByteArray& authId = {},
                     int* status = nullptr);
 
+    // The archive served now at `downloadPath` (such as "/downloadSdk") for `id`, fetched with a
+    // sign-in of its own; empty unless the answer was 200.
+    QByteArray servedArchive(const QString& downloadPath, const QString& id);
+
     // Signs the fixture's user in and gives the token.
     QByteArray signIn();
     // Takes a token that another stand-in issued to `login` as this one's, as the mirrors of one

@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace TestSupport::Road {
@@ -119,6 +122,49 @@ void closeStartPopups()
         clickItem(viewItem(announcement, QStringLiteral("NewSdkPopup.CloseButton")));
         waitForViewGone(announcement);
     }
+}
+
+QStringList answerMessagesUntil(const QString& what, const std::function<bool()>& done,
+                                const QString& login, const QString& password, int timeoutMs)
+{
+    const QString popup = QStringLiteral("MessagePopup");
+    QStringList texts;
+    const bool reached = waitUntil(
+        [&] {
+            if (done())
+                return true;
+            if (namedView(popup)) {
+                texts << textOf(viewItem(popup, QStringLiteral("Message")));
+                picture(QStringLiteral("message-%1").arg(texts.size()));
+                clickItem(viewItem(popup, QStringLiteral("OkButton")));
+                waitForViewGone(popup);
+            } else if (namedView(QStringLiteral("LoginView"))
+                       && !signInThroughWindow(login, password)) {
+                fail(what + QStringLiteral(": signing in again did not reach the main view"));
+            }
+            return false;
+        },
+        timeoutMs);
+    if (!reached)
+        fail(QStringLiteral("%1 (messages: %2)").arg(what, texts.join(QStringLiteral(" | "))));
+    return texts;
+}
+
+QString queueLine(const QString& group)
+{
+    QQuickItem* item = namedItem(group, ItemVisibility::VisibleOnly);
+    return item ? textOf(findNamedItem(item, QStringLiteral("Percentage"), ItemVisibility::Any))
+                : QString();
+}
+
+qint64 largestPart(const QString& folder)
+{
+    qint64 largest = -1;
+    QDirIterator parts(folder, { QStringLiteral("*.part") }, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (parts.hasNext())
+        largest = std::max(largest, QFileInfo(parts.next()).size());
+    return largest;
 }
 
 bool enterMainView(const QString& login, const QString& password, int timeoutMs)

@@ -50,6 +50,16 @@ bool menuEntry(const QString& entry);
 void closeStartPopups();
 // Signs in through the window, then closeStartPopups(). A fault when the main view did not show.
 bool enterMainView(const QString& login, const QString& password, int timeoutMs = 120000);
+// Until `done` holds: answers every message that shows with OK (a picture of each) and signs in
+// again when the program asks for it. The texts of the messages; a fault naming `what` when `done`
+// did not hold in time.
+QStringList answerMessagesUntil(const QString& what, const std::function<bool()>& done,
+                                const QString& login, const QString& password, int timeoutMs);
+// The line of the queue's group ("Downloading", "Installing") under the menu, such as
+// "Interrupted...7%"; empty while the group is not shown.
+QString queueLine(const QString& group);
+// The size of the largest part file of a download under way anywhere below `folder`, or -1.
+qint64 largestPart(const QString& folder);
 
 // The system's handler of local files while it lives: what the program handed over, in order.
 class OpenedFiles : public QObject

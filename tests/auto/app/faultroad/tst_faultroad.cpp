@@ -93,15 +93,6 @@ void install(const QString& id = sdkId)
                               Q_ARG(QString, sdkFolder()));
 }
 
-QString downloadCaption()
-{
-    QQuickItem* group
-        = TestSupport::namedItem(QStringLiteral("Downloading"), ItemVisibility::VisibleOnly);
-    return group ? textOf(
-               TestSupport::findNamedItem(group, QStringLiteral("Percentage"), ItemVisibility::Any))
-                 : QString();
-}
-
 struct Fault
 {
     QString tag;
@@ -139,30 +130,10 @@ void failingInstall(const Fault& row)
                  .arg(row.tag, filesLeft().join(QStringLiteral(", "))));
 }
 
-// The part files of downloads under way anywhere in the home, and their sizes.
-qint64 largestPart()
-{
-    qint64 largest = -1;
-    QDirIterator parts(homeDir, { QStringLiteral("*.part") }, QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-    while (parts.hasNext())
-        largest = std::max(largest, QFileInfo(parts.next()).size());
-    return largest;
-}
-
-// The archive the stand-in serves for `id` now.
-QByteArray servedArchive(const QString& id)
-{
-    int status = 0;
-    const QByteArray archive = service->call("GET", QStringLiteral("/downloadSdk?id=") + id, {},
-                                             service->signIn(), &status);
-    return status == 200 ? archive : QByteArray();
-}
-
 // The SDK installed into `folder` holds the files of the archive served for `id`, byte for byte.
 void compareWithTheArchive(const QString& id, const QString& folder)
 {
-    const QByteArray archive = servedArchive(id);
+    const QByteArray archive = service->servedArchive(downloadPath, id);
     const QString zip = QDir(homeDir).filePath(QStringLiteral("served.zip"));
     QFile file(zip);
     if (archive.isEmpty() || !file.open(QIODevice::WriteOnly)
@@ -210,35 +181,6 @@ bool resumed(const QStringList& ranges, bool wholeAtLast)
         && (!wholeAtLast || ranges.last().isEmpty());
 }
 
-// Answers every message that shows while `done` does not hold yet, and signs in again when the
-// program asks for it; the texts of the messages, or a fault when `done` never held.
-QStringList waitThroughMessages(const QString& what, const std::function<bool()>& done)
-{
-    QStringList texts;
-    const bool reached = TestSupport::waitUntil(
-        [&] {
-            if (done())
-                return true;
-            if (TestSupport::namedView(QStringLiteral("MessagePopup"))) {
-                texts << textOf(TestSupport::viewItem(QStringLiteral("MessagePopup"),
-                                                      QStringLiteral("Message")));
-                picture(QStringLiteral("message-%1").arg(texts.size()));
-                TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("MessagePopup"),
-                                                             QStringLiteral("OkButton")));
-                TestSupport::waitForViewGone(QStringLiteral("MessagePopup"));
-            } else if (TestSupport::namedView(QStringLiteral("LoginView"))
-                       && !TestSupport::signInThroughWindow(QStringLiteral("demo"),
-                                                            QStringLiteral("demo-password"))) {
-                fail(what + QStringLiteral(": signing in again did not reach the main view"));
-            }
-            return false;
-        },
-        longWaitMs);
-    if (!reached)
-        fail(QStringLiteral("%1 (messages: %2)").arg(what, texts.join(QStringLiteral(" | "))));
-    return texts;
-}
-
 struct Interruption
 {
     QString tag;
@@ -247,7 +189,7 @@ struct Interruption
     QJsonObject fault;
     // Set for the row: a stall ends the transfer only after it.
     int transferTimeoutMs = Net::defaultTransferTimeoutMs;
-    // What the stand-in does to the retry once the fault is gone: the next row of the log.
+    // A fault that the retries meet once the first one is gone; empty for none.
     QJsonObject then;
 };
 
@@ -268,14 +210,14 @@ void interruptedInstall(const Interruption& row)
     if (expect(
             row.tag + QStringLiteral(": the queue does not say the download was interrupted"),
             [&row] {
-                return downloadCaption().startsWith(QStringLiteral("Interrupted"))
+                return queueLine(QStringLiteral("Downloading"))
+                           .startsWith(QStringLiteral("Interrupted"))
                     && !downloadRanges(row.sdk).isEmpty();
             },
             longWaitMs)) {
         picture(QStringLiteral("interrupted-") + row.tag);
         if (TestSupport::namedView(QStringLiteral("MessagePopup")))
-            fail(row.tag + QStringLiteral(": a download that waits for its retry was reported as ")
-                 + QStringLiteral("failed"));
+            fail(row.tag + QStringLiteral(": a download waiting for its retry was reported"));
     }
     Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
     QStringList ranges = downloadRanges(row.sdk);
@@ -315,7 +257,7 @@ void restartedService()
     note(QStringLiteral("stand-in restarted mid-download"));
     service->reset();
     // What the restarted stand-in will serve; the download in progress is made much larger.
-    const qint64 servedAfter = servedArchive(id).size();
+    const qint64 servedAfter = service->servedArchive(downloadPath, id).size();
     service->setArchiveSize(id, qint64(8) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 1 << 20 },
                                  { QStringLiteral("paths"), QJsonArray { downloadPath } } });
@@ -323,17 +265,19 @@ void restartedService()
     install(id);
     if (!expect(
             QStringLiteral("the download did not get past the size of the smaller archive"),
-            [servedAfter] { return largestPart() > servedAfter + 65536; }, longWaitMs))
+            [servedAfter] { return largestPart(homeDir) > servedAfter + 65536; }, longWaitMs))
         return;
     if (!service->restart()) {
         fail(QStringLiteral("the stand-in could not be started again on its port"));
         return;
     }
-    const QStringList texts = waitThroughMessages(
-        QStringLiteral("the download after the restart did not complete the install"), [&before] {
+    const QStringList texts = answerMessagesUntil(
+        QStringLiteral("the download after the restart did not complete the install"),
+        [&before] {
             return installedFolders().size() == before.size() + 1 && queueEmpty()
                 && TestSupport::namedView(QStringLiteral("MainView"));
-        });
+        },
+        QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
     if (!texts.filter(QStringLiteral("could not be installed")).isEmpty())
         fail(QStringLiteral("the restart failed the install: ")
              + texts.join(QStringLiteral(" | ")));
