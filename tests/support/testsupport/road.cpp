@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -155,6 +157,27 @@ QString queueLine(const QString& group)
     QQuickItem* item = namedItem(group, ItemVisibility::VisibleOnly);
     return item ? textOf(findNamedItem(item, QStringLiteral("Percentage"), ItemVisibility::Any))
                 : QString();
+}
+
+bool restartMidDownload(DevService& service, const QString& downloadPath, const QString& id,
+                        const QString& home, const std::function<bool()>& start, int timeoutMs)
+{
+    service.reset();
+    const qint64 servedAfter = service.servedArchive(downloadPath, id).size();
+    service.setArchiveSize(id, qint64(8) << 20);
+    service.fault(QJsonObject { { QStringLiteral("rate"), 1 << 20 },
+                                { QStringLiteral("paths"), QJsonArray { downloadPath } } });
+    if (servedAfter <= 0 || !start()
+        || !expect(
+            QStringLiteral("the download of %1 did not get past the archive served after a restart")
+                .arg(id),
+            [&] { return largestPart(home) > servedAfter + 65536; }, timeoutMs))
+        return false;
+    if (!service.restart()) {
+        fail(QStringLiteral("the stand-in could not be started again on its port"));
+        return false;
+    }
+    return true;
 }
 
 qint64 largestPart(const QString& folder)

@@ -58,6 +58,12 @@ QStringList answerMessagesUntil(const QString& what, const std::function<bool()>
 // The line of the queue's group ("Downloading", "Installing") under the menu, such as
 // "Interrupted...7%"; empty while the group is not shown.
 QString queueLine(const QString& group);
+// Cuts a download by a restart of the stand-in: serves the archive of `id` at `downloadPath` much
+// larger and slowly, has `start` begin its download, and once the part file below `home` is larger
+// than the archive the stand-in serves after a restart, restarts it (no sign-ins, no faults, the
+// archive's own size). False, with a fault, when a step did not come about in time.
+bool restartMidDownload(DevService& service, const QString& downloadPath, const QString& id,
+                        const QString& home, const std::function<bool()>& start, int timeoutMs);
 // The size of the largest part file of a download under way anywhere below `folder`, or -1.
 qint64 largestPart(const QString& folder);
 

@@ -241,28 +241,19 @@ void restartedServiceCreation()
     const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.22.0.2");
     const QString downloadPath = QStringLiteral("/downloadSdk");
     note(QStringLiteral("creation behind a download cut by a stand-in restart"));
-    service->reset();
-    const qint64 servedAfter
-        = service->servedArchive(downloadPath, QString::fromLatin1(sdk)).size();
-    service->setArchiveSize(QString::fromLatin1(sdk), qint64(8) << 20);
-    service->fault(QJsonObject { { QStringLiteral("rate"), 1 << 20 },
-                                 { QStringLiteral("paths"), QJsonArray { downloadPath } } });
-    if (!create(name, sdk)
-        || !expect(
-            QStringLiteral("the creation's download did not get past the smaller archive"),
-            [servedAfter] { return largestPart(homeDir) > servedAfter + 65536; }, longWaitMs))
+    if (!restartMidDownload(
+            *service, downloadPath, QString::fromLatin1(sdk), homeDir,
+            [&] { return create(name, sdk); }, longWaitMs))
         return;
-    if (!service->restart()) {
-        fail(QStringLiteral("the stand-in could not be started again on its port"));
-        return;
-    }
     const QStringList texts = answerMessagesUntil(
         QStringLiteral("the creation after the restart did not complete"),
         [name] { return made(name) && TestSupport::namedView(QStringLiteral("MainView")); },
         QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
-    if (!texts.filter(QStringLiteral("could not be")).isEmpty())
-        fail(QStringLiteral("the restart failed the creation: ")
-             + texts.join(QStringLiteral(" | ")));
+    // The expired session is told; no failure, and no second creation of the project.
+    const QString told = texts.join(QStringLiteral(" | "));
+    if (!told.contains(QStringLiteral("Session has expired"))
+        || told.contains(QStringLiteral("could not be")) || told.contains(QStringLiteral("Failed")))
+        fail(QStringLiteral("the restart was told as: ") + told);
     picture(QStringLiteral("creation-restarted"));
     closeStartPopups();
 }

@@ -255,22 +255,15 @@ void restartedService()
 {
     const QString id = QStringLiteral("sdk_caldrin_bin_linux-2.21.0");
     note(QStringLiteral("stand-in restarted mid-download"));
-    service->reset();
-    // What the restarted stand-in will serve; the download in progress is made much larger.
-    const qint64 servedAfter = service->servedArchive(downloadPath, id).size();
-    service->setArchiveSize(id, qint64(8) << 20);
-    service->fault(QJsonObject { { QStringLiteral("rate"), 1 << 20 },
-                                 { QStringLiteral("paths"), QJsonArray { downloadPath } } });
     const QStringList before = installedFolders();
-    install(id);
-    if (!expect(
-            QStringLiteral("the download did not get past the size of the smaller archive"),
-            [servedAfter] { return largestPart(homeDir) > servedAfter + 65536; }, longWaitMs))
+    if (!restartMidDownload(
+            *service, downloadPath, id, homeDir,
+            [&id] {
+                install(id);
+                return true;
+            },
+            longWaitMs))
         return;
-    if (!service->restart()) {
-        fail(QStringLiteral("the stand-in could not be started again on its port"));
-        return;
-    }
     const QStringList texts = answerMessagesUntil(
         QStringLiteral("the download after the restart did not complete the install"),
         [&before] {
