@@ -302,6 +302,8 @@ void faultyCatalogue(const QString& tag, QJsonObject fault, const QString& says,
     }
     if (!told)
         fail(tag + QStringLiteral(": the catalogue's failure was not told to the user"));
+    if (addonRows() != 0)
+        fail(tag + QStringLiteral(": the catalogue that failed lists add-ons"));
     Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
     service->reset();
     closeStartPopups();
