@@ -367,16 +367,19 @@ void runScript()
     const QString waiting = QStringLiteral("Waiting");
     // Another SDK that is not installed: the creation waits for its held download.
     create(waiting, QByteArrayLiteral("sdk_brenna_bin_linux-2.17.0"));
-    QQuickItem* cancel = nullptr;
+    const auto cancelButton = [waiting] {
+        QQuickItem* card = taskCard(waiting);
+        return card ? TestSupport::findNamedItem(card, QStringLiteral("TaskCard.CancelButton"),
+                                                 ItemVisibility::VisibleOnly)
+                    : nullptr;
+    };
     if (expect(QStringLiteral("the waiting creation shows no enabled CANCEL"), [&] {
-            QQuickItem* card = taskCard(waiting);
-            cancel = card ? TestSupport::findNamedItem(
-                         card, QStringLiteral("TaskCard.CancelButton"), ItemVisibility::VisibleOnly)
-                          : nullptr;
+            QQuickItem* cancel = cancelButton();
             return cancel && cancel->isEnabled();
         })) {
         picture(QStringLiteral("creation-waiting"));
-        click(cancel, QStringLiteral("CANCEL of the waiting card"));
+        // Looked up again: the card may have been made anew while the picture was taken.
+        click(cancelButton(), QStringLiteral("CANCEL of the waiting card"));
         expect(QStringLiteral("the cancelled creation's card stayed"),
                [waiting] { return !taskCard(waiting); });
         if (QFileInfo::exists(QDir(projectsFolder()).filePath(waiting)))
