@@ -17,6 +17,7 @@
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
+#include "project/core/projectfile.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
@@ -355,10 +356,16 @@ void tst_ProjectPresenter::binariesAreCheckedAfterTheFill()
     for (const QString& name : { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") })
         ids << createProject(name);
     QVERIFY(!ids.contains(QString()));
-    const QStringList binaries
-        = h_->projects->getFiles(ids.at(1))->filesWithTag(QStringLiteral("binaries"));
-    QVERIFY2(!binaries.isEmpty(), "the project lists no binaries to lose");
-    const QString binary = Fs::join(h_->presenter.getProjectPath(ids.at(1)), binaries.first());
+    // Project B gets a binaries file in its list.
+    const QString projectFile = *h_->projects->getProjectFilePath(ids.at(1));
+    Pr::FileList files = *h_->projects->getFiles(ids.at(1));
+    files.addTag(QStringLiteral("bin/libgame.so"), QStringLiteral("binaries"));
+    const QString binary
+        = Fs::join(h_->presenter.getProjectPath(ids.at(1)), QStringLiteral("bin/libgame.so"));
+    QVERIFY(QDir().mkpath(Fs::parentPath(binary)));
+    QVERIFY(h_->workspace.fs->writeFile(binary, "binary"));
+    QVERIFY(h_->workspace.fs->writeFile(
+        projectFile, QJsonDocument(Pr::toJson(*h_->projects->get(ids.at(1)), files)).toJson()));
     const QString aside = binary + QStringLiteral(".aside");
     const auto valid = [&](const QString& id) {
         return h_->model.getIndex(id).data(ProjectModel::ValidRole).toBool();
