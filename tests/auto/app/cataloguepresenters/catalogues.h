@@ -23,7 +23,9 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "project/packageprovider.h"
+#include "testsupport/catalogue.h"
 #include "testsupport/cataloguesetup.h"
+#include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/models.h"
 #include "testsupport/packageservices.h"
@@ -498,6 +500,22 @@ public:
     App::AssetPresenter presenter;
     QSignalSpy messages;
     QSignalSpy shown;
+};
+
+// What a catalogue page's test class starts from: the stand-in with its client, and a fresh
+// installation for each case.
+template<class Setup> class Bench
+{
+protected:
+    std::unique_ptr<Setup> setup()
+    {
+        return std::make_unique<Setup>(++counter_, catalogue_.rest());
+    }
+    TestSupport::DevService& service() { return catalogue_.service(); }
+    int requests(const QString& path) { return catalogue_.requests(path); }
+
+    TestSupport::CatalogueClient catalogue_;
+    int counter_ = 0;
 };
 
 } // namespace Catalogues

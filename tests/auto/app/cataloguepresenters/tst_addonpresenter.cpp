@@ -29,20 +29,11 @@ constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpack
 // The add-on page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::AddonSetup;
 
-class tst_AddonPresenter : public QObject
+class tst_AddonPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
     static QString imagesOf(const Setup& s, const QString& name)
     {
         return s.installation.data(QStringLiteral("addons/") + name

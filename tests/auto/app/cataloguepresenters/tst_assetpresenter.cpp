@@ -39,19 +39,11 @@ Pk::Asset asset(const QByteArray& id, const QString& title)
 // The asset page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::AssetSetup;
 
-class tst_AssetPresenter : public QObject
+class tst_AssetPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
     int assetRequests()
     {
         return TestSupport::requestsTo(service().log(), QStringLiteral("/assets")).size();

@@ -42,14 +42,11 @@ QByteArray versionId(const QString& kind, const QString& version)
 
 } // namespace
 
-class tst_CataloguePresenters : public QObject
+class tst_CataloguePresenters : public QObject, private Catalogues::Bench<Page>
 {
     Q_OBJECT
 
 private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
     std::unique_ptr<Page> page(const QString& kind)
     {
         Rest::IRestService* rest = catalogue_.rest();
@@ -64,8 +61,6 @@ private:
             return std::make_unique<Catalogues::DocSetup>(number, rest);
         return std::make_unique<Catalogues::ToolSetup>(number, rest);
     }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
 
     // Waits until the presenter tells of id through signal, or, for the tools page, which has no
     // signals, until the registry agrees.

@@ -16,19 +16,9 @@
 // tst_cataloguepresenters.
 using Setup = Catalogues::DocSetup;
 
-class tst_DocPresenter : public QObject
+class tst_DocPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
-
-private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
 
 private slots:
     void initTestCase()

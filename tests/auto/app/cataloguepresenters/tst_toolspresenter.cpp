@@ -31,20 +31,9 @@ constexpr qulonglong giantBytes = 1099511627776ULL;
 // The tools page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::ToolSetup;
 
-class tst_ToolsPresenter : public QObject
+class tst_ToolsPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
-
-private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
 
 private slots:
     void initTestCase()

@@ -29,11 +29,7 @@ void CatalogueParts<Pk::AddonKind>::addCard(Model& model, const Pk::Addon& addon
 AddonPresenter::AddonPresenter(Pk::AddonService* service, Pk::AddonRegistry* registry,
                                Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
-    , catalogue_(this, service, registry, notifier,
-                 { [this](const QByteArray& id) { emit installed(id); },
-                   [this](const QByteArray& id) { emit uninstalled(id); },
-                   [this](const QByteArray& id) { emit blocked(id); },
-                   [this](const QByteArray& id) { emit unblocked(id); } })
+    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
 }
 

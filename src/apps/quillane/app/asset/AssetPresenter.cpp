@@ -61,11 +61,7 @@ AssetPresenter::AssetPresenter(Pk::AssetService* service, Pk::AssetRegistry* reg
     , packages_(packages)
     , notifier_(notifier)
     , navigation_(navigation)
-    , catalogue_(this, service, registry, notifier,
-                 { [this](const QByteArray& id) { emit installed(id); },
-                   [this](const QByteArray& id) { emit uninstalled(id); },
-                   [this](const QByteArray& id) { emit blocked(id); },
-                   [this](const QByteArray& id) { emit unblocked(id); } })
+    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
     , refreshTimer_(std::make_unique<QtExtras::Timer>())
 {
     connect(navigation_, &Nav::INavigationService::showAssetRequested, this,

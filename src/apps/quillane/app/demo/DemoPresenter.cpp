@@ -49,11 +49,7 @@ void CatalogueParts<Pk::DemoKind>::addCard(Model& model, const Pk::Demo& demo, b
 DemoPresenter::DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registry,
                              Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
-    , catalogue_(this, service, registry, notifier,
-                 { [this](const QByteArray& id) { emit installed(id); },
-                   [this](const QByteArray& id) { emit uninstalled(id); },
-                   [this](const QByteArray& id) { emit blocked(id); },
-                   [this](const QByteArray& id) { emit unblocked(id); } })
+    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
 }
 

@@ -43,11 +43,7 @@ void CatalogueParts<Pk::DocKind>::queued(Catalogue& catalogue, const QByteArray&
 DocPresenter::DocPresenter(Pk::DocService* service, Pk::DocRegistry* registry,
                            Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
-    , catalogue_(this, service, registry, notifier,
-                 { [this](const QByteArray& id) { emit installed(id); },
-                   [this](const QByteArray& id) { emit uninstalled(id); },
-                   [this](const QByteArray& id) { emit blocked(id); },
-                   [this](const QByteArray& id) { emit unblocked(id); } })
+    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
 }
 

@@ -40,6 +40,15 @@ struct CatalogueSignals
     std::function<void(const QByteArray&)> unblocked;
 };
 
+// A presenter's installed, uninstalled, blocked and unblocked signals.
+template<class Presenter> CatalogueSignals signalsOf(Presenter* presenter)
+{
+    return { [presenter](const QByteArray& id) { emit presenter->installed(id); },
+             [presenter](const QByteArray& id) { emit presenter->uninstalled(id); },
+             [presenter](const QByteArray& id) { emit presenter->blocked(id); },
+             [presenter](const QByteArray& id) { emit presenter->unblocked(id); } };
+}
+
 template<class Kind> class KindCatalogue
 {
 public:
