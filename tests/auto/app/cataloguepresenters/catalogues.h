@@ -33,6 +33,7 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -83,20 +84,20 @@ public:
     {
         if (presenterMethod("isInstalled(QVariant)") < 0)
             return registered(id);
-        return call<bool>("isInstalled", id);
+        return ask("isInstalled", id);
     }
     bool isBlocked(const QByteArray& id)
     {
         if (presenterMethod("isBlocked(QVariant)") < 0)
             return packageService().isQueued(id);
-        return call<bool>("isBlocked", id);
+        return ask("isBlocked", id);
     }
-    void install(const QByteArray& id) { call<void>("install", id); }
-    void uninstall(const QByteArray& id) { call<void>("uninstall", id); }
+    void install(const QByteArray& id) { call("install", id); }
+    void uninstall(const QByteArray& id) { call("uninstall", id); }
     // The documentation opens its help file, the others their folder.
     void open(const QByteArray& id)
     {
-        call<void>(presenterMethod("open(QVariant)") >= 0 ? "open" : "openFolderById", id);
+        call(presenterMethod("open(QVariant)") >= 0 ? "open" : "openFolderById", id);
     }
     // The row's value of the role of that name; invalid when the model has no such role or row.
     QVariant roleNamed(const QByteArray& id, const QByteArray& name) const
@@ -133,16 +134,17 @@ private:
         QObject* object = const_cast<Page*>(this)->presenterObject();
         return object->metaObject()->indexOfMethod(signature);
     }
-    template<typename R> R call(const char* name, const QByteArray& id)
+    void call(const char* name, const QByteArray& id)
     {
-        if constexpr (std::is_void_v<R>) {
-            QMetaObject::invokeMethod(presenterObject(), name, Q_ARG(QVariant, id));
-        } else {
-            R result {};
-            QMetaObject::invokeMethod(presenterObject(), name, Q_RETURN_ARG(R, result),
-                                      Q_ARG(QVariant, id));
-            return result;
-        }
+        QVERIFY2(QMetaObject::invokeMethod(presenterObject(), name, Q_ARG(QVariant, id)), name);
+    }
+    bool ask(const char* name, const QByteArray& id)
+    {
+        bool answer = false;
+        const bool called = QMetaObject::invokeMethod(
+            presenterObject(), name, Q_RETURN_ARG(bool, answer), Q_ARG(QVariant, id));
+        [&] { QVERIFY2(called, name); }();
+        return answer;
     }
 };
 
