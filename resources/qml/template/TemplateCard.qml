@@ -89,6 +89,11 @@ Ui.Card {
                  : cardArea.containsMouse ? Ui.Card.OverlayHover : Ui.Card.OverlayNone
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
+    // Reached by Tab; Enter, Return and Space open the information popup as a click does.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: root.openInfoPopup()
+    Keys.onEnterPressed: root.openInfoPopup()
+    Keys.onSpacePressed: root.openInfoPopup()
 
     Connections {
         target: Quil.Template
@@ -117,6 +122,23 @@ Ui.Card {
         clip: true
         asynchronous: true
         source: root.thumbnail
+    }
+
+    // A template without a picture (or whose picture does not load) shows a plain one.
+    Rectangle {
+        objectName: "TemplateCard.Placeholder"
+        anchors.fill: picture
+        visible: picture.status !== Image.Ready && picture.status !== Image.Loading
+        color: Theme.Palette.platinum
+
+        Ui.ColorIcon {
+            anchors.centerIn: parent
+            width: 96
+            height: 96
+            source: "qrc:/icons/new-project-icon.svg"
+            sourceSize: Qt.size(96, 96)
+            color: Theme.Palette.silverMetallic
+        }
     }
 
     Item {
@@ -161,7 +183,10 @@ Ui.Card {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        text: qsTr("SDK version: %1").arg(Js.Str.isolateLtr(root.versions.join(", ")))
+        // No SDK version of this template runs here: said so rather than left blank.
+        text: qsTr("SDK version: %1").arg(root.versions && root.versions.length > 0
+                                          ? Js.Str.isolateLtr(root.versions.join(", "))
+                                          : qsTr("none for your platform"))
         textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
@@ -282,4 +307,6 @@ Ui.Card {
             }
         }
     }
+
+    Ui.FocusRing { inset: true }
 }

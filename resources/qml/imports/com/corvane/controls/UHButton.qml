@@ -108,4 +108,7 @@ T.AbstractButton {
     background: Rectangle {
         color: root.backgroundColor
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }
