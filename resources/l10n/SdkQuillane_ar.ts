@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Release.</translation>
+        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Debug.</translation>
+        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعِد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
+        <translation>تحقق من الاسم في الحقل &lt;b&gt;الملف التنفيذي&lt;/b&gt;، أو أعِد &lt;b&gt;التطبيق&lt;/b&gt; إلى &lt;b&gt;افتراضي&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2009,11 +2009,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>دقة مفردة</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>دقة مزدوجة</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2340,7 +2340,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>جهات خارجية</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>أمثلة تكامل توضح كيفية تشغيل CORVANE مع منصات وأنظمة خارجية متنوعة.</translation>
     </message>
 </context>
@@ -2576,6 +2576,46 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ك.بايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>م.بايت</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ج.بايت</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ت.بايت</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ب.بايت</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2633,6 +2673,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>لا يوجد لمنصتك</translation>
     </message>
 </context>
 <context>
@@ -2995,15 +3039,31 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>دقة مفردة</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>دقة مزدوجة</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ك.بايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>م.بايت</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ج.بايت</translation>
     </message>
 </context>
 <context>
@@ -3023,6 +3083,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>المتابعة على أي حال (غير مستحسن)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>دقة النظام</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>شاشة واحدة</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (تجريبي)</translation>
     </message>
 </context>
 <context>

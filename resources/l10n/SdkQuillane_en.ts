@@ -2340,8 +2340,8 @@ Online version is constantly updated by the team of technical writers.</translat
         <translation>3RD PARTY</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
-        <translation>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</translation>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2576,46 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2633,6 +2673,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Create project</source>
         <translation>Create project</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>none for your platform</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3049,22 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Your Engine and Editor plugins cannot have the same name</translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>VersionNotSupportedPopup</name>
@@ -3023,6 +3083,33 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>PROCEED ANYWAY (NOT RECOMMENDED)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (Experimental)</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Release.</translation>
+        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Debug.</translation>
+        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
+        <translation>Vérifiez le nom dans le champ &lt;b&gt;Exécutable&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Par défaut&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2009,11 +2009,11 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Simple précision</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Double précision</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2340,7 +2340,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>TIERS</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Exemples d’intégration montrant comment faire fonctionner CORVANE avec diverses plateformes et systèmes tiers.</translation>
     </message>
 </context>
@@ -2576,6 +2576,46 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2633,6 +2673,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Create project</source>
         <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>aucune pour votre plateforme</translation>
     </message>
 </context>
 <context>
@@ -2995,15 +3039,31 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Simple précision</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Double précision</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
     </message>
 </context>
 <context>
@@ -3023,6 +3083,33 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>CONTINUER QUAND MÊME (DÉCONSEILLÉ)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Résolution du système</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Écran unique</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (expérimental)</translation>
     </message>
 </context>
 <context>

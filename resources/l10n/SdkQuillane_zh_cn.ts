@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
+        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框。</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
+        <translation>请以 Debug 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Release 构建。</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
+        <translation>请以 Release 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Debug 构建。</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 设回 &lt;b&gt;Default&lt;/b&gt;。</translation>
+        <translation>请检查 &lt;b&gt;可执行文件&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;应用程序&lt;/b&gt; 设回 &lt;b&gt;默认&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
+        <translation>这两个选项都在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中。</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2009,11 +2009,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>单精度</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>双精度</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2340,7 +2340,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>第三方</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
     </message>
 </context>
@@ -2576,6 +2576,46 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2633,6 +2673,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>创建项目</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>没有适用于您平台的版本</translation>
     </message>
 </context>
 <context>
@@ -2995,15 +3039,31 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>单精度</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>双精度</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
     </message>
 </context>
 <context>
@@ -3023,6 +3083,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>仍然继续（不推荐）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>单显示器</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1（实验性）</translation>
     </message>
 </context>
 <context>

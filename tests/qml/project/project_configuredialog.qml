@@ -163,9 +163,9 @@ WindowTestCase {
             { tag: "offline without template", online: false, templateId: "",
               error: true, upgrade: false, notice: "not available offline" },
             { tag: "online without template", online: true, templateId: "", error: false,
-              upgrade: false, notice: "The &lt;Racer&gt; Template (3MB) is required." },
+              upgrade: false, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
             { tag: "template found", online: true, templateId: "tpl-220", error: false,
-              upgrade: true, notice: "The &lt;Racer&gt; Template (3MB) is required." },
+              upgrade: true, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
         ]
     }
 

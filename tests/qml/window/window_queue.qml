@@ -257,7 +257,7 @@ WindowTestCase {
     function test_progressText_data() {
         return [
             { tag: "download", category: download, current: 1024, total: 4096,
-              text: "1kB of 4kB" },
+              text: "1 kB of 4 kB" },
             { tag: "install", category: install, current: 1, total: 2, text: "Installing" },
             { tag: "uninstall", category: uninstall, current: 1, total: 2, text: "Uninstalling" },
             { tag: "create", category: createProject, current: 1, total: 4, text: "25%" },
@@ -284,7 +284,7 @@ WindowTestCase {
     function test_errorText_data() {
         return [
             { tag: "with the space needed", space: 5 * 1024 * 1024 * 1024,
-              text: "Required at least 5.0GB of free space." },
+              text: "Required at least 5.0 GB of free space." },
             { tag: "without", space: 0, text: "Not enough disk space." }
         ]
     }
