@@ -243,8 +243,17 @@ private:
         // Text.ElideNone
         const bool elides = read(item, "elide").toInt() != 3;
         if (elides) {
-            if (read(item, "truncated").toBool() && insideWhole(item))
-                add(item, QStringLiteral("is elided where the whole text must show"));
+            if (read(item, "truncated").toBool()) {
+                if (insideWhole(item))
+                    add(item, QStringLiteral("is elided where the whole text must show"));
+                else if (const QQuickItem* button = buttonHolding(item))
+                    add(item,
+                        QStringLiteral("is elided in the button %1: a button's word must show "
+                                       "whole")
+                            .arg(describeItem(button)));
+                else if (isTitle(item))
+                    add(item, QStringLiteral("is elided: a title must show whole"));
+            }
             return;
         }
         const qreal contentWidth = read(item, "contentWidth").toReal();
@@ -387,6 +396,28 @@ private:
         }
     }
 
+    // The button whose label `text` is: the nearest control holding it, when that is a button.
+    static const QQuickItem* buttonHolding(const QQuickItem* text)
+    {
+        for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+            if (inherits(up, "QQuickControl"))
+                return inherits(up, "QQuickAbstractButton") ? up : nullptr;
+        }
+        return nullptr;
+    }
+
+    // A heading of the kit, or a text named as a title.
+    static bool isTitle(const QQuickItem* text)
+    {
+        const QString type = typeName(text);
+        if (type == QLatin1String("H4Text") || type == QLatin1String("H5Text")
+            || type == QLatin1String("H6Text"))
+            return true;
+        const QString name = text->objectName();
+        return name == QLatin1String("Title") || name.endsWith(QLatin1String(".Title"))
+            || name.endsWith(QLatin1String("Title"), Qt::CaseSensitive);
+    }
+
     bool insideWhole(const QQuickItem* item) const
     {
         for (const QQuickItem* up = item; up; up = up->parentItem()) {
@@ -457,6 +488,70 @@ QString stillMoving(QQuickWindow* window)
         }
     }
     return QString();
+}
+
+// Whether Tab reaches the item: a control taking focus from Tab, a text input, or an item
+// that asks for it.
+bool takesTabFocus(const QQuickItem* item)
+{
+    if (!item || !shows(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    if (inherits(item, "QQuickControl"))
+        return (read(item, "focusPolicy").toInt() & Qt::TabFocus) == Qt::TabFocus;
+    return item->activeFocusOnTab() || inherits(item, "QQuickTextInput")
+        || inherits(item, "QQuickTextEdit");
+}
+
+// Every shown named item below `item` with a size, keyed by its path (a repeated path gets its
+// count), in scene coordinates.
+void collectNamed(const QQuickItem* item, QHash<QString, QRectF>& places, QHash<QString, int>& seen)
+{
+    if (!shows(item))
+        return;
+    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0) {
+        const QString path = itemPath(item);
+        const int count = seen[path]++;
+        places.insert(count == 0 ? path : QStringLiteral("%1 [%2]").arg(path).arg(count + 1),
+                      sceneRect(item));
+    }
+    for (const QQuickItem* child : item->childItems())
+        collectNamed(child, places, seen);
+}
+
+QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
+{
+    QHash<QString, QRectF> places;
+    QHash<QString, int> seen;
+    collectNamed(window->contentItem(), places, seen);
+    return places;
+}
+
+// A few pixels either way: rounding and a text's width in another language.
+constexpr qreal kMirrorSlack = 4.0;
+
+QStringList compareMirrored(const QHash<QString, QRectF>& leftToRight,
+                            const QHash<QString, QRectF>& rightToLeft, qreal windowWidth)
+{
+    QStringList faults;
+    for (auto it = rightToLeft.constBegin(); it != rightToLeft.constEnd(); ++it) {
+        const auto reference = leftToRight.constFind(it.key());
+        if (reference == leftToRight.constEnd())
+            continue;
+        const QRectF rtl = it.value();
+        const QRectF ltr = reference.value();
+        // Only items that keep their size and their line: where the size or the line changes,
+        // the layout itself differs (a longer text), not its direction.
+        if (qAbs(rtl.width() - ltr.width()) > 1.0 || qAbs(rtl.height() - ltr.height()) > 1.0
+            || qAbs(rtl.y() - ltr.y()) > kMirrorSlack)
+            continue;
+        const qreal mirroredX = windowWidth - ltr.x() - ltr.width();
+        if (qAbs(rtl.x() - mirroredX) > kMirrorSlack)
+            faults << QStringLiteral("%1 does not mirror: right to left it is at x %2, the "
+                                     "mirror of its left-to-right place is x %3")
+                          .arg(it.key(), number(rtl.x()), number(mirroredX));
+    }
+    faults.sort();
+    return faults;
 }
 
 } // namespace
@@ -581,10 +676,43 @@ QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString&
     if (!moving.isEmpty())
         faults << moving;
     const QImage picture = window->grabWindow();
-    const QString file = QDir(folder_).filePath(pictureName(window, state));
+    const QString file = QDir(folder_).filePath(pictureName(
+        window, pictureSuffix_.isEmpty() ? state : state + QLatin1Char('-') + pictureSuffix_));
     if (picture.isNull() || !picture.save(file))
         faults << QStringLiteral("could not write the picture %1").arg(file);
     return faults;
+}
+
+QStringList GeometryCheck::checkFocusPicture(QQuickWindow* window)
+{
+    QQuickItem* item = window->activeFocusItem();
+    if (!takesTabFocus(item)) {
+        QQuickItem* start = item ? item : window->contentItem();
+        item = start->nextItemInFocusChain(true);
+        if (!takesTabFocus(item))
+            return {};
+    }
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    // The ring may lie just outside the control.
+    const QRectF area = sceneRect(item).adjusted(-4, -4, 4, 4).intersected(windowRect);
+    if (area.isEmpty())
+        return {};
+    item->forceActiveFocus(Qt::TabFocusReason);
+    const QImage focused = window->grabWindow();
+    item->setFocus(false);
+    const bool lost = !item->hasActiveFocus();
+    const QImage unfocused = window->grabWindow();
+    item->forceActiveFocus(Qt::TabFocusReason);
+    if (!lost || focused.isNull() || unfocused.isNull() || focused.size() != unfocused.size())
+        return {};
+    const qreal scale = focused.width() / qreal(window->width());
+    const QRect pixels(QPointF(area.topLeft() * scale).toPoint(),
+                       QPointF(area.bottomRight() * scale).toPoint());
+    if (focused.copy(pixels) != unfocused.copy(pixels))
+        return {};
+    return {
+        QStringLiteral("%1 draws nothing different when it has keyboard focus").arg(itemPath(item))
+    };
 }
 
 QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
@@ -611,7 +739,19 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
     // Popups are held by the window; their content by the popup's own box.
     for (QQuickItem* popupItem : popupItems)
         walker.walk(popupItem, windowBox, false);
-    faults << walker.faults << takeWarnings();
+    faults << walker.faults;
+
+    const QString key
+        = QStringLiteral("%1-%2x%3").arg(state).arg(window->width()).arg(window->height());
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        const auto reference = references_.constFind(key);
+        if (reference != references_.constEnd())
+            faults << compareMirrored(reference.value(), namedPlaces(window), window->width());
+    } else if (keepsReference_) {
+        references_.insert(key, namedPlaces(window));
+    }
+    faults << checkFocusPicture(window);
+    faults << takeWarnings();
     return faults;
 }
 
