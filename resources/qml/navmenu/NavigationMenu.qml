@@ -424,6 +424,10 @@ Column {
         icon.source: "qrc:/icons/settings-icon.svg"
         checkable: false
         onClicked: root.openOptions()
+        Keys.onReturnPressed: options.clicked()
+        Keys.onEnterPressed: options.clicked()
+        Keys.onUpPressed: root.moveFocus(options, -1)
+        Keys.onDownPressed: root.moveFocus(options, 1)
     }
 
     function openOptions() {
