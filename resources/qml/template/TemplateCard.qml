@@ -157,10 +157,17 @@ Ui.Card {
             anchors.right: kebab.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
             text: root.title
             textFormat: Text.PlainText
+            // A long title takes two lines and smaller letters rather than losing its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
         }
 
         Ui.KebabButton {

@@ -503,16 +503,18 @@ bool takesTabFocus(const QQuickItem* item)
 }
 
 // Every shown named item below `item` with a size, keyed by its path (a repeated path gets its
-// count), in scene coordinates.
+// count): its box in scene coordinates, and its parent's.
 void collectNamed(const QQuickItem* item, QHash<QString, QRectF>& places, QHash<QString, int>& seen)
 {
     if (!shows(item))
         return;
-    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0) {
+    const QQuickItem* parent = item->parentItem();
+    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0 && parent) {
         const QString path = itemPath(item);
         const int count = seen[path]++;
-        places.insert(count == 0 ? path : QStringLiteral("%1 [%2]").arg(path).arg(count + 1),
-                      sceneRect(item));
+        const QString key = count == 0 ? path : QStringLiteral("%1 [%2]").arg(path).arg(count + 1);
+        places.insert(key, sceneRect(item));
+        places.insert(key + QStringLiteral("\n"), sceneRect(parent));
     }
     for (const QQuickItem* child : item->childItems())
         collectNamed(child, places, seen);
@@ -529,26 +531,37 @@ QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
 // A few pixels either way: rounding and a text's width in another language.
 constexpr qreal kMirrorSlack = 4.0;
 
+// Each item is compared within its parent: where the parent keeps its size, the item's place in
+// it is mirrored. (The parent, when named, is compared in its own parent the same way; a row
+// whose neighbour text is longer in the other language is no mirroring fault.)
 QStringList compareMirrored(const QHash<QString, QRectF>& leftToRight,
-                            const QHash<QString, QRectF>& rightToLeft, qreal windowWidth)
+                            const QHash<QString, QRectF>& rightToLeft)
 {
     QStringList faults;
     for (auto it = rightToLeft.constBegin(); it != rightToLeft.constEnd(); ++it) {
+        if (it.key().endsWith(QLatin1Char('\n')))
+            continue;
         const auto reference = leftToRight.constFind(it.key());
-        if (reference == leftToRight.constEnd())
+        const auto parentKey = it.key() + QLatin1Char('\n');
+        if (reference == leftToRight.constEnd() || !leftToRight.contains(parentKey)
+            || !rightToLeft.contains(parentKey))
             continue;
         const QRectF rtl = it.value();
         const QRectF ltr = reference.value();
-        // Only items that keep their size and their line: where the size or the line changes,
-        // the layout itself differs (a longer text), not its direction.
+        const QRectF rtlParent = rightToLeft.value(parentKey);
+        const QRectF ltrParent = leftToRight.value(parentKey);
+        // Only items that keep their size and their line in a parent that keeps its width: where
+        // a size changes, the layout itself differs (a longer text), not its direction.
         if (qAbs(rtl.width() - ltr.width()) > 1.0 || qAbs(rtl.height() - ltr.height()) > 1.0
-            || qAbs(rtl.y() - ltr.y()) > kMirrorSlack)
+            || qAbs((rtl.y() - rtlParent.y()) - (ltr.y() - ltrParent.y())) > kMirrorSlack
+            || qAbs(rtlParent.width() - ltrParent.width()) > 1.0)
             continue;
-        const qreal mirroredX = windowWidth - ltr.x() - ltr.width();
-        if (qAbs(rtl.x() - mirroredX) > kMirrorSlack)
-            faults << QStringLiteral("%1 does not mirror: right to left it is at x %2, the "
-                                     "mirror of its left-to-right place is x %3")
-                          .arg(it.key(), number(rtl.x()), number(mirroredX));
+        const qreal mirroredX = rtlParent.width() - (ltr.x() - ltrParent.x()) - ltr.width();
+        const qreal x = rtl.x() - rtlParent.x();
+        if (qAbs(x - mirroredX) > kMirrorSlack)
+            faults << QStringLiteral("%1 does not mirror: right to left it is at x %2 in its "
+                                     "parent, the mirror of its left-to-right place is x %3")
+                          .arg(it.key(), number(x), number(mirroredX));
     }
     faults.sort();
     return faults;
@@ -698,6 +711,9 @@ QStringList GeometryCheck::checkFocusPicture(QQuickWindow* window)
     if (area.isEmpty())
         return {};
     item->forceActiveFocus(Qt::TabFocusReason);
+    // Behind a modal popup, say: the keyboard cannot reach it either.
+    if (!item->hasActiveFocus())
+        return {};
     const QImage focused = window->grabWindow();
     item->setFocus(false);
     const bool lost = !item->hasActiveFocus();
@@ -746,7 +762,7 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
         const auto reference = references_.constFind(key);
         if (reference != references_.constEnd())
-            faults << compareMirrored(reference.value(), namedPlaces(window), window->width());
+            faults << compareMirrored(reference.value(), namedPlaces(window));
     } else if (keepsReference_) {
         references_.insert(key, namedPlaces(window));
     }
