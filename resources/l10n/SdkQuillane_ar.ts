@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
+        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Release.</translation>
+        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Debug.</translation>
+        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>تحقق من الاسم في الحقل &lt;b&gt;الملف التنفيذي&lt;/b&gt;، أو أعِد &lt;b&gt;التطبيق&lt;/b&gt; إلى &lt;b&gt;افتراضي&lt;/b&gt;.</translation>
+        <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعِد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
+        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -251,6 +251,37 @@
     <message>
         <source>Documentation install error</source>
         <translation>خطأ في تثبيت الوثائق</translation>
+    </message>
+</context>
+<context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>تم إيقاف تنزيل %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>تعذّر تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>تعذّر إضافة الحزمة إلى قائمة انتظار التثبيت.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>حزمة SDK غير موجودة في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>تعذّر تسجيل حزمة SDK المثبّتة.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>القالب غير موجود في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>تعذّر تسجيل القالب المثبّت.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +429,26 @@
     <message>
         <source>a write error</source>
         <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>تعذّر إكمال العملية على المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>تعذّر إنشاء المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>المجلد غير موجود.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>لا يحتوي المجلد على ملف مشروع (*.project). اختر مجلد مشروع أو ملف مشروعه.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>يحتوي المجلد على أكثر من ملف مشروع: اختر واحدًا منها.</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,11 @@
     <message>
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1234,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>تعذر تثبيت %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>ردّت الخدمة على طلب كتالوج بالخطأ %1، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما تعود الخدمة إلى العمل.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>تعذّر تحميل بعض الكتالوجات: فشل الاتصال بالخدمة، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما يمكن الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>لم يتم تحميل الكتالوجات</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>لا يمكن تشغيل SDK Quillane: لا توجد لديه قائمة بمرايا خدمة المطورين للاتصال بها.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>شغّله مع ‎--config &lt;ملف&gt;‎ يحدد قائمة المرايا، أو ضع quillane.xml بجانب البرنامج.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>يعمل SDK Quillane بالفعل لهذا المستخدم، لكن هذا التشغيل لا يستطيع الوصول إليه (%1). قد يكون يعمل في جلسة أخرى لك (تسجيل دخول أو سطح مكتب آخر): استخدمه هناك، أو أغلقه هناك ثم شغّل SDK Quillane هنا مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1605,6 +1685,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>لا يحتوي سطح المكتب على علبة نظام يمكن الإغلاق إليها.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1764,6 +1848,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>الأرشيف الذي تم تنزيله تالف أو غير مكتمل وتعذر فك ضغطه.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>تعذّر الوصول إلى الخدمة، أو انقطع الاتصال، في كل محاولة من %1 محاولات إعادة تلقائية. ثبّت الحزمة مجددًا للبدء من جديد.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2097,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>دقة مفردة</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>دقة مزدوجة</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2137,6 +2225,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>المشروع &lt;b&gt;%1&lt;/b&gt; في %2</translation>
     </message>
 </context>
 <context>
@@ -2583,31 +2675,31 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>kB</source>
-        <translation>ك.بايت</translation>
+        <translation>ك.ب</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation>م.بايت</translation>
+        <translation>م.ب</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>ج.بايت</translation>
+        <translation>ج.ب</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation>ت.بايت</translation>
+        <translation>ت.ب</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation>ب.بايت</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 بايت</translation>
+        <translation>ب.ب</translation>
     </message>
     <message>
         <source>1 byte</source>
         <translation>1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2993,6 +3085,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;هذه المشاريع تستخدم حزمة SDK هذه&lt;/b&gt; ولا يمكن تشغيلها أو تحريرها حتى تُهيّأ بحزمة SDK أخرى:&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UnsupportedText</name>
@@ -3039,31 +3135,15 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>دقة مفردة</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>دقة مزدوجة</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
-    </message>
-    <message>
-        <source>bytes</source>
-        <translation>بايت</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>ك.بايت</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>م.بايت</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ج.بايت</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt;.</translation>
+        <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Optionen des Corvane-Editors anpassen&lt;/b&gt; aus.</translation>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; aus.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Optionen des Corvane-Editors anpassen&lt;/b&gt; ein.</translation>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; ein.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt; aus, um den Release-Build auszuführen.</translation>
+        <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; aus, um den Release-Build auszuführen.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt; ein, um den Debug-Build auszuführen.</translation>
+        <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; ein, um den Debug-Build auszuführen.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Programmdatei&lt;/b&gt;, oder setzen Sie &lt;b&gt;Anwendung&lt;/b&gt; auf &lt;b&gt;Standard&lt;/b&gt; zurück.</translation>
+        <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Binary&lt;/b&gt;, oder setzen Sie &lt;b&gt;Application&lt;/b&gt; auf &lt;b&gt;Default&lt;/b&gt; zurück.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Beide Optionen finden Sie im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt;.</translation>
+        <translation>Beide Optionen finden Sie im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -251,6 +251,37 @@
     <message>
         <source>Documentation install error</source>
         <translation>Fehler bei der Installation der Dokumentation</translation>
+    </message>
+</context>
+<context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Der Download von %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Das Paket konnte nicht zur Installation eingereiht werden.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Das SDK ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Das installierte SDK konnte nicht registriert werden.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Die Vorlage ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Die installierte Vorlage konnte nicht registriert werden.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +429,26 @@
     <message>
         <source>a write error</source>
         <translation>ein Schreibfehler</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Der Vorgang für das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht abgeschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>Der Ordner enthält keine Projektdatei (*.project). Wählen Sie den Ordner eines Projekts oder dessen Projektdatei.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>Der Ordner enthält mehr als eine Projektdatei: Wählen Sie eine davon.</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,11 @@
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1234,30 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>%1 could not be installed. %2</source>
         <translation>%1 konnte nicht installiert werden. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Der Dienst hat eine Katalogabfrage mit dem Fehler %1 beantwortet, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst wieder funktioniert.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Einige Kataloge konnten nicht geladen werden: Die Verbindung zum Dienst ist fehlgeschlagen, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Kataloge nicht geladen</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane kann nicht starten: Es fehlt die Liste der Spiegelserver des Entwicklerdienstes, mit denen es sich verbinden kann.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Starten Sie es mit --config &lt;Datei&gt; und einer Spiegelserverliste, oder legen Sie quillane.xml neben das Programm.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane läuft bereits für diesen Benutzer, aber dieser Start erreicht es nicht (%1). Es läuft vielleicht in einer anderen Sitzung von Ihnen (einer anderen Anmeldung oder Arbeitsfläche): Verwenden Sie es dort, oder beenden Sie es dort und starten Sie SDK Quillane hier erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1605,6 +1685,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>APPLY</source>
         <translation>ANWENDEN</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Die Arbeitsfläche hat keinen Infobereich, in den geschlossen werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1764,6 +1848,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Das heruntergeladene Archiv ist beschädigt oder unvollständig und konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Der Dienst war bei jedem der %1 automatischen Wiederholungsversuche nicht erreichbar, oder die Verbindung brach ab. Installieren Sie das Paket erneut, um von vorn zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2097,11 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
     <message>
         <source>Float</source>
-        <translation>Einfache Genauigkeit</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Doppelte Genauigkeit</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2137,6 +2225,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; in %2</translation>
     </message>
 </context>
 <context>
@@ -2602,12 +2694,12 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <translation>PB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2993,6 +3085,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Diese Projekte verwenden dieses SDK&lt;/b&gt; und lassen sich erst wieder starten oder bearbeiten, wenn sie mit einem anderen SDK konfiguriert sind:&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UnsupportedText</name>
@@ -3039,31 +3135,15 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Einfache Genauigkeit</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Doppelte Genauigkeit</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Ihre Engine- und Editor-Plugins dürfen nicht denselben Namen haben</translation>
-    </message>
-    <message>
-        <source>bytes</source>
-        <translation>Bytes</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
     </message>
 </context>
 <context>

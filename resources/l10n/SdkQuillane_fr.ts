@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
+        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Release.</translation>
+        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Debug.</translation>
+        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Vérifiez le nom dans le champ &lt;b&gt;Exécutable&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Par défaut&lt;/b&gt;.</translation>
+        <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
+        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -251,6 +251,37 @@
     <message>
         <source>Documentation install error</source>
         <translation>Erreur d&apos;installation de la documentation</translation>
+    </message>
+</context>
+<context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Le téléchargement de %1 a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 n&apos;a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Le paquet n&apos;a pas pu être mis en file d&apos;attente pour l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Le SDK ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Le SDK installé n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Le modèle ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Le modèle installé n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +429,26 @@
     <message>
         <source>a write error</source>
         <translation>une erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>L&apos;opération sur le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être terminée : %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>Le dossier ne contient aucun fichier de projet (*.project). Choisissez le dossier d&apos;un projet ou son fichier de projet.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>Le dossier contient plus d&apos;un fichier de projet : choisissez-en un.</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,11 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1234,30 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>%1 could not be installed. %2</source>
         <translation>Impossible d&apos;installer %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Le service a répondu à une demande de catalogue par l&apos;erreur %1 ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service rétabli.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Certains catalogues n&apos;ont pas pu être chargés : la connexion au service a échoué ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service joignable.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Catalogues non chargés</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane ne peut pas démarrer : il n&apos;a aucune liste des miroirs du service développeur auxquels se connecter.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Lancez-le avec --config &lt;fichier&gt; désignant une liste de miroirs, ou placez quillane.xml à côté du programme.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane est déjà en cours d&apos;exécution pour cet utilisateur, mais ce lancement ne peut pas le joindre (%1). Il tourne peut-être dans une autre de vos sessions (une autre connexion ou un autre bureau) : utilisez-le là-bas, ou fermez-le là-bas et relancez SDK Quillane ici.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1605,6 +1685,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>APPLY</source>
         <translation>APPLIQUER</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Le bureau n&apos;a pas de zone de notification dans laquelle fermer.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1764,6 +1848,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>L&apos;archive téléchargée est endommagée ou incomplète et n&apos;a pas pu être décompressée.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Le service était injoignable, ou la connexion a été perdue, à chacune des %1 nouvelles tentatives automatiques. Installez à nouveau le paquet pour recommencer.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2097,11 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Float</source>
-        <translation>Simple précision</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double précision</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2137,6 +2225,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Projet &lt;b&gt;%1&lt;/b&gt; dans %2</translation>
     </message>
 </context>
 <context>
@@ -2602,17 +2694,17 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>Po</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 octet</translation>
     </message>
     <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <comment>a size: number and unit</comment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3085,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Ces projets utilisent ce SDK&lt;/b&gt; et ne pourront plus être lancés ni modifiés tant qu&apos;ils ne seront pas configurés avec un autre SDK :&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UnsupportedText</name>
@@ -3039,31 +3135,15 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Simple précision</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double précision</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
-    </message>
-    <message>
-        <source>bytes</source>
-        <translation>octets</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>Ko</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Go</translation>
     </message>
 </context>
 <context>

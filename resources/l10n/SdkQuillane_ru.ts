@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Параметры запуска&lt;/b&gt;.</translation>
+        <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы открыть редактор Release, отключите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры редактора Corvane&lt;/b&gt;.</translation>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы запустить редактор Debug, включите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры редактора Corvane&lt;/b&gt;.</translation>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы запустить редактор Debug, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;, чтобы запустить сборку Release.</translation>
+        <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;, чтобы запустить сборку Debug.</translation>
+        <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Проверьте имя в поле &lt;b&gt;Исполняемый файл&lt;/b&gt; или верните для &lt;b&gt;Приложение&lt;/b&gt; значение &lt;b&gt;По умолчанию&lt;/b&gt;.</translation>
+        <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Оба параметра находятся в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;.</translation>
+        <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -251,6 +251,37 @@
     <message>
         <source>Documentation install error</source>
         <translation>Ошибка установки документации</translation>
+    </message>
+</context>
+<context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Загрузка %1 была остановлена.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>Не удалось установить %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Не удалось поставить пакет в очередь на установку.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Этого SDK нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный SDK.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Этого шаблона нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный шаблон.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +429,26 @@
     <message>
         <source>a write error</source>
         <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Не удалось завершить операцию над проектом &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Не удалось создать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>В папке нет файла проекта (*.project). Выберите папку проекта или его файл проекта.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>В папке больше одного файла проекта: выберите один из них.</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,11 @@
     <message>
         <source>Paused</source>
         <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1234,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>Не удалось установить %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Сервис ответил на запрос каталога ошибкой %1, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис снова заработает.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Не удалось загрузить некоторые каталоги: соединение с сервисом не удалось, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис станет доступен.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Каталоги не загружены</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane не может запуститься: нет списка зеркал сервиса разработчика для подключения.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Запустите его с --config &lt;файл&gt;, указав список зеркал, или положите quillane.xml рядом с программой.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane уже запущен для этого пользователя, но этот запуск не может с ним связаться (%1). Возможно, он работает в другом вашем сеансе (другой вход или рабочий стол): используйте его там или закройте его там и снова запустите SDK Quillane здесь.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1605,6 +1685,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>ПРИМЕНИТЬ</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>На рабочем столе нет системного трея, в который можно свернуть окно.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1764,6 +1848,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Загруженный архив повреждён или неполон, его не удалось распаковать.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Сервис был недоступен или соединение обрывалось при каждой из %1 автоматических повторных попыток. Установите пакет снова, чтобы начать заново.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2097,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Одинарная точность</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Двойная точность</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2137,6 +2225,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>Проект &lt;b&gt;%1&lt;/b&gt; в %2</translation>
     </message>
 </context>
 <context>
@@ -2602,12 +2694,12 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>ПБ</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2993,6 +3085,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Эти проекты используют этот SDK&lt;/b&gt;, и их нельзя будет запустить или редактировать, пока они не будут настроены с другим SDK:&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UnsupportedText</name>
@@ -3039,31 +3135,15 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Одинарная точность</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Двойная точность</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
-    </message>
-    <message>
-        <source>bytes</source>
-        <translation>байт</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>КБ</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
     </message>
 </context>
 <context>

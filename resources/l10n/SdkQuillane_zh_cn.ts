@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框。</translation>
+        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。</translation>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>请以 Debug 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Release 构建。</translation>
+        <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>请以 Release 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Debug 构建。</translation>
+        <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>请检查 &lt;b&gt;可执行文件&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;应用程序&lt;/b&gt; 设回 &lt;b&gt;默认&lt;/b&gt;。</translation>
+        <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 设回 &lt;b&gt;Default&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>这两个选项都在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中。</translation>
+        <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -251,6 +251,37 @@
     <message>
         <source>Documentation install error</source>
         <translation>文档安装错误</translation>
+    </message>
+</context>
+<context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>%1 的下载已停止。</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>无法安装 %1。</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>无法将该软件包加入安装队列。</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>该 SDK 不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>无法注册已安装的 SDK。</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>该模板不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>无法注册已安装的模板。</translation>
     </message>
 </context>
 <context>
@@ -398,6 +429,26 @@
     <message>
         <source>a write error</source>
         <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>无法完成对项目 &lt;b&gt;%1&lt;/b&gt; 的操作：%2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>该文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The folder holds no project file (*.project). Choose the folder of a project or its project file.</source>
+        <translation>该文件夹中没有项目文件 (*.project)。请选择项目的文件夹或其项目文件。</translation>
+    </message>
+    <message>
+        <source>The folder holds more than one project file: choose one of them.</source>
+        <translation>该文件夹中有多个项目文件：请选择其中一个。</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,11 @@
     <message>
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1234,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>无法安装 %1。%2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>服务对目录请求返回了错误 %1，因此部分列表为空。服务恢复后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>部分目录无法加载：与服务的连接失败，因此部分列表为空。服务可访问后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>目录未加载</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane 无法启动：没有可连接的开发者服务镜像列表。</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>请使用 --config &lt;文件&gt; 指定镜像列表启动，或将 quillane.xml 放在程序旁边。</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane 已在此用户下运行，但本次启动无法连接到它（%1）。它可能运行在您的另一个会话中（另一次登录或另一个桌面）：请在那里使用它，或在那里关闭它后在此处重新启动 SDK Quillane。</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1605,6 +1685,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>桌面没有可关闭到的系统托盘。</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1764,6 +1848,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>下载的归档已损坏或不完整，无法解压。</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>在 %1 次自动重试中，每次都无法访问服务或连接中断。请重新安装该软件包以从头开始。</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2097,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>单精度</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>双精度</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2137,6 +2225,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CANCEL</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; in %2</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt;，位于 %2</translation>
     </message>
 </context>
 <context>
@@ -2602,12 +2694,12 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>PB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 字节</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2993,6 +3085,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;These projects use this SDK&lt;/b&gt; and cannot be run or edited until they are configured with another SDK:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;以下项目使用此 SDK&lt;/b&gt;，在用其他 SDK 配置之前将无法运行或编辑：&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>UnsupportedText</name>
@@ -3039,31 +3135,15 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>单精度</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>双精度</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
-    </message>
-    <message>
-        <source>bytes</source>
-        <translation>字节</translation>
-    </message>
-    <message>
-        <source>kB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,10 @@ ProjectPopup {
     // What the chosen file says; null while no project file is chosen.
     property var info: null
     property bool pathInvalid: false
+    // Why a chosen folder cannot be imported; empty otherwise.
+    property string folderError: ""
+    // The project file that is imported: the path itself, or the one in the chosen folder.
+    property string projectFile: ""
 
     function precisionText(value) {
         const text = Utils.precisionToDisplayString(value)
@@ -23,13 +27,29 @@ ProjectPopup {
         return String(text).split(" ").map(Js.Str.capitalizeString).join(" ")
     }
 
-    // Every change of the path is checked at once.
+    // Every change of the path is checked at once. A folder stands for the one project file in
+    // it; a folder without exactly one says why.
     function readPath(path) {
+        root.folderError = ""
+        root.projectFile = ""
+        if (path.length > 0 && !path.endsWith(root.extension) && Quil.Fs.isDir(path)) {
+            const found = Quil.Project.projectFileInFolder(path)
+            if (found.file === undefined) {
+                root.info = null
+                root.pathInvalid = true
+                root.folderError = String(found.error)
+                pathField.highlightAsError = true
+                pathField.type = Ui.UTextField.Warning
+                return
+            }
+            path = String(found.file)
+        }
         if (!path.endsWith(root.extension)) {
             root.info = null
             root.pathInvalid = false
         } else if (Quil.Fs.isFile(path)) {
             root.info = Quil.Project.projectFromFile(path)
+            root.projectFile = path
             root.pathInvalid = false
         } else {
             root.info = null
@@ -50,7 +70,8 @@ ProjectPopup {
         width: root.bodyWidth
         visible: root.pathInvalid
         type: Ui.AlertArea.Error
-        text: qsTr("Project location path is invalid")
+        text: root.folderError.length > 0 ? root.folderError
+                                          : qsTr("Project location path is invalid")
     }
 
     Ui.PathSelector {
@@ -60,6 +81,7 @@ ProjectPopup {
         width: root.bodyWidth
         placeholderText: qsTr("Project path")
         fileDialogTitle: qsTr("Select project file")
+        // A typed or pasted folder is taken too: its project file is found.
         selectDirectory: false
         directory: Quil.Project.defaultProjectPath()
         nameFilters: [qsTr("Project File (*%1)").arg(root.extension)]
@@ -127,7 +149,7 @@ ProjectPopup {
             enabled: root.info !== null
             text: qsTr("IMPORT PROJECT")
             onClicked: {
-                Quil.Project["import"](pathField.text)
+                Quil.Project["import"](root.projectFile)
                 root.close()
             }
         }

@@ -178,7 +178,9 @@ Item {
             Quil.Project.openProjectFolder(String(delegate.row.id))
         })
         delegate.removeClicked.connect(function() {
-            root.openDialog("RemoveProjectDialog.qml", { "projectId": String(delegate.row.id) })
+            root.openDialog("RemoveProjectDialog.qml", { "projectId": String(delegate.row.id),
+                                                         "projectName": String(delegate.row.displayName || delegate.row.name),
+                                                         "projectPath": String(delegate.row.path) })
         })
         delegate.renameRequested.connect(function(newName) {
             Quil.Project.renameProject(String(delegate.row.id), newName)

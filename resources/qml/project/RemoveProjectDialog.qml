@@ -2,17 +2,35 @@ import QtQuick 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import com.corvane.quillane 1.0 as Quil
+import "../Shell.js" as Shell
 
 // Deletes a project: all of it, or all but the user's data and sources.
 ProjectPopup {
     id: root
 
     property string projectId
+    // Named in the dialog: two cards may carry one name (an imported backup), the folder tells
+    // them apart.
+    property string projectName
+    property string projectPath
 
     objectName: "RemoveProjectDialog"
     titleText: qsTr("Delete Project")
     dialogWidth: 520
-    dialogHeight: 352
+    dialogHeight: 400
+
+    Text {
+        objectName: "RemoveProjectDialog.ProjectText"
+        width: root.bodyWidth
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        font.family: "Roboto"
+        font.pixelSize: 14
+        color: Theme.Palette.quillaneBlack
+        text: qsTr("Project <b>%1</b> in %2").arg(Shell.escapeHtml(root.projectName))
+                                             .arg("\u2066" + Shell.escapeHtml(root.projectPath) + "\u2069")
+    }
 
     Text {
         objectName: "RemoveProjectDialog.Message"
@@ -32,6 +50,7 @@ ProjectPopup {
             objectName: "RemoveProjectDialog.DeleteAllButton"
             Accessible.name: "RemoveProjectDialog.DeleteAllButton"
             width: 128
+            type: Ui.UHButton.Danger
             text: qsTr("DELETE ALL")
             onClicked: {
                 Quil.Project.createRemoveProjectTask(root.projectId)

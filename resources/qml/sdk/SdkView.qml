@@ -37,7 +37,10 @@ Item {
         const dialog = uninstallDialogComponent.createObject(root, {
             "sdkTitle": SdkUtils.dialogTitle(row.name, row.version),
             "isUpgrade": false,
-            "defaultRemoveComponents": Quil.Sdk.isLastSdkOfVersion(sdkId)
+            "defaultRemoveComponents": Quil.Sdk.isLastSdkOfVersion(sdkId),
+            // The project side exists once someone is signed in.
+            "projectNames": typeof Quil.Project !== "undefined" && Quil.Project
+                            ? Quil.Project.projectsUsingSdk(sdkId) : []
         })
         dialog.accepted.connect(function() {
             Quil.Sdk.uninstall(sdkId, SdkUtils.removedComponents(dialog))

@@ -14,6 +14,8 @@ Ui.Popup {
     property string sdkTitle
     property string newSdkTitle
     property bool defaultRemoveComponents: false
+    // Names of the projects that use the SDK (plain texts); they are named before the removal.
+    property var projectNames: []
     readonly property alias removeDemoAndDocs: demoAndDocs.checked
     readonly property alias removeSamples: samples.checked
 
@@ -125,6 +127,22 @@ Ui.Popup {
                            : qsTr("<p><b>Warning:</b> The current SDK version will be completely "
                                   + "removed. "))
                           + qsTr("Any modifications to its files and structure will be lost.</p>")
+                }
+
+                Text {
+                    objectName: "UninstallDialog.ProjectsInUse"
+                    width: parent.width
+                    visible: root.projectNames.length > 0
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
+                    font.family: "Roboto"
+                    font.pixelSize: 14
+                    color: Theme.Palette.redDanger
+                    text: qsTr("<p><b>These projects use this SDK</b> and cannot be run or edited until they are configured with another SDK:</p>")
+                          + "<ul>" + root.projectNames.map(function(name) {
+                              return "<li>" + Shell.escapeHtml(String(name)) + "</li>"
+                          }).join("") + "</ul>"
                 }
 
                 Text {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "base/links.h"
+
 #include <QString>
 
 // Symbolic links taken as the file system takes them, so that a check on a path holds for what a
 // later call on the same path reaches.
 namespace Fs {
 
-// The text stored in the symbolic link at `path`, as it was written (a relative target stays
-// relative); empty when `path` is no link or cannot be read.
-QString readLink(const QString& path);
+// The text stored in the symbolic link at `path` (Base::readLink).
+using Base::readLink;
 
 // Where `path` leads: made absolute, every symbolic link on the way replaced by its target and
 // "." and ".." taken at the point they stand, as the system does. The last element is kept as it

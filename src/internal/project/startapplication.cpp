@@ -5,8 +5,17 @@
 #include "project/core/logging.h"
 #include "utils/utils.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
 
 namespace Pr {
 
@@ -42,6 +51,37 @@ std::unique_ptr<RunErrorPayload> diagnoseStartFailure(const LaunchParameters& pa
     return payload;
 }
 
+QString startFailureReason(const QString& program, const QProcessEnvironment& environment,
+                           const QString& processError)
+{
+#ifdef Q_OS_UNIX
+    // A detached start says little ("Unknown error"): the program is looked at the way exec
+    // would, and the system's own words for what is wrong are given.
+    QString path = program;
+    if (!program.contains(QLatin1Char('/'))) {
+        const QStringList folders
+            = environment.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        path = QStandardPaths::findExecutable(program, folders);
+        if (path.isEmpty())
+            return QStringLiteral("%1: not found in any folder of PATH").arg(program);
+    }
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::stat(native.constData(), &status) != 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (::access(native.constData(), X_OK) != 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    Q_UNUSED(program)
+    Q_UNUSED(environment)
+#endif
+    return processError;
+}
+
 tl::expected<void, QString> startDetached(const QString& program, const QStringList& arguments,
                                           const QString& workingDirectory,
                                           const QProcessEnvironment& environment)
@@ -59,7 +99,9 @@ tl::expected<void, QString> startDetached(const QString& program, const QStringL
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (process.startDetached())
         return {};
-    return tl::make_unexpected(process.errorString());
+    const QString reason = startFailureReason(program, environment, process.errorString());
+    qCWarning(lcProject).noquote() << QStringLiteral("Could not start %1: %2").arg(program, reason);
+    return tl::make_unexpected(reason);
 }
 
 bool startTool(const QString& program, const QStringList& arguments,

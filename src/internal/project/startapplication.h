@@ -92,6 +92,12 @@ std::unique_ptr<RunErrorPayload> diagnoseStartFailure(const LaunchParameters& pa
 
 // Starts `program` detached, logging the command line first; the process's error text when it
 // could not be started.
+// The system's reason why `program` (a path, or a name looked for on the environment's PATH)
+// cannot be started: missing, a folder, not executable; `processError` when nothing is wrong
+// with the file itself.
+QString startFailureReason(const QString& program, const QProcessEnvironment& environment,
+                           const QString& processError);
+
 tl::expected<void, QString> startDetached(const QString& program, const QStringList& arguments,
                                           const QString& workingDirectory,
                                           const QProcessEnvironment& environment);

@@ -73,18 +73,14 @@ void openUrl(const QString& text)
 
 QString formatSize(quint64 bytes)
 {
-    // Shown in the user's language, after a space.
-    static const char* const units[]
-        = { QT_TRANSLATE_NOOP("Utils", "bytes"), QT_TRANSLATE_NOOP("Utils", "kB"),
-            QT_TRANSLATE_NOOP("Utils", "MB"), QT_TRANSLATE_NOOP("Utils", "GB") };
+    static const char* const units[] = { "b", "Kb", "Mb", "Gb" };
     double value = double(bytes);
     std::size_t unit = 0;
     while (value >= 1024.0 && unit + 1 < std::size(units)) {
         value /= 1024.0;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', 1),
-                                       QCoreApplication::translate("Utils", units[unit]));
+    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', 1), QLatin1String(units[unit]));
 }
 
 namespace Private {

@@ -48,7 +48,7 @@ QString importLibName(QStringView base, OsType os = Host::osType());
 // schemes are refused: the texts come from catalogues and project files we don't control.
 void openUrl(const QString& text);
 
-// "1.5 kB": divided by 1024 while 1024 or more, up to "GB"; the unit in the user's language.
+// "1.5 Kb": divided by 1024 while 1024 or more, up to "Gb".
 QString formatSize(quint64 bytes);
 
 namespace Private {

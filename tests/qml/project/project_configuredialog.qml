@@ -108,9 +108,12 @@ WindowTestCase {
         const form = open()
         const migrate = upgrade(form)
         const field = named(migrate, "MigrateProjectDialog.BackupField")
-        const backupName = Quil.App.makeUniqueFileName(testCase.projectFolder, "backup")
-        verify(backupName !== "backup")
-        compare(field.text, testCase.projectFolder + "/" + backupName)
+        // Beside the project, not inside it.
+        const cut = testCase.projectFolder.lastIndexOf("/")
+        const parent = testCase.projectFolder.substring(0, cut)
+        const backupName = Quil.App.makeUniqueFileName(
+            parent, testCase.projectFolder.substring(cut + 1) + "_backup")
+        compare(field.text, parent + "/" + backupName)
         // The SDK's name is shown as written.
         verify(named(migrate, "MigrateProjectDialog.Warning").text.indexOf("Brenna &lt;&amp;&gt; (2.20.0)") > 0)
         const backup = named(migrate, "MigrateProjectDialog.BackupCheckBox")

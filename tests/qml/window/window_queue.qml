@@ -276,9 +276,27 @@ WindowTestCase {
         verify(info.visible)
         compare(info.text, data.text)
         verify(!findNamed(item, "ErrorInfo").visible)
-        // No progress yet: the bar runs on its own and the text goes.
-        entry.setProgress(0, data.total)
+        const bar = findNamed(item, "ProgressBar")
+        if (data.category === download) {
+            // A download of known size keeps its fraction, nothing received included.
+            entry.setProgress(0, data.total)
+            verify(info.visible)
+            compare(info.text, "0 bytes of 4 kB")
+            compare(bar.indeterminate, false)
+            compare(findNamed(bar, "ProgressBar.Fill").width, 0)
+        } else {
+            // No progress yet: the bar runs on its own and the text goes.
+            entry.setProgress(0, data.total)
+            verify(!info.visible, "progress text beside an indeterminate bar")
+        }
+        // Unknown size: a short runner, never a full bar.
+        entry.setProgress(0, 0)
         verify(!info.visible, "progress text beside an indeterminate bar")
+        compare(bar.indeterminate, true)
+        verify(!findNamed(bar, "ProgressBar.Fill").visible)
+        const runner = findNamed(bar, "ProgressBar.Runner")
+        verify(runner.visible)
+        verify(runner.width < bar.width / 2, "the runner fills the bar")
     }
 
     function test_errorText_data() {

@@ -5,12 +5,20 @@
 namespace TestSupport {
 
 Installation::Installation(int number)
+    : Installation(number, QString())
 {
+}
+
+Installation::Installation(int number, const QString& folder)
+    : root_(folder.isEmpty() ? dir.path() : folder)
+{
+    if (!folder.isEmpty())
+        dir.remove();
     QCoreApplication::setOrganizationName(QStringLiteral("packages-%1").arg(number));
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     config = std::make_unique<Cf::ConfigFile>();
     fs = std::make_unique<Fs::FileSystem>(config.get());
-    fs->setDataPath(dir.filePath(QStringLiteral("data")));
+    fs->setDataPath(path(QStringLiteral("data")));
 }
 
 QString Installation::data(const QString& relative) const

@@ -11,6 +11,7 @@
 #include "package/services.h"
 #include "rest/irestservice.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -23,13 +24,19 @@ class Installation
 {
 public:
     explicit Installation(int number);
+    // On a folder that outlives the installation (a restarted program's, or a killed child's):
+    // `folder` instead of a temporary folder of its own.
+    Installation(int number, const QString& folder);
 
-    QString path(const QString& relative) const { return dir.filePath(relative); }
+    QString path(const QString& relative) const { return QDir(root_).filePath(relative); }
     QString data(const QString& relative = {}) const;
 
     QTemporaryDir dir;
     std::unique_ptr<Cf::ConfigFile> config;
     std::unique_ptr<Fs::FileSystem> fs;
+
+private:
+    QString root_;
 };
 
 template<typename V> V waitFor(std::shared_ptr<Base::Future<V>> future)

@@ -88,8 +88,13 @@ Ui.Popup {
 
     Component.onCompleted: {
         root.refreshTemplate()
+        // Beside the project, not inside it: a backup inside would be copied into the next one,
+        // and importing it would give a second card of the same name.
         const folder = Quil.Project.getProjectPath(root.projectId)
-        backupField.text = folder + "/" + Quil.App.makeUniqueFileName(folder, "backup")
+        const cut = folder.lastIndexOf("/")
+        const parent = cut > 0 ? folder.substring(0, cut) : "/"
+        const name = Quil.App.makeUniqueFileName(parent, folder.substring(cut + 1) + "_backup")
+        backupField.text = (parent === "/" ? "" : parent) + "/" + name
     }
 
     Quil.FileDialogWrapper {

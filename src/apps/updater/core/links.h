@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/links.h"
+
 #include <QString>
 
 namespace Updater {
 
-// The text stored in the symbolic link at path, as it was written (a relative target stays
-// relative); empty when path is no link or cannot be read.
-QString readLink(const QString& path);
+// The text stored in the symbolic link at path (Base::readLink).
+using Base::readLink;
 
 // Puts the entry at `from` in the place of `to` in one step, replacing what is there (a file or
 // a link, never followed); false when the system refuses.

@@ -1,17 +1,11 @@
 #include "core/links.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <io.h>
 #include <windows.h>
 
 namespace Updater {
-
-QString readLink(const QString& path)
-{
-    return QFileInfo(path).symLinkTarget();
-}
 
 bool replaceEntry(const QString& from, const QString& to)
 {

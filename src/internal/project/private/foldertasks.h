@@ -17,6 +17,22 @@ class IFileSystem;
 namespace Pr {
 namespace Private {
 
+// The file that marks a folder as a backup the program made (whole or half); a JSON object with
+// the project folder it copies ("source"), its destination and its start time.
+inline constexpr char BackupMarkName[] = ".sdkquillane-backup";
+
+// Where a backup into `destination` is made until it is complete: beside it, named
+// "<destination>.incomplete"; a kill leaves it under that name.
+QString incompleteBackupPath(const QString& destination);
+// Whether the folder holds the backup mark.
+bool isBackupFolder(const QString& folder);
+// The project folder a backup copies, as its mark says; empty without a readable mark.
+QString backupSource(const QString& folder);
+
+// The backup of a project: the copy goes into incompleteBackupPath(destination), earlier backups
+// inside the project left out, and is renamed to `destination` when every file is in. The
+// destination may be missing, an empty folder or an earlier backup (replaced); anything else
+// fails the backup.
 class CopyDirAsyncTask : public AsyncTask
 {
     Q_OBJECT

@@ -49,6 +49,14 @@ void ProcessOutputReader::flush()
         log_.flush();
 }
 
+void ProcessOutputReader::note(const QString& line, Channel channel)
+{
+    flush();
+    deliver(line.toUtf8(), channel);
+    if (log_.isOpen())
+        log_.flush();
+}
+
 void ProcessOutputReader::read(Channel channel)
 {
     QByteArray& buffer = channel == StandardOutput ? stdout_ : stderr_;

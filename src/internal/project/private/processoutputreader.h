@@ -28,6 +28,10 @@ public:
     // when it cannot be opened.
     bool setLogFile(const QString& path);
 
+    // A line of the program's own (why the tool could not start, how it ended): written into the
+    // log file and handed on as if the tool had written it on `channel`.
+    void note(const QString& line, Channel channel);
+
 public slots:
     // Delivers what is still buffered, an unterminated last line included.
     void flush();

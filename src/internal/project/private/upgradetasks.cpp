@@ -43,16 +43,36 @@ void runScriptTool(const ScriptRun& run, MigrationReport* report, const CancelFl
 
     process.start(run.program, run.arguments, QIODevice::ReadOnly);
     const bool started = process.waitForStarted(-1);
-    if (started)
-        waitForTool(process, cancel);
+    if (!started) {
+        // No exit code to tell: the system's reason goes into the log, the tool's log file and
+        // the report the user reads.
+        const QString reason = QStringLiteral("The upgrade tool %1 could not be started: %2")
+                                   .arg(run.program, process.errorString());
+        reader.note(reason, ProcessOutputReader::StandardError);
+        // Without the failure text's "Exit status:": there is none to tell.
+        qCWarning(lcProject).noquote()
+            << QString::fromLatin1(run.failureText).remove(QStringLiteral(" Exit status:"))
+            << reason;
+        if (!report->errors.contains(reason))
+            report->errors.append(reason);
+        report->failed = true;
+        return;
+    }
+    waitForTool(process, cancel);
     reader.flush();
 
-    // A runner that never started has no exit code of its own: it counts as 0.
-    const int exitCode = started ? process.exitCode() : 0;
-    if (started && process.exitStatus() == QProcess::NormalExit && exitCode == 0) {
+    const int exitCode = process.exitCode();
+    if (process.exitStatus() == QProcess::NormalExit && exitCode == 0) {
         qCInfo(lcProject).noquote() << run.successText;
         return;
     }
+    const QString ending = process.exitStatus() == QProcess::NormalExit
+        ? QStringLiteral("The upgrade tool %1 ended with exit code %2")
+              .arg(run.program, QString::number(exitCode))
+        : QStringLiteral("The upgrade tool %1 did not end normally: %2")
+              .arg(run.program, process.errorString());
+    // Into the tool's log file too, which the dialog links to; not an error line of the report.
+    reader.note(ending, ProcessOutputReader::StandardOutput);
     qCWarning(lcProject).noquote()
         << run.failureText << process.exitStatus() << "Exit code:" << exitCode;
     report->failed = true;

@@ -117,7 +117,7 @@ void openAndClose(const QString& button, const QString& what)
     const QList<QPointer<QObject>> before = openPopups();
     key(Qt::Key_Return);
     QPointer<QObject> dialog;
-    QTest::qWaitFor(
+    const bool opened = QTest::qWaitFor(
         [&before, &dialog] {
             for (const QPointer<QObject>& popup : openPopups()) {
                 if (!before.contains(popup))
@@ -126,7 +126,7 @@ void openAndClose(const QString& button, const QString& what)
             return !dialog.isNull();
         },
         10000);
-    if (!dialog) {
+    if (!opened || !dialog) {
         fail(QStringLiteral("Return on %1 opened no %2").arg(button, what));
         return;
     }
@@ -139,7 +139,9 @@ void openAndClose(const QString& button, const QString& what)
         fail(QStringLiteral("Escape did not close the %1 (%2)").arg(what, dialog->objectName()));
         // Put away all the same, so that the rest of the road is walked.
         QMetaObject::invokeMethod(dialog, "close");
-        QTest::qWaitFor([&dialog] { return !dialog || !dialog->property("visible").toBool(); });
+        if (!QTest::qWaitFor(
+                [&dialog] { return !dialog || !dialog->property("visible").toBool(); }))
+            fail(QStringLiteral("the %1 could not be put away").arg(what));
     }
 }
 

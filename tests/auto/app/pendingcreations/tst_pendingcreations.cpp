@@ -2,11 +2,13 @@
 #include "app/project/ProjectCreator.h"
 #include "creatorsession.h"
 #include "project/core/projectfile.h"
+#include "project/private/foldertasks.h"
 #include "project/projectmanager.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
 #include "testsupport/unprivileged.h"
 
@@ -19,6 +21,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 using App::ProjectCreator;
@@ -27,6 +30,87 @@ using App::Private::PendingRequests;
 namespace {
 
 const char HelperSwitch[] = "--pending-write-helper";
+// The program killed in the middle of a backup: this test run again with the switch, the
+// session's folder and the project's id.
+const char BackupChildSwitch[] = "--backup-kill-child";
+constexpr char HomeVar[] = "QUILLANE_TEST_HOME";
+// The session number of the kill test, parent and child alike (its settings file).
+constexpr int KillSession = 3000;
+constexpr int DataFiles = 20000;
+// The program killed while a creation waits for its SDK download: the switch, the session's
+// folder, the stand-in's port and the sign-in token.
+const char CreationChildSwitch[] = "--creation-kill-child";
+constexpr int KillCreationSession = 3100;
+
+QString backupPathIn(const QString& root)
+{
+    return QDir(root).filePath(QStringLiteral("backups/Car backup"));
+}
+
+// The configure request a user's "Configure" with "Make Backup" hands to the creator.
+std::optional<ProjectCreator::ConfigureRequest>
+backupConfigureRequest(const CreatorTest::Session& session, const Pr::ProjectManager& projects,
+                       const QString& id, const QString& root)
+{
+    ProjectCreator::ConfigureRequest request;
+    auto project = projects.get(id);
+    auto files = projects.getFiles(id);
+    auto file = projects.getProjectFilePath(id);
+    if (!project || !files || !file)
+        return std::nullopt;
+    request.config = session.config(id, CreatorTest::localSdk);
+    request.project = std::move(*project);
+    request.files = std::move(*files);
+    request.projectFilePath = *file;
+    request.backupPath = backupPathIn(root);
+    return request;
+}
+
+// The killed program: signed in to the parent's stand-in, it asks for a project whose SDK the
+// stand-in holds back, saves its pending requests at each change and runs until it is killed.
+int runCreationChild(const QString& root, const QString& port, const QByteArray& token)
+{
+    if (!TestSupport::isolateHome(qEnvironmentVariable(HomeVar)))
+        return 2;
+    TestSupport::keepLoopbackOffProxies();
+    TestSupport::RestClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)),
+                                   TestSupport::RestClient::NoBan);
+    client.rest()->setMirrorId("local");
+    client.rest()->setAuthId(token);
+    CreatorTest::Session session(KillCreationSession, client.rest(), root);
+    if (!session.fetch())
+        return 3;
+    ProjectCreator creator(&session.manager, &session.factory);
+    const QString file = App::Private::pendingRequestsFilePath();
+    QObject::connect(&creator, &ProjectCreator::pendingChanged, &creator, [&creator, file] {
+        App::Private::savePendingRequests(App::Private::pendingRequestsOf(creator), file);
+    });
+    creator.create(session.createRequest(QStringLiteral("held"), CreatorTest::servedSdk));
+    return QCoreApplication::exec();
+}
+
+// The killed program: the session on the parent's folder and settings, a creator whose pending
+// requests are saved at each change (as the program's session does), and a configure with a
+// backup; it runs until it is killed.
+int runBackupChild(const QString& root, const QString& id)
+{
+    if (!TestSupport::isolateHome(qEnvironmentVariable(HomeVar)))
+        return 2;
+    CreatorTest::Session session(KillSession, nullptr, root);
+    auto projects = Pr::createProjectManager(session.inst.fs.get(), &session.settings);
+    if (!projects->init())
+        return 3;
+    ProjectCreator creator(&session.manager, &session.factory);
+    const QString file = App::Private::pendingRequestsFilePath();
+    QObject::connect(&creator, &ProjectCreator::pendingChanged, &creator, [&creator, file] {
+        App::Private::savePendingRequests(App::Private::pendingRequestsOf(creator), file);
+    });
+    auto request = backupConfigureRequest(session, *projects, id, root);
+    if (!request)
+        return 4;
+    creator.configure(std::move(*request));
+    return QCoreApplication::exec();
+}
 
 // Run as the unprivileged user: saving into a read-only folder must fail. Exit code 0 when it did.
 int runWriteHelper(const QString& file)
@@ -506,6 +590,160 @@ private slots:
         QVERIFY(QFileInfo(held.projectFilePath).isFile());
     }
 
+    // A configure with a backup, killed in the middle of the backup: no half backup under the
+    // backup's name, the request still known; at the next start it is taken up again, the half
+    // backup made again from the start, and the configuration done.
+    void configureWithBackupSurvivesAKill()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QString id;
+        QStringList projectEntries;
+        QString projectFolder;
+        {
+            CreatorTest::Session session(KillSession, nullptr, root.path());
+            QVERIFY(session.addLocalSdk());
+            auto projects = Pr::createProjectManager(session.inst.fs.get(), &session.settings);
+            QVERIFY(projects->init());
+            const auto made = session.createRequest(QStringLiteral("made"), CreatorTest::localSdk);
+            QSignalSpy finished(&session.manager, &Pr::ProjectTaskManager::taskFinished);
+            session.manager.createNewProjectTask(made.config, made.projectFilePath);
+            QVERIFY(finished.count() > 0 || finished.wait(60000));
+            const auto registered = projects->add(made.projectFilePath);
+            QVERIFY(registered);
+            id = *registered;
+            projectFolder = made.config.path;
+            // Enough content that the copy is still running when the kill comes.
+            for (int i = 0; i < DataFiles; ++i)
+                QVERIFY(TestSupport::writeFile(
+                    QStringLiteral("%1/data/level/part%2.bin").arg(projectFolder).arg(i),
+                    QByteArray(512, char('a' + i % 26))));
+            projectEntries = TestSupport::treeEntries(projectFolder);
+            session.inst.config->sync();
+        }
+        const QString backup = backupPathIn(root.path());
+        const QString partial = Pr::Private::incompleteBackupPath(backup);
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(HomeVar), home_.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(BackupChildSwitch), root.path(), id });
+        QVERIFY(child.waitForStarted(30000));
+        const bool copying = QTest::qWaitFor(
+            [&] {
+                return QDir(partial + QStringLiteral("/data/level")).count() > 102
+                    || child.state() == QProcess::NotRunning;
+            },
+            120000);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(copying && child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromLocal8Bit(child.readAll())));
+
+        // What a user finds after the crash: a folder named as incomplete, marked as a backup,
+        // nothing under the backup's own name.
+        QVERIFY2(!QFileInfo::exists(backup), "a half backup has the name of a whole one");
+        QVERIFY(Pr::Private::isBackupFolder(partial));
+        QVERIFY(QDir(partial + QStringLiteral("/data/level")).count() < uint(DataFiles) + 2);
+
+        // The next start.
+        CreatorTest::Session session(KillSession, nullptr, root.path());
+        const QString file = App::Private::pendingRequestsFilePath();
+        const std::optional<PendingRequests> onDisk = parse(TestSupport::fileContents(file));
+        QVERIFY(onDisk);
+        QCOMPARE(onDisk->configure.size(), 1);
+        QCOMPARE(onDisk->configure.first().backupPath, std::optional<QString>(backup));
+        auto projects = Pr::createProjectManager(session.inst.fs.get(), &session.settings);
+        QVERIFY(projects->init());
+        ProjectCreator fresh(&session.manager, &session.factory);
+        QSignalSpy failed(&fresh, &ProjectCreator::taskFailed);
+        QSignalSpy finished(&fresh, &ProjectCreator::taskFinished);
+        App::Private::loadPendingRequests(&fresh, *projects, *session.registries.provider, file);
+        QVERIFY(fresh.isBeingCreated(id));
+        QVERIFY(QTest::qWaitFor([&] { return !fresh.isBeingCreated(id); }, 180000));
+        QCOMPARE(failed.size(), 0);
+        QStringList types;
+        for (const QList<QVariant>& signal : finished)
+            types << CreatorTest::typeName(signal.at(1).value<Pr::ProjectTaskData>().type);
+        QCOMPARE(types, (QStringList { "Backup", "Configure" }));
+
+        // The backup is whole: the project as it was before the configuration, and its mark.
+        QVERIFY(!QFileInfo::exists(partial));
+        QStringList expected = projectEntries;
+        expected << QString::fromLatin1(Pr::Private::BackupMarkName);
+        expected.sort();
+        QStringList entries = TestSupport::treeEntries(backup);
+        entries.sort();
+        QCOMPARE(entries, expected);
+        QCOMPARE(TestSupport::fileContents(backup + QStringLiteral("/data/level/part19999.bin")),
+                 QByteArray(512, char('a' + 19999 % 26)));
+        QCOMPARE(Pr::Private::backupSource(backup), QDir::cleanPath(projectFolder));
+    }
+
+    // A creation waiting for its SDK download, killed: the request is on disk, and the next start
+    // takes it up, the download completes and the project is made.
+    void creationWaitingForItsDownloadSurvivesAKill()
+    {
+        if (!TestSupport::devServiceAvailable())
+            QSKIP("the developer-service stand-in is not there");
+        TestSupport::RestClient client { QUrl(), TestSupport::RestClient::NoBan };
+        QVERIFY(client.start());
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        client.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
+        client.service().fault(
+            QJsonObject { { "stallAfter", 1000 }, { "paths", QJsonArray { "/downloadSdk" } } });
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(HomeVar), home_.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(CreationChildSwitch), root.path(),
+                      QString::number(client.service().port()),
+                      QString::fromLatin1(client.token()) });
+        QVERIFY(child.waitForStarted(30000));
+        // The download has begun and stalls: the creation waits for it.
+        const bool waiting = QTest::qWaitFor(
+            [&] {
+                return !TestSupport::requestsTo(client.service().log(),
+                                                QStringLiteral("/downloadSdk"))
+                            .isEmpty()
+                    || child.state() == QProcess::NotRunning;
+            },
+            60000);
+        QTest::qWait(300);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(waiting && child.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QString::fromLocal8Bit(child.readAll())));
+        client.service().reset();
+
+        // The next start: the request is there and is taken up.
+        CreatorTest::Session session(KillCreationSession, client.rest(), root.path());
+        const QString file = App::Private::pendingRequestsFilePath();
+        const std::optional<PendingRequests> onDisk = parse(TestSupport::fileContents(file));
+        QVERIFY2(onDisk, "the accepted creation was not on disk after the kill");
+        QCOMPARE(onDisk->create.size(), 1);
+        const auto expected = session.createRequest(QStringLiteral("held"), CreatorTest::servedSdk);
+        QCOMPARE(onDisk->create.first().projectFilePath, expected.projectFilePath);
+        QVERIFY(session.fetch());
+        auto projects = Pr::createProjectManager(session.inst.fs.get(), &session.settings);
+        QVERIFY(projects->init());
+        ProjectCreator fresh(&session.manager, &session.factory);
+        QSignalSpy failed(&fresh, &ProjectCreator::taskFailed);
+        App::Private::loadPendingRequests(&fresh, *projects, *session.registries.provider, file);
+        QVERIFY(fresh.isBeingCreated(QStringLiteral("held")));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !fresh.isBeingCreated(QStringLiteral("held")); }, 120000));
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(QFileInfo(expected.projectFilePath).isFile());
+    }
+
     // A write that fails leaves the previous file as it was.
     void failedWriteKeepsTheOldFile()
     {
@@ -539,6 +777,15 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    if (argc > 4 && qstrcmp(argv[1], CreationChildSwitch) == 0) {
+        QCoreApplication app(argc, argv);
+        return runCreationChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                QByteArray(argv[4]));
+    }
+    if (argc > 3 && qstrcmp(argv[1], BackupChildSwitch) == 0) {
+        QCoreApplication app(argc, argv);
+        return runBackupChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc > 2 && qstrcmp(argv[1], HelperSwitch) == 0) {
         QCoreApplication app(argc, argv);
         return runWriteHelper(QString::fromLocal8Bit(argv[2]));

@@ -57,8 +57,10 @@ inline QString typeName(TaskType type)
 // One session's package and project side over the stand-in, with a creator on top.
 struct Session
 {
-    Session(int number, Rest::IRestService* rest)
-        : inst(number)
+    // On `folder` when one is given (a session a killed child left, taken up again), else on a
+    // temporary folder of its own.
+    Session(int number, Rest::IRestService* rest, const QString& folder = QString())
+        : inst(number, folder)
         , settings(inst.config.get())
         , registries(inst.fs.get(), inst.config.get())
         , sdkProvider(rest)

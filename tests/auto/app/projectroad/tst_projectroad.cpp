@@ -450,7 +450,8 @@ bool configure()
         fail(QStringLiteral("the migrate dialog offers no ticked \"Make Backup\""));
     const QString backupFolder
         = textOf(TestSupport::viewItem(migrate, "MigrateProjectDialog.BackupField"));
-    if (!backupFolder.startsWith(folder + QStringLiteral("/backup")))
+    // Beside the project, never inside it.
+    if (!backupFolder.startsWith(folder + QStringLiteral("_backup")))
         fail(QStringLiteral("the backup goes to \"%1\"").arg(backupFolder));
     shot(QStringLiteral("migrate-dialog"),
          { QStringLiteral("MigrateProjectDialog/MigrateProjectDialog.BackupField"),
@@ -725,9 +726,14 @@ bool remove(const QString& name, const QString& button, bool withPicture)
         fail(QStringLiteral("the delete dialog did not open"));
         return false;
     }
+    // The dialog names the project it deletes: two cards may carry one name.
+    const QString named = textOf(TestSupport::viewItem(dialog, "RemoveProjectDialog.ProjectText"));
+    if (!named.contains(name))
+        fail(QStringLiteral("the delete dialog does not name %1: \"%2\"").arg(name, named));
     if (withPicture)
         shot(QStringLiteral("delete-dialog"),
-             { QStringLiteral("RemoveProjectDialog/RemoveProjectDialog.Message"),
+             { QStringLiteral("RemoveProjectDialog/RemoveProjectDialog.ProjectText"),
+               QStringLiteral("RemoveProjectDialog/RemoveProjectDialog.Message"),
                QStringLiteral("RemoveProjectDialog/RemoveProjectDialog.DeleteAllButton"),
                QStringLiteral("RemoveProjectDialog/RemoveProjectDialog.KeepDataButton") });
     return clickNamed(dialog, button) && TestSupport::waitForViewGone(dialog)

@@ -43,6 +43,7 @@ private slots:
     void backupIntoItsOwnFolder();
     void backupStopsEarly_data();
     void backupStopsEarly();
+    void backupRedoesAHalfOne();
     void backupDefaults();
     void backupCopiesLinksAsLinks_data();
     void backupCopiesLinksAsLinks();
@@ -101,8 +102,15 @@ void tst_FolderTasks::backupCopiesHiddenEntries()
     QVERIFY(waitFor(finished));
 
     QVERIFY(task.isComplete());
-    QCOMPARE(TestSupport::treeEntries(path("backup/copy")),
-             TestSupport::treeEntries(path("project")));
+    // The project's entries and the mark that says the folder is a backup.
+    QStringList expected = TestSupport::treeEntries(path("project"));
+    expected << QString::fromLatin1(Pr::Private::BackupMarkName);
+    expected.sort();
+    QStringList copied = TestSupport::treeEntries(path("backup/copy"));
+    copied.sort();
+    QCOMPARE(copied, expected);
+    QCOMPARE(Pr::Private::backupSource(path("backup/copy")), path("project"));
+    QVERIFY2(!QFileInfo::exists(path("backup/copy.incomplete")), "the temporary folder stayed");
     QCOMPARE(fileContents(path("backup/copy/.hidden")), QByteArray("hidden"));
     QCOMPARE(fileContents(path("backup/copy/sub/.hid2")), QByteArray("h2"));
     QCOMPARE(fileContents(path("backup/copy/.settings/conf")), QByteArray("conf"));
@@ -114,71 +122,108 @@ void tst_FolderTasks::backupCopiesHiddenEntries()
 void tst_FolderTasks::backupReplacesAndKeeps()
 {
     QVERIFY(writeFile(path("project/a.txt"), "new"));
-    QVERIFY(writeFile(path("backup/a.txt"), "old content"));
-    QVERIFY(writeFile(path("backup/keep.txt"), "keep"));
-
-    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
-    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
-    task.run();
-    QVERIFY(waitFor(finished));
-
-    QVERIFY(task.isComplete());
-    QCOMPARE(fileContents(path("backup/a.txt")), QByteArray("new"));
-    QCOMPARE(fileContents(path("backup/keep.txt")), QByteArray("keep"));
+    // An empty folder is taken; a whole backup of the same project is kept as it is (the request
+    // came again after a crash); a folder with other things is left alone and the backup fails.
+    QVERIFY(QDir().mkpath(path("empty")));
+    {
+        Pr::Private::CopyDirAsyncTask task(path("project"), path("empty"), fs());
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        QVERIFY(waitFor(finished));
+        QVERIFY(task.isComplete());
+        QCOMPARE(fileContents(path("empty/a.txt")), QByteArray("new"));
+    }
+    QVERIFY(writeFile(path("project/a.txt"), "changed since"));
+    {
+        Pr::Private::CopyDirAsyncTask task(path("project"), path("empty"), fs());
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        QVERIFY(waitFor(finished));
+        QVERIFY(task.isComplete());
+        QCOMPARE(fileContents(path("empty/a.txt")), QByteArray("new"));
+    }
+    QVERIFY(writeFile(path("other/keep.txt"), "keep"));
+    {
+        Pr::Private::CopyDirAsyncTask task(path("project"), path("other"), fs());
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        LogCapture log(&LogCapture::isWarningOrCritical);
+        task.run();
+        QVERIFY(waitFor(finished));
+        QVERIFY(!task.isComplete());
+        QCOMPARE(TestSupport::treeEntries(path("other")), QStringList { "keep.txt" });
+        QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
+                 QStringList { "Backup refused: the folder " + path("other") + " is not empty" });
+    }
 }
 
+// Backups kept inside the project, whole or half, are not copied into the next one.
 void tst_FolderTasks::backupIntoItsOwnFolder()
 {
     QVERIFY(writeFile(path("project/a.txt"), "a"));
     QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
-    QVERIFY(writeFile(path("project/backup/earlier.txt"), "earlier"));
 
     // The path is given unclean on purpose: the comparison is made on cleaned absolute paths.
-    Pr::Private::CopyDirAsyncTask task(path("project"), path("project/sub/../backup/"), fs());
+    for (const char* destination : { "project/sub/../backup/", "project/backup_2" }) {
+        Pr::Private::CopyDirAsyncTask task(path("project"), path(destination), fs());
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        QVERIFY(waitFor(finished));
+        QVERIFY(task.isComplete());
+    }
+    const QString mark = QString::fromLatin1(Pr::Private::BackupMarkName);
+    QStringList expected { "a.txt", "sub", "sub/b.txt", mark };
+    expected.sort();
+    for (const char* backup : { "project/backup", "project/backup_2" }) {
+        QStringList entries = TestSupport::treeEntries(path(backup));
+        entries.sort();
+        QCOMPARE(entries, expected);
+    }
+
+    // A half backup a kill left, and the mark of a project that is itself a backup brought back.
+    QVERIFY(writeFile(path("project/backup_3.incomplete/a.txt"), "half"));
+    QVERIFY(writeFile(path("project/backup_3.incomplete/" + mark), "{}"));
+    QVERIFY(writeFile(path("project/" + mark), "{\"source\": \"/elsewhere\"}"));
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("project/backup_4"), fs());
     QSignalSpy finished(&task, &Pr::AsyncTask::finished);
     task.run();
     QVERIFY(waitFor(finished));
-
     QVERIFY(task.isComplete());
-    QCOMPARE(TestSupport::treeEntries(path("project/backup")),
-             (QStringList { "a.txt", "earlier.txt", "sub", "sub/b.txt" }));
+    QStringList entries = TestSupport::treeEntries(path("project/backup_4"));
+    entries.sort();
+    QCOMPARE(entries, expected);
+    QCOMPARE(Pr::Private::backupSource(path("project/backup_4")), path("project"));
 }
 
 void tst_FolderTasks::backupStopsEarly_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("blocker");
-    // Empty: nothing is logged.
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("warning");
 
     // A regular file where a folder must go stops the copy, for root too.
     QTest::newRow("destination below a regular file")
         << "file/backup"
         << "file"
-        << "Project"
-        << "Destination directory isn't available (%1/file/backup)"
-        << "";
-    QTest::newRow("subfolder blocked by a file") << "backup"
-                                                 << "backup/sub"
-                                                 << ""
-                                                 << ""
-                                                 << "";
-    QTest::newRow("file blocked by a folder") << "backup"
-                                              << "backup/a.txt/x"
-                                              << "default"
-                                              << "Copying failed: "
-                                              << " (%1/project/a.txt => %1/backup/a.txt)";
+        << "Destination directory isn't available (%1/file/backup.incomplete)";
+    QTest::newRow("a file where the backup goes")
+        << "backup"
+        << "backup"
+        << "Backup refused: %1/backup is there and is not a folder";
+    QTest::newRow("a folder of other things")
+        << "backup"
+        << "backup/sub"
+        << "Backup refused: the folder %1/backup is not empty";
+    QTest::newRow("a temporary folder that is not a backup")
+        << "backup"
+        << "backup.incomplete/x"
+        << "Backup refused: %1/backup.incomplete is in the way";
 }
 
 void tst_FolderTasks::backupStopsEarly()
 {
     QFETCH(QString, destination);
     QFETCH(QString, blocker);
-    QFETCH(QString, category);
-    QFETCH(QString, prefix);
-    QFETCH(QString, suffix);
+    QFETCH(QString, warning);
 
     QVERIFY(writeFile(path("project/a.txt"), "a"));
     QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
@@ -191,17 +236,36 @@ void tst_FolderTasks::backupStopsEarly()
     QVERIFY(waitFor(finished));
 
     QVERIFY2(!task.isComplete(), "a copy that stopped early was recorded as complete");
-    if (category.isEmpty()) {
-        QCOMPARE(log.texts(), QStringList());
-        return;
-    }
     const QString base = work_->work.path();
-    QCOMPARE(log.lines().size(), 1);
-    const LogCapture::Line line = log.lines().first();
-    QCOMPARE(line.category, category);
-    QCOMPARE(line.type, QtWarningMsg);
-    QVERIFY2(line.text.startsWith(QString(prefix).replace("%1", base)), qPrintable(line.text));
-    QVERIFY2(line.text.endsWith(QString(suffix).replace("%1", base)), qPrintable(line.text));
+    QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
+             QStringList { QString(warning).replace("%1", base) });
+    QCOMPARE(fileContents(path(blocker)), QByteArray("in the way"));
+}
+
+// A half backup of an earlier run (killed) is made again from the start, and only the whole one
+// takes the destination's name.
+void tst_FolderTasks::backupRedoesAHalfOne()
+{
+    QVERIFY(writeFile(path("project/a.txt"), "a"));
+    QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
+    const QString mark = QString::fromLatin1(Pr::Private::BackupMarkName);
+    QVERIFY(writeFile(path("backup.incomplete/" + mark), "{}"));
+    QVERIFY(writeFile(path("backup.incomplete/a.txt"), "trunc"));
+    QVERIFY(writeFile(path("backup.incomplete/gone.txt"), "no longer in the project"));
+    QCOMPARE(Pr::Private::incompleteBackupPath(path("backup/")), path("backup.incomplete"));
+
+    Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    QVERIFY(waitFor(finished));
+    QVERIFY(task.isComplete());
+    QVERIFY(!QFileInfo::exists(path("backup.incomplete")));
+    QStringList entries = TestSupport::treeEntries(path("backup"));
+    entries.sort();
+    QStringList expected { "a.txt", "sub", "sub/b.txt", mark };
+    expected.sort();
+    QCOMPARE(entries, expected);
+    QCOMPARE(fileContents(path("backup/a.txt")), QByteArray("a"));
 }
 
 void tst_FolderTasks::backupDefaults()
@@ -220,6 +284,7 @@ void tst_FolderTasks::backupDefaults()
     QCOMPARE(log.texts(QStringLiteral("Project"), QtWarningMsg),
              QStringList { "Source directory isn't found (" + path("missing") + ")" });
     QVERIFY2(!QFileInfo::exists(path("backup")), "a failed backup made its destination");
+    QVERIFY2(!QFileInfo::exists(path("backup.incomplete")), "a failed backup made a folder");
 }
 
 void tst_FolderTasks::removeExceptDataReportsProgress()
@@ -373,7 +438,12 @@ void tst_FolderTasks::backupCopiesLinksAsLinks()
     const QString copy = path("backup/") + link;
     QVERIFY2(QFileInfo(copy).isSymLink(), "the link was not copied as a link");
     QCOMPARE(Fs::readLink(copy), text);
-    QCOMPARE(TestSupport::treeEntries(path("backup")), TestSupport::treeEntries(path("project")));
+    QStringList expected = TestSupport::treeEntries(path("project"));
+    expected << QString::fromLatin1(Pr::Private::BackupMarkName);
+    expected.sort();
+    QStringList entries = TestSupport::treeEntries(path("backup"));
+    entries.sort();
+    QCOMPARE(entries, expected);
     QVERIFY2(TestSupport::treeState(path("outside")) == outside, "something outside changed");
 }
 
@@ -381,27 +451,35 @@ void tst_FolderTasks::backupDoesNotWriteThroughLinksOfTheDestination()
 {
     QVERIFY(writeFile(path("project/sub/b.txt"), "b"));
     QVERIFY(writeFile(path("outside/keep.txt"), "keep"));
-    QVERIFY(QDir().mkpath(path("backup")));
-    QVERIFY(QFile::link(QStringLiteral("../outside"), path("backup/sub")));
+    // A half backup whose folder was replaced by a link leading out, and a destination with one.
+    QVERIFY(writeFile(path("backup.incomplete/") + QString::fromLatin1(Pr::Private::BackupMarkName),
+                      "{}"));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), path("backup.incomplete/sub")));
+    QVERIFY(QDir().mkpath(path("other")));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), path("other/sub")));
 #ifndef Q_OS_WIN
     // A pipe in the project would hold the copy for ever: it is left out.
     QVERIFY(::mkfifo(QFile::encodeName(path("project/pipe")).constData(), 0600) == 0);
 #endif
     const auto outside = TestSupport::treeState(path("outside"));
 
+    {
+        Pr::Private::CopyDirAsyncTask task(path("project"), path("other"), fs());
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        QVERIFY(waitFor(finished));
+        QVERIFY2(!task.isComplete(), "a backup into a folder of other things went on");
+    }
     Pr::Private::CopyDirAsyncTask task(path("project"), path("backup"), fs());
     QSignalSpy finished(&task, &Pr::AsyncTask::finished);
-    LogCapture log(&LogCapture::isWarningOrCritical);
     task.run();
     QVERIFY(waitFor(finished));
 
-    QVERIFY2(!task.isComplete(), "a refused copy was recorded as complete");
+    QVERIFY(task.isComplete());
     QVERIFY2(TestSupport::treeState(path("outside")) == outside, "something outside changed");
     QVERIFY(!QFileInfo::exists(path("outside/b.txt")));
-    QVERIFY2(log.texts(QStringLiteral("Project"), QtWarningMsg)
-                 .contains(QStringLiteral("Path outside the project folder refused: %1")
-                               .arg(path("backup/sub"))),
-             qPrintable(log.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(fileContents(path("backup/sub/b.txt")), QByteArray("b"));
+    QVERIFY2(!QFileInfo(path("backup/sub")).isSymLink(), "the link of the half backup stayed");
     QVERIFY2(!QFileInfo::exists(path("backup/pipe")), "a pipe was copied");
 }
 

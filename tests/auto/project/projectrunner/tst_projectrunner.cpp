@@ -29,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 using FixtureSdk::StandInRecord;
@@ -115,6 +118,7 @@ private slots:
     void customApplicationNotFound();
     void customApplicationRuns();
     void launchFailedWithoutExecBit();
+    void startFailureReasonsAreTheSystems();
     void editorStartsWindowed();
     void editorNotFound();
     void editorConfigurationMismatch();
@@ -477,7 +481,32 @@ void tst_ProjectRunner::launchFailedWithoutExecBit()
     QVERIFY2(failed, "a program that cannot be executed gave another payload");
     QCOMPARE(failed->path, bin(QStringLiteral("Fixture_x64")));
     QVERIFY2(!failed->error.isEmpty(), "the process error text is missing");
+    // The system's reason, not Qt's "Unknown error" of a detached start.
+    QVERIFY2(failed->error.contains(QString::fromLocal8Bit(std::strerror(EACCES))),
+             qPrintable(failed->error));
     QCOMPARE(runned.count(), 0);
+}
+
+void tst_ProjectRunner::startFailureReasonsAreTheSystems()
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString missing = bin(QStringLiteral("missing_program"));
+    QCOMPARE(Pr::Private::startFailureReason(missing, environment, QStringLiteral("Unknown error")),
+             missing + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QVERIFY(QDir().mkpath(bin(QStringLiteral("a_folder"))));
+    QCOMPARE(Pr::Private::startFailureReason(bin(QStringLiteral("a_folder")), environment,
+                                             QStringLiteral("Unknown error")),
+             bin(QStringLiteral("a_folder")) + QStringLiteral(": ")
+                 + QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QProcessEnvironment empty;
+    empty.insert(QStringLiteral("PATH"), bin(QString()));
+    QVERIFY(Pr::Private::startFailureReason(QStringLiteral("no_such_tool"), empty, QString())
+                .contains(QLatin1String("not found in any folder of PATH")));
+    // A start that really fails through the detached path gives the same reason.
+    const auto started = Pr::Private::startDetached(missing, {}, bin(QString()), environment);
+    QVERIFY(!started);
+    QVERIFY2(started.error().contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+             qPrintable(started.error()));
 }
 
 void tst_ProjectRunner::editorStartsWindowed()

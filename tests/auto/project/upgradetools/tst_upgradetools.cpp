@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -428,10 +429,10 @@ private slots:
             << "Template migration failed. Exit status: QProcess::CrashExit Exit code:";
         QTest::newRow("content runner missing")
             << Step::Content << "missing"
-            << "Project's content migration failed. Exit status: QProcess::NormalExit Exit code: 0";
+            << "Project's content migration failed. The upgrade tool ";
         QTest::newRow("source runner not executable")
             << Step::Source << "not executable"
-            << "Project's sources migration failed. Exit status: QProcess::NormalExit Exit code: 0";
+            << "Project's sources migration failed. The upgrade tool ";
     }
 
     void failures()
@@ -458,6 +459,29 @@ private slots:
         QVERIFY2(warnings.last().startsWith(warning), qPrintable(warnings.last()));
         // The log entry is made before the run, whatever the run gives.
         QCOMPARE(report.logs.size(), 1);
+        // The log file the dialog links to says how the tool ended, in the system's words when
+        // it never started; never an exit code 0.
+        const QString logText
+            = QString::fromUtf8(TestSupport::fileContents(report.logs.first().path));
+        QVERIFY2(!warnings.last().contains(QLatin1String("Exit code: 0")),
+                 qPrintable(warnings.last()));
+        if (how == QLatin1String("missing") || how == QLatin1String("not executable")) {
+            const QString reason = how == QLatin1String("missing")
+                ? QStringLiteral("No such file or directory")
+                : QStringLiteral("Permission denied");
+            QVERIFY2(warnings.last().contains(reason), qPrintable(warnings.last()));
+            QVERIFY2(logText.contains(QLatin1String("could not be started"))
+                         && logText.contains(reason),
+                     qPrintable(logText));
+            QVERIFY2(std::any_of(report.errors.cbegin(), report.errors.cend(),
+                                 [&](const QString& e) { return e.contains(reason); }),
+                     qPrintable(report.errors.join(QLatin1Char('|'))));
+        } else if (how == QLatin1String("exit")) {
+            QVERIFY2(logText.contains(QLatin1String("ended with exit code 1")),
+                     qPrintable(logText));
+        } else {
+            QVERIFY2(logText.contains(QLatin1String("did not end normally")), qPrintable(logText));
+        }
     }
 
     void secondRunTruncatesTheLog()

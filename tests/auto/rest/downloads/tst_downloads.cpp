@@ -11,9 +11,60 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iterator>
+#include <memory>
+
 using TestSupport::DevService;
 
 namespace {
+
+// Each kind's download and the path it asks for. Plain functions that call the member: a table
+// of member pointers called the wrong one in the optimised build with the sanitizers.
+struct DownloadKind
+{
+    const char* path;
+    std::shared_ptr<Rest::Resource> (*start)(Rest::RestService& rest, const QByteArray& id,
+                                             const QString& part);
+};
+
+const DownloadKind downloadKinds[] = {
+    { "/downloadSdk",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadSdk(id, part, 0);
+      } },
+    { "/downloadDemo",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadDemo(id, part, 0);
+      } },
+    { "/downloadAddon",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadAddon(id, part, 0);
+      } },
+    { "/downloadDoc",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadDoc(id, part, 0);
+      } },
+    { "/downloadQuillane",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadQuillane(id, part, 0);
+      } },
+    { "/downloadAsset",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadAsset(id, part, 0);
+      } },
+    { "/downloadSample",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadSamplesPack(id, part, 0);
+      } },
+    { "/downloadTemplate",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadTemplate(id, part, 0);
+      } },
+    { "/downloadTool",
+      [](Rest::RestService& r, const QByteArray& id, const QString& part) {
+          return r.downloadTool(id, part, 0);
+      } },
+};
 
 const QByteArray sdkId = "sdk_brenna_bin_linux-2.20.0";
 
@@ -205,50 +256,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("kind");
-        const char* paths[] = { "/downloadSdk",    "/downloadDemo",     "/downloadAddon",
-                                "/downloadDoc",    "/downloadQuillane", "/downloadAsset",
-                                "/downloadSample", "/downloadTemplate", "/downloadTool" };
-        for (int i = 0; i < 9; ++i)
-            QTest::newRow(paths[i]) << QString::fromLatin1(paths[i]) << i;
+        for (int i = 0; i < int(std::size(downloadKinds)); ++i)
+            QTest::newRow(downloadKinds[i].path) << QString::fromLatin1(downloadKinds[i].path) << i;
     }
 
     void eachKindHasItsPath()
     {
         QFETCH(QString, path);
         QFETCH(int, kind);
-        // A call per kind: a table of member pointers indexed here called the wrong one in the
-        // optimised build with the sanitizers.
-        const QByteArray id = "some id&x=1";
-        std::shared_ptr<Rest::Resource> resource;
-        switch (kind) {
-        case 0:
-            resource = rest_->downloadSdk(id, part(), 0);
-            break;
-        case 1:
-            resource = rest_->downloadDemo(id, part(), 0);
-            break;
-        case 2:
-            resource = rest_->downloadAddon(id, part(), 0);
-            break;
-        case 3:
-            resource = rest_->downloadDoc(id, part(), 0);
-            break;
-        case 4:
-            resource = rest_->downloadQuillane(id, part(), 0);
-            break;
-        case 5:
-            resource = rest_->downloadAsset(id, part(), 0);
-            break;
-        case 6:
-            resource = rest_->downloadSamplesPack(id, part(), 0);
-            break;
-        case 7:
-            resource = rest_->downloadTemplate(id, part(), 0);
-            break;
-        default:
-            resource = rest_->downloadTool(id, part(), 0);
-            break;
-        }
+        const std::shared_ptr<Rest::Resource> resource
+            = downloadKinds[kind].start(*rest_, "some id&x=1", part());
         Finals finals;
         finals.watch(resource.get(), this);
         QVERIFY(waitForFinal(finals));

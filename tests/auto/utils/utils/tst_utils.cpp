@@ -57,15 +57,15 @@ void tst_Utils::formatSize_data()
     QTest::addColumn<QString>("expected");
 
     const quint64 kb = 1024;
-    QTest::newRow("zero") << quint64(0) << "0.0 bytes";
-    QTest::newRow("just under a kilobyte") << quint64(1023) << "1023.0 bytes";
-    QTest::newRow("one kilobyte") << kb << "1.0 kB";
-    QTest::newRow("one and a half kilobytes") << quint64(1536) << "1.5 kB";
-    QTest::newRow("rounded to one decimal") << quint64(1100) << "1.1 kB";
-    QTest::newRow("megabytes") << quint64(3 * kb * kb + 512 * kb) << "3.5 MB";
-    QTest::newRow("gigabytes") << quint64(2 * kb * kb * kb) << "2.0 GB";
-    QTest::newRow("no unit above GB") << quint64(5 * kb * kb * kb * kb) << "5120.0 GB";
-    QTest::newRow("largest count") << std::numeric_limits<quint64>::max() << "17179869184.0 GB";
+    QTest::newRow("zero") << quint64(0) << "0.0 b";
+    QTest::newRow("just under a kilobyte") << quint64(1023) << "1023.0 b";
+    QTest::newRow("one kilobyte") << kb << "1.0 Kb";
+    QTest::newRow("one and a half kilobytes") << quint64(1536) << "1.5 Kb";
+    QTest::newRow("rounded to one decimal") << quint64(1100) << "1.1 Kb";
+    QTest::newRow("megabytes") << quint64(3 * kb * kb + 512 * kb) << "3.5 Mb";
+    QTest::newRow("gigabytes") << quint64(2 * kb * kb * kb) << "2.0 Gb";
+    QTest::newRow("no unit above Gb") << quint64(5 * kb * kb * kb * kb) << "5120.0 Gb";
+    QTest::newRow("largest count") << std::numeric_limits<quint64>::max() << "17179869184.0 Gb";
 }
 
 void tst_Utils::formatSize()

@@ -137,6 +137,12 @@ public:
     // Demos are started with the selected SDK; the argument is the demo id.
     Q_INVOKABLE void runDemo(const QString& project_id);
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString& filepath) const;
+    // The project file a folder holds, for an import given the folder: {"file": path} when it
+    // holds exactly one ".project" file, else {"error": why not, for the user}.
+    Q_INVOKABLE QVariantMap projectFileInFolder(const QString& folder) const;
+    // The display names of the registered projects whose SDK is `sdk_id`, for the question
+    // before that SDK is uninstalled.
+    Q_INVOKABLE QStringList projectsUsingSdk(const QString& sdk_id) const;
     Q_INVOKABLE void openProjectFolder(const QString& project_id) const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE int getAvailableFeatures(const QString& sdk_id, Pr::AppApi api) const;
@@ -216,6 +222,10 @@ private:
     void fillModels();
     void clearModels();
     bool hasBinaries(const QString& project_id) const;
+    // The packages an operation waited for could not be installed: the user is told why, and a
+    // creation's folder that was empty or missing when it began is taken away.
+    void failForPackages(const QString& project_id, const QString& name, const QString& reason,
+                         bool disposable);
 
     Pr::ProjectManager* projects_;
     Pr::PackageProvider* packages_;

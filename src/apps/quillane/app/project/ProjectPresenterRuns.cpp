@@ -225,6 +225,41 @@ Pr::ImportInfo ProjectPresenter::projectFromFile(const QString& filepath) const
     return Pr::readImportInfo(document.object()).value_or(Pr::ImportInfo());
 }
 
+QVariantMap ProjectPresenter::projectFileInFolder(const QString& folder) const
+{
+    if (!fs_->isDir(folder))
+        return { { QStringLiteral("error"), tr("The folder does not exist.") } };
+    const QStringList files
+        = QDir(folder).entryList({ QStringLiteral("*.project") }, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        return { { QStringLiteral("error"),
+                   tr("The folder holds no project file (*.project). Choose the folder of a "
+                      "project or its project file.") } };
+    if (files.size() > 1)
+        return { { QStringLiteral("error"),
+                   tr("The folder holds more than one project file: choose one of them.") } };
+    return { { QStringLiteral("file"), Fs::join(folder, files.first()) } };
+}
+
+QStringList ProjectPresenter::projectsUsingSdk(const QString& sdk_id) const
+{
+    QStringList names;
+    const auto projects = projects_->getProjects();
+    if (!projects)
+        return names;
+    for (const auto& entry : *projects) {
+        const Pr::Project& project = entry.second;
+        if (project.leadingSdk().id != sdk_id)
+            continue;
+        const QString& shown = project.settings.displayName.isEmpty()
+            ? project.settings.name
+            : project.settings.displayName;
+        names << shown;
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 void ProjectPresenter::openProjectFolder(const QString& project_id) const
 {
     const auto path = projects_->getProjectPath(project_id);

@@ -6,7 +6,8 @@ import com.corvane.theme 1.0 as Theme
 T.AbstractButton {
     id: root
 
-    enum Type { Green, LightGreen, Grey, White, Yellow }
+    // Danger: an action that destroys what cannot be brought back.
+    enum Type { Green, LightGreen, Grey, White, Yellow, Danger }
 
     property int type: UHButton.Green
     property int layoutDirection: Layout.isRightToLeft ? Qt.RightToLeft : Qt.LeftToRight
@@ -32,6 +33,10 @@ T.AbstractButton {
             return { fg: Theme.Palette.anthracite, bg: "white",
                      hoverBg: Theme.Palette.quillaneGreen, pressedBg: Theme.Palette.japaneseGreen,
                      disabledFg: Theme.Palette.silverSand, disabledBg: "white" }
+        case UHButton.Danger:
+            return { fg: "white", bg: Theme.Palette.redDanger,
+                     hoverBg: Theme.Palette.charcoal, pressedBg: Theme.Palette.anthracite,
+                     disabledFg: Theme.Palette.platinum, disabledBg: Theme.Palette.silverSand }
         case UHButton.Yellow:
             return { fg: Theme.Palette.quillaneBlack, bg: "#FFA841",
                      hoverBg: Theme.Palette.quillaneGreen, pressedBg: Theme.Palette.japaneseGreen,

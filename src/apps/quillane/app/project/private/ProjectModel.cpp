@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace App::Private {
 
 namespace {
@@ -94,6 +96,8 @@ QVariant ProjectItem::data(int column, int role) const
         return upgradeAvailable;
     case ProjectModel::ValidRole:
         return valid;
+    case ProjectModel::SdkMissingRole:
+        return sdkMissing;
     case ProjectModel::CanRun:
         return Pr::isRunAllowed(crossOsState);
     case ProjectModel::CrossOsRole:
@@ -226,6 +230,7 @@ QHash<int, QByteArray> ProjectModel::roleNames() const
         { TaskTotalRole, QByteArrayLiteral("taskTotal") },
         { TaskCancellableRole, QByteArrayLiteral("taskCancellable") },
         { TaskCancelledRole, QByteArrayLiteral("taskCancelled") },
+        { SdkMissingRole, QByteArrayLiteral("sdkMissing") },
     };
 }
 
@@ -295,6 +300,8 @@ ProjectItem* ProjectModel::makeProjectItem(const QString& id, const Pr::Project&
     item->precision = project.settings.precision;
     item->isSamplesPackBased = !project.settings.samplesPackId.isEmpty();
     item->upgradeAvailable = isUpgradeAvailable(sdk.edition, sdk.type, sdk.version);
+    item->sdkId = sdk.id;
+    item->sdkMissing = isSdkMissing(sdk.id);
     item->crossOsState = Pr::crossOsState(project);
     item->valid = valid;
     // Not in a model yet: found quietly.
@@ -455,6 +462,8 @@ void ProjectModel::updateProject(const QString& id, const Pr::Project& project, 
     item->api = quint16(project.settings.api());
     item->precision = project.settings.precision;
     item->upgradeAvailable = isUpgradeAvailable(sdk.edition, sdk.type, sdk.version);
+    item->sdkId = sdk.id;
+    item->sdkMissing = isSdkMissing(sdk.id);
     item->valid = valid;
     item->crossOsState = Pr::crossOsState(project);
     emitRowChanged(row);
@@ -476,6 +485,7 @@ void ProjectModel::updateProjectIntegrity(const QString& id, bool valid)
 void ProjectModel::setSdks(const QVector<Pr::Sdk>& sdks)
 {
     sdks_ = sdks;
+    sdksKnown_ = true;
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* child = root()->child(row);
         if (child->data(0, TypeRole) != *PROJECT_TYPE)
@@ -483,8 +493,18 @@ void ProjectModel::setSdks(const QVector<Pr::Sdk>& sdks)
         auto* item = static_cast<ProjectItem*>(child);
         item->upgradeAvailable
             = isUpgradeAvailable(item->sdkEdition, item->sdkType, item->sdkVersion);
+        item->sdkMissing = isSdkMissing(item->sdkId);
         emitRowChanged(row);
     }
+}
+
+bool ProjectModel::isSdkMissing(const QString& sdk_id) const
+{
+    // Before the first list of SDKs arrives nothing is known to be missing.
+    if (!sdksKnown_ || sdk_id.isEmpty())
+        return false;
+    return std::none_of(sdks_.cbegin(), sdks_.cend(),
+                        [&sdk_id](const Pr::Sdk& sdk) { return sdk.id == sdk_id; });
 }
 
 bool ProjectModel::isUpgradeAvailable(Pr::Edition edition, Pr::SdkType type,

@@ -58,6 +58,8 @@ public:
     std::optional<QString> thumbnailPath;
     bool upgradeAvailable = false;
     bool valid = false;
+    QString sdkId;
+    bool sdkMissing = false;
     Pr::CrossOsState crossOsState = Pr::CrossOsState::SingleOs;
 
 private:
@@ -112,6 +114,8 @@ public:
         TaskTotalRole,
         TaskCancellableRole,
         TaskCancelledRole,
+        // The project's SDK is not installed (uninstalled since, or never here).
+        SdkMissingRole,
     };
     Q_ENUM(Roles)
 
@@ -144,6 +148,7 @@ public:
     void updateProject(const QString& id, const Pr::Project& project, bool valid);
     void updateProjectIntegrity(const QString& id, bool valid);
     void setSdks(const QVector<Pr::Sdk>& sdks);
+    bool isSdkMissing(const QString& sdk_id) const;
     bool isUpgradeAvailable(Pr::Edition edition, Pr::SdkType type, const QString& version) const;
     void refreshThumbnails();
     // Also announces the new size.
@@ -163,6 +168,8 @@ private:
 
     std::unique_ptr<QtExtras::TimerInterface> timer_;
     QVector<Pr::Sdk> sdks_;
+    // Set by the first setSdks(): until then no project is told its SDK is missing.
+    bool sdksKnown_ = false;
 };
 
 } // namespace App::Private

@@ -1,11 +1,11 @@
-#include "fs/links.h"
+#include "base/links.h"
 
 #include <QByteArray>
 #include <QFile>
 
 #include <unistd.h>
 
-namespace Fs {
+namespace Base {
 
 QString readLink(const QString& path)
 {
@@ -22,4 +22,4 @@ QString readLink(const QString& path)
     }
 }
 
-} // namespace Fs
+} // namespace Base

@@ -1,8 +1,8 @@
-#include "fs/links.h"
+#include "base/links.h"
 
 #include <QFileInfo>
 
-namespace Fs {
+namespace Base {
 
 QString readLink(const QString& path)
 {
@@ -10,4 +10,4 @@ QString readLink(const QString& path)
     return QFileInfo(path).symLinkTarget();
 }
 
-} // namespace Fs
+} // namespace Base
