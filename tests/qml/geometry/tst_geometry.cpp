@@ -1616,6 +1616,21 @@ void tst_Geometry::templatePage()
     QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), 3);
     check(*window, QStringLiteral("template-page"));
+    // The title too long for one line takes two at the heading's size, not smaller letters.
+    QQuickItem* longCard = TestSupport::findNamedItem(qobject_cast<QQuickItem*>(page),
+                                                      QStringLiteral("TemplateCard.empty_csharp"),
+                                                      TestSupport::ItemVisibility::Any);
+    QVERIFY(longCard);
+    QQuickItem* title = TestSupport::findNamedItem(longCard, QStringLiteral("TemplateCard.Title"),
+                                                   TestSupport::ItemVisibility::Any);
+    QVERIFY(title);
+    const int pixelSize = title->property("font").value<QFont>().pixelSize();
+    QCOMPARE(title->property("lineCount").toInt(), 2);
+    QVERIFY2(title->property("contentHeight").toReal() >= 2 * pixelSize,
+             qPrintable(QStringLiteral("the long title's two lines are %1 px high: letters "
+                                       "smaller than the heading's %2 px")
+                            .arg(title->property("contentHeight").toReal())
+                            .arg(pixelSize)));
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(page)));
     check(*window, QStringLiteral("template-page-end"));
