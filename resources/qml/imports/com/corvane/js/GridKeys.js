@@ -20,16 +20,34 @@ function walk(grid, cell, event) {
     var index = grid.indexAt(cell.x + cell.width / 2, cell.y + cell.height / 2)
     if (index < 0)
         return true
+    // The view hands its focus to the cell of a new current index, away from the control
+    // inside it: what had the focus takes it back when the key moves nowhere, and the grid's
+    // current index is left as it was.
+    var focused = focusedIn(cell)
+    var previous = grid.currentIndex
     grid.currentIndex = index
     grid[move]()
-    if (grid.currentIndex === index || !grid.currentItem)
-        return true
-    var target = firstFocusable(grid.currentItem)
-    if (!target)
-        return true
-    target.forceActiveFocus(Qt.TabFocusReason)
-    showWhole(target)
+    var target = grid.currentIndex !== index && grid.currentItem
+            ? firstFocusable(grid.currentItem) : null
+    grid.currentIndex = previous
+    if (target) {
+        target.forceActiveFocus(Qt.TabFocusReason)
+        showWhole(target)
+    } else if (focused) {
+        focused.forceActiveFocus(Qt.TabFocusReason)
+    }
     return true
+}
+
+// The innermost item below `item` that has the active focus (an item between them that is no
+// focus scope does not say it has).
+function focusedIn(item) {
+    for (var i = 0; i < item.children.length; ++i) {
+        var found = focusedIn(item.children[i])
+        if (found)
+            return found
+    }
+    return item.activeFocus ? item : null
 }
 
 // The item itself when Tab stops on it, else the first item inside it that Tab reaches.
