@@ -976,10 +976,9 @@ void tst_Geometry::newSdkBanner()
     auto window = open();
     QVERIFY(window);
     enterReady(*window);
-    // Across the top of the content, as the main view places it.
-    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
-        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
-        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
+    // The main view's own banner, across the top of its content (a second one laid over it
+    // would hide its close button from the focus check).
+    QObject* banner = window->find(QStringLiteral("NewSdkBanner"));
     QVERIFY(banner);
     QVERIFY(!banner->property("visible").toBool());
     window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
@@ -987,7 +986,6 @@ void tst_Geometry::newSdkBanner()
     check(*window, QStringLiteral("new-sdk-banner"));
     window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
     check(*window, QStringLiteral("new-sdk-banner-hotfix"));
-    delete banner;
     finish(window);
 }
 

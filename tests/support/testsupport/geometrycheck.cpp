@@ -406,9 +406,24 @@ private:
         return nullptr;
     }
 
-    // A heading of the kit, or a text named as a title.
+    // Whether the item lies on a card of a grid view: a card keeps its size in the grid, and its
+    // title shows whole on the page the card opens.
+    static bool onGridCard(const QQuickItem* item)
+    {
+        for (const QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+            const QQuickItem* view = up->parentItem()->parentItem();
+            if (view && inherits(view, "QQuickGridView")
+                && read(view, "contentItem").value<QQuickItem*>() == up->parentItem())
+                return true;
+        }
+        return false;
+    }
+
+    // A heading of the kit, or a text named as a title; a card's title in a grid aside.
     static bool isTitle(const QQuickItem* text)
     {
+        if (onGridCard(text))
+            return false;
         const QString type = typeName(text);
         if (type == QLatin1String("H4Text") || type == QLatin1String("H5Text")
             || type == QLatin1String("H6Text"))
@@ -502,8 +517,20 @@ bool takesTabFocus(const QQuickItem* item)
         || inherits(item, "QQuickTextEdit");
 }
 
+// The box an item's place is mirrored in: its parent's, or, for the content of a scrolled view,
+// the view's. A view lays its content out from its own edges, and right to left its content item
+// is shifted (the view scrolls to the far end), not mirrored.
+QRectF mirrorBox(const QQuickItem* parent)
+{
+    const QQuickItem* view = parent->parentItem();
+    if (view && inherits(view, "QQuickFlickable")
+        && read(view, "contentItem").value<QQuickItem*>() == parent)
+        return sceneRect(view);
+    return sceneRect(parent);
+}
+
 // Every shown named item below `item` with a size, keyed by its path (a repeated path gets its
-// count): its box in scene coordinates, and its parent's.
+// count): its box in scene coordinates, and the box it is mirrored in.
 void collectNamed(const QQuickItem* item, QHash<QString, QRectF>& places, QHash<QString, int>& seen)
 {
     if (!shows(item))
@@ -514,7 +541,7 @@ void collectNamed(const QQuickItem* item, QHash<QString, QRectF>& places, QHash<
         const int count = seen[path]++;
         const QString key = count == 0 ? path : QStringLiteral("%1 [%2]").arg(path).arg(count + 1);
         places.insert(key, sceneRect(item));
-        places.insert(key + QStringLiteral("\n"), sceneRect(parent));
+        places.insert(key + QStringLiteral("\n"), mirrorBox(parent));
     }
     for (const QQuickItem* child : item->childItems())
         collectNamed(child, places, seen);
@@ -531,9 +558,10 @@ QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
 // A few pixels either way: rounding and a text's width in another language.
 constexpr qreal kMirrorSlack = 4.0;
 
-// Each item is compared within its parent: where the parent keeps its size, the item's place in
-// it is mirrored. (The parent, when named, is compared in its own parent the same way; a row
-// whose neighbour text is longer in the other language is no mirroring fault.)
+// Each item is compared within its parent (a scrolled view's content within the view): where the
+// parent keeps its size, the item's place in it is mirrored. (The parent, when named, is compared
+// in its own parent the same way; a row whose neighbour text is longer in the other language is no
+// mirroring fault.)
 QStringList compareMirrored(const QHash<QString, QRectF>& leftToRight,
                             const QHash<QString, QRectF>& rightToLeft)
 {
