@@ -406,11 +406,13 @@ private:
         return nullptr;
     }
 
-    // Whether the item lies on a card of a grid view: a card keeps its size in the grid, and its
-    // title shows whole on the page the card opens.
+    // Whether the item lies on a card of a grid (a grid view's or a grid positioner's): a card
+    // keeps its size in the grid, and its title shows whole on the page the card opens.
     static bool onGridCard(const QQuickItem* item)
     {
         for (const QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+            if (inherits(up->parentItem(), "QQuickGrid"))
+                return true;
             const QQuickItem* view = up->parentItem()->parentItem();
             if (view && inherits(view, "QQuickGridView")
                 && read(view, "contentItem").value<QQuickItem*>() == up->parentItem())
