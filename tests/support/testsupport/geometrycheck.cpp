@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QVector>
 #include <QtQuickTest/quicktest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace TestSupport {
 
@@ -531,29 +535,63 @@ QRectF mirrorBox(const QQuickItem* parent)
     return sceneRect(parent);
 }
 
-// Every shown named item below `item` with a size, keyed by its path (a repeated path gets its
-// count): its box in scene coordinates, and the box it is mirrored in.
-void collectNamed(const QQuickItem* item, QHash<QString, QRectF>& places, QHash<QString, int>& seen)
+// Whether an animation of the item's own runs now (a runner along a busy bar): its place
+// depends on the moment, not on the direction.
+bool runsAnimation(const QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (inherits(child, "QQuickAbstractAnimation") && read(child, "running").toBool())
+            return true;
+    }
+    return false;
+}
+
+struct NamedPlace
+{
+    QRectF box;
+    QRectF mirrorBox;
+};
+
+// Every shown named item below `item` with a size, by its path: its box in scene coordinates, and
+// the box it is mirrored in. An item that an animation moves is left out.
+void collectNamed(const QQuickItem* item, QHash<QString, QVector<NamedPlace>>& places)
 {
     if (!shows(item))
         return;
     const QQuickItem* parent = item->parentItem();
-    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0 && parent) {
-        const QString path = itemPath(item);
-        const int count = seen[path]++;
-        const QString key = count == 0 ? path : QStringLiteral("%1 [%2]").arg(path).arg(count + 1);
-        places.insert(key, sceneRect(item));
-        places.insert(key + QStringLiteral("\n"), mirrorBox(parent));
-    }
+    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0 && parent
+        && !runsAnimation(item))
+        places[itemPath(item)].append({ sceneRect(item), mirrorBox(parent) });
     for (const QQuickItem* child : item->childItems())
-        collectNamed(child, places, seen);
+        collectNamed(child, places);
 }
 
+// The places keyed by path; items of one path (the cells of a grid) get their count in reading
+// order (top down, then from the leading edge), which the order of a view's children is not.
+// The box an item is mirrored in goes under its key and a line break.
 QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
 {
+    QHash<QString, QVector<NamedPlace>> byPath;
+    collectNamed(window->contentItem(), byPath);
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     QHash<QString, QRectF> places;
-    QHash<QString, int> seen;
-    collectNamed(window->contentItem(), places, seen);
+    for (auto it = byPath.begin(); it != byPath.end(); ++it) {
+        QVector<NamedPlace>& list = it.value();
+        std::stable_sort(
+            list.begin(), list.end(), [rightToLeft](const NamedPlace& a, const NamedPlace& b) {
+                const qreal ay = std::round(a.box.y() - a.mirrorBox.y());
+                const qreal by = std::round(b.box.y() - b.mirrorBox.y());
+                if (ay != by)
+                    return ay < by;
+                return rightToLeft ? a.box.right() > b.box.right() : a.box.x() < b.box.x();
+            });
+        for (int i = 0; i < list.size(); ++i) {
+            const QString key
+                = i == 0 ? it.key() : QStringLiteral("%1 [%2]").arg(it.key()).arg(i + 1);
+            places.insert(key, list.at(i).box);
+            places.insert(key + QStringLiteral("\n"), list.at(i).mirrorBox);
+        }
+    }
     return places;
 }
 
@@ -748,11 +786,13 @@ QStringList GeometryCheck::checkFocusPicture(QQuickWindow* window)
     // Behind a modal popup, say: the keyboard cannot reach it either.
     if (!item->hasActiveFocus())
         return {};
-    const QImage focused = window->grabWindow();
+    // Without focus first: a control that already had it (from a click) keeps that reason when
+    // given it again, and shows no keyboard focus then.
     item->setFocus(false);
     const bool lost = !item->hasActiveFocus();
     const QImage unfocused = window->grabWindow();
     item->forceActiveFocus(Qt::TabFocusReason);
+    const QImage focused = window->grabWindow();
     if (!lost || focused.isNull() || unfocused.isNull() || focused.size() != unfocused.size())
         return {};
     const qreal scale = focused.width() / qreal(window->width());

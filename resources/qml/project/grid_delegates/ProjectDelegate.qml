@@ -106,8 +106,8 @@ Project.BaseDelegate {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             z: 1
-            // Wider where the translation is longer: the word shows whole.
-            width: Math.max(124, contentImplicitWidth + leftPadding + rightPadding)
+            // Wider where the translation is longer: icon, gap and text between the paddings.
+            width: Math.max(124, 24 + 8 + textImplicitWidth + leftPadding + rightPadding)
             height: 32
             type: Ui.UHButton.Yellow
             text: qsTr("Upgrade")
@@ -123,8 +123,8 @@ Project.BaseDelegate {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             z: 2
-            // Wider where the translation is longer: the word shows whole.
-            width: Math.max(124, contentImplicitWidth + leftPadding + rightPadding)
+            // Wider where the translation is longer: icon, gap and text between the paddings.
+            width: Math.max(124, 24 + 8 + textImplicitWidth + leftPadding + rightPadding)
             height: 32
             type: Ui.UHButton.Yellow
             text: qsTr("Repair")

@@ -6,7 +6,8 @@ T.TabButton {
     id: root
 
     // As wide as its text in bold (the current tab's), so that choosing a tab moves no other.
-    implicitWidth: Math.ceil(boldText.advanceWidth) + leftPadding + rightPadding
+    implicitWidth: Math.ceil(Math.max(boldText.advanceWidth, boldText.boundingRect.width,
+                                      label.implicitWidth)) + leftPadding + rightPadding
     // Each tab as wide as its text, not a share of the bar: a longer translation stays whole.
     width: implicitWidth
     implicitHeight: 32
