@@ -595,6 +595,13 @@ QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
     return places;
 }
 
+// The path of a key without the count of a repeated path (" [2]").
+QString basePath(const QString& key)
+{
+    static const QRegularExpression count(QStringLiteral(" \\[\\d+\\]$"));
+    return QString(key).remove(count);
+}
+
 // A few pixels either way: rounding and a text's width in another language.
 constexpr qreal kMirrorSlack = 4.0;
 
@@ -602,34 +609,56 @@ constexpr qreal kMirrorSlack = 4.0;
 // parent keeps its size, the item's place in it is mirrored. (The parent, when named, is compared
 // in its own parent the same way; a row whose neighbour text is longer in the other language is no
 // mirroring fault.)
+// Items of a repeated path (the cards of a grid) may stand in another order in the other
+// direction (a model sorted as its rows come): each is compared with every left-to-right one of
+// its path, and mirrors when it sits at the mirrored place of one of them.
 QStringList compareMirrored(const QHash<QString, QRectF>& leftToRight,
                             const QHash<QString, QRectF>& rightToLeft)
 {
+    QHash<QString, QStringList> keysByPath;
+    for (auto it = leftToRight.constBegin(); it != leftToRight.constEnd(); ++it) {
+        if (!it.key().endsWith(QLatin1Char('\n')))
+            keysByPath[basePath(it.key())] << it.key();
+    }
     QStringList faults;
     for (auto it = rightToLeft.constBegin(); it != rightToLeft.constEnd(); ++it) {
         if (it.key().endsWith(QLatin1Char('\n')))
             continue;
-        const auto reference = leftToRight.constFind(it.key());
-        const auto parentKey = it.key() + QLatin1Char('\n');
-        if (reference == leftToRight.constEnd() || !leftToRight.contains(parentKey)
-            || !rightToLeft.contains(parentKey))
+        const QString parentKey = it.key() + QLatin1Char('\n');
+        if (!rightToLeft.contains(parentKey))
             continue;
         const QRectF rtl = it.value();
-        const QRectF ltr = reference.value();
         const QRectF rtlParent = rightToLeft.value(parentKey);
-        const QRectF ltrParent = leftToRight.value(parentKey);
-        // Only items that keep their size and their line in a parent that keeps its width: where
-        // a size changes, the layout itself differs (a longer text), not its direction.
-        if (qAbs(rtl.width() - ltr.width()) > 1.0 || qAbs(rtl.height() - ltr.height()) > 1.0
-            || qAbs((rtl.y() - rtlParent.y()) - (ltr.y() - ltrParent.y())) > kMirrorSlack
-            || qAbs(rtlParent.width() - ltrParent.width()) > 1.0)
-            continue;
-        const qreal mirroredX = rtlParent.width() - (ltr.x() - ltrParent.x()) - ltr.width();
         const qreal x = rtl.x() - rtlParent.x();
-        if (qAbs(x - mirroredX) > kMirrorSlack)
+        QStringList candidates = keysByPath.value(basePath(it.key()));
+        // The same key first: its place is the one named in a fault.
+        if (candidates.removeOne(it.key()))
+            candidates.prepend(it.key());
+        bool compared = false;
+        bool mirrors = false;
+        qreal firstMirroredX = 0;
+        for (const QString& key : qAsConst(candidates)) {
+            const QRectF ltr = leftToRight.value(key);
+            const QRectF ltrParent = leftToRight.value(key + QLatin1Char('\n'));
+            // Only items that keep their size and their line in a parent that keeps its width:
+            // where a size changes, the layout itself differs (a longer text), not its direction.
+            if (qAbs(rtl.width() - ltr.width()) > 1.0 || qAbs(rtl.height() - ltr.height()) > 1.0
+                || qAbs((rtl.y() - rtlParent.y()) - (ltr.y() - ltrParent.y())) > kMirrorSlack
+                || qAbs(rtlParent.width() - ltrParent.width()) > 1.0)
+                continue;
+            const qreal mirroredX = rtlParent.width() - (ltr.x() - ltrParent.x()) - ltr.width();
+            if (!compared)
+                firstMirroredX = mirroredX;
+            compared = true;
+            if (qAbs(x - mirroredX) <= kMirrorSlack) {
+                mirrors = true;
+                break;
+            }
+        }
+        if (compared && !mirrors)
             faults << QStringLiteral("%1 does not mirror: right to left it is at x %2 in its "
                                      "parent, the mirror of its left-to-right place is x %3")
-                          .arg(it.key(), number(x), number(mirroredX));
+                          .arg(it.key(), number(x), number(firstMirroredX));
     }
     faults.sort();
     return faults;
