@@ -1913,8 +1913,11 @@ void tst_Geometry::projectPage()
     QVERIFY(broken);
     QQuickItem* strip = findItem(broken, QStringLiteral("Row.Strip"));
     QVERIFY(strip);
-    QTest::mouseMove(window->window(),
-                     strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint());
+    // Two moves within the strip: a hover handler hears of the pointer on the second.
+    const QPoint onStrip
+        = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+    QTest::mouseMove(window->window(), onStrip + QPoint(0, 1));
+    QTest::mouseMove(window->window(), onStrip);
     QObject* hint = strip->findChild<QObject*>(QStringLiteral("Row.StripPopup"));
     QVERIFY(hint);
     QTRY_VERIFY(hint->property("opened").toBool());
@@ -2176,6 +2179,9 @@ void tst_Geometry::samplesPackPage()
     QQuickItem* sample = nullptr;
     QTRY_VERIFY((sample = shownItem(*window, QStringLiteral("Sample"))) != nullptr);
     const QPointF centre = sample->mapToScene(QPointF(sample->width() * 2 / 3, 20));
+    // Two moves: a pointer still resting on the spot from the row before moves nowhere, and no
+    // hover would begin.
+    QTest::mouseMove(window->window(), centre.toPoint() + QPoint(0, 2));
     QTest::mouseMove(window->window(), centre.toPoint());
     QTRY_VERIFY(sample->property("hovered").toBool());
     check(*window, QStringLiteral("samples-pack-page-hovered"));
