@@ -169,6 +169,10 @@ function(quillane_add_window_road name)
   endif()
   quillane_add_window_test(${target} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
     COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
+  # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
+  # with no recorded test times starts the longest first, so that their waits overlap the rest
+  # instead of trailing it.
+  set_tests_properties(${target} PROPERTIES COST ${ARG_TIMEOUT})
 endfunction()
 
 # quillane_label_tests()
