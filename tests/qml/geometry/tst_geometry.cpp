@@ -833,6 +833,10 @@ void tst_Geometry::queuePopup()
         QVERIFY2(window->click(QLatin1String(name)), name);
         QObject* popup = window->find(QStringLiteral("QueuePopup"), "QQuickPopup");
         QVERIFY2(popup, name);
+        // The list's rows are made as the popup opens; their texts get a size a frame later.
+        auto* content = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+        QVERIFY2(content, name);
+        QTRY_VERIFY2(textsLaidOut(content), name);
         check(*window, QStringLiteral("queue-popup-%1").arg(QString::fromLatin1(name).toLower()));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("QueuePopup"), "QQuickPopup"));
