@@ -5,6 +5,7 @@
 // Every control reached must show its focus ring. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "testsupport/program.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
 #include <QDir>
@@ -20,14 +21,7 @@
 
 namespace {
 
-QString outputDir;
-int failures = 0;
-
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    ++failures;
-}
+using TestSupport::Road::fail;
 
 QQuickWindow* window()
 {
@@ -140,8 +134,7 @@ void returnOpensEscapeCloses(const QString& what, const QString& picture)
         fail(QStringLiteral("Return on %1 opened no %2").arg(picture, what));
         return;
     }
-    TestSupport::saveWindowPicture(
-        window(), QDir(outputDir).filePath(QStringLiteral("keyboard-%1.png").arg(picture)));
+    TestSupport::Road::picture(QStringLiteral("keyboard-%1").arg(picture));
     key(Qt::Key_Escape);
     if (!QTest::qWaitFor([&dialog] { return !dialog || !dialog->property("visible").toBool(); },
                          10000)) {
@@ -295,8 +288,7 @@ void runScript()
     // Shift+Tab goes back the same way.
     tabTo(shown(QStringLiteral("Remember")), QStringLiteral("Remember me (back)"), 1, true);
     if (tabTo(shown(QStringLiteral("SignIn")), QStringLiteral("SIGN IN"), 2)) {
-        TestSupport::saveWindowPicture(
-            window(), QDir(outputDir).filePath(QStringLiteral("keyboard-signin.png")));
+        TestSupport::Road::picture(QStringLiteral("keyboard-signin"));
         key(Qt::Key_Return);
     }
     if (!TestSupport::waitForNamedItems({ QStringLiteral("MainView") },
@@ -344,27 +336,13 @@ void runScript()
     walkCards(QStringLiteral("KnowledgeView"));
     // The program's options, from the menu's foot.
     openAndClose(QStringLiteral("GlobalOptions"), QStringLiteral("options dialog"));
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
-}
-
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(startScript)
-
 int main(int argc, char** argv)
 {
-    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
-    QDir().mkpath(outputDir);
-
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(argc, argv, QStringLiteral("keyboardroad"), runScript,
+                                            [](TestSupport::DevService&, const QString&) {});
 }
