@@ -126,6 +126,62 @@ function(quillane_add_test lib unit)
     LABELS unit TIMEOUT 300)
 endfunction()
 
+# quillane_add_qml_tests(<runner> SOURCES <files>... [PREFIX <prefix> [EXCLUDE <views>...]]
+#                        [DEPENDS <targets>...] [ENV <variables>...])
+# A Qt Quick test runner built from SOURCES over the QML files of the calling folder. With PREFIX,
+# one test per file <prefix>_<view>.qml, named <runner>_<view>, less the EXCLUDE views (the files
+# are not named tst_*.qml, so a runner over the whole folder leaves them alone); without it, one
+# test, named <runner>, over every tst_*.qml of the folder. ENV is added to every test's
+# environment.
+function(quillane_add_qml_tests runner)
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;DEPENDS;ENV;EXCLUDE" ${ARGN})
+  add_executable(${runner} ${ARG_SOURCES})
+  target_link_libraries(${runner} PRIVATE quillane_options Qt5::QuickTest Qt5::Quick Qt5::Test
+    ${ARG_DEPENDS})
+  target_compile_definitions(${runner} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  set_target_properties(${runner} PROPERTIES QUILLANE_QML_PREFIX "${ARG_PREFIX}"
+                                             QUILLANE_QML_ENV "${ARG_ENV}")
+  if(NOT ARG_PREFIX)
+    quillane_add_qml_test(${runner} "")
+    return()
+  endif()
+  file(GLOB files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PREFIX}_*.qml)
+  foreach(file IN LISTS files)
+    string(REGEX REPLACE "^${ARG_PREFIX}_(.*)\\.qml$" "\\1" view ${file})
+    if(NOT view IN_LIST ARG_EXCLUDE)
+      quillane_add_qml_test(${runner} ${view})
+    endif()
+  endforeach()
+endfunction()
+
+# quillane_add_qml_test(<runner> <view> [NAME <name>] [ENV <variables>...])
+# One more test of a runner of quillane_add_qml_tests() over <prefix>_<view>.qml (an empty view:
+# the whole folder), e.g. the same file once more in another environment. The name defaults to
+# <runner>_<view>; ENV comes after the runner's own.
+function(quillane_add_qml_test runner view)
+  cmake_parse_arguments(ARG "" "NAME" "ENV" ${ARGN})
+  get_target_property(prefix ${runner} QUILLANE_QML_PREFIX)
+  get_target_property(runner_env ${runner} QUILLANE_QML_ENV)
+  if(view STREQUAL "")
+    set(input ${CMAKE_CURRENT_SOURCE_DIR})
+    set(name ${runner})
+  else()
+    set(input ${CMAKE_CURRENT_SOURCE_DIR}/${prefix}_${view}.qml)
+    set(name ${runner}_${view})
+  endif()
+  if(ARG_NAME)
+    set(name ${ARG_NAME})
+  endif()
+  set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_LOGGING_RULES=)
+  if(runner_env)
+    list(APPEND environment ${runner_env})
+  endif()
+  list(APPEND environment ${ARG_ENV})
+  add_test(NAME ${name} COMMAND ${runner} -input ${input})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS unit TIMEOUT 300)
+endfunction()
+
 # quillane_add_window_test(<name> LABEL <window|road> TIMEOUT <seconds> [SCREEN <WxHxD>]
 #                          [ENV <variables>...] COMMAND <command> [<args>...])
 # A test on a virtual X server of its own (tests/support/scripts/xvfb-run-one picks a free display
