@@ -123,7 +123,7 @@ function(quillane_add_test lib unit)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=;${ARG_ENV}"
-    LABELS unit TIMEOUT 300)
+    LABELS unit TIMEOUT 300 RESOURCE_GROUPS cpu:1)
 endfunction()
 
 # quillane_add_qml_tests(<runner> SOURCES <files>... [PREFIX <prefix> [EXCLUDE <views>...]]
@@ -179,16 +179,17 @@ function(quillane_add_qml_test runner view)
   endif()
   list(APPEND environment ${ARG_ENV})
   add_test(NAME ${name} COMMAND ${runner} -input ${input})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS unit TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS unit TIMEOUT 300
+    RESOURCE_GROUPS cpu:1)
 endfunction()
 
 # quillane_add_window_test(<name> LABEL <window|road> TIMEOUT <seconds> [SCREEN <WxHxD>]
-#                          [ENV <variables>...] COMMAND <command> [<args>...])
+#                          [MOSTLY_WAITS] [ENV <variables>...] COMMAND <command> [<args>...])
 # A test on a virtual X server of its own (tests/support/scripts/xvfb-run-one picks a free display
 # itself), so window tests run side by side like any other. Without Xvfb and xauth the test is
-# not registered.
+# not registered. MOSTLY_WAITS: see quillane_mostly_waits().
 function(quillane_add_window_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;SCREEN" "ENV;COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "MOSTLY_WAITS" "LABEL;TIMEOUT;SCREEN" "ENV;COMMAND" ${ARGN})
   find_program(QUILLANE_XVFB Xvfb)
   find_program(QUILLANE_XAUTH xauth)
   if(NOT QUILLANE_XVFB OR NOT QUILLANE_XAUTH)
@@ -210,15 +211,21 @@ function(quillane_add_window_test name)
             ${ARG_COMMAND})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${ARG_ENV}"
     LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_MOSTLY_WAITS)
+    quillane_mostly_waits(${name})
+  else()
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS cpu:1)
+  endif()
 endfunction()
 
-# quillane_add_window_road(<name> SOURCES <files> TIMEOUT <seconds> [KEEP_QUICK_BACKEND])
+# quillane_add_window_road(<name> SOURCES <files> TIMEOUT <seconds> [KEEP_QUICK_BACKEND]
+#                          [MOSTLY_WAITS])
 # A road through the whole program: tst_app_<name>, linked with the program's library, the fixture
 # builder and the test support, run on a virtual X display with the stand-in on loopback; its
 # pictures go to build/screens. The default scene graph draws unless KEEP_QUICK_BACKEND keeps the
-# backend the test command sets.
+# backend the test command sets. MOSTLY_WAITS: see quillane_mostly_waits().
 function(quillane_add_window_road name)
-  cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND" "TIMEOUT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND;MOSTLY_WAITS" "TIMEOUT" "SOURCES" ${ARGN})
   set(target tst_app_${name})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillane_options Quillane::App Quillane::FixtureSdk
@@ -227,23 +234,41 @@ function(quillane_add_window_road name)
   if(NOT ARG_KEEP_QUICK_BACKEND)
     string(APPEND environment ";QT_QUICK_BACKEND=")
   endif()
+  set(waits "")
+  if(ARG_MOSTLY_WAITS)
+    set(waits MOSTLY_WAITS)
+  endif()
   quillane_add_window_test(${target} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
-    COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
+    ${waits} COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
   # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
   # with no recorded test times starts the longest first, so that their waits overlap the rest
   # instead of trailing it.
   set_tests_properties(${target} PROPERTIES COST ${ARG_TIMEOUT})
 endfunction()
 
+# Processor slots: every test takes one slot of the resource "cpu" but those that spend most of
+# their run waiting on the program's own timers. scripts/test offers as many slots as there are
+# processors and lets that many tests more run, so a waiting test does not hold a processor the
+# others could use. A plain `ctest -j N`, without the resource file, ignores the slots.
+function(quillane_mostly_waits test)
+  set_tests_properties(${test} PROPERTIES QUILLANE_MOSTLY_WAITS ON)
+endfunction()
+
 # quillane_label_tests()
 # Labels unit every test of the calling folder that has no label yet: they need no display, and
-# `ctest -L unit` runs them alone (window and road tests carry their own labels).
+# `ctest -L unit` runs them alone (window and road tests carry their own labels). Each takes its
+# processor slot (quillane_mostly_waits()).
 function(quillane_label_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
     get_test_property(${test} LABELS labels)
     if(NOT labels)
       set_tests_properties(${test} PROPERTIES LABELS unit)
+    endif()
+    get_test_property(${test} RESOURCE_GROUPS groups)
+    get_test_property(${test} QUILLANE_MOSTLY_WAITS waits)
+    if(NOT groups AND NOT waits)
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS cpu:1)
     endif()
   endforeach()
 endfunction()
