@@ -133,6 +133,9 @@ int extractChild(const QString& archive, const QString& folder)
 struct Measure
 {
     double seconds = 0;
+    // User and system time, the programs it waited for included: what the wall time would be
+    // on a quiet machine, give or take the waits.
+    double cpuSeconds = 0;
     qint64 peakKb = 0;
     qint64 ownPeakKb = 0; // the job's process alone
     qint64 helperPeakKb = 0; // the extraction program started by the job
@@ -145,7 +148,7 @@ Measure timed(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral("/usr/bin/time"),
-                  QStringList { QStringLiteral("-f"), QStringLiteral("BENCH %e %M"), program }
+                  QStringList { QStringLiteral("-f"), QStringLiteral("BENCH %e %M %U %S"), program }
                       + arguments);
     process.waitForFinished(-1);
     Measure m;
@@ -155,6 +158,7 @@ Measure timed(const QString& program, const QStringList& arguments)
             const QList<QByteArray> parts = line.split(' ');
             m.seconds = parts.value(1).toDouble();
             m.peakKb = parts.value(2).toLongLong();
+            m.cpuSeconds = parts.value(3).toDouble() + parts.value(4).toDouble();
         }
         if (line.startsWith("PEAKS ")) {
             const QList<QByteArray> parts = line.split(' ');
@@ -254,10 +258,16 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("job MiB"), 9)
                .arg(QStringLiteral("helper MiB"), 11)
                .arg(QStringLiteral("bsdtar MiB"), 11)
+        << QStringLiteral(" %1 %2 %3")
+               .arg(QStringLiteral("job cpu s"), 10)
+               .arg(QStringLiteral("tar cpu s"), 10)
+               .arg(QStringLiteral("ratio"), 7)
         << Qt::endl;
     for (const Case& c : cases) {
         QVector<double> jobTimes;
         QVector<double> tarTimes;
+        QVector<double> jobCpu;
+        QVector<double> tarCpu;
         qint64 jobPeak = 0;
         qint64 helperPeak = 0;
         qint64 tarPeak = 0;
@@ -279,6 +289,8 @@ int main(int argc, char** argv)
             }
             jobTimes.append(job.seconds);
             tarTimes.append(tar.seconds);
+            jobCpu.append(job.cpuSeconds);
+            tarCpu.append(tar.cpuSeconds);
             jobPeak = std::max(jobPeak, job.ownPeakKb > 0 ? job.ownPeakKb : job.peakKb);
             helperPeak = std::max(helperPeak, job.helperPeakKb);
             tarPeak = std::max(tarPeak, tar.peakKb);
@@ -293,6 +305,10 @@ int main(int argc, char** argv)
                    .arg(jobPeak / 1024.0, 9, 'f', 1)
                    .arg(helperPeak / 1024.0, 11, 'f', 1)
                    .arg(tarPeak / 1024.0, 11, 'f', 1)
+            << QStringLiteral(" %1 %2 %3")
+                   .arg(median(jobCpu), 10, 'f', 2)
+                   .arg(median(tarCpu), 10, 'f', 2)
+                   .arg(median(tarCpu) > 0 ? median(jobCpu) / median(tarCpu) : 0.0, 7, 'f', 2)
             << Qt::endl;
         removeIfThere(files, tmp.filePath(QStringLiteral("out-job")));
         removeIfThere(files, tmp.filePath(QStringLiteral("out-tar")));

@@ -2,7 +2,7 @@
 // archives) with the fixture SDK builder, creates a project from it through the task manager,
 // then copies the project folder with "cp -r" on the same disk, and prints both times, their
 // ratio, the project's file count and bytes, the peak memory and the time the create plan took
-// on the GUI thread. Usage: bench_projectcreate [--files N] [--bytes B] [--work FOLDER]
+// on the GUI thread. Usage: bench_projectcreate [--files N] [--bytes B] [--work FOLDER] [--keep]
 
 #include "fixtureregistries.h"
 #include "fs/filesystem.h"
@@ -41,6 +41,15 @@ Tree measure(const QString& folder)
     return tree;
 }
 
+double processorMs(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    const auto ms
+        = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,7 +64,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption work(QStringLiteral("work"),
                                   QStringLiteral("Folder for the SDK and projects."),
                                   QStringLiteral("folder"));
-    parser.addOptions({ files, bytes, work });
+    const QCommandLineOption keep(QStringLiteral("keep"),
+                                  QStringLiteral("Leave the SDK and the projects in place, to "
+                                                 "compare the trees of two builds."));
+    parser.addOptions({ files, bytes, work, keep });
     parser.process(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -69,7 +81,10 @@ int main(int argc, char* argv[])
         err << "bench_projectcreate: no temporary folders\n";
         return 1;
     }
+    workDir->setAutoRemove(!parser.isSet(keep));
     const QString root = workDir->path();
+    if (parser.isSet(keep))
+        out << "kept in " << root << "\n";
     const QString sdkFolder = Fs::join(root, QStringLiteral("sdk"));
 
     QProcess builder;
@@ -109,6 +124,9 @@ int main(int argc, char* argv[])
     project.appTemplates = { Pr::AppTemplate::Empty };
     project.videoSettings = Pr::VideoSettings();
 
+    // Processor time alongside the wall time: on a busy machine the wall time mostly measures the
+    // other work, the processor time what each side itself did.
+    const double createCpuStart = processorMs(RUSAGE_SELF);
     QElapsedTimer total;
     qint64 planMs = -1;
     bool ended = false;
@@ -126,14 +144,17 @@ int main(int argc, char* argv[])
     if (!ended)
         app.exec();
     const qint64 createMs = total.elapsed();
+    const double createCpuMs = processorMs(RUSAGE_SELF) - createCpuStart;
     QProcess::execute(QStringLiteral("sync"), {});
 
     const QString copy = Fs::join(root, QStringLiteral("copy"));
+    const double copyCpuStart = processorMs(RUSAGE_CHILDREN);
     QElapsedTimer copyTimer;
     copyTimer.start();
     const int cp
         = QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-r"), project.path, copy });
     const qint64 copyMs = copyTimer.elapsed();
+    const double copyCpuMs = processorMs(RUSAGE_CHILDREN) - copyCpuStart;
     if (cp != 0) {
         err << "bench_projectcreate: cp -r failed\n";
         return 1;
@@ -149,6 +170,9 @@ int main(int argc, char* argv[])
         << "cp -r of the project folder: " << copyMs << " ms\n"
         << "ratio create / cp -r: " << (copyMs > 0 ? double(createMs) / double(copyMs) : 0.0)
         << "\n"
+        << "processor time (user + system), create: " << qRound64(createCpuMs)
+        << " ms, cp -r: " << qRound64(copyCpuMs)
+        << " ms, ratio: " << (copyCpuMs > 0 ? createCpuMs / copyCpuMs : 0.0) << "\n"
         << "peak memory (max RSS): " << usage.ru_maxrss << " KiB\n";
     return 0;
 }

@@ -44,11 +44,13 @@ QString joined(const QString& root, const QStringList& elements)
     return root + elements.join(QLatin1Char('/'));
 }
 
-QString resolved(const QString& path, bool followLast, int& links)
+QString resolved(const QString& path, bool followLast, int& links);
+
+// Resolves the elements of `pending` one after the other below `root` and the already resolved
+// elements `done`.
+QString resolvedFrom(const QString& root, QStringList done, QStringList pending, bool followLast,
+                     int& links)
 {
-    QStringList pending;
-    const QString root = takeRoot(absoluteText(path), pending);
-    QStringList done;
     while (!pending.isEmpty()) {
         const QString element = pending.takeFirst();
         if (element == QLatin1String("."))
@@ -83,6 +85,32 @@ QString resolved(const QString& path, bool followLast, int& links)
     return joined(root, done);
 }
 
+QString resolved(const QString& path, bool followLast, int& links)
+{
+    QStringList pending;
+    const QString root = takeRoot(absoluteText(path), pending);
+    return resolvedFrom(root, {}, pending, followLast, links);
+}
+
+Qt::CaseSensitivity pathCase()
+{
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+bool isSameOrBelow(const QString& base, const QString& target)
+{
+    if (base.isEmpty() || target.isEmpty())
+        return false;
+    if (target.compare(base, pathCase()) == 0)
+        return true;
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    return target.startsWith(prefix, pathCase());
+}
+
 } // namespace
 
 QString resolvedPath(const QString& path, bool followLast)
@@ -95,20 +123,41 @@ QString resolvedPath(const QString& path, bool followLast)
 
 bool isReallyInside(const QString& folder, const QString& path, bool followLast)
 {
-    const QString base = resolvedPath(folder, true);
-    const QString target = resolvedPath(path, followLast);
-    if (base.isEmpty() || target.isEmpty())
+    return isSameOrBelow(resolvedPath(folder, true), resolvedPath(path, followLast));
+}
+
+InsideCheck::InsideCheck(const QString& folder)
+    : base_(resolvedPath(folder, true))
+{
+}
+
+bool InsideCheck::operator()(const QString& path, bool followLast)
+{
+    const QString text = QDir::fromNativeSeparators(path);
+    const int slash = text.lastIndexOf(QLatin1Char('/'));
+    const QString parent = text.left(slash);
+    const QString name = text.mid(slash + 1);
+    // Only a plain absolute path splits into a parent that resolves the same on its own; "." and
+    // ".." are taken where they stand, and a root has no parent to keep.
+    const bool plain = slash > 0 && QDir::isAbsolutePath(parent) && !name.isEmpty()
+        && name != QLatin1String(".") && name != QLatin1String("..")
+        && !text.contains(QLatin1String("/./")) && !text.contains(QLatin1String("/../"))
+        && !text.contains(QLatin1String("//"));
+    if (!plain)
+        return isSameOrBelow(base_, resolvedPath(path, followLast));
+    auto known = parents_.constFind(parent);
+    if (known == parents_.cend()) {
+        Parent resolvedParent;
+        const QString real = resolvedPath(parent, true);
+        if (!real.isEmpty())
+            resolvedParent.root = takeRoot(real, resolvedParent.elements);
+        known = parents_.insert(parent, resolvedParent);
+    }
+    if (known->root.isEmpty())
         return false;
-    const Qt::CaseSensitivity sensitivity =
-#ifdef Q_OS_WIN
-        Qt::CaseInsensitive;
-#else
-        Qt::CaseSensitive;
-#endif
-    if (target.compare(base, sensitivity) == 0)
-        return true;
-    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    return target.startsWith(prefix, sensitivity);
+    int links = 0;
+    return isSameOrBelow(base_,
+                         resolvedFrom(known->root, known->elements, { name }, followLast, links));
 }
 
 } // namespace Fs

@@ -2,7 +2,9 @@
 
 #include "base/links.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Symbolic links taken as the file system takes them, so that a check on a path holds for what a
 // later call on the same path reaches.
@@ -20,5 +22,29 @@ QString resolvedPath(const QString& path, bool followLast = true);
 // Whether `path` is `folder` itself or lies below it once both are resolved (resolvedPath); the
 // last element of `path` is followed only with `followLast`.
 bool isReallyInside(const QString& folder, const QString& path, bool followLast = true);
+
+// isReallyInside for many paths below one folder, as a copy of a whole tree asks it: the folder
+// and each parent folder met are resolved once, and only the last element of each path is looked
+// at again. Meant for the span of one operation that makes no links on the way: a link made in a
+// parent folder after it was resolved goes unseen.
+class InsideCheck
+{
+public:
+    explicit InsideCheck(const QString& folder);
+
+    bool operator()(const QString& path, bool followLast = true);
+
+private:
+    // A resolved folder taken apart; no root when it could not be resolved.
+    struct Parent
+    {
+        QString root;
+        QStringList elements;
+    };
+
+    QString base_;
+    // Keyed by the parent folder as given.
+    QHash<QString, Parent> parents_;
+};
 
 } // namespace Fs

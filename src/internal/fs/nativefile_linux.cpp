@@ -13,7 +13,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <vector>
+#include <memory>
 
 namespace Fs::Private {
 
@@ -55,6 +55,8 @@ private:
 };
 
 enum class Step { OpenSource, OpenDestination, Read, Write };
+
+constexpr size_t BufferSize = 256 * 1024;
 
 // The Windows copy reports its failures by these codes; errno is mapped to the same meanings.
 Error copyError(int code, Step step)
@@ -173,9 +175,31 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to)
         return tl::make_unexpected(error);
     };
 
-    std::vector<char> buffer(256 * 1024);
+    // The kernel copies without passing the bytes through this process. Where it cannot (another
+    // file system, an old kernel, files whose size it does not know) the reads below go on from
+    // where it stopped.
+    qint64 copied = 0;
     for (;;) {
-        const ssize_t size = ::read(source.get(), buffer.data(), buffer.size());
+        const ssize_t size
+            = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, 1 << 30, 0);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0 && errno == ENOSPC)
+            return fail(errno, Step::Write);
+        if (size <= 0)
+            break;
+        copied += size;
+    }
+    // A regular file the kernel copied to its end, as far as its size says, needs no read.
+    const bool whole = S_ISREG(sourceStatus.st_mode) && sourceStatus.st_size > 0
+        && copied >= sourceStatus.st_size;
+    // The buffer is taken only when a read brings something: mostly nothing is left here, and a
+    // large buffer per file costs more than the copy of a small one.
+    std::unique_ptr<char[]> buffer;
+    char first[4096];
+    while (!whole) {
+        char* const data = buffer ? buffer.get() : first;
+        const ssize_t size = ::read(source.get(), data, buffer ? BufferSize : sizeof first);
         if (size < 0) {
             if (errno == EINTR)
                 continue;
@@ -183,8 +207,10 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to)
         }
         if (size == 0)
             break;
-        if (!writeAll(target.get(), buffer.data(), size))
+        if (!writeAll(target.get(), data, size))
             return fail(errno, Step::Write);
+        if (!buffer)
+            buffer.reset(new char[BufferSize]);
     }
 
     struct stat written;

@@ -136,11 +136,11 @@ qint64 folderSize(const QString& folder)
 
 bool copyTaggedFile(const QString& source, const QString& projectFolder,
                     const QString& relativeDestination, FileList* files, const QString& tag,
-                    Fs::IFileSystem* fs, Utils::OsType os)
+                    Fs::IFileSystem* fs, Utils::OsType os, Fs::InsideCheck* inside)
 {
     const QString destination = Fs::join(projectFolder, relativeDestination);
     // The copy writes through a link it finds: what it writes to must be the project's.
-    if (!isInsideFolder(projectFolder, destination)) {
+    if (!(inside ? (*inside)(destination) : isInsideFolder(projectFolder, destination))) {
         warnOutsideProject(destination);
         return false;
     }
@@ -152,7 +152,7 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
         return false;
     }
     // The service's copy keeps the source's time; a project file shows when it was copied.
-    setFileTime(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    fs->setLastModified(destination, QDateTime::currentDateTimeUtc());
     files->addTag(relativeDestination, tag);
     files->setOs(relativeDestination, os);
     return true;
@@ -202,6 +202,8 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         files->addTagWithParents(relativeDestination, tag);
         files->setOs(relativeDestination, os);
     }
+    // Every entry lands below the destination: its folders are resolved once, not per entry.
+    Fs::InsideCheck inside(projectFolder);
     const QDir source(QFileInfo(sourceDir).absoluteFilePath());
     const QFileInfoList entries = fs->entries(sourceDir, filter);
     for (const QFileInfo& entry : entries) {
@@ -209,7 +211,7 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         const QString inProject = Fs::join(relativeDestination, relative);
         if (entry.isDir()) {
             const QString folder = Fs::join(destination, relative);
-            if (!isInsideFolder(projectFolder, folder)) {
+            if (!inside(folder)) {
                 warnOutsideProject(folder);
                 return false;
             }
@@ -218,7 +220,8 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
             files->addTag(inProject, tag);
             files->setOs(inProject, os);
         } else {
-            copyTaggedFile(entry.absoluteFilePath(), projectFolder, inProject, files, tag, fs, os);
+            copyTaggedFile(entry.absoluteFilePath(), projectFolder, inProject, files, tag, fs, os,
+                           &inside);
         }
     }
     return true;

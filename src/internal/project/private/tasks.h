@@ -24,7 +24,8 @@
 
 namespace Fs {
 class IFileSystem;
-}
+class InsideCheck;
+} // namespace Fs
 
 namespace Pr {
 
@@ -56,10 +57,11 @@ void warnOutsideProject(const QString& path);
 void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs);
 
 // Copies one file into the project (replacing what is there), sets its modification time to now
-// and tags it; a failure is logged and tags nothing.
+// and tags it; a failure is logged and tags nothing. `inside`, when given, is the check of paths
+// below the project folder that a copy of many files shares.
 bool copyTaggedFile(const QString& source, const QString& projectFolder,
                     const QString& relativeDestination, FileList* files, const QString& tag,
-                    Fs::IFileSystem* fs, Utils::OsType os);
+                    Fs::IFileSystem* fs, Utils::OsType os, Fs::InsideCheck* inside = nullptr);
 // An existing destination is only tagged; with neither destination nor source an empty file is
 // made and tagged.
 bool copyTaggedFileNoReplace(const QString& source, const QString& projectFolder,

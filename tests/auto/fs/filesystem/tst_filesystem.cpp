@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,6 +160,8 @@ private slots:
     void readWriteErrors_data();
     void readWriteErrors();
     void copyOntoExistingTarget();
+    void copyContent_data();
+    void copyContent();
     void copyErrors_data();
     void copyErrors();
     void diskFull();
@@ -644,6 +647,62 @@ void tst_FileSystem::copyOntoExistingTarget()
     QCOMPARE(QFile::permissions(fresh), QFile::permissions(source));
 }
 
+void tst_FileSystem::copyContent_data()
+{
+    // "<t>": the test's temporary folder; "<shm>": a folder on /dev/shm, another volume.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("size"); // -1: the source is not made here
+
+    QTest::newRow("empty file") << "<t>/source"
+                                << "<t>/out" << 0;
+    QTest::newRow("less than a page") << "<t>/source"
+                                      << "<t>/out" << 1000;
+    QTest::newRow("large file") << "<t>/source"
+                                << "<t>/out" << (3 << 20) + 7;
+    QTest::newRow("large file to another volume") << "<t>/source"
+                                                  << "<shm>/out" << (3 << 20) + 7;
+    QTest::newRow("a file whose size the system does not know") << "/proc/self/cmdline"
+                                                                << "<t>/out" << -1;
+}
+
+void tst_FileSystem::copyContent()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, size);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QTemporaryDir shm(QStringLiteral("/dev/shm/tst_filesystem-XXXXXX"));
+    if (to.startsWith(QLatin1String("<shm>"))) {
+        if (!shm.isValid()
+            || QStorageInfo(shm.path()).device() == QStorageInfo(temp.path()).device())
+            QSKIP("no other volume at /dev/shm");
+    }
+    from.replace(QLatin1String("<t>"), temp.path());
+    to.replace(QLatin1String("<t>"), temp.path()).replace(QLatin1String("<shm>"), shm.path());
+    if (!QFile::exists(from) && from.startsWith(QLatin1String("/proc")))
+        QSKIP("no /proc here");
+
+    QByteArray data;
+    if (size >= 0) {
+        data.resize(size);
+        for (int i = 0; i < size; ++i)
+            data[i] = char(i * 7 + i / 4096);
+        QVERIFY(makeFile(from, data));
+    } else {
+        data = contentOf(from);
+        QVERIFY(!data.isEmpty());
+    }
+    const auto copied = fs_.copyFile(from, to);
+    QVERIFY2(copied, qPrintable(outcome(copied)));
+    QVERIFY2(contentOf(to) == data, "the copy differs from its source");
+    if (size >= 0) {
+        QCOMPARE(fs_.lastModified(to), fs_.lastModified(from));
+        QCOMPARE(QFile::permissions(to), QFile::permissions(from));
+    }
+}
+
 void tst_FileSystem::copyErrors_data()
 {
     // "<t>" holds "source" (content "source"), the folder "dir" and the file "file".
@@ -725,6 +784,11 @@ void tst_FileSystem::diskFull()
     QVERIFY2(!QFileInfo::exists(volume + "/copy"), "the partial copy was left behind");
     QCOMPARE(QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList { "kept" });
+    // Within the volume the system copies by itself: a full disk is named all the same.
+    QVERIFY(makeFile(volume + "/half", QByteArray(40 * 1024, 'h')));
+    QCOMPARE(outcome(fs_.copyFile(volume + "/half", volume + "/copy")), errorName(Fs::DiskFull));
+    QVERIFY2(!QFileInfo::exists(volume + "/copy"), "the partial copy was left behind");
+    QVERIFY(QFile::remove(volume + "/half"));
 
     // A write small enough to wait in Qt's buffer fails at the flush, not at write().
     QFile filler(volume + "/filler");

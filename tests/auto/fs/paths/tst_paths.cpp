@@ -1,3 +1,4 @@
+#include "fs/links.h"
 #include "fs/paths.h"
 #include "testsupport/logcapture.h"
 
@@ -61,6 +62,8 @@ private slots:
     void relativePath_data();
     void relativePath();
     void walkUpStops();
+    void insideCheck_data();
+    void insideCheck();
 
     void files();
     void filesRecursive();
@@ -350,6 +353,61 @@ void tst_Paths::walkUpStops()
             QVERIFY2(++steps < 10, qPrintable(start));
         }
     }
+}
+
+void tst_Paths::insideCheck_data()
+{
+    // Below "<t>/base": the folder "dir", the file "dir/file", the links "out" -> "../other",
+    // "dir/up" -> "../..", "dir/in" -> "file", "dir/loop" -> "loop" and "dir/ghost" ->
+    // "../../other/missing".
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("followLast");
+    QTest::addColumn<bool>("inside");
+
+    QTest::newRow("the folder itself") << "<t>/base" << true << true;
+    QTest::newRow("a file") << "<t>/base/dir/file" << true << true;
+    QTest::newRow("a file not there yet") << "<t>/base/dir/new/file" << true << true;
+    QTest::newRow("through a link to an outside folder") << "<t>/base/out/file" << true << false;
+    QTest::newRow("a link to an outside folder, followed") << "<t>/base/out" << true << false;
+    QTest::newRow("a link to an outside folder, as itself") << "<t>/base/out" << false << true;
+    QTest::newRow("through a link up and out") << "<t>/base/dir/up/other/x" << true << false;
+    QTest::newRow("a link to a file inside") << "<t>/base/dir/in" << true << true;
+    QTest::newRow("a link to nothing outside") << "<t>/base/dir/ghost" << true << false;
+    QTest::newRow("a link that loops") << "<t>/base/dir/loop" << true << false;
+    QTest::newRow("a climb out") << "<t>/base/dir/../../other" << true << false;
+    QTest::newRow("a climb that stays") << "<t>/base/dir/../dir/file" << true << true;
+    QTest::newRow("a sibling with the folder's name as its start")
+        << "<t>/base2/file" << true << false;
+}
+
+// The check of many paths under one folder answers as the check of each path alone, also on
+// the second question about the same parent folder.
+void tst_Paths::insideCheck()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, followLast);
+    QFETCH(bool, inside);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString base = temp.path() + "/base";
+    QVERIFY(QDir().mkpath(base + "/dir"));
+    QVERIFY(QDir().mkpath(temp.path() + "/other"));
+    QVERIFY(QDir().mkpath(temp.path() + "/base2"));
+    QFile file(base + "/dir/file");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::link("../other", base + "/out"));
+    QVERIFY(QFile::link("../..", base + "/dir/up"));
+    QVERIFY(QFile::link("file", base + "/dir/in"));
+    QVERIFY(QFile::link("loop", base + "/dir/loop"));
+    QVERIFY(QFile::link("../../other/missing", base + "/dir/ghost"));
+    path.replace(QLatin1String("<t>"), temp.path());
+
+    QCOMPARE(Fs::isReallyInside(base, path, followLast), inside);
+    Fs::InsideCheck check(base);
+    QCOMPARE(check(base + "/dir/file"), true);
+    QCOMPARE(check(path, followLast), inside);
+    QCOMPARE(check(path, followLast), inside);
 }
 
 void tst_Paths::files()

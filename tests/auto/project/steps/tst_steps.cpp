@@ -748,6 +748,42 @@ private slots:
         }
     }
 
+    // A folder copied into the project meets the project's links below its destination: every
+    // entry is checked where it lands, not only the destination.
+    void copyDirEntriesThroughLinks_data()
+    {
+        QTest::addColumn<QString>("entry"); // below the copied folder, which goes to the top
+        QTest::addColumn<QString>("refused"); // the project path the warning names
+
+        QTest::newRow("a folder onto a link to an outside folder") << "shared/new.txt"
+                                                                   << "shared";
+        QTest::newRow("a file onto a link to an outside file") << "key"
+                                                               << "key";
+        QTest::newRow("a folder through a link of a subfolder") << "sub/up/outside/keep.txt"
+                                                                << "sub/up";
+    }
+
+    void copyDirEntriesThroughLinks()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, refused);
+        writeLinkedProject();
+        QVERIFY(writeFile(source(QStringLiteral("into/") + entry), "new"));
+        const auto before = outsideState();
+
+        LogCapture log;
+        Pr::Private::CopyDirTask(source(QStringLiteral("into")), project(), QStringLiteral("."),
+                                 &files_, kTag, fs(), {}, true, Utils::Linux)
+            .run();
+
+        QVERIFY2(outsideState() == before, "something outside the project changed");
+        const QStringList warnings = log.texts(QStringLiteral("Project"), QtWarningMsg);
+        QCOMPARE(warnings,
+                 QStringList { QStringLiteral("Path outside the project folder refused: ")
+                               + inProject(refused) });
+        QVERIFY2(!tagsOf(files_, entry).contains(kTag), "a refused entry was tagged");
+    }
+
     void rmDir()
     {
         QVERIFY(writeFile(inProject(QStringLiteral("gone/a/b.txt")), "x"));
