@@ -228,6 +228,21 @@ bool textsLaidOut(QQuickItem* item)
     return true;
 }
 
+// The first shown text under `item` whose name ends with "Title" and that is elided.
+QQuickItem* elidedTitle(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (inherits(item, "QQuickText") && item->objectName().endsWith(QLatin1String("Title"))
+        && item->property("truncated").toBool())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = elidedTitle(child))
+            return found;
+    }
+    return nullptr;
+}
+
 Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
                    const QString& name)
 {
@@ -1395,6 +1410,21 @@ void tst_Geometry::addonPage()
     auto* gridItem = qobject_cast<QQuickItem*>(grid);
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid"));
+    // The long title is elided on its card, with a tip that holds it whole; without one the
+    // check finds fault.
+    QQuickItem* elided = elidedTitle(gridItem);
+    QVERIFY2(elided, "no card title is elided: the long one should be");
+    QQuickItem* tip = elided->childItems().value(0);
+    QVERIFY2(tip && tip->property("text") == elided->property("text"),
+             "the elided title holds no tip with its whole text");
+    tip->setProperty("text", QString());
+    const QString tipless
+        = check_->checkWindow(window->window(), QStringLiteral("addon-grid-tipless"))
+              .join(QLatin1Char('\n'));
+    tip->setProperty("text", elided->property("text"));
+    QVERIFY2(
+        tipless.contains(QLatin1String("no tip that shows it whole")),
+        qPrintable(QStringLiteral("an elided card title without its tip passed: %1").arg(tipless)));
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid-end"));
