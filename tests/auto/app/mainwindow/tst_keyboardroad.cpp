@@ -4,8 +4,9 @@
 // grids with the arrow keys, opens each page's main dialog with Return and closes it with Escape.
 // An SDK of the stand-in is installed first, so that the samples hub shows and projects can be
 // made: a project is created through its dialog by keyboard, and its run options and configure
-// dialogs are opened from its card. Every control reached must show its focus ring. Exit code 0
-// when every step was seen.
+// dialogs are opened from its card; a second SDK, made the default by keyboard, shows samples
+// packs, and a pack's install dialog is opened and closed. Every control reached must show its
+// focus ring. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "testsupport/program.h"
 #include "testsupport/road.h"
@@ -28,6 +29,8 @@ using TestSupport::Road::fail;
 
 // Below internal version 57: the demos nest in the samples hub, and a project needs no template.
 const QString sdkId = QStringLiteral("sdk_brenna_bin_linux-2.17.0");
+// Internal version 57: its Samples page lists samples packs.
+const QString packSdkId = QStringLiteral("sdk_caldrin_bin_linux-2.20.1");
 // The name the create dialog proposes for the first project.
 const QString projectName = QStringLiteral("corvane_project");
 constexpr int longWaitMs = 120000;
@@ -344,6 +347,51 @@ void configureFromMenu()
                             QStringLiteral("ConfigureProjectDialog"));
 }
 
+// A second SDK, whose Samples page lists samples packs: made the default from its card by Tab and
+// Return; its pack's card opens the pack's page by Return, and INSTALL there opens the install
+// dialog, which Escape closes.
+void samplesPacks()
+{
+    TestSupport::Road::note(QStringLiteral("install an SDK with samples packs"));
+    if (!TestSupport::Road::installSdk(packSdkId, QDir(homeDir).filePath(QStringLiteral("sdks")),
+                                       longWaitMs))
+        return;
+    choosePage(QStringLiteral("Sdks"), QStringLiteral("SdkView"));
+    QQuickItem* makeDefault = nullptr;
+    const bool offered = TestSupport::Road::expect(
+        QStringLiteral("the new SDK's card offers no Make Default"), [&makeDefault] {
+            for (QQuickItem* card : TestSupport::findNamedItems(
+                     TestSupport::namedView(QStringLiteral("SdkView")),
+                     QStringLiteral("SdkDelegate"), TestSupport::ItemVisibility::VisibleOnly)) {
+                if (card->property("sdkId").toString() == packSdkId)
+                    makeDefault = TestSupport::findNamedItem(
+                        card, QStringLiteral("SdkDelegate.MakeDefaultButton"),
+                        TestSupport::ItemVisibility::VisibleOnly);
+            }
+            return makeDefault && makeDefault->isEnabled();
+        });
+    if (!offered || !tabTo(makeDefault, QStringLiteral("the new SDK's Make Default")))
+        return;
+    key(Qt::Key_Return);
+    choosePage(QStringLiteral("Samples"), QStringLiteral("SamplesPackGridView"));
+    QQuickItem* pack = nullptr;
+    if (!TestSupport::Road::expect(
+            QStringLiteral("the Samples page shows no starter kit"), [&pack] {
+                return (pack = shown(QStringLiteral("SamplesPackCard.starter_kit"))) != nullptr;
+            }))
+        return;
+    if (!tabTo(pack, QStringLiteral("the starter kit's card")))
+        return;
+    TestSupport::Road::picture(QStringLiteral("keyboard-samples-packs"));
+    key(Qt::Key_Return);
+    if (!TestSupport::waitForNamedItems({ QStringLiteral("SamplesPackView") },
+                                        TestSupport::ItemVisibility::VisibleOnly, 10000)) {
+        fail(QStringLiteral("Return on the starter kit's card did not open its page"));
+        return;
+    }
+    openAndClose(QStringLiteral("Install"), QStringLiteral("samples pack install dialog"));
+}
+
 void runScript()
 {
     if (!TestSupport::waitForNamedItems(
@@ -437,6 +485,8 @@ void runScript()
     walkCards(QStringLiteral("ToolsView.Grid"));
     choosePage(QStringLiteral("Sdks"), QStringLiteral("SdkView"));
     openAndClose(QStringLiteral("SdkView.AddSdkButton"), QStringLiteral("add-SDK dialog"));
+    // The arrow keys then walk the menu through the packs' entries to Knowledge.
+    samplesPacks();
     choosePage(QStringLiteral("Knowledge"), QStringLiteral("KnowledgeView"));
     if (QQuickItem* online = shown(QStringLiteral("KnowledgeView.OnlineDocs")))
         tabTo(online, QStringLiteral("the online documentation card"), 40);
