@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import com.corvane.quillane 1.0 as Quil
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
@@ -184,8 +185,17 @@ Rectangle {
         clip: true
         contentWidth: navigation.width
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        ScrollBar.vertical.policy: navigation.barShown ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        ScrollBar.vertical.width: 8
+        ScrollBar.vertical: ScrollBar {
+            parent: navigation
+            x: navigation.mirrored ? 0 : navigation.width - width
+            y: 0
+            width: 8
+            height: navigation.height
+            policy: navigation.barShown ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            // The style's handle is dark: on the menu's dark ground it would not show that the
+            // column goes on below.
+            Material.theme: Material.Dark
+        }
         Component.onCompleted: navigation.contentItem.boundsBehavior = Flickable.StopAtBounds
 
         Column {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
@@ -25,6 +26,61 @@ QuillaneTestCase {
         Ui.UHButton {
             text: "OK"
         }
+    }
+
+    // A card with a mouse area that lights it while hovered, and a title too long for it.
+    Component {
+        id: tipCardComponent
+        Rectangle {
+            property alias area: cardArea
+            property alias title: titleText
+            property alias tip: titleTip
+            width: 120
+            height: 80
+
+            MouseArea {
+                id: cardArea
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+
+            Text {
+                id: titleText
+                width: 100
+                elide: Text.ElideRight
+                text: "A title far too long for its card"
+
+                Ui.WholeTextTip {
+                    id: titleTip
+                    pointerOver: cardArea.containsMouse
+                }
+            }
+        }
+    }
+
+    function test_wholeTextTip_data() {
+        return [
+            { tag: "elided title: the tip shows it whole", text: "A title far too long for its card",
+              shown: true },
+            { tag: "whole title: no tip", text: "Short", shown: false },
+        ]
+    }
+
+    // The pointer on the title shows the tip while the title is elided, and the card's own area
+    // still has the hover.
+    function test_wholeTextTip(data) {
+        const card = createTemporaryObject(tipCardComponent, testCase)
+        card.title.text = data.text
+        compare(card.title.truncated, data.shown)
+        mouseMove(card, 110, 70)
+        tryCompare(card.area, "containsMouse", true)
+        mouseMove(card.title, 10, 5)
+        compare(card.area.containsMouse, true, "the title's tip took the card's hover")
+        tryCompare(card.tip.ToolTip, "visible", data.shown, 2000)
+        if (data.shown)
+            compare(card.tip.ToolTip.text, data.text)
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        tryCompare(card.tip.ToolTip, "visible", false)
     }
 
     function shownText(combo) {

@@ -18,7 +18,8 @@ QuillaneTestCase {
                        "SearchableComboBox", "Subtitle1BoldText", "Subtitle1Text", "TabBar",
                        "TabButton", "TextButton", "TextTimer", "TextWordWrap", "ToggleButton",
                        "ToggleDelimiter", "UCheckBox", "UComboBox", "UGridCell", "UHButton",
-                       "UMenu", "UMenuItem", "URegExpTextField", "UTextField", "UToolTip"]
+                       "UMenu", "UMenuItem", "URegExpTextField", "UTextField", "UToolTip",
+                       "WholeTextTip", "WrappedHeight"]
         const rows = plain.map(function(type) { return { tag: type, body: type + " {}" } })
         rows.push({ tag: "BodyTextEdit", body: "BodyTextEdit { innerText: \"<a href='x'>x</a>\" }" })
         rows.push({ tag: "Link", body: "Link { text: \"Docs\"; link: \"https://example.com/\" }" })

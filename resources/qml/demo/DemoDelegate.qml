@@ -72,6 +72,10 @@ Ui.Card {
         font.pixelSize: 20
         font.bold: true
         color: Theme.Palette.quillaneBlack
+
+        Ui.WholeTextTip {
+            pointerOver: area.containsMouse
+        }
     }
 
     Text {

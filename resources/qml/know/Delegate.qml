@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 
@@ -14,11 +13,18 @@ Ui.Card {
     property int bottomReserve: 0
     // A card with controls of its own takes a smaller picture, so that its text has room.
     property int iconSize: 152
+    // Set by a card whose mouse area takes the hover events over the whole card.
+    property bool hovered: false
 
     width: 336
+    // The view sets the height its cards share.
     height: 368
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
+
+    HoverHandler {
+        id: cardHover
+    }
 
     Image {
         id: iconImage
@@ -34,6 +40,7 @@ Ui.Card {
 
     Text {
         id: nameText
+        objectName: "Name"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 24
@@ -47,36 +54,27 @@ Ui.Card {
         font.pixelSize: 16
         font.bold: true
         color: Theme.Palette.quillaneBlack
+
+        Ui.WholeTextTip {
+            pointerOver: root.hovered || cardHover.hovered
+        }
     }
 
+    // Whole and at its own size: the view makes every card as tall as its longest text needs.
     Ui.CaptionText {
         id: description
         objectName: "Description"
         anchors.top: nameText.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
         anchors.leftMargin: 24
         anchors.topMargin: 8
         anchors.rightMargin: 24
-        anchors.bottomMargin: 8 + root.bottomReserve
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        // Smaller letters rather than a cut: a longer translation still shows whole, and the
-        // rare one that does not fit even so shows whole in a tip.
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 9
-        elide: Text.ElideRight
+        elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
         color: Theme.Palette.cardinalGray
-
-        HoverHandler {
-            id: descriptionHover
-        }
-
-        ToolTip.visible: descriptionHover.hovered && description.truncated
-        ToolTip.text: root.text
-        ToolTip.delay: 500
     }
 }

@@ -63,7 +63,9 @@ Delegate {
         objectName: "KnowledgeView.VersionComboBox"
         Accessible.name: "KnowledgeView.VersionComboBox"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 288
+        // Above the buttons, however tall the card grows.
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 56
         width: 144
         height: 24
         textPixelSize: 12

@@ -15,7 +15,7 @@ GridView {
     topMargin: 24
     rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     cellWidth: 368
-    cellHeight: 400
+    cellHeight: root.cardHeight + 32
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
@@ -27,7 +27,44 @@ GridView {
                                                                   : ScrollBar.AlwaysOff
     }
 
-    model: [
+    // The cards grow together until the longest text shows whole below its picture and name (a
+    // picture of 152 at 28 from the top, the name's baseline 44 below it, the text 8 below the
+    // name); the documentation card's text ends above its version line and buttons.
+    readonly property real cardHeight: Math.max(368, root.textTop(152) + linkTexts.tallest + 8,
+                                                root.textTop(112) + offlineText.tallest + 8 + 84)
+
+    function textTop(iconSize) {
+        return 28 + iconSize + 44 - nameMetrics.ascent + nameMetrics.height + 8
+    }
+
+    FontMetrics {
+        id: nameMetrics
+        font.family: "Roboto"
+        font.pixelSize: 16
+        font.bold: true
+    }
+
+    Ui.WrappedHeight {
+        id: linkTexts
+        width: 336 - 48
+        font.family: "Roboto"
+        font.pixelSize: 12
+        texts: root.cards.filter(function(card) { return card.type === "common" })
+                         .map(function(card) { return card.text })
+    }
+
+    Ui.WrappedHeight {
+        id: offlineText
+        width: 336 - 48
+        font.family: "Roboto"
+        font.pixelSize: 12
+        texts: root.cards.filter(function(card) { return card.type === "offline-doc" })
+                         .map(function(card) { return card.text })
+    }
+
+    model: root.cards
+
+    readonly property var cards: [
         { "type": "common", "card": "OnlineDocs", "name": qsTr("ONLINE DOCS"),
           "icon": "qrc:/icons/doc-card-icon.png",
           "text": qsTr("Our thorough and well-organized documentation covers all aspects of development within CORVANE.\n\nOnline version is constantly updated by the team of technical writers."),
@@ -56,7 +93,7 @@ GridView {
         required property var modelData
 
         contentWidth: 336
-        contentHeight: 368
+        contentHeight: root.cardHeight
         spacing: 32
 
         Loader {
@@ -68,12 +105,14 @@ GridView {
 
             Delegate {
                 id: card
+                height: root.cardHeight
                 objectName: "KnowledgeView." + cell.modelData.card
                 Accessible.name: "KnowledgeView." + cell.modelData.card
                 Accessible.role: Accessible.Button
                 name: cell.modelData.name
                 icon: cell.modelData.icon
                 text: cell.modelData.text
+                hovered: area.containsMouse
                 overlayType: area.pressed ? Ui.Card.OverlayActive
                                           : area.containsMouse ? Ui.Card.OverlayHover
                                                                : Ui.Card.OverlayNone
@@ -99,6 +138,7 @@ GridView {
             id: offlineCard
 
             DocDelegate {
+                height: root.cardHeight
                 name: cell.modelData.name
                 icon: cell.modelData.icon
                 text: cell.modelData.text

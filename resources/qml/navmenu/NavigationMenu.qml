@@ -301,6 +301,11 @@ Column {
                 root.clearSubSelection()
                 root.samplesPackActivated(String(pack.model.internalId))
             }
+            // The arrow keys walk on through the packs as through the other entries.
+            Keys.onReturnPressed: pack.clicked()
+            Keys.onEnterPressed: pack.clicked()
+            Keys.onUpPressed: root.moveFocus(pack, -1)
+            Keys.onDownPressed: root.moveFocus(pack, 1)
         }
     }
 

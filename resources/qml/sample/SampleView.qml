@@ -18,7 +18,7 @@ GridView {
     topMargin: 24
     rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     cellWidth: 208 + 32
-    cellHeight: 336 + 32
+    cellHeight: root.cardHeight + 32
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
@@ -30,7 +30,29 @@ GridView {
                                                                    : ScrollBar.AlwaysOff
     }
 
-    model: [
+    // The cards grow together until the longest caption shows whole at its own size below the
+    // name (baseline 240, the caption 8 below it and 16 above the card's foot).
+    readonly property real cardHeight: Math.max(336, 240 - nameMetrics.ascent + nameMetrics.height
+                                                     + 8 + captions.tallest + 16)
+
+    FontMetrics {
+        id: nameMetrics
+        font.family: "Roboto"
+        font.pixelSize: 16
+        font.bold: true
+    }
+
+    Ui.WrappedHeight {
+        id: captions
+        width: 208 - 16
+        font.family: "Roboto"
+        font.pixelSize: 12
+        texts: root.cards.map(function(card) { return card.text })
+    }
+
+    model: root.cards
+
+    readonly property var cards: [
         { key: "Demos", name: qsTr("DEMOS"),
           text: qsTr("See the power of CORVANE in various demos showcasing different technology features."),
           icon: "qrc:/icons/sample-demo-icon.png", entry: NavMenu.NavigationMenu.Demos },
@@ -50,7 +72,7 @@ GridView {
         required property var modelData
 
         contentWidth: 208
-        contentHeight: 336
+        contentHeight: root.cardHeight
         spacing: 32
 
         Ui.Card {
@@ -59,7 +81,7 @@ GridView {
             Accessible.name: "SampleView." + modelData.key
             Accessible.role: Accessible.Button
             width: 208
-            height: 336
+            height: root.cardHeight
             // Reached by Tab; Enter, Return and Space open the card's page.
             activeFocusOnTab: true
             Keys.onReturnPressed: root.elementActivated(modelData.entry)
@@ -93,25 +115,24 @@ GridView {
                 font.bold: true
                 color: Theme.Palette.quillaneBlack
                 text: modelData.name
+
+                Ui.WholeTextTip {
+                    pointerOver: cardArea.containsMouse
+                }
             }
 
+            // Whole and at its own size: the view makes every card as tall as its longest
+            // caption needs.
             Text {
                 objectName: "SampleView.Caption"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: nameText.bottom
-                anchors.bottom: parent.bottom
                 anchors.topMargin: 8
                 anchors.rightMargin: 8
-                anchors.bottomMargin: 16
                 anchors.leftMargin: 8
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                // Smaller letters rather than a cut: longer translations still show whole.
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 9
-                elide: Text.ElideRight
-                clip: true
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 font.family: "Roboto"
                 font.pixelSize: 12
@@ -120,7 +141,9 @@ GridView {
             }
 
             MouseArea {
+                id: cardArea
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.elementActivated(modelData.entry)
             }

@@ -22,6 +22,11 @@ Item {
     Accessible.role: Accessible.Button
     implicitWidth: 208
     implicitHeight: 336
+    // Reached by Tab; Enter, Return and Space open the pack as a click does.
+    activeFocusOnTab: root.enabled
+    Keys.onReturnPressed: root.elementActivated()
+    Keys.onEnterPressed: root.elementActivated()
+    Keys.onSpacePressed: root.elementActivated()
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
@@ -76,6 +81,10 @@ Item {
             font.bold: true
             color: Theme.Palette.quillaneBlack
             text: root.title
+
+            Ui.WholeTextTip {
+                pointerOver: mouse.containsMouse
+            }
         }
 
         Ui.CaptionText {
@@ -106,4 +115,6 @@ Item {
             onClicked: root.elementActivated()
         }
     }
+
+    Ui.FocusRing { inset: true }
 }

@@ -52,6 +52,10 @@ Ui.Card {
         font.pixelSize: 20
         font.bold: true
         color: Theme.Palette.romanSilver
+
+        Ui.WholeTextTip {
+            pointerOver: cardHover.hovered
+        }
     }
 
     Text {
@@ -84,5 +88,10 @@ Ui.Card {
         type: Ui.UHButton.Grey
         text: qsTr("CANCEL")
         onClicked: root.cancelButtonClicked()
+    }
+
+    // Where the pointer is, for the name's tip.
+    HoverHandler {
+        id: cardHover
     }
 }

@@ -88,6 +88,10 @@ Ui.Card {
             font.pixelSize: 20
             font.bold: true
             color: Theme.Palette.quillaneBlack
+
+            Ui.WholeTextTip {
+                pointerOver: cardHover.hovered
+            }
         }
 
         Ui.KebabButton {
@@ -180,5 +184,10 @@ Ui.Card {
             opacity: enabled ? 1 : 0.4
             onClicked: root.uninstallRequested()
         }
+    }
+
+    // Where the pointer is, for the title's tip.
+    HoverHandler {
+        id: cardHover
     }
 }

@@ -168,6 +168,10 @@ Ui.Card {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
+
+            Ui.WholeTextTip {
+                pointerOver: cardArea.containsMouse
+            }
         }
 
         Ui.KebabButton {

@@ -58,6 +58,10 @@ Ui.Card {
         font.pixelSize: 16
         font.bold: true
         color: Theme.Palette.quillaneBlack
+
+        Ui.WholeTextTip {
+            pointerOver: cardHover.hovered
+        }
     }
 
     // Room is kept for the documentation link under it, so the link is never elided away.
@@ -188,5 +192,10 @@ Ui.Card {
             icon.source: "qrc:/icons/folder-icon.svg"
             onClicked: Quil.Tools.openFolderById(root.toolId)
         }
+    }
+
+    // Where the pointer is, for the title's tip.
+    HoverHandler {
+        id: cardHover
     }
 }

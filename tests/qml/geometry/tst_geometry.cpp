@@ -228,6 +228,21 @@ bool textsLaidOut(QQuickItem* item)
     return true;
 }
 
+// The first shown text under `item` whose name ends with "Title" and that is elided.
+QQuickItem* elidedTitle(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (inherits(item, "QQuickText") && item->objectName().endsWith(QLatin1String("Title"))
+        && item->property("truncated").toBool())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = elidedTitle(child))
+            return found;
+    }
+    return nullptr;
+}
+
 Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
                    const QString& name)
 {
@@ -1395,6 +1410,28 @@ void tst_Geometry::addonPage()
     auto* gridItem = qobject_cast<QQuickItem*>(grid);
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid"));
+    // At the default size the long title is elided on its card, with a tip that holds it whole;
+    // without one the check finds fault.
+    QFETCH(QSize, size);
+    if (size == kSizes[0].size) {
+        QQuickItem* elided = elidedTitle(gridItem);
+        QQuickItem* tip = elided ? elided->childItems().value(0) : nullptr;
+        const bool tipped = tip && tip->property("text") == elided->property("text");
+        if (tipped)
+            tip->setProperty("text", QString());
+        const QString tipless
+            = check_->checkWindow(window->window(), QStringLiteral("addon-grid-tipless"))
+                  .join(QLatin1Char('\n'));
+        if (tipped)
+            tip->setProperty("text", elided->property("text"));
+        if (!elided)
+            faults_ << QStringLiteral("no card title is elided: the long one should be");
+        else if (!tipped)
+            faults_ << QStringLiteral("the elided title holds no tip with its whole text");
+        else if (!tipless.contains(QLatin1String("no tip that shows it whole")))
+            faults_
+                << QStringLiteral("an elided card title without its tip passed: %1").arg(tipless);
+    }
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("addon-grid-end"));

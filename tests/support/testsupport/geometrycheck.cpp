@@ -257,6 +257,10 @@ private:
                             .arg(describeItem(button)));
                 else if (isTitle(item))
                     add(item, QStringLiteral("is elided: a title must show whole"));
+                else if (isCardTitle(item) && !tipShowsWhole(item))
+                    add(item,
+                        QStringLiteral("is elided on a card with no tip that shows it whole "
+                                       "(a WholeTextTip inside the text)"));
             }
             return;
         }
@@ -425,18 +429,47 @@ private:
         return false;
     }
 
-    // A heading of the kit, or a text named as a title; a card's title in a grid aside.
-    static bool isTitle(const QQuickItem* text)
+    // A heading of the kit, or a text named as a title or a name.
+    static bool titleLike(const QQuickItem* text, bool orName)
     {
-        if (onGridCard(text))
-            return false;
         const QString type = typeName(text);
         if (type == QLatin1String("H4Text") || type == QLatin1String("H5Text")
             || type == QLatin1String("H6Text"))
             return true;
         const QString name = text->objectName();
-        return name == QLatin1String("Title") || name.endsWith(QLatin1String(".Title"))
-            || name.endsWith(QLatin1String("Title"), Qt::CaseSensitive);
+        return name.endsWith(QLatin1String("Title"), Qt::CaseSensitive)
+            || (orName && name.endsWith(QLatin1String("Name"), Qt::CaseSensitive));
+    }
+
+    // A title outside a grid's cards: it must show whole.
+    static bool isTitle(const QQuickItem* text)
+    {
+        return !onGridCard(text) && titleLike(text, false);
+    }
+
+    // The title or name of a card in a grid: the card keeps its size, so it may elide when a tip
+    // shows it whole.
+    static bool isCardTitle(const QQuickItem* text)
+    {
+        return onGridCard(text) && titleLike(text, true);
+    }
+
+    // Whether a tip inside the text (an attached ToolTip of the text or of one of its children)
+    // holds the whole text.
+    static bool tipShowsWhole(const QQuickItem* text)
+    {
+        QVector<const QObject*> holders { text };
+        for (const QQuickItem* child : text->childItems())
+            holders << child;
+        const QString whole = shownText(text);
+        for (const QObject* holder : qAsConst(holders)) {
+            for (const QObject* attached : holder->children()) {
+                if (inherits(attached, "QQuickToolTipAttached")
+                    && read(attached, "text").toString() == whole)
+                    return true;
+            }
+        }
+        return false;
     }
 
     bool insideWhole(const QQuickItem* item) const

@@ -12,8 +12,9 @@
 //   named with setWholeTexts();
 // - scrolled content larger than its view with no scroll bar or scroll indicator showing, and a
 //   scroll bar lying over the content's controls;
-// - an elided text in a button, or an elided title (a heading of the kit, a text named "Title"
-//   or "….Title"; not the title of a card in a grid view, which the card's page shows whole);
+// - an elided text in a button, or an elided title (a heading of the kit, a text named "…Title");
+//   the title or name ("…Name") of a card in a grid, which keeps its size, may elide only when a
+//   tip inside the text holds it whole;
 // - a control that, given keyboard focus (Tab), draws nothing different from its picture without
 //   focus: the control with the active focus, else the first one the Tab key reaches;
 // - right to left, a named item that keeps its size but does not sit at the mirrored place of

@@ -180,6 +180,30 @@ bool restartMidDownload(DevService& service, const QString& downloadPath, const 
     return true;
 }
 
+bool installSdk(const QString& id, const QString& folder, int timeoutMs)
+{
+    QObject* sdks = sdkPresenter();
+    if (!sdks || !QDir().mkpath(folder)) {
+        fail(QStringLiteral("the SDK %1 cannot be installed: no SDK presenter or folder").arg(id));
+        return false;
+    }
+    QMetaObject::invokeMethod(sdks, "install", Q_ARG(QVariant, QVariant(id.toUtf8())),
+                              Q_ARG(QString, folder));
+    return expect(
+        QStringLiteral("the SDK %1 was not installed").arg(id), [&id] { return sdkInstalled(id); },
+        timeoutMs);
+}
+
+bool sdkInstalled(const QString& id)
+{
+    bool installed = false;
+    QObject* sdks = sdkPresenter();
+    return sdks
+        && QMetaObject::invokeMethod(sdks, "isSdkInstalled", Q_RETURN_ARG(bool, installed),
+                                     Q_ARG(QVariant, QVariant(id.toUtf8())))
+        && installed;
+}
+
 qint64 largestPart(const QString& folder)
 {
     qint64 largest = -1;

@@ -64,6 +64,11 @@ QString queueLine(const QString& group);
 // archive's own size). False, with a fault, when a step did not come about in time.
 bool restartMidDownload(DevService& service, const QString& downloadPath, const QString& id,
                         const QString& home, const std::function<bool()>& start, int timeoutMs);
+// Installs the stand-in's SDK `id` into `folder` through the SDK presenter, as the add-SDK popup
+// does; true once the presenter counts it installed, a fault when it is not within `timeoutMs`.
+bool installSdk(const QString& id, const QString& folder, int timeoutMs);
+// Whether the SDK presenter counts the SDK `id` installed.
+bool sdkInstalled(const QString& id);
 // The size of the largest part file of a download under way anywhere below `folder`, or -1.
 qint64 largestPart(const QString& folder);
 

@@ -61,6 +61,10 @@ Ui.Card {
             font.pixelSize: 20
             font.bold: true
             color: "white"
+
+            Ui.WholeTextTip {
+                pointerOver: cardHover.hovered
+            }
         }
 
         Project.TaskProgressBar {
@@ -99,6 +103,10 @@ Ui.Card {
             font.pixelSize: 16
             font.bold: true
             color: Theme.Palette.quillaneBlack
+
+            Ui.WholeTextTip {
+                pointerOver: cardHover.hovered
+            }
         }
 
         Repeater {
@@ -138,5 +146,10 @@ Ui.Card {
             enabled: root.row.taskCancelled !== true
             onClicked: root.cancelButtonClicked()
         }
+    }
+
+    // Where the pointer is, for the title's tip.
+    HoverHandler {
+        id: cardHover
     }
 }

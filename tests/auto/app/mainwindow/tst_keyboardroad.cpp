@@ -2,7 +2,11 @@
 // keyboard alone: signs in with Tab, typing and Return, puts the greeting and the announcement
 // away, reaches pages through the navigation menu (Tab, the arrow keys and Return), walks the card
 // grids with the arrow keys, opens each page's main dialog with Return and closes it with Escape.
-// Every control reached must show its focus ring. Exit code 0 when every step was seen.
+// An SDK of the stand-in is installed first, so that the samples hub shows and projects can be
+// made: a project is created through its dialog by keyboard, and its run options and configure
+// dialogs are opened from its card; a second SDK, made the default by keyboard, shows samples
+// packs, and a pack's install dialog is opened and closed. Every control reached must show its
+// focus ring. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "testsupport/program.h"
 #include "testsupport/road.h"
@@ -22,6 +26,16 @@
 namespace {
 
 using TestSupport::Road::fail;
+
+// Below internal version 57: the demos nest in the samples hub, and a project needs no template.
+const QString sdkId = QStringLiteral("sdk_brenna_bin_linux-2.17.0");
+// Internal version 57: its Samples page lists samples packs.
+const QString packSdkId = QStringLiteral("sdk_caldrin_bin_linux-2.20.1");
+// The name the create dialog proposes for the first project.
+const QString projectName = QStringLiteral("corvane_project");
+constexpr int longWaitMs = 120000;
+
+QString homeDir;
 
 QQuickWindow* window()
 {
@@ -151,7 +165,7 @@ void returnOpensEscapeCloses(const QString& what, const QString& picture)
 void openAndClose(const QString& button, const QString& what)
 {
     if (tabTo(shown(button), button))
-        returnOpensEscapeCloses(what, button.section('.', 0, 0));
+        returnOpensEscapeCloses(what, button);
 }
 
 bool inside(const QQuickItem* item, const QQuickItem* outer)
@@ -264,6 +278,120 @@ void choosePage(const QString& entry, const QString& page)
         fail(QStringLiteral("Return on %1 did not show %2").arg(entry, page));
 }
 
+// The menu entry the program shows for the add-on page of the default SDK (add-ons, assets or
+// the store), and the page it opens.
+QPair<QString, QString> addonEntry()
+{
+    for (const auto& [entry, page] :
+         { qMakePair(QStringLiteral("Addons"), QStringLiteral("AddonView")),
+           qMakePair(QStringLiteral("Assets"), QStringLiteral("AssetView")),
+           qMakePair(QStringLiteral("AddOnsStore"), QStringLiteral("AddOnsStoreView")) }) {
+        if (shown(entry))
+            return { entry, page };
+    }
+    return {};
+}
+
+// CREATE NEW by Tab and Return, the dialog's proposals kept, its accept button by Tab and Return:
+// the project's card shows once it is made.
+bool createProject()
+{
+    // The focus came back to CREATE NEW when its dialog closed before.
+    QQuickItem* create = shown(QStringLiteral("ProjectView.CreateButton"));
+    if (!create || (!create->hasActiveFocus() && !tabTo(create, QStringLiteral("CREATE NEW"))))
+        return false;
+    key(Qt::Key_Return);
+    const QString dialog = QStringLiteral("CreateProjectDialog");
+    if (!TestSupport::waitForView(dialog, { QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
+        fail(QStringLiteral("Return on CREATE NEW opened no create dialog"));
+        return false;
+    }
+    QQuickItem* accept = TestSupport::viewItem(dialog, "ProjectBaseDialog.AcceptButton");
+    if (!TestSupport::Road::expect(
+            QStringLiteral("the create dialog's accept button stays disabled"),
+            [accept] { return accept->isEnabled(); })
+        || !tabTo(accept, QStringLiteral("the create dialog's accept button"), 40))
+        return false;
+    key(Qt::Key_Return);
+    return TestSupport::Road::expect(
+        QStringLiteral("Return on the accept button made no project card"),
+        [] { return shown(QStringLiteral("ProjectView.%1.Card").arg(projectName)) != nullptr; },
+        longWaitMs);
+}
+
+// The card's menu button by Shift+Tab (it comes before the footer's actions) and Return, its
+// Configure entry by the arrow keys; Return on it
+// opens the configure dialog and Escape closes it.
+void configureFromMenu()
+{
+    if (!tabTo(shown(QStringLiteral("Card.ContextMenuButton")),
+               QStringLiteral("the card's menu button (back)"), 10, true))
+        return;
+    key(Qt::Key_Return);
+    QQuickItem* configure = nullptr;
+    if (!TestSupport::Road::expect(
+            QStringLiteral("Return on the card's menu button opened no menu"), [&configure] {
+                return (configure = shown(QStringLiteral("Card.ConfigureItem"))) != nullptr;
+            }))
+        return;
+    for (int i = 0; i < 10 && !configure->hasActiveFocus(); ++i)
+        key(Qt::Key_Down);
+    if (!configure->hasActiveFocus()) {
+        fail(QStringLiteral("the arrow keys did not reach the menu's Configure"));
+        key(Qt::Key_Escape);
+        return;
+    }
+    if (!ringShown(configure))
+        fail(QStringLiteral("the menu's Configure shows no focus ring"));
+    returnOpensEscapeCloses(QStringLiteral("configure dialog"),
+                            QStringLiteral("ConfigureProjectDialog"));
+}
+
+// A second SDK, whose Samples page lists samples packs: made the default from its card by Tab and
+// Return; its pack's card opens the pack's page by Return, and INSTALL there opens the install
+// dialog, which Escape closes.
+void samplesPacks()
+{
+    TestSupport::Road::note(QStringLiteral("install an SDK with samples packs"));
+    if (!TestSupport::Road::installSdk(packSdkId, QDir(homeDir).filePath(QStringLiteral("sdks")),
+                                       longWaitMs))
+        return;
+    choosePage(QStringLiteral("Sdks"), QStringLiteral("SdkView"));
+    QQuickItem* makeDefault = nullptr;
+    const bool offered = TestSupport::Road::expect(
+        QStringLiteral("the new SDK's card offers no Make Default"), [&makeDefault] {
+            for (QQuickItem* card : TestSupport::findNamedItems(
+                     TestSupport::namedView(QStringLiteral("SdkView")),
+                     QStringLiteral("SdkDelegate"), TestSupport::ItemVisibility::VisibleOnly)) {
+                if (card->property("sdkId").toString() == packSdkId)
+                    makeDefault = TestSupport::findNamedItem(
+                        card, QStringLiteral("SdkDelegate.MakeDefaultButton"),
+                        TestSupport::ItemVisibility::VisibleOnly);
+            }
+            return makeDefault && makeDefault->isEnabled();
+        });
+    if (!offered || !tabTo(makeDefault, QStringLiteral("the new SDK's Make Default")))
+        return;
+    key(Qt::Key_Return);
+    choosePage(QStringLiteral("Samples"), QStringLiteral("SamplesPackGridView"));
+    QQuickItem* pack = nullptr;
+    if (!TestSupport::Road::expect(
+            QStringLiteral("the Samples page shows no starter kit"), [&pack] {
+                return (pack = shown(QStringLiteral("SamplesPackCard.starter_kit"))) != nullptr;
+            }))
+        return;
+    if (!tabTo(pack, QStringLiteral("the starter kit's card")))
+        return;
+    TestSupport::Road::picture(QStringLiteral("keyboard-samples-packs"));
+    key(Qt::Key_Return);
+    if (!TestSupport::waitForNamedItems({ QStringLiteral("SamplesPackView") },
+                                        TestSupport::ItemVisibility::VisibleOnly, 10000)) {
+        fail(QStringLiteral("Return on the starter kit's card did not open its page"));
+        return;
+    }
+    openAndClose(QStringLiteral("Install"), QStringLiteral("samples pack install dialog"));
+}
+
 void runScript()
 {
     if (!TestSupport::waitForNamedItems(
@@ -316,19 +444,49 @@ void runScript()
             fail(QStringLiteral("Return did not close the announcement"));
     }
 
+    // An installed SDK: the samples hub shows, and projects can be made.
+    TestSupport::Road::note(QStringLiteral("install an SDK"));
+    if (!TestSupport::Road::installSdk(sdkId, QDir(homeDir).filePath(QStringLiteral("sdks")),
+                                       longWaitMs)) {
+        QCoreApplication::exit(1);
+        return;
+    }
+
     // Each page through the menu, and its main dialog.
     choosePage(QStringLiteral("Projects"), QStringLiteral("ProjectView"));
     openAndClose(QStringLiteral("ProjectView.AddButton"), QStringLiteral("import dialog"));
+    openAndClose(QStringLiteral("ProjectView.CreateButton"), QStringLiteral("create dialog"));
+    if (createProject()) {
+        TestSupport::Road::picture(QStringLiteral("keyboard-project"));
+        // The run options behind the Run action's kebab.
+        openAndClose(QStringLiteral("Card.RunKebab"), QStringLiteral("run options dialog"));
+        configureFromMenu();
+    }
     choosePage(QStringLiteral("Template"), QStringLiteral("TemplateView"));
     // The template cards by the arrows; Return on one opens its information.
     if (walkCards(QStringLiteral("TemplateCategory.Grid")))
         returnOpensEscapeCloses(QStringLiteral("template information"),
                                 QStringLiteral("TemplateCard"));
-    // (The samples wait for an installed SDK; the account has none here.)
+    // The samples hub by the arrows; Return on its first card (the demos) opens that page.
+    choosePage(QStringLiteral("Samples"), QStringLiteral("SampleView"));
+    if (walkCards(QStringLiteral("SampleView"))) {
+        TestSupport::Road::picture(QStringLiteral("keyboard-samples"));
+        key(Qt::Key_Return);
+        if (!TestSupport::waitForNamedItems({ QStringLiteral("DemoView") },
+                                            TestSupport::ItemVisibility::VisibleOnly, 10000))
+            fail(QStringLiteral("Return on the samples hub's first card did not show the demos"));
+    }
+    const QPair<QString, QString> addons = addonEntry();
+    if (addons.first.isEmpty())
+        fail(QStringLiteral("the menu shows no add-on entry"));
+    else
+        choosePage(addons.first, addons.second);
     choosePage(QStringLiteral("Tools"), QStringLiteral("ToolsView"));
     walkCards(QStringLiteral("ToolsView.Grid"));
     choosePage(QStringLiteral("Sdks"), QStringLiteral("SdkView"));
     openAndClose(QStringLiteral("SdkView.AddSdkButton"), QStringLiteral("add-SDK dialog"));
+    // The arrow keys then walk the menu through the packs' entries to Knowledge.
+    samplesPacks();
     choosePage(QStringLiteral("Knowledge"), QStringLiteral("KnowledgeView"));
     if (QQuickItem* online = shown(QStringLiteral("KnowledgeView.OnlineDocs")))
         tabTo(online, QStringLiteral("the online documentation card"), 40);
@@ -343,6 +501,7 @@ void runScript()
 
 int main(int argc, char** argv)
 {
-    return TestSupport::Road::run<Launcher>(argc, argv, QStringLiteral("keyboardroad"), runScript,
-                                            [](TestSupport::DevService&, const QString&) {});
+    return TestSupport::Road::run<Launcher>(
+        argc, argv, QStringLiteral("keyboardroad"), runScript,
+        [](TestSupport::DevService&, const QString& home) { homeDir = home; });
 }

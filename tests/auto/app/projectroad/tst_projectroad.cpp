@@ -198,14 +198,6 @@ QObject* sdkPresenter()
     return TestSupport::sdkPresenter();
 }
 
-bool sdkInstalled(const QString& id)
-{
-    bool installed = false;
-    QMetaObject::invokeMethod(sdkPresenter(), "isSdkInstalled", Q_RETURN_ARG(bool, installed),
-                              Q_ARG(QVariant, QVariant(id.toUtf8())));
-    return installed;
-}
-
 // The message popup's title and text, when one shows.
 std::optional<QPair<QString, QString>> message()
 {

@@ -58,6 +58,12 @@ Item {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: root.verticalAlignment
         color: Theme.Palette.quillaneBlack
+
+        // Its text carries the break opportunities it adds: the tip shows the name itself.
+        WholeTextTip {
+            text: root.text
+            pointerOver: hover.hovered
+        }
     }
 
     TextInput {
