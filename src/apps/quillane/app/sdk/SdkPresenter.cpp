@@ -6,7 +6,6 @@
 #include "config/iconfigfile.h"
 #include "logging.h"
 #include "notify/inotifyservice.h"
-#include "package/private/tasks.h"
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
@@ -583,7 +582,7 @@ void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
         model_->setTask(id, task);
         break;
     case Pk::Task::Upgrade: {
-        const QByteArray target = static_cast<const Pk::Private::UpgradeTask*>(task)->targetId();
+        const QByteArray target = Pk::upgradeTargetId(*task);
         for (const Pk::Task* queued : service_->queue()) {
             if (queued->id() != target)
                 continue;
