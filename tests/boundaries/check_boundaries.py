@@ -7,6 +7,11 @@ map the build writes (each library's sources, include folders and direct links),
 quoted include the way the compiler does, and reports each one that lands in a library which is
 neither the includer nor one of its direct or indirect link dependencies.
 
+A header in a `private/` folder belongs to its library alone: an include of it from another library
+is reported even when that library links it, and so is an include of it from a header outside
+`private/` (which would hand it to every includer), unless the allow-list (--allow FILE, lines
+"including file -> included text") names the pair.
+
 With --expect FILE it checks the check: it passes only when the violations found are exactly the
 lines of FILE ("including file -> included text", paths relative to the tree's top).
 """
@@ -91,7 +96,13 @@ def resolve(text, including, search):
     return None
 
 
-def check(libraries, root, base):
+def is_private(path, root):
+    """Whether a file lies in a `private/` folder below the tree's top."""
+    parts = os.path.relpath(path, root).split(os.sep)
+    return "private" in parts[:-1]
+
+
+def check(libraries, root, base, allowed_private=frozenset()):
     owners = Owners(libraries)
     reach = closures(libraries)
     search = [root]
@@ -114,11 +125,27 @@ def check(libraries, root, base):
                 if target is None:
                     continue
                 other = owners.owner(target)
-                if other is None or other in allowed:
+                if other is None:
                     continue
+                including = os.path.relpath(source, base)
                 line = content.count("\n", 0, match.start()) + 1
-                violations.append((os.path.relpath(source, base), line, text, name, other))
+                if other not in allowed:
+                    violations.append((including, line, text, name, other, "link"))
+                    continue
+                exposed = source.endswith(".h") and not is_private(source, base)
+                if (
+                    is_private(target, base)
+                    and (other != name or exposed)
+                    and f"{including} -> {text}" not in allowed_private
+                ):
+                    violations.append((including, line, text, name, other, "private"))
     return violations
+
+
+def read_pairs(path):
+    """The "including file -> included text" lines of a file; # starts a comment line."""
+    with open(path, encoding="utf-8") as f:
+        return {l.strip() for l in f if l.strip() and not l.startswith("#")}
 
 
 def main():
@@ -126,6 +153,7 @@ def main():
     parser.add_argument("--map", required=True, help="libraries.json written by the build")
     parser.add_argument("--root", required=True, help="the folder includes are written from")
     parser.add_argument("--expect", help="the violations a fixture must give, one a line")
+    parser.add_argument("--allow", help="private headers other libraries may include, one a line")
     args = parser.parse_args()
 
     root = os.path.normpath(os.path.abspath(args.root))
@@ -135,14 +163,17 @@ def main():
         print(f"no libraries in {args.map}", file=sys.stderr)
         return 2
 
-    violations = check(libraries, root, base)
-    for source, line, text, name, other in violations:
-        print(f'{source}:{line}: includes "{text}" of {other}, which {name} does not link')
+    allowed_private = read_pairs(args.allow) if args.allow else set()
+    violations = check(libraries, root, base, allowed_private)
+    for source, line, text, name, other, kind in violations:
+        if kind == "link":
+            print(f'{source}:{line}: includes "{text}" of {other}, which {name} does not link')
+        else:
+            print(f'{source}:{line}: includes "{text}", a private header of {other}')
 
     if args.expect:
-        with open(args.expect, encoding="utf-8") as f:
-            expected = {l.strip() for l in f if l.strip() and not l.startswith("#")}
-        found = {f"{source} -> {text}" for source, _, text, _, _ in violations}
+        expected = read_pairs(args.expect)
+        found = {f"{source} -> {text}" for source, _, text, _, _, _ in violations}
         for missed in sorted(expected - found):
             print(f"not reported: {missed}")
         for extra in sorted(found - expected):

@@ -14,9 +14,10 @@
 #include "app/project/ProjectPresenter.h"
 #include "app/project/private/ProjectModel.h"
 #include "app/project/projectshell.h"
-#include "app/queue/QueueAdapters.h"
 #include "app/queue/QueuePresenter.h"
+#include "app/queue/queueshell.h"
 #include "app/sdk/SdkPresenter.h"
+#include "app/sdk/sdkshell.h"
 #include "app/session/SessionPresenter.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/settingspresenter.h"
@@ -24,13 +25,14 @@
 #include "app/statistics/statisticsshell.h"
 #include "app/template/PipelineFactory.h"
 #include "app/template/TemplatePresenter.h"
+#include "app/template/templateshell.h"
 #include "application.h"
 #include "config/configfile.h"
 #include "config/settings.h"
 #include "configmigration.h"
 #include "core/update.h"
+#include "deeplinks.h"
 #include "fs/filesystem.h"
-#include "fs/paths.h"
 #include "logging.h"
 #include "navigation/navigationservice.h"
 #include "network/networkservice.h"
@@ -42,6 +44,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "platform.h"
+#include "prefetch.h"
 #include "project/packageprovider.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
@@ -53,30 +56,26 @@
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
 #include "rest/restserviceoffline.h"
+#include "runtimecheck.h"
 #include "session/session.h"
+#include "sessioncatalogues.h"
 #include "sessiondriver.h"
+#include "startmessages.h"
 #include "statistics/FileStorage.h"
 #include "statistics/collectors/CompoundCollector.h"
 #include "thumbnailcache.h"
+#include "updaterstart.h"
 #include "utils/utils.h"
-#include "utils/version/version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QOpenGLContext>
-#include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -84,34 +83,17 @@
 
 namespace {
 
-const QString deepLinkScheme = QStringLiteral("ruradidoza://");
 constexpr int hostBanDurationMs = 30000;
 constexpr int forwardTimeoutMs = 100;
 const char* const quillaneModule = "com.corvane.quillane";
 
-const QString runtimeLibrariesPage
-    = QStringLiteral("https://learn.microsoft.com/en-us/cpp/windows/latest-supported-vc-redist");
-
-// Whether a catalogue is fetched again when the user picks another mirror during the session.
-enum class MirrorRefetch { No, Yes };
-
-// A catalogue presenter's part in a session: a provider on the session's service, then its fetch;
-// the sign-out resets it.
-template<class Provider, class Presenter, class Future>
-App::SessionDriver::Catalogue providedCatalogue(Presenter* presenter, Future (Presenter::*fetch)(),
-                                                MirrorRefetch refetch)
+// Makes a long-lived object that the views reach as the singleton `name`.
+template<class T, class... Args>
+T* makeRegistered(std::unique_ptr<T>& member, const char* name, Args&&... args)
 {
-    App::SessionDriver::Catalogue catalogue;
-    catalogue.start = [presenter, fetch](Rest::IRestService* rest) {
-        presenter->setProvider(new Provider(rest));
-        return App::SessionDriver::pending((presenter->*fetch)());
-    };
-    if (refetch == MirrorRefetch::Yes) {
-        catalogue.context = presenter;
-        catalogue.refetch = [presenter, fetch] { (presenter->*fetch)(); };
-    }
-    catalogue.reset = [presenter] { presenter->reset(); };
-    return catalogue;
+    member = std::make_unique<T>(std::forward<Args>(args)...);
+    qmlRegisterSingletonInstance(quillaneModule, 1, 0, name, member.get());
+    return member.get();
 }
 
 } // namespace
@@ -122,190 +104,6 @@ static void initResources()
     Q_INIT_RESOURCE(log);
     Q_INIT_RESOURCE(l10n);
 }
-
-namespace App::Private {
-
-void prefetchUrl(QQmlEngine& engine, const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return;
-    QNetworkAccessManager* manager = engine.networkAccessManager();
-    if (!manager)
-        return;
-    QNetworkReply* reply = manager->get(QNetworkRequest(url));
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-}
-
-QStringList updaterArguments(const QString& program_folder, const QString& update_path,
-                             const QString& backup_path, const QString& log_path)
-{
-    return { QStringLiteral("--quillane-path"),
-             Fs::cleanPath(Fs::join(program_folder, QStringLiteral(".."))),
-             QStringLiteral("--update-path"),
-             update_path,
-             QStringLiteral("--backup-path"),
-             backup_path,
-             QStringLiteral("--log-path"),
-             log_path };
-}
-
-QString updateBackupFolder()
-{
-    // The shared temporary folder is open to every user; the backup of the program belongs in
-    // the user's own cache.
-    return Fs::join(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-                    QStringLiteral("quillane"));
-}
-
-void startUpdater(const QString& program_folder, const QString& update_path)
-{
-    const QString backup = updateBackupFolder();
-    const QString updater = Fs::join(update_path, QStringLiteral("quillane2/Updater"));
-    const QStringList arguments
-        = updaterArguments(program_folder, update_path, backup,
-                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    qCInfo(lcQuillane).noquote() << "Starting the updater" << updater;
-    QProcess::startDetached(updater, arguments);
-}
-
-QString lastMirrorListKey()
-{
-    return QStringLiteral("quillane/last-mirror-list");
-}
-
-QString chooseMirrorList(const QString& given, const QString& besideProgram,
-                         const QString& lastRead)
-{
-    if (!given.isEmpty())
-        return given;
-    if (QFileInfo::exists(besideProgram) || lastRead.isEmpty() || !QFileInfo(lastRead).isFile())
-        return besideProgram;
-    qCInfo(lcQuillane).noquote()
-        << QStringLiteral("No mirror list was given and %1 does not exist; reading %2, the one "
-                          "the last start read.")
-               .arg(besideProgram, lastRead);
-    return lastRead;
-}
-
-bool canShowMessageBoxes()
-{
-    const QString platform = QGuiApplication::platformName();
-    return !platform.isEmpty() && platform != QLatin1String("offscreen")
-        && platform != QLatin1String("minimal");
-}
-
-QString noMirrorListText(const QString& reason)
-{
-    QString text = QCoreApplication::translate(
-        "Launcher",
-        "SDK Quillane cannot start: it has no list of the developer service's mirrors to "
-        "connect to.");
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + reason;
-    text += QLatin1Char('\n')
-        + QCoreApplication::translate(
-                "Launcher",
-                "Start it with --config <file> naming a mirror list, or place quillane.xml beside "
-                "the program.");
-    return text;
-}
-
-QString unreachedInstanceText(const QString& reason)
-{
-    return QCoreApplication::translate(
-               "Launcher",
-               "SDK Quillane is already running for this user, but this start cannot reach it "
-               "(%1). It may run in another session of yours (another login or desktop): use it "
-               "there, or close it there and start SDK Quillane here again.")
-        .arg(reason);
-}
-
-void reportNoMirrorList(const QString& reason)
-{
-    // The reason itself is already in the log (Rest::readApiMirrorsOrReport).
-    if (!canShowMessageBoxes())
-        return;
-    QMessageBox::critical(nullptr, QCoreApplication::translate("Launcher", "Corvane SDK Quillane"),
-                          noMirrorListText(reason), QMessageBox::Ok);
-}
-
-void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
-                      Pr::ProjectTaskManager* projectTasks)
-{
-    for (Pk::PackageService* service : services)
-        queue.addAdapter(new PkServiceAdapter(service));
-    queue.addAdapter(new ProjectTaskQueueAdapter(projectTasks));
-}
-
-void reportFailedInstalls(const std::vector<Pk::PackageService*>& services,
-                          Utils::INotifyService* messages)
-{
-    for (Pk::PackageService* service : services) {
-        QObject::connect(
-            service, &Pk::PackageService::installFailed, service,
-            [messages](const QByteArray&, const QString& name, const QString& reason) {
-                messages->showError(
-                    QCoreApplication::translate("Launcher", "Installation failed"),
-                    QCoreApplication::translate("Launcher", "%1 could not be installed. %2")
-                        .arg(name, reason));
-            });
-    }
-}
-
-bool isAcceptedDeepLink(const QByteArray& message)
-{
-    if (message.size() > maxDeepLinkBytes)
-        return false;
-    return QString::fromUtf8(message).startsWith(deepLinkScheme, Qt::CaseInsensitive);
-}
-
-QString deepLinkArgument(const QStringList& arguments)
-{
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(deepLinkScheme, Qt::CaseInsensitive))
-            return argument;
-    }
-    return {};
-}
-
-void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion,
-                           Utils::OsType os)
-{
-    if (os != Utils::Win)
-        return;
-    const QString requiredFull = QStringLiteral("14.29.30133");
-    const QString required = requiredFull.left(requiredFull.lastIndexOf(QLatin1Char('.')));
-    const QStringList modules
-        = { QStringLiteral("vcruntime140.dll"), QStringLiteral("vcruntime140_1.dll"),
-            QStringLiteral("msvcp140.dll") };
-    bool tooOld = false;
-    for (const QString& module : modules) {
-        const QString version
-            = moduleVersion ? moduleVersion(module) : Utils::moduleFileVersion(module);
-        if (version.isEmpty()) {
-            qCInfo(lcQuillane).noquote()
-                << QStringLiteral("Coudln't get library version: %1").arg(module);
-            continue;
-        }
-        qCInfo(lcQuillane).noquote()
-            << QStringLiteral("Found library: %1. Version: %2").arg(module, version);
-        const std::optional<int> order = Utils::compareVersions(version, required, true);
-        if (order && *order < 0)
-            tooOld = true;
-    }
-    if (tooOld) {
-        qCWarning(lcQuillane).noquote()
-            << QCoreApplication::translate(
-                   "Launcher",
-                   "Incompatible libraries found. Required Microsoft Visual C++ Redistributable "
-                   "version: %1. Please download and install the latest version here: ")
-                    .arg(required)
-                + runtimeLibrariesPage;
-    }
-}
-
-} // namespace App::Private
 
 Launcher::Launcher(int argc, char** argv)
     : argc_(argc)
@@ -333,15 +131,7 @@ bool Launcher::forwardToPrimary(SingleApplication& application)
     if (handedOver)
         return true;
     // The running instance never heard of this start: neither its window nor the link reached it.
-    const QString reason = application.channelError();
-    qCCritical(lcQuillane).noquote()
-        << QStringLiteral("Cannot reach the running instance: %1").arg(reason);
-    const QString text = App::Private::unreachedInstanceText(reason);
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    if (App::Private::canShowMessageBoxes())
-        QMessageBox::warning(nullptr,
-                             QCoreApplication::translate("Launcher", "Corvane SDK Quillane"), text,
-                             QMessageBox::Ok);
+    App::Private::reportUnreachedInstance(application.channelError());
     return false;
 }
 
@@ -462,26 +252,7 @@ void Launcher::setUpApplication(App::Application& app)
 
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "App", &app);
 
-    const QStringList fonts = {
-        QStringLiteral(":/fonts/Roboto-Black.ttf"),
-        QStringLiteral(":/fonts/Roboto-BlackItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Bold.ttf"),
-        QStringLiteral(":/fonts/Roboto-BoldItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Italic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Light.ttf"),
-        QStringLiteral(":/fonts/Roboto-LightItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Medium.ttf"),
-        QStringLiteral(":/fonts/Roboto-MediumItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Regular.ttf"),
-        QStringLiteral(":/fonts/Roboto-Thin.ttf"),
-        QStringLiteral(":/fonts/Roboto-ThinItalic.ttf"),
-    };
-    for (const QString& font : fonts)
-        QFontDatabase::addApplicationFont(font);
-    // The bundled files name their family "Roboto" ("Regular" is the style). Only the family is
-    // asked for, so scripts these files lack (Chinese, Arabic) come from the system's fonts
-    // through its font configuration.
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto"), 10));
+    App::useBundledFonts();
 }
 
 // The mirror list path; false on an unknown option or a missing value.
@@ -513,11 +284,7 @@ void Launcher::reportUnreachableChannel(App::Application& app)
     const QString reason = app.channelError();
     qCWarning(lcQuillane).noquote()
         << QStringLiteral("The single-instance channel could not be opened: %1").arg(reason);
-    const QString text
-        = QCoreApplication::translate("Launcher",
-                                      "SDK Quillane cannot receive links from later starts: its "
-                                      "single-instance channel could not be opened (%1).")
-              .arg(reason);
+    const QString text = App::Private::unopenedChannelText(reason);
     Utils::MessageNotifyService* messages = messageNotifyService_.get();
     // Once the window exists to show it.
     QTimer::singleShot(0, this, [messages, text] {
@@ -536,10 +303,8 @@ void Launcher::createCoreServices()
     App::Private::checkRuntimeLibraries();
 
     configFile_ = std::make_unique<Cf::ConfigFile>();
-    fileSystem_ = std::make_unique<Fs::FileSystem>(configFile_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Fs", fileSystem_.get());
-    projectModel_ = std::make_unique<App::Private::ProjectModel>();
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "ProjectModel", projectModel_.get());
+    makeRegistered(fileSystem_, "Fs", configFile_.get());
+    makeRegistered(projectModel_, "ProjectModel");
     settings_ = std::make_unique<Cf::Settings>(configFile_.get());
     App::migrateConfigFile(configFile_.get());
     mirrorListPath_ = App::Private::chooseMirrorList(
@@ -555,9 +320,8 @@ void Launcher::createCoreServices()
     networkService_ = std::make_unique<Net::NetworkService>(networkAccessManager_.get());
     downloadService_ = std::make_unique<Net::DownloadService>(networkAccessManager_.get());
     hostProvider_ = std::make_unique<Rest::Private::HostProvider>(hostBanDurationMs);
-    restService_ = std::make_unique<Rest::RestService>(networkService_.get(),
-                                                       downloadService_.get(), hostProvider_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Rest", restService_.get());
+    makeRegistered(restService_, "Rest", networkService_.get(), downloadService_.get(),
+                   hostProvider_.get());
     restServiceOffline_
         = std::make_unique<Rest::RestServiceOffline>(networkService_.get(), hostProvider_.get());
 }
@@ -570,11 +334,7 @@ bool Launcher::checkProgramFolder()
     if (fileSystem_->isWritableDir(programFolder)
         && fileSystem_->canWriteAttributes(QCoreApplication::applicationFilePath()))
         return true;
-    const QString text = QCoreApplication::translate(
-                             "Launcher",
-                             "Cannot write to the installation directory %1. Reinstall SDK "
-                             "Quillane into a writable location.")
-                             .arg(QDir::toNativeSeparators(programFolder));
+    const QString text = App::Private::unwritableProgramFolderText(programFolder);
     qCCritical(lcQuillane).noquote() << text;
     QMessageBox::critical(nullptr, QCoreApplication::translate("Launcher", "Corvane SDK Quillane"),
                           text, QMessageBox::Ok);
@@ -591,14 +351,7 @@ void Launcher::createShellServices(App::Application& app)
 
     navigationService_ = std::make_unique<Nav::NavigationService>(QCoreApplication::arguments());
     Nav::NavigationService* navigation = navigationService_.get();
-    connect(&app, &SingleApplication::receivedMessage, navigation,
-            [navigation](uint instanceId, const QByteArray& message) {
-                if (App::Private::isAcceptedDeepLink(message))
-                    navigation->onMessageReceived(instanceId, message);
-                else
-                    qCWarning(lcQuillane) << "Ignored a message of" << message.size()
-                                          << "bytes from instance" << instanceId;
-            });
+    App::Private::acceptDeepLinks(app, *navigation);
     connect(navigation, &Nav::NavigationService::show, &app, &App::Application::show);
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Navigation", navigation);
 
@@ -661,11 +414,24 @@ bool Launcher::createPresenters(App::Application& app)
     projectCreator_
         = std::make_unique<App::ProjectCreator>(projectTaskManager_.get(), pipelineFactory_.get());
 
-    settingsPresenter_ = std::make_unique<App::SettingsPresenter>(
-        fileSystem_.get(), appSettings_.get(), packageProvider_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Settings", settingsPresenter_.get());
+    makeRegistered(settingsPresenter_, "Settings", fileSystem_.get(), appSettings_.get(),
+                   packageProvider_.get());
     app.setSettingsPresenter(settingsPresenter_.get());
+    if (!createSessionPresenter())
+        return false;
+    createCataloguePresenters(app);
 
+    sessionDriver_ = std::make_unique<App::SessionDriver>(sessionServices(app));
+    connect(projectCreator_.get(), &App::ProjectCreator::pendingChanged, sessionDriver_.get(),
+            &App::SessionDriver::onPendingCreationsChanged);
+    connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
+    return true;
+}
+
+// The sign-in session on the mirror list; false after telling the user when the list gave
+// nothing to reach.
+bool Launcher::createSessionPresenter()
+{
     sessionPresenter_ = std::make_unique<App::SessionPresenter>(
         std::make_unique<Cr::Session>(restService_.get(), configFile_.get()), mirrorListPath_,
         messageNotifyService_.get(), restService_.get(), hostProvider_.get());
@@ -678,126 +444,94 @@ bool Launcher::createPresenters(App::Application& app)
     configFile_->setValue(App::Private::lastMirrorListKey(),
                           QFileInfo(mirrorListPath_).absoluteFilePath());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Session", sessionPresenter_.get());
+    return true;
+}
 
-    addonPresenter_ = std::make_unique<App::AddonPresenter>(
-        addonService_.get(), addonRegistry_.get(), messageNotifyService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Addon", addonPresenter_.get());
-
-    demoPresenter_ = std::make_unique<App::DemoPresenter>(demoService_.get(), demoRegistry_.get(),
-                                                          messageNotifyService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Demo", demoPresenter_.get());
-
-    docPresenter_ = std::make_unique<App::DocPresenter>(docService_.get(), docRegistry_.get(),
-                                                        messageNotifyService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Doc", docPresenter_.get());
-
-    projectPresenter_ = std::make_unique<App::ProjectPresenter>(
-        projectManager_.get(), packageProvider_.get(), sdkProvider_.get(),
-        projectTaskManager_.get(), projectCreator_.get(), projectRunner_.get(), fileSystem_.get(),
-        configFile_.get(), settingsPresenter_.get(), messageNotifyService_.get(),
-        projectModel_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Project", projectPresenter_.get());
+// The presenters of the catalogues, the projects, the queue and the program's updates, in the
+// order of the members that hold them.
+void Launcher::createCataloguePresenters(App::Application& app)
+{
+    Utils::MessageNotifyService* messages = messageNotifyService_.get();
+    makeRegistered(addonPresenter_, "Addon", addonService_.get(), addonRegistry_.get(), messages);
+    makeRegistered(demoPresenter_, "Demo", demoService_.get(), demoRegistry_.get(), messages);
+    makeRegistered(docPresenter_, "Doc", docService_.get(), docRegistry_.get(), messages);
+    makeRegistered(projectPresenter_, "Project", projectManager_.get(), packageProvider_.get(),
+                   sdkProvider_.get(), projectTaskManager_.get(), projectCreator_.get(),
+                   projectRunner_.get(), fileSystem_.get(), configFile_.get(),
+                   settingsPresenter_.get(), messages, projectModel_.get());
     App::Private::connectProjectPresenter(*projectCreator_, *projectPresenter_,
-                                          { [&app] { app.blockQuit(); },
-                                            [&app] { app.unblockQuit(); },
-                                            [this] { quillanePresenter_->blockUpdate(); },
-                                            [this] { quillanePresenter_->unblockUpdate(); },
-                                            [this] { sessionPresenter_->blockLogout(); },
-                                            [this] { sessionPresenter_->unblockLogout(); } });
+                                          operationBlocks(app));
+    makeRegistered(toolsPresenter_, "Tools", toolService_.get(), toolRegistry_.get(), messages);
+    makeRegistered(samplesPackPresenter_, "SamplesPack", samplesPackRegistry_.get(),
+                   samplesPackService_.get(), sdkRegistry_.get(), projectManager_.get(),
+                   projectRunner_.get(), projectTaskManager_.get(), projectCreator_.get(), messages,
+                   navigationService_.get(), appSettings_.get(), configFile_.get(),
+                   fileSystem_.get());
+    makeRegistered(queuePresenter_, "TaskQueue");
+    makeRegistered(assetPresenter_, "Asset", assetService_.get(), assetRegistry_.get(),
+                   packageProvider_.get(), messages, navigationService_.get());
+    makeRegistered(quillanePresenter_, "Quillane", &app, quillaneService_.get(),
+                   quillaneRegistry_.get(), messages, headerNotifyService_.get());
+    makeRegistered(samplePresenter_, "Sample", fileSystem_.get(), packageProvider_.get(),
+                   settingsPresenter_.get());
+    makeRegistered(templatePresenter_, "Template", templateProvider_.get(), templateService_.get(),
+                   templateRegistry_.get(), sdkProvider_.get(), sdkRegistry_.get());
+    App::Private::connectTemplatePresenter(*projectCreator_, *templatePresenter_, messages);
+}
 
-    toolsPresenter_ = std::make_unique<App::ToolsPresenter>(toolService_.get(), toolRegistry_.get(),
-                                                            messageNotifyService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Tools", toolsPresenter_.get());
+// What a running project operation holds back, on the objects that are blocked.
+App::Private::OperationBlocks Launcher::operationBlocks(App::Application& app)
+{
+    return { [&app] { app.blockQuit(); },
+             [&app] { app.unblockQuit(); },
+             [this] { quillanePresenter_->blockUpdate(); },
+             [this] { quillanePresenter_->unblockUpdate(); },
+             [this] { sessionPresenter_->blockLogout(); },
+             [this] { sessionPresenter_->unblockLogout(); } };
+}
 
-    samplesPackPresenter_ = std::make_unique<App::SamplesPackPresenter>(
-        samplesPackRegistry_.get(), samplesPackService_.get(), sdkRegistry_.get(),
-        projectManager_.get(), projectRunner_.get(), projectTaskManager_.get(),
-        projectCreator_.get(), messageNotifyService_.get(), navigationService_.get(),
-        appSettings_.get(), configFile_.get(), fileSystem_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "SamplesPack", samplesPackPresenter_.get());
-
-    queuePresenter_ = std::make_unique<App::QueuePresenter>();
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "TaskQueue", queuePresenter_.get());
-
-    assetPresenter_ = std::make_unique<App::AssetPresenter>(
-        assetService_.get(), assetRegistry_.get(), packageProvider_.get(),
-        messageNotifyService_.get(), navigationService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Asset", assetPresenter_.get());
-
-    quillanePresenter_ = std::make_unique<App::QuillanePresenter>(
-        &app, quillaneService_.get(), quillaneRegistry_.get(), messageNotifyService_.get(),
-        headerNotifyService_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Quillane", quillanePresenter_.get());
-    samplePresenter_ = std::make_unique<App::SamplePresenter>(
-        fileSystem_.get(), packageProvider_.get(), settingsPresenter_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sample", samplePresenter_.get());
-
-    templatePresenter_ = std::make_unique<App::TemplatePresenter>(
-        templateProvider_.get(), templateService_.get(), templateRegistry_.get(),
-        sdkProvider_.get(), sdkRegistry_.get());
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Template", templatePresenter_.get());
-    connect(templatePresenter_.get(), &App::TemplatePresenter::errorOccurred, this,
-            [this](const QString& title, const QString& message) {
-                messageNotifyService_->showError(title, message);
-            });
-    // A template a creation installs into or reads from is not removed under it.
-    connect(projectCreator_.get(), &App::ProjectCreator::requestBlockTemplate,
-            templatePresenter_.get(), &App::TemplatePresenter::blockTemplate);
-    connect(projectCreator_.get(), &App::ProjectCreator::requestUnblockTemplate,
-            templatePresenter_.get(), &App::TemplatePresenter::unblockTemplate);
-
-    App::SessionDriver::Services sessionServices;
-    sessionServices.setApplicationState
-        = [&app](App::Application::State state) { app.setState(state); };
-    sessionServices.applicationState = [&app] { return app.state(); };
-    sessionServices.session = sessionPresenter_.get();
-    sessionServices.onlineRest = restService_.get();
-    sessionServices.offlineRest = restServiceOffline_.get();
-    sessionServices.navigation = navigationService_.get();
-    sessionServices.messages = messageNotifyService_.get();
-    sessionServices.healthCheckTimer = healthCheckTimer_.get();
-    sessionServices.initProjectManager = [this] { return projectManager_->init(); };
-    sessionServices.deinitProjectManager = [this] { projectManager_->deinit(); };
-    sessionServices.addQueueAdapters = [this] { addQueueAdapters(); };
-    sessionServices.clearQueue = [this] { queuePresenter_->clear(); };
-    sessionServices.setCatalogueRest = [this](Rest::IRestService* rest) {
+// The session driver's steps, on the objects made before it.
+App::SessionDriver::Services Launcher::sessionServices(App::Application& app)
+{
+    App::SessionDriver::Services services;
+    services.setApplicationState = [&app](App::Application::State state) { app.setState(state); };
+    services.applicationState = [&app] { return app.state(); };
+    services.session = sessionPresenter_.get();
+    services.onlineRest = restService_.get();
+    services.offlineRest = restServiceOffline_.get();
+    services.navigation = navigationService_.get();
+    services.messages = messageNotifyService_.get();
+    services.healthCheckTimer = healthCheckTimer_.get();
+    services.initProjectManager = [this] { return projectManager_->init(); };
+    services.deinitProjectManager = [this] { projectManager_->deinit(); };
+    services.addQueueAdapters = [this] { addQueueAdapters(); };
+    services.clearQueue = [this] { queuePresenter_->clear(); };
+    services.setCatalogueRest = [this](Rest::IRestService* rest) {
         sdkProvider_->setRestService(rest);
         templateProvider_->setRestService(rest);
     };
-    sessionServices.createSdkPresenter = [this] { return createSdkPresenter(); };
-    sessionServices.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
-    sessionServices.loadPendingCreations = [this] { loadPendingCreations(); };
-    sessionServices.savePendingCreations = [this] { savePendingCreations(); };
-    sessionServices.prefetchThumbnails = [this] { prefetchThumbnails(); };
-    sessionServices.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
-    sessionServices.stopStatistics = [this] {
+    services.createSdkPresenter = [this] { return createSdkPresenter(); };
+    services.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
+    services.loadPendingCreations = [this] { loadPendingCreations(); };
+    services.savePendingCreations = [this] { savePendingCreations(); };
+    services.prefetchThumbnails = [this] { prefetchThumbnails(); };
+    services.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
+    services.stopStatistics = [this] {
         App::Private::stopStatistics({ statisticsStorage_, statisticsPresenter_ });
     };
-    sessionServices.showReleaseNotes = [this] { quillanePresenter_->showReleaseNotes(); };
-    sessionServices.startUpdateChecks = [this](Rest::IRestService* rest) {
+    services.showReleaseNotes = [this] { quillanePresenter_->showReleaseNotes(); };
+    services.startUpdateChecks = [this](Rest::IRestService* rest) {
         quillanePresenter_->setProvider(new Pk::QuillaneProvider(rest));
     };
-    sessionServices.catalogues = sessionCatalogues();
-    sessionDriver_ = std::make_unique<App::SessionDriver>(std::move(sessionServices));
-    connect(projectCreator_.get(), &App::ProjectCreator::pendingChanged, sessionDriver_.get(),
-            &App::SessionDriver::onPendingCreationsChanged);
-    connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
-    return true;
+    services.catalogues = sessionCatalogues();
+    return services;
 }
 
 // The thumbnail cache and the engine, made last; the main window in the stored language.
 void Launcher::createWindow(App::Application& app)
 {
     thumbnailCache_ = std::make_unique<ThumbnailCache>(fileSystem_.get());
-    // Without a usable OpenGL (a virtual display, a remote session) the scene graph would abort
-    // the program; Qt Quick's software renderer draws the same window there.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
-        QOpenGLContext probe;
-        if (!probe.create()) {
-            qCInfo(lcQuillane) << "OpenGL is not available, using the software renderer";
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        }
-    }
+    App::chooseSceneGraphBackend();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     App::setupQmlEngine(*engine_, *thumbnailCache_, &app);
     engine_->load(App::mainWindowUrl());
@@ -848,17 +582,12 @@ App::SdkPresenter* Launcher::createSdkPresenter()
         projectCreator_->sdkPresenterDeleted();
         sdkPresenter_.reset();
     }
-    sdkPresenter_ = std::make_unique<App::SdkPresenter>(configFile_.get(), sdkProvider_.get(),
-                                                        sdkService_.get(), sdkRegistry_.get(),
-                                                        messageNotifyService_.get());
     // Anew at every start: the views of this session must reach this presenter.
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Sdk", sdkPresenter_.get());
+    makeRegistered(sdkPresenter_, "Sdk", configFile_.get(), sdkProvider_.get(), sdkService_.get(),
+                   sdkRegistry_.get(), messageNotifyService_.get());
     connect(sdkPresenter_.get(), &App::SdkPresenter::defaultSdkChanged, this,
             &Launcher::prefetchThumbnails);
-    connect(sdkPresenter_.get(), &App::SdkPresenter::requestDemosRemoval, demoPresenter_.get(),
-            &App::DemoPresenter::removeAllDemosForVersion);
-    connect(sdkPresenter_.get(), &App::SdkPresenter::requestDocsRemoval, docPresenter_.get(),
-            &App::DocPresenter::removeAllDocsForVersion);
+    App::Private::connectSdkRemovals(*sdkPresenter_, *demoPresenter_, *docPresenter_);
     App::Private::connectSdkPresenter(*projectCreator_, *projectPresenter_, *sdkPresenter_);
     sdkService_->restoreQueue();
     return sdkPresenter_.get();
@@ -866,50 +595,10 @@ App::SdkPresenter* Launcher::createSdkPresenter()
 
 std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
 {
-    using Driver = App::SessionDriver;
-
-    // The update checks start once the session is ready; at sign-out the offer goes.
-    Driver::Catalogue updates;
-    updates.reset = [this] { quillanePresenter_->reset(); };
-
-    // The packs shipped next to the program become projects once the installed SDKs' items are
-    // there.
-    Driver::Catalogue samplesPacks;
-    samplesPacks.start = [this](Rest::IRestService* rest) {
-        samplesPackPresenter_->setProvider(new Pk::SamplesPackProvider(rest));
-        Driver::PendingFetch fetch = Driver::pending(samplesPackPresenter_->fetchSamplesPacks());
-        const QString installRoot = Fs::parentPath(QCoreApplication::applicationDirPath());
-        samplesPackPresenter_->importLocalSamplesPacks(Pk::Private::findPackageFolders(
-            Fs::join(installRoot, QStringLiteral("samples_packs")), fileSystem_.get()));
-        return fetch;
-    };
-    samplesPacks.reset = [this] { samplesPackPresenter_->reset(); };
-
-    // The provider already uses the session's service.
-    Driver::Catalogue templates;
-    templates.start = [this](Rest::IRestService*) {
-        templatePresenter_->initialize();
-        return Driver::pending(templatePresenter_->fetchTemplates());
-    };
-    templates.reset = [this] { templatePresenter_->reset(); };
-
-    // In the order of their fetches. A mirror change fetches neither the samples packs, the
-    // templates nor the tools again.
-    return {
-        providedCatalogue<Pk::AddonProvider>(addonPresenter_.get(),
-                                             &App::AddonPresenter::fetchAddons, MirrorRefetch::Yes),
-        providedCatalogue<Pk::DemoProvider>(demoPresenter_.get(), &App::DemoPresenter::fetchDemos,
-                                            MirrorRefetch::Yes),
-        providedCatalogue<Pk::DocProvider>(docPresenter_.get(), &App::DocPresenter::fetchDocs,
-                                           MirrorRefetch::Yes),
-        updates,
-        providedCatalogue<Pk::AssetProvider>(assetPresenter_.get(),
-                                             &App::AssetPresenter::fetchAssets, MirrorRefetch::Yes),
-        samplesPacks,
-        templates,
-        providedCatalogue<Pk::ToolProvider>(toolsPresenter_.get(), &App::ToolsPresenter::fetchTools,
-                                            MirrorRefetch::No),
-    };
+    return App::Private::sessionCatalogues(
+        { addonPresenter_.get(), demoPresenter_.get(), docPresenter_.get(),
+          quillanePresenter_.get(), assetPresenter_.get(), samplesPackPresenter_.get(),
+          templatePresenter_.get(), toolsPresenter_.get(), fileSystem_.get() });
 }
 
 void Launcher::releaseSdkPresenter()

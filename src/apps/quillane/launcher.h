@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ostype.h"
 #include "sessiondriver.h"
 
 #include <QObject>
@@ -12,8 +11,6 @@
 
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
-class QQmlEngine;
-class QUrl;
 class SingleApplication;
 class ThumbnailCache;
 
@@ -45,7 +42,6 @@ class HostProvider;
 } // namespace Rest
 
 namespace Pk {
-class PackageService;
 class SdkProvider;
 class TemplateProvider;
 class SdkService;
@@ -72,7 +68,6 @@ namespace Utils {
 class MessageNotifyService;
 class BannerNotifyService;
 class HeaderNotifyService;
-class INotifyService;
 } // namespace Utils
 
 namespace Nav {
@@ -93,6 +88,7 @@ class Logger;
 namespace App::Private {
 class PipelineFactory;
 class ProjectModel;
+struct OperationBlocks;
 } // namespace App::Private
 
 namespace Rest {
@@ -168,6 +164,10 @@ private:
     void createPackageRegistries();
     void createProjectServices();
     bool createPresenters(App::Application& app);
+    bool createSessionPresenter();
+    void createCataloguePresenters(App::Application& app);
+    App::Private::OperationBlocks operationBlocks(App::Application& app);
+    App::SessionDriver::Services sessionServices(App::Application& app);
     void createWindow(App::Application& app);
     int runEventLoop();
     void tearDown();
@@ -272,65 +272,3 @@ private:
     std::unique_ptr<App::SamplePresenter> samplePresenter_;
     std::unique_ptr<App::TemplatePresenter> templatePresenter_;
 };
-
-namespace App::Private {
-
-// Deep links are the only thing a later start may pass on, and only short ones.
-constexpr int maxDeepLinkBytes = 8192;
-bool isAcceptedDeepLink(const QByteArray& message);
-
-// The first argument that is a deep link (scheme in any case); empty when there is none.
-QString deepLinkArgument(const QStringList& arguments);
-
-// Logs the versions of the runtime libraries the program was built against; warns when one is
-// older than needed. Never stops the start. The libraries are Windows's (the Visual C++ runtime):
-// on any other os nothing is looked up or logged.
-void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion
-                           = nullptr,
-                           Utils::OsType os = Utils::Host::osType());
-
-// The settings key of the mirror list that the last start read.
-QString lastMirrorListKey();
-// The mirror list a start reads: the one given with "--config"; else "quillane.xml" beside the
-// program when it exists; else, when it still is a file, the one the last start read (the updater
-// restarts the program without arguments, so a list given on the command line must
-// be found again); else "quillane.xml" beside the program, whose absence is then reported.
-QString chooseMirrorList(const QString& given, const QString& besideProgram,
-                         const QString& lastRead);
-// Whether the window system can show a message box (not so on the offscreen and minimal
-// platforms, where nobody could close it).
-bool canShowMessageBoxes();
-// What the user reads when the start ends for want of a mirror list; reason is the reading error.
-QString noMirrorListText(const QString& reason);
-// What a second start tells the user when it cannot reach the running instance; reason is the
-// channel's error.
-QString unreachedInstanceText(const QString& reason);
-// Tells the user, in a message box where one can be shown, that the start ends for want of a
-// mirror list.
-void reportNoMirrorList(const QString& reason);
-
-// Fetches an http or https address through the engine's network access manager, so that the
-// thumbnail cache holds it before a view asks; any other address is ignored.
-void prefetchUrl(QQmlEngine& engine, const QUrl& url);
-
-// Hands the queue one adapter per package service, in the given order, then one over the
-// project operations; the queue owns them from then on.
-// The updater's command line: the install root (the parent of the program's folder), the
-// unpacked update, where to keep the backup and where to log.
-QStringList updaterArguments(const QString& program_folder, const QString& update_path,
-                             const QString& backup_path, const QString& log_path);
-// Starts "quillane2/Updater" of the update folder detached with those arguments; the backup goes
-// to "quillane" in the user's own cache folder, the log to the application's local data folder.
-// Where the updater keeps its backups (and the journals of updates that did not finish).
-QString updateBackupFolder();
-void startUpdater(const QString& program_folder, const QString& update_path);
-
-void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
-                      Pr::ProjectTaskManager* projectTasks);
-
-// Tells the user, through `messages`, of every install of these services that failed, with its
-// reason: the failed task has left the queue by then.
-void reportFailedInstalls(const std::vector<Pk::PackageService*>& services,
-                          Utils::INotifyService* messages);
-
-} // namespace App::Private

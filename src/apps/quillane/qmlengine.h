@@ -22,4 +22,11 @@ QUrl mainWindowUrl();
 // The style is process-wide and must be chosen before the first view imports the controls.
 void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application* application);
 
+// The bundled Roboto faces, and Roboto as the application's font.
+void useBundledFonts();
+
+// Without a usable OpenGL (a virtual display, a remote session) the scene graph would abort the
+// program; Qt Quick's software renderer draws the same window there. Before the first window.
+void chooseSceneGraphBackend();
+
 } // namespace App

@@ -76,6 +76,17 @@ void registerTemplateDialogQmlTypes()
     qmlRegisterType<Models::LazySdkModel>(uri, 1, 0, "LazySdkModel");
 }
 
+void registerSampleQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qRegisterMetaType<Pr::Sample>("Pr::Sample");
+    qmlRegisterUncreatableMetaObject(Pr::Sample::staticMetaObject, "com.corvane.project", 1, 0,
+                                     "Sample", QStringLiteral("Exposes enums only."));
+}
+
 void registerQmlTypes()
 {
     static bool registered = false;

@@ -13,5 +13,7 @@ void registerQmlTypes();
 void registerCatalogueQmlTypes();
 // The SDK pickers of the template dialogs.
 void registerTemplateDialogQmlTypes();
+// Lets views compare a sample's type with Sample.Script ("Sample" of com.corvane.project).
+void registerSampleQmlTypes();
 
 } // namespace App

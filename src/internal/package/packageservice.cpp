@@ -5,7 +5,7 @@
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "package/logging.h"
-#include "package/private/packageid.h"
+#include "package/packageid.h"
 #include "package/private/tasks.h"
 #include "qtextras/timer.h"
 #include "rest/error.h"
@@ -110,6 +110,16 @@ Result<void> PackageService::install(const QByteArray& id, const QString& file,
     destinations_.insert(id, Fs::joinParts({ target, folder(), file }));
     enqueue(std::move(task), true);
     return {};
+}
+
+std::unique_ptr<Private::DownloadTask>
+PackageService::createDownloadTask(const QByteArray& id, const QString& display_name,
+                                   const QString& archive_path, qint64 current_bytes,
+                                   qint64 total_bytes)
+{
+    return std::make_unique<Private::KindDownloadTask>(downloadCall(), id, display_name,
+                                                       archive_path, rest_, fs_, current_bytes,
+                                                       total_bytes, nullptr);
 }
 
 bool PackageService::uninstall(const QByteArray& id, const QString& display_name,

@@ -38,7 +38,11 @@ namespace Pk {
 
 namespace Private {
 class DownloadTask;
-}
+// The REST call that downloads one kind's archive (a kind's traits name it).
+using DownloadCall
+    = std::shared_ptr<Rest::Resource> (Rest::IRestService::*)(QByteArray id, QString dstPath,
+                                                              qulonglong offset);
+} // namespace Private
 
 // The queue of one package kind's tasks: installs (download, then extraction, then `installed`),
 // removals and, for SDKs, waiting upgrades. The queue is kept in the settings file between
@@ -89,10 +93,11 @@ signals:
     void uninstalled(QByteArray id, QString path);
 
 protected:
-    virtual std::unique_ptr<Private::DownloadTask>
+    // The REST call that downloads this kind's archives.
+    virtual Private::DownloadCall downloadCall() const = 0;
+    std::unique_ptr<Private::DownloadTask>
     createDownloadTask(const QByteArray& id, const QString& display_name,
-                       const QString& archive_path, qint64 current_bytes, qint64 total_bytes)
-        = 0;
+                       const QString& archive_path, qint64 current_bytes, qint64 total_bytes);
 
     void enqueue(std::unique_ptr<Task> task, bool start);
     void dequeue(const Task* task);

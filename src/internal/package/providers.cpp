@@ -1,8 +1,8 @@
 #include "package/providers.h"
 
 #include "package/logging.h"
+#include "package/packageid.h"
 #include "package/private/conversion.h"
-#include "package/private/packageid.h"
 #include "rest/irestservice.h"
 
 #include <QSet>

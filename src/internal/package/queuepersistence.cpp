@@ -6,7 +6,7 @@
 #include "config/iconfigfile.h"
 #include "fs/paths.h"
 #include "package/logging.h"
-#include "package/private/packageid.h"
+#include "package/packageid.h"
 #include "package/private/taskrecords.h"
 #include "package/private/tasks.h"
 #include "package/services.h"

@@ -7,8 +7,8 @@
 #include "fs/paths.h"
 #include "package/error.h"
 #include "package/logging.h"
-#include "package/private/manifest.h"
-#include "package/private/packageid.h"
+#include "package/manifest.h"
+#include "package/packageid.h"
 #include "package/records.h"
 
 #include <QByteArray>

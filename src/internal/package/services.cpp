@@ -1,6 +1,7 @@
 #include "package/services.h"
 
 #include "package/logging.h"
+#include "package/private/tasks.h"
 
 namespace Pk {
 

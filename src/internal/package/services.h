@@ -2,7 +2,6 @@
 
 #include "package/kinds.h"
 #include "package/packageservice.h"
-#include "package/private/tasks.h"
 
 // The nine package kinds' services. The kind's traits (kinds.h) give the settings group, the
 // folder, the download and how a record becomes a folder name, a display name and a size.
@@ -46,15 +45,7 @@ protected:
                                        Kind::installSize(record), root);
     }
 
-    std::unique_ptr<Private::DownloadTask> createDownloadTask(const QByteArray& id,
-                                                              const QString& display_name,
-                                                              const QString& archive_path,
-                                                              qint64 current_bytes,
-                                                              qint64 total_bytes) override
-    {
-        return std::make_unique<Private::KindDownloadTask<Kind>>(
-            id, display_name, archive_path, rest_, fs_, current_bytes, total_bytes, nullptr);
-    }
+    Private::DownloadCall downloadCall() const override { return Kind::download; }
 };
 
 class AddonService final : public KindService<AddonKind>

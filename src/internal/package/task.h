@@ -81,4 +81,7 @@ private:
     qint64 total_ = -1;
 };
 
+// The SDK a waiting upgrade installs; empty for any other task.
+QByteArray upgradeTargetId(const Task& task);
+
 } // namespace Pk

@@ -3,7 +3,7 @@
 // The user's projects in memory, read from the files the projects list names.
 
 #include "project/core/enums.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 
 #include <QPair>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/error.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/tasks.h"
 

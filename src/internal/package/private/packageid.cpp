@@ -1,4 +1,4 @@
-#include "package/private/packageid.h"
+#include "package/packageid.h"
 
 namespace Pk::Private {
 

@@ -1,4 +1,4 @@
-#include "package/private/manifest.h"
+#include "package/manifest.h"
 
 #include "base/softassert.h"
 #include "project/core/enums.h"

@@ -501,3 +501,13 @@ UpgradeTask::UpgradeTask(QByteArray fromId, QByteArray targetId, QObject* parent
 }
 
 } // namespace Pk::Private
+
+namespace Pk {
+
+QByteArray upgradeTargetId(const Task& task)
+{
+    const auto* upgrade = qobject_cast<const Private::UpgradeTask*>(&task);
+    return upgrade ? upgrade->targetId() : QByteArray();
+}
+
+} // namespace Pk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jobs/jobinterface.h"
-#include "package/kinds.h"
+#include "package/packageservice.h"
 #include "package/private/progressthrottle.h"
 #include "package/task.h"
 #include "rest/enums.h"
@@ -94,13 +94,15 @@ private:
 };
 
 // The download of one kind's archive, through the REST call its traits name.
-template<class Kind> class KindDownloadTask final : public DownloadTask
+class KindDownloadTask final : public DownloadTask
 {
 public:
-    KindDownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService* rest,
-                     Fs::IFileSystem* fs, qint64 offset, qint64 total, QObject* parent = nullptr)
+    KindDownloadTask(DownloadCall call, QByteArray id, QString name, QString archivePath,
+                     Rest::IRestService* rest, Fs::IFileSystem* fs, qint64 offset, qint64 total,
+                     QObject* parent = nullptr)
         : DownloadTask(std::move(id), std::move(name), std::move(archivePath), rest, fs, offset,
                        parent)
+        , call_(call)
     {
         setProgress(offset, total);
     }
@@ -108,19 +110,12 @@ public:
 protected:
     std::shared_ptr<Rest::Resource> open(qint64 offset) override
     {
-        return (rest_->*Kind::download)(id(), partPath(), qulonglong(offset));
+        return (rest_->*call_)(id(), partPath(), qulonglong(offset));
     }
-};
 
-using SdkDownloadTask = KindDownloadTask<SdkKind>;
-using DemoDownloadTask = KindDownloadTask<DemoKind>;
-using AddonDownloadTask = KindDownloadTask<AddonKind>;
-using DocDownloadTask = KindDownloadTask<DocKind>;
-using QuillaneDownloadTask = KindDownloadTask<QuillaneKind>;
-using AssetDownloadTask = KindDownloadTask<AssetKind>;
-using SamplesPackDownloadTask = KindDownloadTask<SamplesPackKind>;
-using TemplateDownloadTask = KindDownloadTask<TemplateKind>;
-using ToolDownloadTask = KindDownloadTask<ToolKind>;
+private:
+    DownloadCall call_;
+};
 
 // Unpacks a downloaded archive into <root>/.tmp/<file> on the job queue, then moves the result to
 // the destination <root>/<kind folder>/<file>.

@@ -5,7 +5,7 @@
 #include "project/core/enums.h"
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 #include <QDebug>
 #include <QFile>

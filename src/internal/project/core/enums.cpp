@@ -219,6 +219,12 @@ QString appTemplateDisplayName(AppTemplate appTemplate)
     SOFT_ASSERT(false, return {});
 }
 
+QString appTemplateSourceName(AppTemplate appTemplate)
+{
+    const EnumRow<AppTemplate>* row = valueRow(Private::appTemplateRows, appTemplate);
+    return row && row->display ? QLatin1String(row->display) : QString();
+}
+
 QString appApiDisplayName(AppApi api)
 {
     const EnumRow<AppApi>* row = valueRow(Private::appApiRows, api);

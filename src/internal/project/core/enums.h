@@ -280,6 +280,9 @@ std::optional<ResolutionPreset> parseResolutionPreset(QStringView text);
 QString precisionDisplayName(Precision precision);
 QString binTypeDisplayName(BinType type);
 QString appTemplateDisplayName(AppTemplate appTemplate);
+// The display text before translation, which also names the template's editor plugin; empty
+// when the template has none.
+QString appTemplateSourceName(AppTemplate appTemplate);
 QString appApiDisplayName(AppApi api);
 QString videoAppDisplayName(VideoApp app, quint16 sdkInternalVersion);
 QString stereoModeDisplayName(StereoMode mode);

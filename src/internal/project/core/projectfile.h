@@ -6,7 +6,7 @@
 // every file read is written to read back equal.
 
 #include "project/core/enums.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 
 #include <QJsonObject>

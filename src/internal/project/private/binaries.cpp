@@ -4,7 +4,6 @@
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/logging.h"
-#include "project/core/private/enumtables.h"
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
 #include "project/private/knownnames.h"
@@ -285,9 +284,8 @@ void addTemplateBinaries(IProjectProcessingTask& task, const Config& config, con
             continue;
         }
         // The plugin is named after the template's untranslated display text.
-        const EnumRow<AppTemplate>* row = valueRow(appTemplateRows, appTemplate);
-        SOFT_ASSERT(row && row->display, continue);
-        const QString display = QLatin1String(row->display);
+        const QString display = appTemplateSourceName(appTemplate);
+        SOFT_ASSERT(!display.isEmpty(), continue);
         addEditorPlugin(task, display + QStringLiteral("EditorPlugin"), appTemplate,
                         config.precision, sdk, TemplateBinaries, config.os);
     }

@@ -5,7 +5,7 @@
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
 #include "project/private/sdklayout.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 

@@ -6,7 +6,7 @@
 #include "fs/paths.h"
 #include "jobs/queue.h"
 #include "project/core/logging.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 #include "fs/savefile.h"
 

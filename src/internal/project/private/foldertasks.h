@@ -5,7 +5,7 @@
 // process-wide queue and emits finished() when that job is done.
 
 #include "jobs/job.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/tasks.h"
 
 #include <QString>

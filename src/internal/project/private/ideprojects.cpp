@@ -3,7 +3,7 @@
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/binaries.h"
 #include "project/private/generators.h"

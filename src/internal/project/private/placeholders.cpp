@@ -3,7 +3,7 @@
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 namespace Pr::Private {
 

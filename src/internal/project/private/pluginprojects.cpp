@@ -2,7 +2,7 @@
 
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/ideprojects.h"
 #include "project/private/iprojectprocessingtask.h"

@@ -3,9 +3,9 @@
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/private/sdklayout.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 namespace Pr {
 namespace Private {

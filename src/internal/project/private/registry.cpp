@@ -4,7 +4,7 @@
 #include "config/settings.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
-#include "package/private/manifest.h"
+#include "package/manifest.h"
 #include "project/core/logging.h"
 #include "project/core/projectfile.h"
 #include "project/rules.h"

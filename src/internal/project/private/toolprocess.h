@@ -5,7 +5,7 @@
 // cancelled.
 
 #include "project/private/processoutputreader.h"
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "project/private/tasks.h"
+#include "project/private/steps.h"
 
 #include "fs/paths.h"
 #include "project/core/logging.h"

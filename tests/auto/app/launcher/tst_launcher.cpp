@@ -1,13 +1,17 @@
 #include "config/configfile.h"
+#include "deeplinks.h"
 #include "fs/filesystem.h"
-#include "launcher.h"
 #include "package/records.h"
 #include "package/registry.h"
 #include "platform.h"
+#include "prefetch.h"
+#include "runtimecheck.h"
+#include "startmessages.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/requestlog.h"
+#include "updaterstart.h"
 
 #include <QFile>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
 #include "app/queue/QueueAdapters.h"
-#include "launcher.h"
+#include "app/queue/queueshell.h"
 #include "notify/messagenotifyservice.h"
 #include "package/packageservice.h"
 #include "package/providers.h"

@@ -1,3 +1,4 @@
+#include "deeplinks.h"
 #include "launcher.h"
 #include "platform.h"
 #include "singleapplication.h"

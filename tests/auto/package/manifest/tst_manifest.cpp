@@ -1,5 +1,5 @@
+#include "package/manifest.h"
 #include "package/private/conversion.h"
-#include "package/private/manifest.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "network/networkservice.h"
+#include "package/kinds.h"
 #include "package/packageservice.h"
 #include "package/private/tasks.h"
 #include "rest/private/hostprovider.h"
@@ -71,10 +72,11 @@ class tst_Tasks : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SdkDownloadTask> downloadTask(qint64 offset = -1, qint64 total = -1)
+    std::unique_ptr<KindDownloadTask> downloadTask(qint64 offset = -1, qint64 total = -1)
     {
-        return std::make_unique<SdkDownloadTask>(sdkId, QStringLiteral("Brenna"), archive(),
-                                                 rest_.get(), fs_.get(), offset, total);
+        return std::make_unique<KindDownloadTask>(SdkKind::download, sdkId,
+                                                  QStringLiteral("Brenna"), archive(), rest_.get(),
+                                                  fs_.get(), offset, total);
     }
     QString archive() const { return dir_->filePath(QStringLiteral("root/.tmp/brenna.zip")); }
     QString part() const { return archive() + QStringLiteral(".part"); }
@@ -188,6 +190,8 @@ private slots:
         QCOMPARE(task.state(), Task::Queued);
         QCOMPARE(task.type(), Task::Upgrade);
         QCOMPARE(task.targetId(), QByteArray("new"));
+        QCOMPARE(upgradeTargetId(task), QByteArray("new"));
+        QCOMPARE(upgradeTargetId(*downloadTask()), QByteArray());
         QCOMPARE(task.name(), QString());
         QCOMPARE(state.count(), 0);
     }
@@ -470,7 +474,8 @@ private slots:
             = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
 
         const QString zip = mountPoint + QStringLiteral("/.tmp/brenna.zip");
-        SdkDownloadTask task(sdkId, QStringLiteral("Brenna"), zip, rest_.get(), fs_.get(), -1, -1);
+        KindDownloadTask task(SdkKind::download, sdkId, QStringLiteral("Brenna"), zip, rest_.get(),
+                              fs_.get(), -1, -1);
         task.start();
         QVERIFY(QTest::qWaitFor([&] { return task.state() != Task::Running; }, 60000));
         QCOMPARE(task.state(), Task::Suspended);

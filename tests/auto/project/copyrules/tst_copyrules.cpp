@@ -1,5 +1,5 @@
 #include "project/configs/nodeprocessorfactory.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/projectprocessingtask.h"
 #include "testsupport/files.h"

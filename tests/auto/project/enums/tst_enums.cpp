@@ -392,6 +392,10 @@ void tst_Enums::display_data()
         << appTemplateDisplayName(AppTemplate::EmptyDnc) << "Empty" << 0;
     QTest::newRow("template combination")
         << appTemplateDisplayName(AppTemplate::IgVr) << "IG + VR" << 0;
+    QTest::newRow("template plugin name dnc")
+        << appTemplateSourceName(AppTemplate::VrDnc) << "VR" << 0;
+    QTest::newRow("template plugin name unknown")
+        << appTemplateSourceName(AppTemplate(6)) << "" << 0;
     QTest::newRow("api sdl") << appApiDisplayName(AppApi::Cpp_Sdl_Vs) << "C++ SDL2" << 0;
     QTest::newRow("api framework")
         << appApiDisplayName(AppApi::Cs_Vs) << "C# (.NET Framework)" << 0;
@@ -417,11 +421,13 @@ void tst_Enums::onlyTemplateNamesAreTranslated()
     PrefixTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const QString vr = Pr::appTemplateDisplayName(Pr::AppTemplate::VrDnc);
+    const QString plugin = Pr::appTemplateSourceName(Pr::AppTemplate::VrDnc);
     const QString api = Pr::appApiDisplayName(Pr::AppApi::Cs_Dnc);
     const QString stereo = Pr::stereoModeDisplayName(Pr::StereoMode::Anaglyph);
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(vr, QStringLiteral("T:VR"));
+    QVERIFY2(plugin == QStringLiteral("VR"), "the plugin name followed the translation");
     QCOMPARE(api, QStringLiteral("C# (.NET)"));
     QCOMPARE(stereo, QStringLiteral("Anaglyph"));
 

@@ -2,7 +2,7 @@
 #include "fixturefolders.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"
-#include "package/private/manifest.h"
+#include "package/manifest.h"
 #include "package/registry.h"
 #include "project/core/projectfile.h"
 #include "project/private/knownnames.h"

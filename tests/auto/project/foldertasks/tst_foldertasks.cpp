@@ -1,5 +1,5 @@
 #include "fs/links.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/private/foldertasks.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"

@@ -2,7 +2,7 @@
 #include "fixtureidetemplates.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/ideprojects.h"
 #include "project/private/projectprocessingtask.h"

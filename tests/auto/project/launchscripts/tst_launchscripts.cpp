@@ -1,6 +1,6 @@
 #include "fixtureprograms.h"
 #include "fixturesdk.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/launchbuilders.h"
 #include "project/launchparameters.h"

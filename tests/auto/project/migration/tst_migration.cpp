@@ -1,7 +1,7 @@
 #include "fixtureprograms.h"
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/migration.h"
 #include "project/packageprovider.h"

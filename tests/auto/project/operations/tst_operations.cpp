@@ -5,7 +5,7 @@
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/projectfile.h"
 #include "project/core/types.h"
 #include "project/packageprovider.h"

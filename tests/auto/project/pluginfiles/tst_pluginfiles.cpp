@@ -1,6 +1,6 @@
 #include "fixturesdk.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/knownnames.h"
 #include "project/private/plugins/plugintasks.h"

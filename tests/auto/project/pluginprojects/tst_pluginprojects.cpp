@@ -1,7 +1,7 @@
 #include "fixturecontent.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/private/pluginprojects.h"
 #include "project/private/projectprocessingtask.h"

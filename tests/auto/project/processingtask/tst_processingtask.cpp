@@ -1,4 +1,4 @@
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 #include "project/private/projectprocessingtask.h"
 #include "project/private/tagosonlytask.h"
 #include "testsupport/files.h"

@@ -199,15 +199,4 @@ QAbstractItemModel* SamplePresenter::thirdpartyModel() const
     return thirdpartyModel_.get();
 }
 
-void registerSampleQmlTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    qRegisterMetaType<Pr::Sample>("Pr::Sample");
-    qmlRegisterUncreatableMetaObject(Pr::Sample::staticMetaObject, "com.corvane.project", 1, 0,
-                                     "Sample", QStringLiteral("Exposes enums only."));
-}
-
 } // namespace App

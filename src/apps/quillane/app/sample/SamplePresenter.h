@@ -83,7 +83,4 @@ QVector<Pr::SampleSection> availableSampleSections(const QByteArray& metaXml,
 
 } // namespace Private
 
-// Lets views compare a sample's type with Sample.Script ("Sample" of com.corvane.project).
-void registerSampleQmlTypes();
-
 } // namespace App

@@ -8,7 +8,7 @@
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
-#include "package/private/manifest.h"
+#include "package/manifest.h"
 #include "package/registry.h"
 #include "project/core/projectfile.h"
 #include "project/packageprovider.h"

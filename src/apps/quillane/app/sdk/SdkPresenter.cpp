@@ -6,7 +6,6 @@
 #include "config/iconfigfile.h"
 #include "logging.h"
 #include "notify/inotifyservice.h"
-#include "package/private/tasks.h"
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
@@ -22,11 +21,6 @@ namespace App {
 namespace {
 
 const QString defaultSdkKey = QStringLiteral("sdk/default");
-const QString lastSeenKey = QStringLiteral("sdk/last_seen_version");
-const QString lastAnnouncedKey = QStringLiteral("sdk/last_announced_version");
-const QString newsUrlKey = QStringLiteral("sdk/news_url");
-// A placeholder until the real news page is configured.
-const QString newsUrlPlaceholder = QStringLiteral("https://news.example.com/sdk");
 const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
 const QString firstAssetVersion = QStringLiteral("2.15.1");
 constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
@@ -75,14 +69,6 @@ QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks
     return ids;
 }
 
-QString whatsNewAddress(const QUrl& announced, const QString& fallback)
-{
-    const QString scheme = announced.scheme();
-    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    return announced.isValid() && web && !announced.host().isEmpty() ? announced.toString()
-                                                                     : fallback;
-}
-
 } // namespace Private
 
 SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
@@ -94,8 +80,10 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
     , service_(service)
     , registry_(registry)
     , notifier_(notifier)
+    , announcement_(config)
     , model_(new Private::PkSdkModel())
 {
+    connect(&announcement_, &NewSdkAnnouncement::changed, this, &SdkPresenter::newSdkChanged);
     // Direct connections: the cards follow inside the emissions.
     connect(service_, &Pk::SdkService::installed, this, &SdkPresenter::onPackageInstalled);
     connect(service_, &Pk::SdkService::uninstalled, this, &SdkPresenter::onPackageUninstalled);
@@ -120,7 +108,7 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
     }
 
     for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
-        rememberSeenVersion(it->package);
+        announcement_.rememberSeen(it->package);
 }
 
 SdkPresenter::~SdkPresenter()
@@ -164,9 +152,7 @@ SdkPresenter::FetchFuture SdkPresenter::fetchLatestSdk()
                 promise.setValue(tl::make_unexpected(answer.error()));
                 return;
             }
-            latestVersion_ = answer->version;
-            devlogUrl_ = answer->devlogUrl;
-            updateNewSdkState();
+            announcement_.setLatest(answer->version, answer->devlogUrl);
             promise.setValue(Pk::Result<void>());
         });
     return done;
@@ -205,12 +191,12 @@ QAbstractItemModel* SdkPresenter::packageModel() const
 
 bool SdkPresenter::newSdkHotfix() const
 {
-    return Utils::isHotfix(newSdkVersion_);
+    return announcement_.hotfix();
 }
 
 QString SdkPresenter::defaultNewsUrl(Cf::IConfigFile* config)
 {
-    return config->value(newsUrlKey, newsUrlPlaceholder).toString();
+    return NewSdkAnnouncement::defaultNewsUrl(config);
 }
 
 QVector<Pk::Sdk> SdkPresenter::registeredSdks() const
@@ -583,7 +569,7 @@ void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
         model_->setTask(id, task);
         break;
     case Pk::Task::Upgrade: {
-        const QByteArray target = static_cast<const Pk::Private::UpgradeTask*>(task)->targetId();
+        const QByteArray target = Pk::upgradeTargetId(*task);
         for (const Pk::Task* queued : service_->queue()) {
             if (queued->id() != target)
                 continue;
@@ -631,7 +617,7 @@ void SdkPresenter::onPackageInstalled(QByteArray id, QString path)
 void SdkPresenter::onPackageAdded(QByteArray id)
 {
     const Pk::Sdk sdk = registry_->find(id).package;
-    rememberSeenVersion(sdk);
+    announcement_.rememberSeen(sdk);
     const QByteArray source = upgradeSources_.take(id);
     if (!source.isEmpty())
         model_->updateSdk(source, sdk);
@@ -640,7 +626,7 @@ void SdkPresenter::onPackageAdded(QByteArray id)
     if (!registry_->contains(config_->value(defaultSdkKey).toByteArray()) && !Pk::isEditorSdk(sdk))
         setDefaultSdk(id);
     refreshUpgradableMarks();
-    updateNewSdkState();
+    announcement_.refresh();
 }
 
 void SdkPresenter::onPackageRemoved(QByteArray id)
@@ -688,63 +674,14 @@ void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
     uninstall(id, {});
 }
 
-QString SdkPresenter::storedVersion(const QString& key) const
-{
-    const QString stored = config_->value(key).toString();
-    return Utils::isValidVersion(stored) ? stored : QString();
-}
-
-void SdkPresenter::rememberVersion(const QString& version, const QString& key)
-{
-    if (!Utils::isValidVersion(version))
-        return;
-    const QString stored = storedVersion(key);
-    const std::optional<int> order = Utils::compareVersions(version, stored);
-    if (stored.isEmpty() || (order && *order > 0))
-        config_->setValue(key, version);
-}
-
-void SdkPresenter::rememberSeenVersion(const Pk::Sdk& sdk)
-{
-    if (!Pk::isEditorSdk(sdk))
-        rememberVersion(latin1(sdk.version), lastSeenKey);
-}
-
-void SdkPresenter::updateNewSdkState()
-{
-    const QString latest = latin1(latestVersion_);
-    const QString seen = storedVersion(lastSeenKey);
-    QString fresh;
-    if (Utils::isValidVersion(latest)) {
-        const std::optional<int> order = Utils::compareVersions(latest, seen);
-        if (seen.isEmpty() || (order && *order > 0))
-            fresh = latest;
-    }
-    const QString announced = storedVersion(lastAnnouncedKey);
-    bool pending = false;
-    if (!fresh.isEmpty()) {
-        const std::optional<int> order = Utils::compareVersions(fresh, announced);
-        pending = announced.isEmpty() || (order && *order > 0);
-    }
-    if (fresh != newSdkVersion_ || pending != newSdkAnnouncementPending_) {
-        newSdkVersion_ = fresh;
-        newSdkAnnouncementPending_ = pending;
-        emit newSdkChanged();
-    }
-}
-
 void SdkPresenter::markLatestSdkAsSeen()
 {
-    if (!latestVersion_.isEmpty())
-        rememberVersion(latin1(latestVersion_), lastSeenKey);
-    updateNewSdkState();
+    announcement_.markLatestSeen();
 }
 
 void SdkPresenter::markNewSdkAsAnnounced()
 {
-    if (!newSdkVersion_.isEmpty())
-        rememberVersion(newSdkVersion_, lastAnnouncedKey);
-    updateNewSdkState();
+    announcement_.markAnnounced();
 }
 
 void SdkPresenter::installLatestSdk()
@@ -753,7 +690,7 @@ void SdkPresenter::installLatestSdk()
     for (const Pk::Sdk& sdk : qAsConst(catalogue_)) {
         if (Pk::isEditorSdk(sdk) || registry_->contains(sdk.id) || service_->isQueued(sdk.id))
             continue;
-        if (Utils::compareVersions(latin1(sdk.version), latin1(latestVersion_)) != 0)
+        if (Utils::compareVersions(latin1(sdk.version), latin1(announcement_.latestVersion())) != 0)
             continue;
         if (!picked || Private::compareEditionIds(picked->editionId, sdk.editionId) < 0)
             picked = &sdk;
@@ -763,7 +700,7 @@ void SdkPresenter::installLatestSdk()
 
 void SdkPresenter::openNewSdkWhatsNew()
 {
-    Utils::openUrl(Private::whatsNewAddress(devlogUrl_, defaultNewsUrl(config_)));
+    Utils::openUrl(announcement_.whatsNewAddress());
 }
 
 } // namespace App

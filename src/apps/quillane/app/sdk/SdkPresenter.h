@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NewSdkAnnouncement.h"
 #include "base/future.h"
 #include "package/error.h"
 #include "package/records.h"
@@ -89,9 +90,9 @@ public:
     void releaseSdkUse(const QByteArray& id);
 
     QAbstractItemModel* packageModel() const;
-    QString newSdkVersion() const { return newSdkVersion_; }
+    QString newSdkVersion() const { return announcement_.version(); }
     bool newSdkHotfix() const;
-    bool newSdkAnnouncementPending() const { return newSdkAnnouncementPending_; }
+    bool newSdkAnnouncementPending() const { return announcement_.pending(); }
 
     // Opened when the latest-SDK answer names no news address of its own.
     static QString defaultNewsUrl(Cf::IConfigFile* config);
@@ -169,21 +170,14 @@ private:
     QVector<Pk::Sdk> installableVersions(const QByteArray& edition_id) const;
     QVector<Pk::Sdk> registeredSdks() const;
     void addInstallCardsForRestoredTasks();
-    void rememberSeenVersion(const Pk::Sdk& sdk);
-    void rememberVersion(const QString& version, const QString& key);
-    QString storedVersion(const QString& key) const;
-    void updateNewSdkState();
 
     Cf::IConfigFile* config_;
     Pk::SdkProvider* provider_;
     Pk::SdkService* service_;
     Pk::SdkRegistry* registry_;
     Utils::INotifyService* notifier_;
+    NewSdkAnnouncement announcement_;
     QHash<QByteArray, QByteArray> upgradeSources_;
-    QByteArray latestVersion_;
-    QUrl devlogUrl_;
-    QString newSdkVersion_;
-    bool newSdkAnnouncementPending_ = false;
     QHash<QByteArray, QByteArray> revoked_;
     QHash<QByteArray, Removal> pendingRemovals_;
     QVector<Pk::Sdk> catalogue_;
@@ -197,10 +191,6 @@ namespace Private {
 // The newest SDK of each edition id: the first of an edition id stays unless a later one has a
 // greater version; equal and unreadable pairs keep the earlier.
 QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks);
-
-// The news page to open: the service's address when it is a web page, else `fallback`. The
-// address comes from the service, and a local path or another scheme would open as well.
-QString whatsNewAddress(const QUrl& announced, const QString& fallback);
 
 } // namespace Private
 

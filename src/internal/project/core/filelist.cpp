@@ -1,4 +1,4 @@
-#include "project/core/private/filelist.h"
+#include "project/core/filelist.h"
 
 #include "base/softassert.h"
 
