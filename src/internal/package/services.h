@@ -43,7 +43,7 @@ protected:
                                const QString& root)
     {
         return PackageService::install(record.id, Kind::folderName(record), display_name,
-                                       Kind::installSize(record), root);
+                                       Kind::installSize(record), root, record.size);
     }
 
     std::unique_ptr<Private::DownloadTask> createDownloadTask(const QByteArray& id,
