@@ -164,7 +164,6 @@ bool installAddon()
     note(QStringLiteral("2. install an add-on"));
     // Slow enough to see the card blocked while the queue shows the download.
     service->fault(slowAddonDownloads(64 * 1024));
-    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
     const auto riverKit = [] {
         return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
                     QStringLiteral("River Kit"));
@@ -391,7 +390,6 @@ bool signOutMidDownload()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAsset") } } });
-    service->setArchiveSize(assetId, qint64(4) << 20);
     if (!expect(QStringLiteral("Forest Pack is not on offer"), [&] { return forestPack(); }))
         return false;
     // Its card lies below the installed one, under the fold of the window.
@@ -459,6 +457,10 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
+    // Large enough to watch their downloads; padded before the catalogues, which give the
+    // archives' sizes, are read.
+    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
+    service->setArchiveSize(assetId, qint64(4) << 20);
     TestSupport::Road::startScript(runScript);
     const int result = program.run<RoadLauncher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");

@@ -97,7 +97,6 @@ bool installDemo()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadDemo") } } });
-    service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
     if (!click(part(demoCard("harbor2.14.0linux"), QStringLiteral("Install")),
                QStringLiteral("Install")))
         return false;
@@ -201,5 +200,8 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
+            // Large enough to watch its download; padded before the catalogue, which gives the
+            // archive's size, is read.
+            service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
         });
 }

@@ -67,8 +67,7 @@ void click(QQuickItem* item)
 void showDownloadInQueue()
 {
     const QString id = QStringLiteral("sdk_brenna_bin_linux-2.20.0");
-    // Long enough to be watched: 64 MiB at 64 KiB a second.
-    service->setArchiveSize(id, qint64(64) << 20);
+    // Long enough to be watched: 64 MiB (padded at the start) at 64 KiB a second.
     service->fault(QJsonObject { { QStringLiteral("rate"), 65536 } });
     QObject* sdk = TestSupport::sdkPresenter(mainWindow());
     if (!sdk) {
@@ -192,6 +191,8 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
+    // Before the catalogue, which gives the archives' sizes, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("sdk_brenna_bin_linux-2.20.0"), qint64(64) << 20);
     const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;

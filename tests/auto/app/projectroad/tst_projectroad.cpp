@@ -611,7 +611,6 @@ bool importWindowsMade()
 
     // Slow enough to close the window during it and start again, however slow the machine: the
     // rest comes at once when the fault is lifted after the restart.
-    service->setArchiveSize(crossOsSdk, qint64(16) << 20);
     service->fault(
         QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
@@ -827,6 +826,9 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
+            // Large enough to outlast a close and restart of the program while it downloads;
+            // padded before the catalogue, which gives the archive's size, is read.
+            service->setArchiveSize(crossOsSdk, qint64(16) << 20);
         },
         [] { check.reset(); }, [] { return TestSupport::Road::failures() == 0; });
     QmlUtils::FileDialogWrapper::setTestDialogHook({});

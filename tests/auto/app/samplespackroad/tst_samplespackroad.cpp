@@ -185,9 +185,6 @@ bool addSdkWithPack()
 {
     note(QStringLiteral("ADD SDK with the samples pack"));
     // Slow enough to be seen together in the queue; lifted once seen.
-    service->setArchiveSize(sdkId, qint64(4) << 20);
-    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
-                            qint64(2) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 256 * 1024 } });
     if (!menuEntry(QStringLiteral("Sdks"))
         || !TestSupport::waitForView(QStringLiteral("SdkView"),
@@ -589,6 +586,11 @@ int runInstalled(int argc, char** argv)
     if (!stand.start(QProcess::ForwardedErrorChannel))
         return 2;
     service = &stand;
+    // Large enough to be seen together in the queue; padded before the catalogues, which give
+    // the archives' sizes, are read.
+    service->setArchiveSize(sdkId, qint64(4) << 20);
+    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
+                            qint64(2) << 20);
     QFile mirrors(QFileInfo(QString::fromLocal8Bit(argv[0]))
                       .absoluteDir()
                       .filePath(QStringLiteral("quillane.xml")));

@@ -184,7 +184,6 @@ bool download()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadTemplate") } } });
-    service->setArchiveSize(chosenId, qint64(1) << 19);
 
     // A click on the card, on its picture.
     if (!reveal(QStringLiteral("vr"))
@@ -433,5 +432,8 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
+            // Large enough to watch its download; padded before the catalogue, which gives the
+            // archive's size, is read.
+            service->setArchiveSize(chosenId, qint64(1) << 19);
         });
 }
