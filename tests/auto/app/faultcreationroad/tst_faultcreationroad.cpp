@@ -3,7 +3,8 @@
 // while the stand-in refuses or holds a catalogue:
 //   1. the SDK download answers 503: the creation fails, the message names the project and the
 //      download's reason, the card and the project folder are gone;
-//   2. the stand-in sends a web page in place of the archive: the same, with that reason;
+//   2. the stand-in sends a web page in place of the archive, or an archive longer than the
+//      catalogue's size: the same, with that reason;
 //   3. the fault is lifted: the same creation succeeds, with the SDK installed;
 //   4. the download stalls past the transfer time-out: the queue says it is interrupted, the card
 //      waits on, and once the stall is gone the retry completes the download and the project;
@@ -15,7 +16,9 @@
 //   7. sign-out, then a sign-in while the add-on catalogue answers 503, and another while it
 //      stalls past the transfer time-out: the user is told, the program stays usable, and once the
 //      fault is gone the next sign-in loads the catalogue;
-//   8. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
+//   8. sign-out, then a sign-in while the stand-in holds the add-on catalogue, and the stand-in
+//      restarted meanwhile, knowing the session as mirrors do: the catalogue arrives whole;
+//   9. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
 //      while the session still starts: the program ends.
 // Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
 #include "application.h"
@@ -205,7 +208,6 @@ void stalledCreation()
     const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.21.0");
     note(QStringLiteral("creation behind a download stalled past the time-out"));
     service->reset();
-    service->setArchiveSize(QString::fromLatin1(sdk), qint64(4) << 20);
     service->fault(
         QJsonObject { { QStringLiteral("stallAfter"), 300000 },
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
@@ -331,6 +333,51 @@ void faultyCatalogue(const QString& tag, QJsonObject fault, const QString& says,
     closeStartPopups();
 }
 
+// Signs in again while the stand-in holds the add-on catalogue, and restarts the stand-in while
+// it holds it; the stand-in comes back knowing the session, as the mirrors of one service share
+// their sign-ins. The user gets the catalogue whole, on a usable program.
+void catalogueAcrossARestart()
+{
+    note(QStringLiteral("a catalogue held at sign-in while the stand-in restarts"));
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out did not work"));
+        return;
+    }
+    service->reset();
+    service->fault(
+        QJsonObject { { QStringLiteral("stall"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/addOns") } } });
+    QMetaObject::invokeMethod(singleton("Session"), "login", Q_ARG(QString, QStringLiteral("demo")),
+                              Q_ARG(QString, QStringLiteral("demo-password")), Q_ARG(bool, false));
+    QByteArray token;
+    if (!expect(
+            QStringLiteral("the sign-in did not ask for the add-on catalogue"),
+            [&token] {
+                const QVector<QJsonObject> asked
+                    = TestSupport::requestsTo(service->log(), QStringLiteral("/addOns"));
+                if (!asked.isEmpty())
+                    token = TestSupport::header(asked.first(), "Auth-Id").toLatin1();
+                return !token.isEmpty();
+            },
+            longWaitMs))
+        return;
+    if (!service->restart() || !service->adoptSignIn(token)) {
+        fail(QStringLiteral("the stand-in did not come back with the session"));
+        return;
+    }
+    const QStringList texts = answerMessagesUntil(
+        QStringLiteral("the add-on catalogue did not arrive after the restart"),
+        [] { return TestSupport::namedView(QStringLiteral("MainView")) && addonRows() > 0; },
+        QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
+    picture(QStringLiteral("catalogue-after-a-restart"));
+    if (!texts.filter(QStringLiteral("catalogue")).isEmpty())
+        fail(QStringLiteral("the catalogue was told as failed: ")
+             + texts.join(QStringLiteral(" | ")));
+    closeStartPopups();
+    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+        fail(QStringLiteral("the program did not stay usable after the restart"));
+}
+
 void runScript()
 {
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
@@ -343,6 +390,9 @@ void runScript()
                    QStringLiteral("503"));
     failedCreation(QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
                    QStringLiteral("web page"));
+    failedCreation(QStringLiteral("archive-too-long"),
+                   QJsonObject { { QStringLiteral("extraBytes"), 1000 } },
+                   QStringLiteral("the catalogue gives"));
 
     note(QStringLiteral("the fault lifted, the creation succeeds"));
     service->reset();
@@ -397,6 +447,7 @@ void runScript()
     faultyCatalogue(QStringLiteral("stalled-past-the-time-out"),
                     QJsonObject { { QStringLiteral("stall"), true } }, QStringLiteral("connection"),
                     3000);
+    catalogueAcrossARestart();
 
     note(QStringLiteral("closed while the session starts"));
     if (failures() > 0 || !TestSupport::signOutThroughWindow()) {
@@ -432,5 +483,8 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
+            // The creation behind a stalled download needs an archive large enough to cut
+            // part-way; padded before the catalogue, which gives the archive's size, is read.
+            standIn.setArchiveSize(QStringLiteral("sdk_caldrin_bin_linux-2.21.0"), qint64(4) << 20);
         });
 }
