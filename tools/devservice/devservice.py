@@ -264,13 +264,25 @@ def write_padding(zf, top, size):
             left -= n
 
 
+# Generated archives are filled up to their entry's size only below this; a larger size (a giant
+# package that tests only show and never download) stays in the catalogue as the fixture has it.
+FILL_LIMIT = 64 << 20
+
+
+def declared_size(entry):
+    """The "size" of a catalogue entry as a number; None when it is not one."""
+    try:
+        return int(entry.get("size"))
+    except (TypeError, ValueError, AttributeError):
+        return None
+
+
 def fill_to_entry_size(zf, top, entry):
     """A generated archive takes the size its catalogue entry names, when it is smaller, so that
     the fixture's sizes are those served: by a zip comment of the difference (nothing more is
     unpacked), or for a larger difference by a stored file of zeros."""
-    try:
-        wanted = int(entry.get("size"))
-    except (TypeError, ValueError, AttributeError):
+    wanted = declared_size(entry)
+    if wanted is None or wanted > FILL_LIMIT:
         return
 
     def missing():
@@ -785,6 +797,16 @@ class Handler(BaseHTTPRequestHandler):
                                            fx.get("quillane", {}).get(q.get("os", ""), {}))
         return None
 
+    def answered_size(self, kind, pid, entry, original):
+        """The catalogue's size of a package: that of the archive served for it, in the type the
+        fixture gives (a number stays a number, a text a text: the client reads them apart)."""
+        declared = declared_size(original)
+        if (declared is not None and declared > FILL_LIMIT and not self.state.folder_of(entry, pid)
+                and not self.state.archive_sizes.get(pid)):
+            return original.get("size")
+        size = os.path.getsize(self.state.archive_path(kind, pid, entry, self.base_address()))
+        return size if isinstance(original.get("size"), int) else str(size)
+
     def with_archive_sizes(self, kind, entry, pid=None):
         """The entry as answered: its "size" is that of the archive served for it now (padding
         included), as the service's catalogue gives the size of its archives; one made from a
@@ -797,11 +819,9 @@ class Handler(BaseHTTPRequestHandler):
             pid = entry.get("internal_id", "")
         if not pid:
             return e
-        archive = self.state.archive_path(kind, pid, entry, self.base_address())
-        size = os.path.getsize(archive)
-        # A number stays a number, a text a text: the client reads the two differently.
-        e["size"] = size if isinstance(entry.get("size"), int) else str(size)
+        e["size"] = self.answered_size(kind, pid, entry, entry)
         if self.state.folder_of(entry, pid):
+            archive = self.state.archive_path(kind, pid, entry, self.base_address())
             e["uncompressed_size"] = str(unpacked_size(archive))
             e.pop("folder", None)
         return e
@@ -814,11 +834,8 @@ class Handler(BaseHTTPRequestHandler):
             if not pid:
                 answered.append(version)
                 continue
-            archive = self.state.archive_path("templates", pid, (template, version),
-                                              self.base_address())
             v = copy.deepcopy(version)
-            size = os.path.getsize(archive)
-            v["size"] = size if isinstance(version.get("size"), int) else str(size)
+            v["size"] = self.answered_size("templates", pid, (template, version), version)
             answered.append(v)
         return answered
 
