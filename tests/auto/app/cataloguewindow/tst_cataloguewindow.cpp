@@ -429,6 +429,10 @@ bool signOutMidDownload()
 
 void runScript()
 {
+    // Large enough to watch their downloads; padded before the catalogues, which give the
+    // archives' sizes, are read at the sign-in.
+    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
+    service->setArchiveSize(assetId, qint64(4) << 20);
     opened = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
@@ -457,10 +461,6 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
-    // Large enough to watch their downloads; padded before the catalogues, which give the
-    // archives' sizes, are read.
-    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
-    service->setArchiveSize(assetId, qint64(4) << 20);
     TestSupport::Road::startScript(runScript);
     const int result = program.run<RoadLauncher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");

@@ -183,6 +183,9 @@ bool offlineDocs()
 
 void runScript()
 {
+    // Large enough to watch its download; padded before the catalogue, which gives the
+    // archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
     opened = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
@@ -200,8 +203,5 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // Large enough to watch its download; padded before the catalogue, which gives the
-            // archive's size, is read.
-            service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
         });
 }

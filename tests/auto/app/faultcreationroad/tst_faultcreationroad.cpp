@@ -380,6 +380,9 @@ void catalogueAcrossARestart()
 
 void runScript()
 {
+    // The creation behind a stalled download needs an archive large enough to cut part-way;
+    // padded before the catalogue, which gives the archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("sdk_caldrin_bin_linux-2.21.0"), qint64(4) << 20);
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
         QCoreApplication::exit(exitCode());
         return;
@@ -483,8 +486,5 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // The creation behind a stalled download needs an archive large enough to cut
-            // part-way; padded before the catalogue, which gives the archive's size, is read.
-            standIn.setArchiveSize(QStringLiteral("sdk_caldrin_bin_linux-2.21.0"), qint64(4) << 20);
         });
 }

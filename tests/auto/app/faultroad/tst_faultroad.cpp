@@ -311,6 +311,10 @@ void restartedService()
 
 void runScript()
 {
+    // Padded before the catalogue, which gives the archives' sizes, is read at the sign-in.
+    for (const char* id : { "sdk_brenna_bin_linux-2.17.0", "sdk_caldrin_bin_linux-2.22.0.2",
+                            "sdk_brenna_bin_linux-2.18.0" })
+        service->setArchiveSize(QString::fromLatin1(id), interruptedArchiveBytes);
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
         QCoreApplication::exit(exitCode());
         return;
@@ -368,9 +372,5 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // Padded before the catalogue, which gives the archives' sizes, is read.
-            for (const char* id : { "sdk_brenna_bin_linux-2.17.0", "sdk_caldrin_bin_linux-2.22.0.2",
-                                    "sdk_brenna_bin_linux-2.18.0" })
-                standIn.setArchiveSize(QString::fromLatin1(id), interruptedArchiveBytes);
         });
 }

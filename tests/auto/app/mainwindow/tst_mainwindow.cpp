@@ -119,6 +119,8 @@ void showDownloadInQueue()
 
 void runScript()
 {
+    // Padded before the catalogue, which gives the archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("sdk_brenna_bin_linux-2.20.0"), qint64(64) << 20);
     if (!waitForNamed({ QStringLiteral("LoginView"), QStringLiteral("Login"),
                         QStringLiteral("Password"), QStringLiteral("SignIn"),
                         QStringLiteral("LoginViewHeader") }))
@@ -191,8 +193,6 @@ int main(int argc, char** argv)
         return 2;
     service = &program.service();
     homeDir = program.homePath();
-    // Before the catalogue, which gives the archives' sizes, is read at the sign-in.
-    service->setArchiveSize(QStringLiteral("sdk_brenna_bin_linux-2.20.0"), qint64(64) << 20);
     const int result = program.run<Launcher>(argv[0]);
     std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
     return result;

@@ -754,6 +754,10 @@ void road()
 void runScript()
 {
     ++start;
+    // Large enough to watch, pause and upgrade while they download; padded before the
+    // catalogue, which gives the archives' sizes, is read at the sign-in.
+    service->setArchiveSize(olderId, qint64(8) << 20);
+    service->setArchiveSize(newerId, qint64(6) << 20);
     if (!check)
         check = std::make_unique<TestSupport::GeometryCheck>(outputDir);
     if (start == 1)
@@ -776,10 +780,6 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // Large enough to watch, pause and upgrade while they download; padded before the
-            // catalogue, which gives the archives' sizes, is read.
-            service->setArchiveSize(olderId, qint64(8) << 20);
-            service->setArchiveSize(newerId, qint64(6) << 20);
         },
         [] { check.reset(); }, [] { return true; });
     std::fprintf(stdout, "%s\n", result == 0 && failures == 0 ? "PASS" : "FAIL");

@@ -802,6 +802,10 @@ void secondStart()
 void runScript()
 {
     ++start;
+    // Large enough to outlast a close and restart of the program while it downloads; padded
+    // before the catalogue, which gives the archive's size, is read at the first sign-in.
+    if (start == 1)
+        service->setArchiveSize(crossOsSdk, qint64(16) << 20);
     if (!check)
         check = std::make_unique<TestSupport::GeometryCheck>(TestSupport::Road::output());
     QmlUtils::FileDialogWrapper::setTestDialogHook(
@@ -826,9 +830,6 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // Large enough to outlast a close and restart of the program while it downloads;
-            // padded before the catalogue, which gives the archive's size, is read.
-            service->setArchiveSize(crossOsSdk, qint64(16) << 20);
         },
         [] { check.reset(); }, [] { return TestSupport::Road::failures() == 0; });
     QmlUtils::FileDialogWrapper::setTestDialogHook({});

@@ -518,6 +518,11 @@ bool localPackImported()
 
 void runScript()
 {
+    // Large enough to be seen together in the queue; padded before the catalogues, which give
+    // the archives' sizes, are read at the sign-in.
+    service->setArchiveSize(sdkId, qint64(4) << 20);
+    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
+                            qint64(2) << 20);
     desktop = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))
@@ -586,11 +591,6 @@ int runInstalled(int argc, char** argv)
     if (!stand.start(QProcess::ForwardedErrorChannel))
         return 2;
     service = &stand;
-    // Large enough to be seen together in the queue; padded before the catalogues, which give
-    // the archives' sizes, are read.
-    service->setArchiveSize(sdkId, qint64(4) << 20);
-    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
-                            qint64(2) << 20);
     QFile mirrors(QFileInfo(QString::fromLocal8Bit(argv[0]))
                       .absoluteDir()
                       .filePath(QStringLiteral("quillane.xml")));

@@ -415,6 +415,9 @@ bool createDialog()
 
 void runScript()
 {
+    // Large enough to watch its download; padded before the catalogue, which gives the
+    // archive's size, is read at the sign-in.
+    service->setArchiveSize(chosenId, qint64(1) << 19);
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
                                          longWaitMs))
@@ -432,8 +435,5 @@ int main(int argc, char** argv)
         [](TestSupport::DevService& standIn, const QString& home) {
             service = &standIn;
             homeDir = home;
-            // Large enough to watch its download; padded before the catalogue, which gives the
-            // archive's size, is read.
-            service->setArchiveSize(chosenId, qint64(1) << 19);
         });
 }
