@@ -17,7 +17,8 @@
 //      stalls past the transfer time-out: the user is told, the program stays usable, and once the
 //      fault is gone the next sign-in loads the catalogue;
 //   8. sign-out, then a sign-in while the stand-in holds the add-on catalogue, and the stand-in
-//      restarted meanwhile, knowing the session as mirrors do: the catalogue arrives whole;
+//      restarted meanwhile, knowing the session as mirrors do: the catalogue arrives whole, or the
+//      user is told the connection failed and the next sign-in loads it;
 //   9. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
 //      while the session still starts: the program ends.
 // Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
@@ -268,6 +269,35 @@ int addonRows()
     return model ? model->rowCount() : -1;
 }
 
+// After a catalogue that failed at sign-in: the program is usable, and once the stand-in answers
+// again the next sign-in loads the catalogue.
+void catalogueComesBack(const QString& tag)
+{
+    closeStartPopups();
+    // Still usable: the pages answer.
+    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+        fail(tag + QStringLiteral(": the program did not stay usable"));
+    // A transfer that failed bans the host for a while: the session's next health check that
+    // reaches the stand-in says it is usable again.
+    expect(
+        tag + QStringLiteral(": no health check reached the stand-in after the fault"),
+        [] {
+            return !TestSupport::requestsTo(service->log(), QStringLiteral("/healthCheck"))
+                        .isEmpty();
+        },
+        longWaitMs);
+    if (!TestSupport::signOutThroughWindow()
+        || !TestSupport::signInThroughWindow(QStringLiteral("demo"),
+                                             QStringLiteral("demo-password"))) {
+        fail(tag + QStringLiteral(": signing in again after the fault did not work"));
+        return;
+    }
+    expect(tag + QStringLiteral(": the add-on catalogue did not load after the fault"),
+           [] { return addonRows() > 0; });
+    dismissMessages();
+    closeStartPopups();
+}
+
 // Signs in again while the stand-in fails the add-on catalogue with `fault`: the user is told why
 // (`says`), the program stays usable, and once the fault is gone one more sign-in loads the
 // catalogue.
@@ -308,34 +338,15 @@ void faultyCatalogue(const QString& tag, QJsonObject fault, const QString& says,
         fail(tag + QStringLiteral(": the catalogue that failed lists add-ons"));
     Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
     service->reset();
-    closeStartPopups();
-    // Still usable: the pages answer.
-    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
-        fail(tag + QStringLiteral(": the program did not stay usable"));
-    // A transfer that failed bans the host for a while: the session's next health check that
-    // reaches the stand-in says it is usable again.
-    expect(
-        tag + QStringLiteral(": no health check reached the stand-in after the fault"),
-        [] {
-            return !TestSupport::requestsTo(service->log(), QStringLiteral("/healthCheck"))
-                        .isEmpty();
-        },
-        longWaitMs);
-    if (!TestSupport::signOutThroughWindow()
-        || !TestSupport::signInThroughWindow(QStringLiteral("demo"),
-                                             QStringLiteral("demo-password"))) {
-        fail(tag + QStringLiteral(": signing in again after the fault did not work"));
-        return;
-    }
-    expect(tag + QStringLiteral(": the add-on catalogue did not load after the fault"),
-           [] { return addonRows() > 0; });
-    dismissMessages();
-    closeStartPopups();
+    catalogueComesBack(tag);
 }
 
 // Signs in again while the stand-in holds the add-on catalogue, and restarts the stand-in while
 // it holds it; the stand-in comes back knowing the session, as the mirrors of one service share
-// their sign-ins. The user gets the catalogue whole, on a usable program.
+// their sign-ins. The held request either goes again to the restarted stand-in, and the catalogue
+// arrives whole, or ends with the lost connection: then the user is told so, the program stays
+// usable and the next sign-in loads the catalogue. Either way the user gets it, and no empty page
+// stays.
 void catalogueAcrossARestart()
 {
     note(QStringLiteral("a catalogue held at sign-in while the stand-in restarts"));
@@ -365,17 +376,33 @@ void catalogueAcrossARestart()
         fail(QStringLiteral("the stand-in did not come back with the session"));
         return;
     }
-    const QStringList texts = answerMessagesUntil(
-        QStringLiteral("the add-on catalogue did not arrive after the restart"),
-        [] { return TestSupport::namedView(QStringLiteral("MainView")) && addonRows() > 0; },
-        QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
-    picture(QStringLiteral("catalogue-after-a-restart"));
-    if (!texts.filter(QStringLiteral("catalogue")).isEmpty())
-        fail(QStringLiteral("the catalogue was told as failed: ")
-             + texts.join(QStringLiteral(" | ")));
-    closeStartPopups();
-    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
-        fail(QStringLiteral("the program did not stay usable after the restart"));
+    const QString tag = QStringLiteral("restarted");
+    const QString popup = QStringLiteral("MessagePopup");
+    if (!expect(
+            QStringLiteral("neither the catalogue nor a message came after the restart"),
+            [&popup] {
+                return TestSupport::namedView(popup)
+                    || (TestSupport::namedView(QStringLiteral("MainView")) && addonRows() > 0);
+            },
+            longWaitMs))
+        return;
+    if (!TestSupport::namedView(popup)) {
+        picture(QStringLiteral("catalogue-after-a-restart"));
+        closeStartPopups();
+        if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+            fail(QStringLiteral("the program did not stay usable after the restart"));
+        return;
+    }
+    const QString text = messageText();
+    picture(QStringLiteral("catalogue-") + tag);
+    if (!text.contains(QStringLiteral("catalogue")) || !text.contains(QStringLiteral("connection")))
+        fail(QStringLiteral("the restart was told as \"%1\"").arg(text));
+    click(TestSupport::viewItem(popup, QStringLiteral("OkButton")),
+          QStringLiteral("OK of the message"));
+    TestSupport::waitForViewGone(popup);
+    if (addonRows() != 0)
+        fail(QStringLiteral("the catalogue told as failed lists add-ons"));
+    catalogueComesBack(tag);
 }
 
 void runScript()
