@@ -1853,6 +1853,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>تعذّر الوصول إلى الخدمة، أو انقطع الاتصال، في كل محاولة من %1 محاولات إعادة تلقائية. ثبّت الحزمة مجددًا للبدء من جديد.</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>يحتوي الأرشيف الذي تم تنزيله على %1 بايت، لكن الكتالوج يذكر %2 بايت له. تمت إزالته دون فك ضغطه.</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

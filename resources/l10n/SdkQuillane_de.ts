@@ -1853,6 +1853,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>Der Dienst war bei jedem der %1 automatischen Wiederholungsversuche nicht erreichbar, oder die Verbindung brach ab. Installieren Sie das Paket erneut, um von vorn zu beginnen.</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>Das heruntergeladene Archiv hat %1 Bytes, laut Katalog sind es aber %2 Bytes. Es wurde entfernt, ohne entpackt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

@@ -1853,6 +1853,10 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

@@ -1853,6 +1853,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>Le service était injoignable, ou la connexion a été perdue, à chacune des %1 nouvelles tentatives automatiques. Installez à nouveau le paquet pour recommencer.</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>L’archive téléchargée fait %1 octets, mais le catalogue indique %2 octets. Elle a été supprimée sans être décompressée.</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

@@ -1853,6 +1853,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>Сервис был недоступен или соединение обрывалось при каждой из %1 автоматических повторных попыток. Установите пакет снова, чтобы начать заново.</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>Загруженный архив имеет размер %1 байт, но в каталоге для него указано %2 байт. Он удалён без распаковки.</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

@@ -1853,6 +1853,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
         <translation>在 %1 次自动重试中，每次都无法访问服务或连接中断。请重新安装该软件包以从头开始。</translation>
     </message>
+    <message>
+        <source>The downloaded archive has %1 bytes, but the catalogue gives %2 bytes for it. It was removed without being unpacked.</source>
+        <translation>下载的归档为 %1 字节，但目录中给出的大小为 %2 字节。它已被删除，未解压。</translation>
+    </message>
 </context>
 <context>
     <name>PluginDialog</name>

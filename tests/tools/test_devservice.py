@@ -10,6 +10,7 @@ import unittest
 import urllib.error
 import urllib.request
 import zipfile
+from urllib.parse import quote
 
 SERVICE = os.environ.get("DEVSERVICE") or os.path.join(
     os.path.dirname(__file__), "..", "..", "tools", "devservice", "devservice.py")
@@ -158,6 +159,18 @@ class DevServiceTest(unittest.TestCase):
         self.assertEqual((status, headers["Content-Length"], body), (200, "100", whole[:100]))
 
         self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"extraBytes": 10}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertEqual((status, headers["Content-Length"]), (200, str(len(whole) + 10)))
+        self.assertEqual(body, whole + b"\0" * 10)
+
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"garble": True}).encode())
+        status, headers, body = self.call("GET", path, headers=auth)
+        self.assertEqual((status, len(body), body[:64]), (200, len(whole), whole[:64]))
+        self.assertNotEqual(body[64:], whole[64:])
+
+        self.call("POST", "/__control/reset")
         self.call("POST", "/__control/fault", json.dumps({"refuseRange": True}).encode())
         status, headers, _ = self.call("GET", path, headers=dict(auth, Range="bytes=10-"))
         self.assertEqual((status, headers["Content-Range"]), (416, "bytes */%d" % len(whole)))
@@ -264,6 +277,35 @@ class DevServiceTest(unittest.TestCase):
         text = archive.read(carried[0]).decode()
         self.assertIn("<name>empty_cpp</name>", text)
         self.assertIn("<is_empty_template>true</is_empty_template>", text)
+
+    def test_catalogues_give_the_size_of_the_served_archive(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        sdk = "sdk_brenna_bin_linux-2.20.0"
+
+        def catalogue_size():
+            sdks = json.loads(self.call("GET", "/sdks", headers=auth)[2])["data"]
+            return int(sdks[sdk]["size"])
+
+        def served_size():
+            return len(self.call("GET", "/downloadSdk?id=" + sdk, headers=auth)[2])
+
+        # A generated archive takes the size of its fixture entry.
+        self.assertEqual((catalogue_size(), served_size()), (20480, 20480))
+        self.call("POST", "/__control/archive", json.dumps({"id": sdk, "size": 100000}).encode())
+        self.assertEqual(catalogue_size(), served_size())
+        self.assertGreater(served_size(), 100000)
+        self.call("POST", "/__control/archive", json.dumps({"id": sdk, "size": 0}).encode())
+
+        addons = json.loads(self.call("GET", "/addOns", headers=auth)[2])["data"]
+        for key, entry in addons.items():
+            body = self.call("GET", "/downloadAddon?id=" + key, headers=auth)[2]
+            self.assertEqual(int(entry["size"]), len(body), key)
+        templates = json.loads(self.call("GET", "/templates", headers=auth)[2])["data"]
+        version = templates[0]["versions"][0]
+        body = self.call("GET", "/downloadTemplate?id=" + quote(version["internal_id"]),
+                         headers=auth)[2]
+        self.assertEqual(int(version["size"]), len(body))
 
     def test_rate_fault_paces_an_archive(self):
         import time

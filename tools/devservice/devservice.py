@@ -62,6 +62,9 @@ DOWNLOADS = {
     "/downloadTool": ("tools", "tool"),
 }
 
+# The catalogues whose entries are packages with an archive here.
+ARCHIVE_KINDS = {kind for kind, _ in DOWNLOADS.values()}
+
 CATALOGUES = {
     "/sdks": "sdks",
     "/sdks/revoked": "revokedSdks",
@@ -261,6 +264,45 @@ def write_padding(zf, top, size):
             left -= n
 
 
+# Generated archives are filled up to their entry's size only below this; a larger size (a giant
+# package that tests only show and never download) stays in the catalogue as the fixture has it.
+FILL_LIMIT = 64 << 20
+
+
+def declared_size(entry):
+    """The "size" of a catalogue entry as a number; None when it is not one."""
+    try:
+        return int(entry.get("size"))
+    except (TypeError, ValueError, AttributeError):
+        return None
+
+
+def fill_to_entry_size(zf, top, entry):
+    """A generated archive takes the size its catalogue entry names, when it is smaller, so that
+    the fixture's sizes are those served: by a zip comment of the difference (nothing more is
+    unpacked), or for a larger difference by a stored file of zeros."""
+    wanted = declared_size(entry)
+    if wanted is None or wanted > FILL_LIMIT:
+        return
+
+    def missing():
+        zf.fp.flush()
+        # What the archive holds so far, and the central directory and end record to come.
+        return wanted - (zf.fp.tell() + 22 + sum(
+            46 + len(i.filename.encode()) + len(i.extra) + len(i.comment)
+            for i in zf.infolist()))
+
+    name = top + "/data/fill.bin"
+    # A stored entry costs its two headers besides its data.
+    overhead = 30 + 46 + 2 * len(name.encode())
+    if missing() > 0xFFFF and missing() - overhead < 0xFFFFFFFF:
+        info = zipfile.ZipInfo(name, date_time=(2020, 1, 1, 0, 0, 0))
+        info.compress_type = zipfile.ZIP_STORED
+        zf.writestr(info, b"\0" * (missing() - overhead))
+    if 0 < missing() <= 0xFFFF:
+        zf.comment = b" " * missing()
+
+
 def write_folder_archive(path, top, folder, manifest, size=0):
     """A zip of every file under folder in the single top folder, run bits kept; a manifest
     is generated when the folder has none. A size pads it, as for generated archives."""
@@ -396,6 +438,8 @@ class State:
                                         manifest_for("templates", template_id, carried))
                 if size > 0:
                     write_padding(zf, top, size)
+                else:
+                    fill_to_entry_size(zf, top, entry[1] if kind == "templates" else entry)
             self.archives[key] = path
             return path
 
@@ -729,11 +773,14 @@ class Handler(BaseHTTPRequestHandler):
         if path == "/templates" and method == "GET":
             # "first_page" (fixture only) cuts a template's versions in the list answer, as the
             # service does for templates with many versions; the rest comes from /templates/<name>.
-            templates = copy.deepcopy(fx.get("templates", []))
-            for t in templates:
+            templates = []
+            for template in fx.get("templates", []):
+                t = copy.deepcopy(template)
                 first = t.pop("first_page", None)
-                if first is not None:
-                    t["versions"] = t.get("versions", [])[:first]
+                versions = template.get("versions", [])
+                t["versions"] = self.with_version_sizes(
+                    template, versions[:first] if first is not None else versions)
+                templates.append(t)
             base = self.base_address()
             return [with_base(t, base) for t in templates]
         if path.startswith("/templates/") and method == "GET":
@@ -743,26 +790,54 @@ class Handler(BaseHTTPRequestHandler):
                 return None
             skip = max(0, int(q.get("skip", "0") or 0))
             limit = max(0, int(q.get("limit", "5") or 5))
-            return {"versions": copy.deepcopy(template.get("versions", [])[skip:skip + limit])}
+            return {"versions": self.with_version_sizes(
+                template, template.get("versions", [])[skip:skip + limit])}
         if path == "/latestQuillane" and method == "GET":
             return self.with_archive_sizes("quillane",
                                            fx.get("quillane", {}).get(q.get("os", ""), {}))
         return None
 
+    def answered_size(self, kind, pid, entry, original):
+        """The catalogue's size of a package: that of the archive served for it, in the type the
+        fixture gives (a number stays a number, a text a text: the client reads them apart)."""
+        declared = declared_size(original)
+        if (declared is not None and declared > FILL_LIMIT and not self.state.folder_of(entry, pid)
+                and not self.state.archive_sizes.get(pid)):
+            return original.get("size")
+        size = os.path.getsize(self.state.archive_path(kind, pid, entry, self.base_address()))
+        return size if isinstance(original.get("size"), int) else str(size)
+
     def with_archive_sizes(self, kind, entry, pid=None):
-        """The entry as answered: one made from a folder carries the sizes of its archive and
-        never shows where the folder is."""
+        """The entry as answered: its "size" is that of the archive served for it now (padding
+        included), as the service's catalogue gives the size of its archives; one made from a
+        folder also carries its unpacked size and never shows where the folder is."""
         e = copy.deepcopy(entry)
         e.pop("fixturesdk", None)
+        if kind not in ARCHIVE_KINDS:
+            return e
         if pid is None:
             pid = entry.get("internal_id", "")
-        if not self.state.folder_of(entry, pid):
+        if not pid:
             return e
-        archive = self.state.archive_path(kind, pid, entry, self.base_address())
-        e["size"] = str(os.path.getsize(archive))
-        e["uncompressed_size"] = str(unpacked_size(archive))
-        e.pop("folder", None)
+        e["size"] = self.answered_size(kind, pid, entry, entry)
+        if self.state.folder_of(entry, pid):
+            archive = self.state.archive_path(kind, pid, entry, self.base_address())
+            e["uncompressed_size"] = str(unpacked_size(archive))
+            e.pop("folder", None)
         return e
+
+    def with_version_sizes(self, template, versions):
+        """A template's versions as answered, each with the size of its archive."""
+        answered = []
+        for version in versions:
+            pid = version.get("internal_id", "") if isinstance(version, dict) else ""
+            if not pid:
+                answered.append(version)
+                continue
+            v = copy.deepcopy(version)
+            v["size"] = self.answered_size("templates", pid, (template, version), version)
+            answered.append(v)
+        return answered
 
     # ---- archives -------------------------------------------------------------------------
 
@@ -808,6 +883,10 @@ class Handler(BaseHTTPRequestHandler):
         if faults.get("truncate") is not None:
             # The archive itself is cut short: the answer is whole, the file is not.
             total = min(total, max(0, int(faults["truncate"])))
+        # Bytes served after the archive, counted in the answer's length: a whole answer of
+        # another size than the catalogue gives.
+        extra = max(0, int(faults.get("extraBytes") or 0))
+        total += extra
 
         start = 0
         rng = self.headers.get("Range")
@@ -885,7 +964,13 @@ class Handler(BaseHTTPRequestHandler):
                         break
                 chunk = f.read(want)
                 if not chunk:
-                    break
+                    if not extra:
+                        break
+                    chunk = b"\0" * want
+                if faults.get("garble"):
+                    # Damaged in place: every byte after the first 64 of the archive changed.
+                    keep = max(0, 64 - (start + sent))
+                    chunk = chunk[:keep] + bytes(b ^ 0x5A for b in chunk[keep:])
                 try:
                     self.wfile.write(chunk)
                 except (BrokenPipeError, ConnectionResetError):

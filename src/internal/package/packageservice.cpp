@@ -20,6 +20,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Pk {
@@ -76,7 +77,7 @@ PackageService::~PackageService()
 
 Result<void> PackageService::install(const QByteArray& id, const QString& file,
                                      const QString& display_name, qulonglong size,
-                                     const QString& root)
+                                     const QString& root, qulonglong archive_size)
 {
     if (isQueued(id))
         return tl::make_unexpected(Error::AlreadyQueued);
@@ -106,6 +107,7 @@ Result<void> PackageService::install(const QByteArray& id, const QString& file,
     std::unique_ptr<Private::DownloadTask> task
         = createDownloadTask(id, display_name, archive, -1, -1);
     task->setDiskSpaceUsage(required);
+    task->setExpectedSize(qint64(std::min<qulonglong>(archive_size, qulonglong(LLONG_MAX))));
     watchDownload(task.get());
     destinations_.insert(id, Fs::joinParts({ target, folder(), file }));
     enqueue(std::move(task), true);
@@ -389,6 +391,16 @@ QString extractionErrorText()
 {
     return QCoreApplication::translate(
         "Pk", "The downloaded archive is damaged or incomplete and could not be unpacked.");
+}
+
+QString archiveSizeErrorText(qint64 received, qint64 expected)
+{
+    return QCoreApplication::translate("Pk",
+                                       "The downloaded archive has %1 bytes, but the catalogue "
+                                       "gives %2 bytes for it. It was removed without being "
+                                       "unpacked.")
+        .arg(received)
+        .arg(expected);
 }
 
 QString givenUpText(int retries)

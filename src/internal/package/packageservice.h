@@ -59,9 +59,11 @@ public:
                    QObject* parent = nullptr);
     ~PackageService() override;
 
-    // An empty root means the data folder.
+    // An empty root means the data folder. `size` is what the install needs on the disk (archive
+    // and unpacked); `archive_size` the archive's own size from the catalogue, which the download
+    // must match (0: unknown, not checked).
     Result<void> install(const QByteArray& id, const QString& file, const QString& display_name,
-                         qulonglong size, const QString& root);
+                         qulonglong size, const QString& root, qulonglong archive_size = 0);
     // False (and nothing done) while a task of this id is queued.
     bool uninstall(const QByteArray& id, const QString& display_name, const QString& path);
     void cancel(const QByteArray& id);
@@ -154,6 +156,8 @@ QString installErrorText(Error error, qulonglong required_bytes);
 QString downloadErrorText(const Rest::Error& error);
 // Why an extraction failed, for the user.
 QString extractionErrorText();
+// A downloaded archive whose size is not the catalogue's, for the user.
+QString archiveSizeErrorText(qint64 received, qint64 expected);
 // A download that the automatic retries could not bring back, for the user.
 QString givenUpText(int retries);
 // The message for a refused registry add; `kind_word` names the package kind ("SDK", "add-on").

@@ -59,7 +59,7 @@ void PackageService::writeTaskRecord(Task* task, Task::State state,
         const Private::DownloadTaskRecord record {
             task->name(),           task_download->archivePath(),   task_download->currentBytes(),
             task->total(),          destinations.value(task->id()), int(state),
-            task->diskSpaceUsage(),
+            task->diskSpaceUsage(), task_download->expectedSize(),
         };
         config_->setValue(Fs::join(download, key),
                           QJsonDocument(Private::toJson(record)).toJson(QJsonDocument::Compact));
@@ -188,6 +188,7 @@ void PackageService::restoreQueue()
         std::unique_ptr<Private::DownloadTask> task = createDownloadTask(
             id, record->name, record->arch_path, offset, record->arch_total_bytes);
         task->setDiskSpaceUsage(record->disk_space_usage);
+        task->setExpectedSize(record->arch_expected_bytes);
         watchDownload(task.get());
         destinations_.insert(id, record->dst_path);
         // A download the user had paused waits for the user again.

@@ -42,7 +42,7 @@ protected:
                                const QString& root)
     {
         return PackageService::install(record.id, Kind::folderName(record), display_name,
-                                       Kind::installSize(record), root);
+                                       Kind::installSize(record), root, record.size);
     }
 
     Private::DownloadCall downloadCall() const override { return Kind::download; }

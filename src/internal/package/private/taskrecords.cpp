@@ -4,6 +4,8 @@
 
 #include <QJsonValue>
 
+#include <algorithm>
+
 namespace Pk::Private {
 
 Result<DownloadTaskRecord> parseDownloadTaskRecord(const QJsonObject& json)
@@ -16,6 +18,8 @@ Result<DownloadTaskRecord> parseDownloadTaskRecord(const QJsonObject& json)
     record.dst_path = json.value(QLatin1String("dst_path")).toString();
     record.state = json.value(QLatin1String("state")).toInt();
     record.disk_space_usage = quint64(json.value(QLatin1String("disk_space_usage")).toDouble());
+    record.arch_expected_bytes
+        = std::max<qint64>(qint64(json.value(QLatin1String("arch_expected_bytes")).toDouble()), 0);
 
     const QString& arch_fpath = record.arch_path;
     const QString& dst_path = record.dst_path;
@@ -39,7 +43,7 @@ Result<UnzipTaskRecord> parseUnzipTaskRecord(const QJsonObject& json)
 
 QJsonObject toJson(const DownloadTaskRecord& record)
 {
-    return QJsonObject {
+    QJsonObject json {
         { QStringLiteral("name"), record.name },
         { QStringLiteral("arch_path"), record.arch_path },
         { QStringLiteral("arch_curr_bytes"), double(record.arch_curr_bytes) },
@@ -48,6 +52,10 @@ QJsonObject toJson(const DownloadTaskRecord& record)
         { QStringLiteral("state"), record.state },
         { QStringLiteral("disk_space_usage"), double(record.disk_space_usage) },
     };
+    // Left out while unknown, so that such a record reads as before.
+    if (record.arch_expected_bytes > 0)
+        json.insert(QStringLiteral("arch_expected_bytes"), double(record.arch_expected_bytes));
+    return json;
 }
 
 QJsonObject toJson(const UnzipTaskRecord& record)

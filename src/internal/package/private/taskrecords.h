@@ -19,6 +19,9 @@ struct DownloadTaskRecord
     QString dst_path;
     int state = 0;
     quint64 disk_space_usage = 0;
+    // The archive's size from the catalogue; 0 when unknown, as in records of earlier versions,
+    // which have no such field.
+    qint64 arch_expected_bytes = 0;
 };
 
 struct UnzipTaskRecord

@@ -194,6 +194,18 @@ void DownloadTask::onFinishedOk()
 {
     const QScopedValueRollback<bool> inSignal(inResourceSignal_, true);
     releaseDownload();
+    // Checked before anything is unpacked: a proxy's leftover, another build of the archive or a
+    // body cut short with a matching length all end here rather than in the extraction.
+    const qint64 received = partFileSize();
+    if (expectedSize_ > 0 && received != expectedSize_) {
+        qCWarning(lcPk).noquote()
+            << QStringLiteral("Downloaded archive of %1 bytes, the catalogue gives %2 (%3)")
+                   .arg(received)
+                   .arg(expectedSize_)
+                   .arg(QString::fromLatin1(id()));
+        fail(archiveSizeErrorText(received, expectedSize_));
+        return;
+    }
     if (QFile::rename(part_fpath_, arch_fpath_)) {
         setErrorText(QString());
         setState(Finished);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 class QEventLoop;
@@ -47,6 +48,10 @@ public:
     QString partPath() const { return part_fpath_; }
     // The error of the last download that ended on the network or at the service.
     Rest::Error lastError() const { return lastError_; }
+    // The archive's size as the catalogue gives it; 0 while unknown. A download that ends at
+    // another size fails instead of reaching its extraction.
+    qint64 expectedSize() const { return expectedSize_; }
+    void setExpectedSize(qint64 bytes) { expectedSize_ = std::max<qint64>(bytes, 0); }
     // A restored download that the user had paused: it stands Paused, without having run, until
     // it is resumed.
     void holdPaused();
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<Rest::Resource> pendingRelease_;
     bool inResourceSignal_ = false;
     qint64 offset_ = 0;
+    qint64 expectedSize_ = 0;
     Rest::Error lastError_;
     bool restartedFromZero_ = false;
     // The download reports every piece it receives; the views need a fraction of that.

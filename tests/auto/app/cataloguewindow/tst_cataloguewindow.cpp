@@ -164,7 +164,6 @@ bool installAddon()
     note(QStringLiteral("2. install an add-on"));
     // Slow enough to see the card blocked while the queue shows the download.
     service->fault(slowAddonDownloads(64 * 1024));
-    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
     const auto riverKit = [] {
         return card(QStringLiteral("AddonView"), QStringLiteral("AddonDelegate"),
                     QStringLiteral("River Kit"));
@@ -391,7 +390,6 @@ bool signOutMidDownload()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAsset") } } });
-    service->setArchiveSize(assetId, qint64(4) << 20);
     if (!expect(QStringLiteral("Forest Pack is not on offer"), [&] { return forestPack(); }))
         return false;
     // Its card lies below the installed one, under the fold of the window.
@@ -431,6 +429,10 @@ bool signOutMidDownload()
 
 void runScript()
 {
+    // Large enough to watch their downloads; padded before the catalogues, which give the
+    // archives' sizes, are read at the sign-in.
+    service->setArchiveSize(QStringLiteral("river_kit2.14.0linux"), qint64(1) << 20);
+    service->setArchiveSize(assetId, qint64(4) << 20);
     opened = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))

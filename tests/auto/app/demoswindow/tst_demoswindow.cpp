@@ -97,7 +97,6 @@ bool installDemo()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadDemo") } } });
-    service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
     if (!click(part(demoCard("harbor2.14.0linux"), QStringLiteral("Install")),
                QStringLiteral("Install")))
         return false;
@@ -184,6 +183,9 @@ bool offlineDocs()
 
 void runScript()
 {
+    // Large enough to watch its download; padded before the catalogue, which gives the
+    // archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("harbor2.14.0linux"), qint64(1) << 20);
     opened = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))

@@ -3,7 +3,8 @@
 // while the stand-in refuses or holds a catalogue:
 //   1. the SDK download answers 503: the creation fails, the message names the project and the
 //      download's reason, the card and the project folder are gone;
-//   2. the stand-in sends a web page in place of the archive: the same, with that reason;
+//   2. the stand-in sends a web page in place of the archive, or an archive longer than the
+//      catalogue's size: the same, with that reason;
 //   3. the fault is lifted: the same creation succeeds, with the SDK installed;
 //   4. the download stalls past the transfer time-out: the queue says it is interrupted, the card
 //      waits on, and once the stall is gone the retry completes the download and the project;
@@ -15,7 +16,10 @@
 //   7. sign-out, then a sign-in while the add-on catalogue answers 503, and another while it
 //      stalls past the transfer time-out: the user is told, the program stays usable, and once the
 //      fault is gone the next sign-in loads the catalogue;
-//   8. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
+//   8. sign-out, then a sign-in while the stand-in holds the add-on catalogue, and the stand-in
+//      restarted meanwhile, knowing the session as mirrors do: the catalogue arrives whole, or the
+//      user is told the connection failed and the next sign-in loads it;
+//   9. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
 //      while the session still starts: the program ends.
 // Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
 #include "application.h"
@@ -205,7 +209,6 @@ void stalledCreation()
     const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.21.0");
     note(QStringLiteral("creation behind a download stalled past the time-out"));
     service->reset();
-    service->setArchiveSize(QString::fromLatin1(sdk), qint64(4) << 20);
     service->fault(
         QJsonObject { { QStringLiteral("stallAfter"), 300000 },
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
@@ -266,6 +269,35 @@ int addonRows()
     return model ? model->rowCount() : -1;
 }
 
+// After a catalogue that failed at sign-in: the program is usable, and once the stand-in answers
+// again the next sign-in loads the catalogue.
+void catalogueComesBack(const QString& tag)
+{
+    closeStartPopups();
+    // Still usable: the pages answer.
+    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+        fail(tag + QStringLiteral(": the program did not stay usable"));
+    // A transfer that failed bans the host for a while: the session's next health check that
+    // reaches the stand-in says it is usable again.
+    expect(
+        tag + QStringLiteral(": no health check reached the stand-in after the fault"),
+        [] {
+            return !TestSupport::requestsTo(service->log(), QStringLiteral("/healthCheck"))
+                        .isEmpty();
+        },
+        longWaitMs);
+    if (!TestSupport::signOutThroughWindow()
+        || !TestSupport::signInThroughWindow(QStringLiteral("demo"),
+                                             QStringLiteral("demo-password"))) {
+        fail(tag + QStringLiteral(": signing in again after the fault did not work"));
+        return;
+    }
+    expect(tag + QStringLiteral(": the add-on catalogue did not load after the fault"),
+           [] { return addonRows() > 0; });
+    dismissMessages();
+    closeStartPopups();
+}
+
 // Signs in again while the stand-in fails the add-on catalogue with `fault`: the user is told why
 // (`says`), the program stays usable, and once the fault is gone one more sign-in loads the
 // catalogue.
@@ -306,33 +338,78 @@ void faultyCatalogue(const QString& tag, QJsonObject fault, const QString& says,
         fail(tag + QStringLiteral(": the catalogue that failed lists add-ons"));
     Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
     service->reset();
-    closeStartPopups();
-    // Still usable: the pages answer.
-    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
-        fail(tag + QStringLiteral(": the program did not stay usable"));
-    // A transfer that failed bans the host for a while: the session's next health check that
-    // reaches the stand-in says it is usable again.
-    expect(
-        tag + QStringLiteral(": no health check reached the stand-in after the fault"),
-        [] {
-            return !TestSupport::requestsTo(service->log(), QStringLiteral("/healthCheck"))
-                        .isEmpty();
-        },
-        longWaitMs);
-    if (!TestSupport::signOutThroughWindow()
-        || !TestSupport::signInThroughWindow(QStringLiteral("demo"),
-                                             QStringLiteral("demo-password"))) {
-        fail(tag + QStringLiteral(": signing in again after the fault did not work"));
+    catalogueComesBack(tag);
+}
+
+// Signs in again while the stand-in holds the add-on catalogue, and restarts the stand-in while
+// it holds it; the stand-in comes back knowing the session, as the mirrors of one service share
+// their sign-ins. The held request either goes again to the restarted stand-in, and the catalogue
+// arrives whole, or ends with the lost connection: then the user is told so, the program stays
+// usable and the next sign-in loads the catalogue. Either way the user gets it, and no empty page
+// stays.
+void catalogueAcrossARestart()
+{
+    note(QStringLiteral("a catalogue held at sign-in while the stand-in restarts"));
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out did not work"));
         return;
     }
-    expect(tag + QStringLiteral(": the add-on catalogue did not load after the fault"),
-           [] { return addonRows() > 0; });
-    dismissMessages();
-    closeStartPopups();
+    service->reset();
+    service->fault(
+        QJsonObject { { QStringLiteral("stall"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/addOns") } } });
+    QMetaObject::invokeMethod(singleton("Session"), "login", Q_ARG(QString, QStringLiteral("demo")),
+                              Q_ARG(QString, QStringLiteral("demo-password")), Q_ARG(bool, false));
+    QByteArray token;
+    if (!expect(
+            QStringLiteral("the sign-in did not ask for the add-on catalogue"),
+            [&token] {
+                const QVector<QJsonObject> asked
+                    = TestSupport::requestsTo(service->log(), QStringLiteral("/addOns"));
+                if (!asked.isEmpty())
+                    token = TestSupport::header(asked.first(), "Auth-Id").toLatin1();
+                return !token.isEmpty();
+            },
+            longWaitMs))
+        return;
+    if (!service->restart() || !service->adoptSignIn(token)) {
+        fail(QStringLiteral("the stand-in did not come back with the session"));
+        return;
+    }
+    const QString tag = QStringLiteral("restarted");
+    const QString popup = QStringLiteral("MessagePopup");
+    if (!expect(
+            QStringLiteral("neither the catalogue nor a message came after the restart"),
+            [&popup] {
+                return TestSupport::namedView(popup)
+                    || (TestSupport::namedView(QStringLiteral("MainView")) && addonRows() > 0);
+            },
+            longWaitMs))
+        return;
+    if (!TestSupport::namedView(popup)) {
+        picture(QStringLiteral("catalogue-after-a-restart"));
+        closeStartPopups();
+        if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+            fail(QStringLiteral("the program did not stay usable after the restart"));
+        return;
+    }
+    const QString text = messageText();
+    picture(QStringLiteral("catalogue-") + tag);
+    if (!text.contains(QStringLiteral("catalogue")) || !text.contains(QStringLiteral("connection")))
+        fail(QStringLiteral("the restart was told as \"%1\"").arg(text));
+    click(TestSupport::viewItem(popup, QStringLiteral("OkButton")),
+          QStringLiteral("OK of the message"));
+    TestSupport::waitForViewGone(popup);
+    if (addonRows() != 0)
+        fail(QStringLiteral("the catalogue told as failed lists add-ons"));
+    catalogueComesBack(tag);
 }
 
 void runScript()
 {
+    // The creation behind a stalled download needs an archive large enough to cut part-way;
+    // padded before the catalogue, which gives the archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("sdk_caldrin_bin_linux-2.21.0"), qint64(4) << 20);
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
         QCoreApplication::exit(exitCode());
         return;
@@ -343,6 +420,9 @@ void runScript()
                    QStringLiteral("503"));
     failedCreation(QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
                    QStringLiteral("web page"));
+    failedCreation(QStringLiteral("archive-too-long"),
+                   QJsonObject { { QStringLiteral("extraBytes"), 1000 } },
+                   QStringLiteral("the catalogue gives"));
 
     note(QStringLiteral("the fault lifted, the creation succeeds"));
     service->reset();
@@ -397,6 +477,7 @@ void runScript()
     faultyCatalogue(QStringLiteral("stalled-past-the-time-out"),
                     QJsonObject { { QStringLiteral("stall"), true } }, QStringLiteral("connection"),
                     3000);
+    catalogueAcrossARestart();
 
     note(QStringLiteral("closed while the session starts"));
     if (failures() > 0 || !TestSupport::signOutThroughWindow()) {

@@ -1,13 +1,14 @@
 // Runs the whole program against the developer-service stand-in and installs SDKs while the
 // stand-in fails their downloads in one way after the other. Faults that fail the install (an
-// error status, a web page in place of the archive, an archive cut short, a 416): the program
-// stays usable, the user is told why, the queue empties and nothing half-made stays in the SDK
-// folder. Faults that interrupt it (a connection dropped mid-body, a body shorter than its
-// announced length, a transfer that stalls past the time-out, the stand-in restarted mid-download,
-// which also ends the session): the queue says the download is interrupted, and once the fault is
-// gone the queue's own retry installs files byte for byte those of the served archive; a part
-// that the service refuses to resume (416) starts again from the first byte. Exit code 0 when
-// every step was seen.
+// error status, a web page in place of the archive, an archive shorter or longer than the
+// catalogue's size, a damaged archive, a 416): the program stays usable, the user is told why, the
+// queue empties and nothing half-made stays in the SDK folder; once the faults are gone, installing
+// again gives files byte for byte those of the served archive. Faults that interrupt it (a
+// connection dropped mid-body, a body shorter than its announced length, a transfer that stalls
+// past the time-out, the stand-in restarted mid-download, which also ends the session): the queue
+// says the download is interrupted, and once the fault is gone the queue's own retry installs files
+// byte for byte those of the served archive; a part that the service refuses to resume (416) starts
+// again from the first byte. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "network/utils.h"
 #include "testsupport/devservice.h"
@@ -34,6 +35,8 @@ using namespace TestSupport::Road;
 
 // Retries wait for the host's ban (30 s) after a dropped connection.
 constexpr int longWaitMs = 150000;
+// The archives of the interrupted downloads: large enough to be cut part-way.
+constexpr qint64 interruptedArchiveBytes = qint64(4) << 20;
 // The SDK that the failing installs try, and the first one installed.
 const QString sdkId = QStringLiteral("sdk_brenna_bin_linux-2.20.0");
 const QString downloadPath = QStringLiteral("/downloadSdk");
@@ -172,6 +175,26 @@ QStringList downloadRanges(const QString& id)
     return ranges;
 }
 
+// The faults gone, the install that each of them failed is made again once: it holds the files of
+// the served archive.
+void retriedInstall()
+{
+    note(QStringLiteral("installed again once the faults are gone"));
+    service->reset();
+    install();
+    const bool installed = expect(
+        QStringLiteral("installing again after the faults did not complete"),
+        [] { return installedFolders().size() == 1 && queueEmpty(); }, longWaitMs);
+    if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+        fail(QStringLiteral("the install after the faults was reported: ")
+             + textOf(
+                 TestSupport::viewItem(QStringLiteral("MessagePopup"), QStringLiteral("Message"))));
+    if (!installed)
+        return;
+    picture(QStringLiteral("installed-after-the-faults"));
+    compareWithTheArchive(sdkId, installedFolders().first());
+}
+
 // The first download went from the first byte, a later one resumed it, and with `wholeAtLast`
 // the last went from the first byte again.
 bool resumed(const QStringList& ranges, bool wholeAtLast)
@@ -199,7 +222,6 @@ void interruptedInstall(const Interruption& row)
 {
     note(row.tag);
     service->reset();
-    service->setArchiveSize(row.sdk, qint64(4) << 20);
     QJsonObject fault = row.fault;
     fault.insert(QStringLiteral("paths"), QJsonArray { downloadPath });
     service->fault(fault);
@@ -289,6 +311,10 @@ void restartedService()
 
 void runScript()
 {
+    // Padded before the catalogue, which gives the archives' sizes, is read at the sign-in.
+    for (const char* id : { "sdk_brenna_bin_linux-2.17.0", "sdk_caldrin_bin_linux-2.22.0.2",
+                            "sdk_brenna_bin_linux-2.18.0" })
+        service->setArchiveSize(QString::fromLatin1(id), interruptedArchiveBytes);
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
         QCoreApplication::exit(exitCode());
         return;
@@ -299,17 +325,24 @@ void runScript()
           QStringLiteral("503") },
         { QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
           QStringLiteral("web page") },
+        // Whole answers of another size than the catalogue's, and one of its size but damaged.
         { QStringLiteral("archive-cut-short"), QJsonObject { { QStringLiteral("truncate"), 300 } },
+          QStringLiteral("the catalogue gives") },
+        { QStringLiteral("archive-too-long"),
+          QJsonObject { { QStringLiteral("extraBytes"), 1000 } },
+          QStringLiteral("the catalogue gives") },
+        { QStringLiteral("archive-damaged"), QJsonObject { { QStringLiteral("garble"), true } },
           QStringLiteral("could not be unpacked") },
         { QStringLiteral("416"), QJsonObject { { QStringLiteral("status"), 416 } },
           QStringLiteral("416") },
     };
     for (const Fault& row : faults)
         failingInstall(row);
+    retriedInstall();
 
     const QVector<Interruption> interruptions {
         // The connection holds at the retry, but the service refuses to resume (416).
-        { QStringLiteral("connection-dropped"), sdkId,
+        { QStringLiteral("connection-dropped"), QStringLiteral("sdk_brenna_bin_linux-2.17.0"),
           QJsonObject { { QStringLiteral("closeAfter"), 300000 } }, Net::defaultTransferTimeoutMs,
           QJsonObject { { QStringLiteral("refuseRange"), true } } },
         // Everything came but the connection closed short of the announced length.

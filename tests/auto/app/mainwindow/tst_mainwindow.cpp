@@ -67,8 +67,7 @@ void click(QQuickItem* item)
 void showDownloadInQueue()
 {
     const QString id = QStringLiteral("sdk_brenna_bin_linux-2.20.0");
-    // Long enough to be watched: 64 MiB at 64 KiB a second.
-    service->setArchiveSize(id, qint64(64) << 20);
+    // Long enough to be watched: 64 MiB (padded at the start) at 64 KiB a second.
     service->fault(QJsonObject { { QStringLiteral("rate"), 65536 } });
     QObject* sdk = TestSupport::sdkPresenter(mainWindow());
     if (!sdk) {
@@ -120,6 +119,8 @@ void showDownloadInQueue()
 
 void runScript()
 {
+    // Padded before the catalogue, which gives the archive's size, is read at the sign-in.
+    service->setArchiveSize(QStringLiteral("sdk_brenna_bin_linux-2.20.0"), qint64(64) << 20);
     if (!waitForNamed({ QStringLiteral("LoginView"), QStringLiteral("Login"),
                         QStringLiteral("Password"), QStringLiteral("SignIn"),
                         QStringLiteral("LoginViewHeader") }))

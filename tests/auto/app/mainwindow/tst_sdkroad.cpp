@@ -470,7 +470,6 @@ bool installFirst()
 {
     note(QStringLiteral("install the older SDK"));
     // Slow enough to be watched and paused; lifted before the download resumes.
-    service->setArchiveSize(olderId, qint64(8) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 512 * 1024 } });
     const QString edition = QStringLiteral("Corvane 2 Caldrin");
     if (!fillAddSdkPopup(edition, olderVersion, true))
@@ -612,7 +611,6 @@ bool installSecond()
 bool upgradeOlder()
 {
     note(QStringLiteral("upgrade"));
-    service->setArchiveSize(newerId, qint64(6) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 1024 * 1024 } });
     QQuickItem* old = card(QStringLiteral("SdkDelegate"), olderId);
     if (!old) {
@@ -756,6 +754,10 @@ void road()
 void runScript()
 {
     ++start;
+    // Large enough to watch, pause and upgrade while they download; padded before the
+    // catalogue, which gives the archives' sizes, is read at the sign-in.
+    service->setArchiveSize(olderId, qint64(8) << 20);
+    service->setArchiveSize(newerId, qint64(6) << 20);
     if (!check)
         check = std::make_unique<TestSupport::GeometryCheck>(outputDir);
     if (start == 1)

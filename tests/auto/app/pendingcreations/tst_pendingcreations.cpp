@@ -538,6 +538,8 @@ private slots:
         QFile::remove(file);
 
         // A creation held by its SDK download, and a cross-OS upgrade of a registered project.
+        // The archive is padded before the catalogue, which gives its size, is read.
+        client.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
         CreatorTest::Session session(2000, client.rest());
         QVERIFY(session.fetch());
         QVERIFY(session.addLocalSdk());
@@ -552,7 +554,6 @@ private slots:
         QVERIFY(registered);
 
         // The download stops part-way until the fault is lifted.
-        client.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
         client.service().fault(
             QJsonObject { { "stallAfter", 1000 }, { "paths", QJsonArray { "/downloadSdk" } } });
         auto held = session.createRequest(QStringLiteral("held"), CreatorTest::servedSdk);

@@ -199,10 +199,11 @@ private slots:
 
     void aPacedDownloadShowsItsProgress()
     {
+        // Padded before the catalogue, which gives the archive's size, is read.
+        client_.service().setArchiveSize(QString::fromLatin1(caldrin), 2 << 20);
         Packages p(++counter_, rest());
         QVERIFY(p.fetch());
         p.registerInstalledSdks();
-        client_.service().setArchiveSize(QString::fromLatin1(caldrin), 2 << 20);
         client_.service().fault(QJsonObject { { QStringLiteral("rate"), 4 << 20 } });
 
         auto pipeline = p.factory.createSdkPipeline(caldrin);

@@ -219,6 +219,8 @@ private slots:
     void downloadedSdkSharesTheBar()
     {
         client_.service().setArchiveSize(QString::fromLatin1(servedSdk), 400000);
+        // The catalogue gives the padded archive's size once read again.
+        QVERIFY(session_->fetch());
         client_.service().fault(
             QJsonObject { { "rate", 200000 }, { "paths", QJsonArray { "/downloadSdk" } } });
         auto request = session_->createRequest(QStringLiteral("p2"), servedSdk);

@@ -123,6 +123,9 @@ void tst_ProjectPresenterRoad::initTestCase()
         QSKIP("the developer-service stand-in is not there");
     QVERIFY(client_.start());
     QFile::remove(App::Private::pendingRequestsFilePath());
+    // Large enough to hold a download part-way; padded before the catalogue, which gives the
+    // archive's size, is read.
+    client_.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
 
     session_ = std::make_unique<CreatorTest::Session>(3300, client_.rest());
     QVERIFY(session_->fetch());
@@ -380,7 +383,6 @@ void tst_ProjectPresenterRoad::importWindowsMadeAndUpgradeAcrossSignOut()
     QCOMPARE(info.version, QStringLiteral("2.20.1"));
 
     // The download stops part-way until the fault is lifted.
-    client_.service().setArchiveSize(QString::fromLatin1(CreatorTest::servedSdk), 100000);
     client_.service().fault(
         QJsonObject { { "stallAfter", 1000 }, { "paths", QJsonArray { "/downloadSdk" } } });
     QSignalSpy started(&front_->presenter, &ProjectPresenter::taskStarted);

@@ -603,7 +603,6 @@ bool importWindowsMade()
 
     // Slow enough to close the window during it and start again, however slow the machine: the
     // rest comes at once when the fault is lifted after the restart.
-    service->setArchiveSize(crossOsSdk, qint64(16) << 20);
     service->fault(
         QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
@@ -795,6 +794,10 @@ void secondStart()
 void runScript()
 {
     ++start;
+    // Large enough to outlast a close and restart of the program while it downloads; padded
+    // before the catalogue, which gives the archive's size, is read at the first sign-in.
+    if (start == 1)
+        service->setArchiveSize(crossOsSdk, qint64(16) << 20);
     if (!check)
         check = std::make_unique<TestSupport::GeometryCheck>(TestSupport::Road::output());
     QmlUtils::FileDialogWrapper::setTestDialogHook(

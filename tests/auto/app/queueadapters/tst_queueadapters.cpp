@@ -151,6 +151,15 @@ private:
         return QTest::qWaitFor([&] { return task->state() == state; }, waitMs);
     }
 
+    // Pads the add-on's archive and reads its record again, with the size the catalogue now
+    // gives.
+    void padAddon(qint64 size)
+    {
+        standIn().setArchiveSize(QString::fromLatin1(addon_.id), size);
+        addon_ = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        QVERIFY(!addon_.id.isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -331,7 +340,7 @@ private slots:
             QSKIP("the developer-service stand-in is not there");
         Installation inst(++counter_);
         // Slow enough to pause in the middle.
-        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 3 * 1024 * 1024);
+        padAddon(3 * 1024 * 1024);
         standIn().fault(QJsonObject { { QStringLiteral("rate"), 512 * 1024 } });
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         PkServiceAdapter adapter(&service);
@@ -388,7 +397,7 @@ private slots:
             QSKIP("the developer-service stand-in is not there");
         Installation inst(++counter_);
         // Long enough to extract that the pause lands before the job's end is reported.
-        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 32 * 1024 * 1024);
+        padAddon(32 * 1024 * 1024);
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         QSignalSpy installed(&service, &Pk::PackageService::installed);
         PkServiceAdapter adapter(&service);
@@ -439,7 +448,7 @@ private slots:
         if (!serviceUp_)
             QSKIP("the developer-service stand-in is not there");
         Installation inst(++counter_);
-        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 3 * 1024 * 1024);
+        padAddon(3 * 1024 * 1024);
         standIn().fault(QJsonObject { { QStringLiteral("closeAfter"), 200000 } });
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         PkServiceAdapter adapter(&service);
@@ -489,7 +498,7 @@ private slots:
         if (!serviceUp_)
             QSKIP("the developer-service stand-in is not there");
         Installation inst(++counter_);
-        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 3 * 1024 * 1024);
+        padAddon(3 * 1024 * 1024);
         standIn().fault(fault);
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         PkServiceAdapter adapter(&service);
@@ -525,7 +534,7 @@ private slots:
         const QString root = inst.path(QStringLiteral("tiny"));
         TestSupport::TinyVolume volume(root);
         QVERIFY(volume.isMounted());
-        standIn().setArchiveSize(QString::fromLatin1(addon_.id), 1024 * 1024);
+        padAddon(1024 * 1024);
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
         PkServiceAdapter adapter(&service);
         QueueLog log(&adapter);

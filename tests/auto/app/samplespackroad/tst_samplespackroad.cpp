@@ -185,9 +185,6 @@ bool addSdkWithPack()
 {
     note(QStringLiteral("ADD SDK with the samples pack"));
     // Slow enough to be seen together in the queue; lifted once seen.
-    service->setArchiveSize(sdkId, qint64(4) << 20);
-    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
-                            qint64(2) << 20);
     service->fault(QJsonObject { { QStringLiteral("rate"), 256 * 1024 } });
     if (!menuEntry(QStringLiteral("Sdks"))
         || !TestSupport::waitForView(QStringLiteral("SdkView"),
@@ -521,6 +518,11 @@ bool localPackImported()
 
 void runScript()
 {
+    // Large enough to be seen together in the queue; padded before the catalogues, which give
+    // the archives' sizes, are read at the sign-in.
+    service->setArchiveSize(sdkId, qint64(4) << 20);
+    service->setArchiveSize(QString::fromLatin1(FixtureSdk::samplesPackId(servedPack())),
+                            qint64(2) << 20);
     desktop = new TestSupport::Road::OpenedFiles;
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password")))

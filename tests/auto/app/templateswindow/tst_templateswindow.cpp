@@ -184,7 +184,6 @@ bool download()
     service->fault(QJsonObject {
         { QStringLiteral("rate"), 64 * 1024 },
         { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadTemplate") } } });
-    service->setArchiveSize(chosenId, qint64(1) << 19);
 
     // A click on the card, on its picture.
     if (!reveal(QStringLiteral("vr"))
@@ -416,6 +415,9 @@ bool createDialog()
 
 void runScript()
 {
+    // Large enough to watch its download; padded before the catalogue, which gives the
+    // archive's size, is read at the sign-in.
+    service->setArchiveSize(chosenId, qint64(1) << 19);
     // Each step needs the one before it.
     if (TestSupport::Road::enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"),
                                          longWaitMs))

@@ -206,10 +206,11 @@ private slots:
         if (!TestSupport::devServiceAvailable())
             QSKIP("the developer-service stand-in is not there");
         QVERIFY(client_.start());
+        // Padded before the catalogue, which gives the archive's size, is read.
+        client_.service().setArchiveSize(QStringLiteral("terrain_tools1.0.0linux"), ArchivePadding);
         addon_
             = TestSupport::recordOf<Pk::AddonProvider>(client_.rest(), "terrain_tools1.0.0linux");
         QVERIFY(!addon_.id.isEmpty());
-        client_.service().setArchiveSize(id(), ArchivePadding);
         archiveSize_
             = client_.service()
                   .call("GET", QStringLiteral("/downloadAddon?id=") + id(), {}, client_.token())

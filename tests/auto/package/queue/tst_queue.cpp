@@ -70,13 +70,15 @@ private slots:
     void killAndRestoreMidDownload()
     {
         Installation inst(++counter_);
+        // Padded before the catalogue is read, which gives the archives' sizes.
+        client_.service().setArchiveSize(QStringLiteral("terrain_tools1.0.0linux"), 3000000);
+        client_.service().setArchiveSize(QStringLiteral("rock_pack1.2linux"), 3000000);
         const Pk::Addon addon
             = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
         const Pk::Asset asset
             = TestSupport::recordOf<Pk::AssetProvider>(rest(), "rock_pack1.2linux");
         QVERIFY(!addon.id.isEmpty() && !asset.id.isEmpty());
-        client_.service().setArchiveSize(QString::fromLatin1(addon.id), 3000000);
-        client_.service().setArchiveSize(QString::fromLatin1(asset.id), 3000000);
+        QVERIFY(addon.size > 3000000 && asset.size > 3000000);
 
         auto addons = std::make_unique<Pk::AddonService>(inst.fs.get(), inst.config.get(), rest());
         auto assets = std::make_unique<Pk::AssetService>(inst.fs.get(), inst.config.get(), rest());
@@ -122,11 +124,14 @@ private slots:
         const QJsonObject addonRecord = savedRecord(*inst.config, addonKey);
         QStringList fields = addonRecord.keys();
         fields.sort();
-        QCOMPARE(fields,
-                 (QStringList { QStringLiteral("arch_curr_bytes"), QStringLiteral("arch_path"),
-                                QStringLiteral("arch_total_bytes"),
-                                QStringLiteral("disk_space_usage"), QStringLiteral("dst_path"),
-                                QStringLiteral("name"), QStringLiteral("state") }));
+        QCOMPARE(
+            fields,
+            (QStringList { QStringLiteral("arch_curr_bytes"), QStringLiteral("arch_expected_bytes"),
+                           QStringLiteral("arch_path"), QStringLiteral("arch_total_bytes"),
+                           QStringLiteral("disk_space_usage"), QStringLiteral("dst_path"),
+                           QStringLiteral("name"), QStringLiteral("state") }));
+        QCOMPARE(qint64(addonRecord.value(QLatin1String("arch_expected_bytes")).toDouble()),
+                 qint64(addon.size));
         QCOMPARE(addonRecord.value(QLatin1String("state")).toInt(), int(Pk::Task::Running));
         QCOMPARE(qint64(addonRecord.value(QLatin1String("arch_curr_bytes")).toDouble()), addonPart);
         QCOMPARE(addonRecord.value(QLatin1String("arch_path")).toString(), addonArchive);
@@ -341,6 +346,70 @@ private slots:
         service.restoreQueue();
         QCOMPARE(service.queue().size(), 1);
         QVERIFY(requestsTo(QStringLiteral("/downloadAddon")).isEmpty());
+    }
+
+    // The archive's size from the catalogue is kept with a saved download; a record saved by an
+    // earlier version has none, and its download is not checked.
+    void restoredDownloadKeepsTheCatalogueSize_data()
+    {
+        QTest::addColumn<qint64>("sizeOff"); // the saved size against the served one
+        QTest::addColumn<bool>("withSize");
+        QTest::addColumn<bool>("installs");
+
+        QTest::newRow("earlier version's record, no size") << qint64(0) << false << true;
+        QTest::newRow("saved size of the served archive") << qint64(0) << true << true;
+        QTest::newRow("saved size of another archive") << qint64(1) << true << false;
+    }
+
+    void restoredDownloadKeepsTheCatalogueSize()
+    {
+        QFETCH(qint64, sizeOff);
+        QFETCH(bool, withSize);
+        QFETCH(bool, installs);
+        Installation inst(++counter_);
+        const QByteArray id = "terrain_tools1.0.0linux";
+        const qint64 served
+            = client_.service()
+                  .servedArchive(QStringLiteral("/downloadAddon"), QString::fromLatin1(id))
+                  .size();
+        QVERIFY(served > 0);
+        const QString archive = inst.data(QStringLiteral(".tmp/terrain_tools_addon_1.0.0.zip"));
+        const QString destination = inst.data(QStringLiteral("addons/terrain_tools_addon_1.0.0"));
+        QJsonObject record {
+            { QStringLiteral("name"), QStringLiteral("Terrain Tools") },
+            { QStringLiteral("arch_path"), archive },
+            { QStringLiteral("arch_curr_bytes"), 0 },
+            { QStringLiteral("arch_total_bytes"), -1 },
+            { QStringLiteral("dst_path"), destination },
+            { QStringLiteral("state"), int(Pk::Task::Queued) },
+            { QStringLiteral("disk_space_usage"), 10 },
+        };
+        if (withSize)
+            record.insert(QStringLiteral("arch_expected_bytes"), double(served + sizeOff));
+        inst.config->setValue(QStringLiteral("addon/download/") + QString::fromLatin1(id),
+                              json(record));
+
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        QSignalSpy installed(&service, &Pk::PackageService::installed);
+        QSignalSpy failed(&service, &Pk::PackageService::installFailed);
+        service.restoreQueue();
+        QCOMPARE(service.queue().size(), 1);
+        const auto* download
+            = static_cast<const Pk::Private::DownloadTask*>(service.queue().first());
+        QCOMPARE(download->expectedSize(), withSize ? served + sizeOff : qint64(0));
+        QVERIFY(QTest::qWaitFor([&] { return installed.count() + failed.count() > 0; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return service.queue().isEmpty(); }, 10000));
+        if (installs) {
+            QCOMPARE(installed.count(), 1);
+            QVERIFY(QFileInfo::exists(destination + QStringLiteral("/manifest")));
+            return;
+        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(2).toString(), Pk::archiveSizeErrorText(served, served + 1));
+        QVERIFY2(!QFileInfo::exists(archive + QStringLiteral(".part")),
+                 "the part of an archive of another size stayed");
+        QVERIFY2(!QFileInfo::exists(archive), "an archive of another size stayed");
+        QVERIFY2(!QFileInfo::exists(destination), "an archive of another size was unpacked");
     }
 
     void downloadRecordNumbers_data()

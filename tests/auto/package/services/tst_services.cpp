@@ -347,30 +347,46 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<QString>("reason");
+        // An archive of another size than the catalogue's: the bytes received, or with -1 the
+        // catalogue's size and the "extraBytes" of the fault. 0 for the other failures.
+        QTest::addColumn<qint64>("received");
         const QString unpack = Pk::extractionErrorText();
         QTest::newRow("503") << QJsonObject { { QStringLiteral("status"), 503 } }
                              << Pk::downloadErrorText(
-                                    Rest::Error(Rest::Error::HttpError, QString(), 503));
+                                    Rest::Error(Rest::Error::HttpError, QString(), 503))
+                             << qint64(0);
         QTest::newRow("500") << QJsonObject { { QStringLiteral("status"), 500 } }
                              << Pk::downloadErrorText(
-                                    Rest::Error(Rest::Error::HttpError, QString(), 500));
+                                    Rest::Error(Rest::Error::HttpError, QString(), 500))
+                             << qint64(0);
         QTest::newRow("web page as the archive")
             << QJsonObject { { QStringLiteral("htmlBody"), true } }
-            << Pk::downloadErrorText(Rest::Error(Rest::Error::UnexpectedContent, QString()));
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::UnexpectedContent, QString()))
+            << qint64(0);
         QTest::newRow("archive cut short")
-            << QJsonObject { { QStringLiteral("truncate"), 300 } } << unpack;
+            << QJsonObject { { QStringLiteral("truncate"), 300 } } << QString() << qint64(300);
+        QTest::newRow("archive longer than the catalogue's size")
+            << QJsonObject { { QStringLiteral("extraBytes"), 100 } } << QString() << qint64(-1);
+        QTest::newRow("damaged archive of the catalogue's size")
+            << QJsonObject { { QStringLiteral("garble"), true } } << unpack << qint64(0);
         QTest::newRow("416 to a fresh download")
             << QJsonObject { { QStringLiteral("status"), 416 } }
-            << Pk::downloadErrorText(Rest::Error(Rest::Error::HttpError, QString(), 416));
+            << Pk::downloadErrorText(Rest::Error(Rest::Error::HttpError, QString(), 416))
+            << qint64(0);
     }
 
     void failedInstallIsReportedWithItsReason()
     {
         QFETCH(QJsonObject, fault);
         QFETCH(QString, reason);
+        QFETCH(qint64, received);
         Installation inst(++counter_);
         const Pk::Addon addon
             = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        if (received < 0)
+            received = qint64(addon.size) + fault.value(QLatin1String("extraBytes")).toInt();
+        if (received > 0)
+            reason = Pk::archiveSizeErrorText(received, qint64(addon.size));
         fault.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAddon") });
         client_.service().fault(fault);
         Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());

@@ -284,6 +284,58 @@ private slots:
         QVERIFY(rangesSent().isEmpty());
     }
 
+    // The catalogue's size is checked once the download ends, before anything is unpacked.
+    void archiveOfAnotherSizeFails_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<qint64>("sizeOff"); // the catalogue's size against the archive's
+        QTest::addColumn<qint64>("received"); // -1: the whole archive
+        QTest::addColumn<bool>("finishes");
+
+        const QJsonObject none;
+        QTest::newRow("the catalogue's size") << none << qint64(0) << qint64(-1) << true;
+        QTest::newRow("no size in the catalogue")
+            << QJsonObject { { QStringLiteral("extraBytes"), 100 } } << qint64(-1) << qint64(-1)
+            << true;
+        QTest::newRow("body longer than the catalogue's size")
+            << QJsonObject { { QStringLiteral("extraBytes"), 100 } } << qint64(0) << qint64(-1)
+            << false;
+        QTest::newRow("body shorter than the catalogue's size")
+            << QJsonObject { { QStringLiteral("truncate"), 200000 } } << qint64(0) << qint64(200000)
+            << false;
+        QTest::newRow("catalogue's size off by one byte")
+            << none << qint64(1) << qint64(-1) << false;
+    }
+
+    void archiveOfAnotherSizeFails()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(qint64, sizeOff);
+        QFETCH(qint64, received);
+        QFETCH(bool, finishes);
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        if (!fault.isEmpty())
+            service_.fault(fault);
+        const qint64 catalogue = sizeOff < 0 ? 0 : whole_.size() + sizeOff;
+        const auto task = downloadTask();
+        task->setExpectedSize(catalogue);
+        task->start();
+        QVERIFY(waitFinal(task.get()));
+        if (finishes) {
+            QCOMPARE(task->state(), Task::Finished);
+            QVERIFY(QFileInfo::exists(archive()));
+            return;
+        }
+        const qint64 got = received < 0
+            ? whole_.size() + fault.value(QLatin1String("extraBytes")).toInt()
+            : received;
+        QCOMPARE(task->state(), Task::Failed);
+        QCOMPARE(task->errorText(), archiveSizeErrorText(got, catalogue));
+        QVERIFY2(!QFileInfo::exists(part()), "the part of an archive of another size stayed");
+        QVERIFY2(!QFileInfo::exists(archive()), "an archive of another size was kept");
+    }
+
     void pausesAndResumesFromThePartFile()
     {
         if (!serviceUp_)
