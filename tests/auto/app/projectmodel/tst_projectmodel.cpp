@@ -188,7 +188,7 @@ QString tst_ProjectModel::folder(const QString& name)
 void tst_ProjectModel::roleNames()
 {
     const TestSupport::RoleMap names = TestSupport::roleMap(model_->roleNames());
-    QCOMPARE(names.size(), 26);
+    QCOMPARE(names.size(), 27);
     QCOMPARE(names.value(257), QByteArray("id"));
     QCOMPARE(names.value(259), QByteArray("precision"));
     QCOMPARE(names.value(264), QByteArray("type"));
@@ -199,6 +199,7 @@ void tst_ProjectModel::roleNames()
     QCOMPARE(int(ProjectModel::isSamplesPackBasedRole), 273);
     QCOMPARE(int(ProjectModel::CanRun), 279);
     QCOMPARE(int(ProjectModel::TaskCancelledRole), 287);
+    QCOMPARE(names.value(288), QByteArray("sdkMissing"));
 }
 
 void tst_ProjectModel::roles_data()
@@ -236,7 +237,9 @@ void tst_ProjectModel::roles_data()
     QTest::newRow("taskTotal") << 285 << invalid << QVariant(0);
     QTest::newRow("taskCancellable") << 286 << invalid << QVariant(true);
     QTest::newRow("taskCancelled") << 287 << invalid << QVariant(false);
-    QTest::newRow("beyond the roles") << 288 << invalid << invalid;
+    // Nothing is known missing before the first list of SDKs.
+    QTest::newRow("sdkMissing") << 288 << QVariant(false) << invalid;
+    QTest::newRow("beyond the roles") << 289 << invalid << invalid;
 }
 
 void tst_ProjectModel::roles()
