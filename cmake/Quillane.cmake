@@ -24,11 +24,13 @@ else()
 endif()
 
 # A sanitized build puts the sanitizers' settings into every program (tests/sanitizers).
+# They are compiled once and the object linked into each program.
 if(QUILLANE_SANITIZE)
-  target_sources(quillane_options INTERFACE
-    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_SOURCE_DIR}/tests/sanitizers/defaults.cpp>)
-  target_compile_definitions(quillane_options INTERFACE
+  add_library(quillane_sanitizer_defaults OBJECT ${CMAKE_SOURCE_DIR}/tests/sanitizers/defaults.cpp)
+  target_compile_definitions(quillane_sanitizer_defaults PRIVATE
     QUILLANE_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+  target_sources(quillane_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:quillane_sanitizer_defaults>>)
 endif()
 
 # The version and build number as one generated header, quillaneversion.h, that any library may
@@ -137,8 +139,11 @@ function(quillane_add_window_test name)
   endif()
   # The display's GL driver is unloaded before the leak check runs, so what it keeps cannot be
   # told from a leak of ours: a sanitized window test checks memory errors, not leaks.
+  # The sanitized build checks our code, not the drawing: the software scene graph draws the same
+  # views at a fraction of the time that OpenGL through the display's software rasteriser takes
+  # there (it comes last, so it wins over the test's own choice).
   if(QUILLANE_SANITIZE)
-    list(APPEND ARG_ENV "ASAN_OPTIONS=detect_leaks=0")
+    list(APPEND ARG_ENV "ASAN_OPTIONS=detect_leaks=0" "QT_QUICK_BACKEND=software")
   endif()
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/support/scripts/xvfb-run-one --screen ${ARG_SCREEN} --

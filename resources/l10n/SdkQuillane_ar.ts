@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>تم إيقاف تنزيل %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>تعذّر تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>تعذّر إضافة الحزمة إلى قائمة انتظار التثبيت.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>حزمة SDK غير موجودة في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>تعذّر تسجيل حزمة SDK المثبّتة.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>القالب غير موجود في كتالوج الخدمة.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>تعذّر تسجيل القالب المثبّت.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>خطأ في الكتابة</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>تعذّر إكمال العملية على المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>تعذّر إنشاء المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>تعذر تثبيت %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>ردّت الخدمة على طلب كتالوج بالخطأ %1، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما تعود الخدمة إلى العمل.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>تعذّر تحميل بعض الكتالوجات: فشل الاتصال بالخدمة، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما يمكن الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>لم يتم تحميل الكتالوجات</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>لا يمكن تشغيل SDK Quillane: لا توجد لديه قائمة بمرايا خدمة المطورين للاتصال بها.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>شغّله مع ‎--config &lt;ملف&gt;‎ يحدد قائمة المرايا، أو ضع quillane.xml بجانب البرنامج.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>يعمل SDK Quillane بالفعل لهذا المستخدم، لكن هذا التشغيل لا يستطيع الوصول إليه (%1). قد يكون يعمل في جلسة أخرى لك (تسجيل دخول أو سطح مكتب آخر): استخدمه هناك، أو أغلقه هناك ثم شغّل SDK Quillane هنا مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>لا يحتوي سطح المكتب على علبة نظام يمكن الإغلاق إليها.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>الأرشيف الذي تم تنزيله تالف أو غير مكتمل وتعذر فك ضغطه.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>تعذّر الوصول إلى الخدمة، أو انقطع الاتصال، في كل محاولة من %1 محاولات إعادة تلقائية. ثبّت الحزمة مجددًا للبدء من جديد.</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;حزمة SDK لهذا المشروع (%1 %2) غير مثبّتة.&lt;/b&gt;&lt;br&gt;ثبّتها، أو اختر حزمة SDK أخرى في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2384,7 +2456,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>جهات خارجية</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>أمثلة تكامل توضح كيفية تشغيل CORVANE مع منصات وأنظمة خارجية متنوعة.</translation>
     </message>
 </context>
@@ -2620,6 +2692,46 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>ك.ب</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>م.ب</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ج.ب</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ت.ب</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ب.ب</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>لا يوجد لمنصتك</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>المتابعة على أي حال (غير مستحسن)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>دقة النظام</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>شاشة واحدة</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (تجريبي)</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Der Download von %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Das Paket konnte nicht zur Installation eingereiht werden.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Das SDK ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Das installierte SDK konnte nicht registriert werden.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Die Vorlage ist nicht im Katalog des Dienstes.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Die installierte Vorlage konnte nicht registriert werden.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>ein Schreibfehler</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Der Vorgang für das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht abgeschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>%1 could not be installed. %2</source>
         <translation>%1 konnte nicht installiert werden. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Der Dienst hat eine Katalogabfrage mit dem Fehler %1 beantwortet, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst wieder funktioniert.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Einige Kataloge konnten nicht geladen werden: Die Verbindung zum Dienst ist fehlgeschlagen, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Kataloge nicht geladen</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane kann nicht starten: Es fehlt die Liste der Spiegelserver des Entwicklerdienstes, mit denen es sich verbinden kann.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Starten Sie es mit --config &lt;Datei&gt; und einer Spiegelserverliste, oder legen Sie quillane.xml neben das Programm.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane läuft bereits für diesen Benutzer, aber dieser Start erreicht es nicht (%1). Es läuft vielleicht in einer anderen Sitzung von Ihnen (einer anderen Anmeldung oder Arbeitsfläche): Verwenden Sie es dort, oder beenden Sie es dort und starten Sie SDK Quillane hier erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>APPLY</source>
         <translation>ANWENDEN</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Die Arbeitsfläche hat keinen Infobereich, in den geschlossen werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Das heruntergeladene Archiv ist beschädigt oder unvollständig und konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Der Dienst war bei jedem der %1 automatischen Wiederholungsversuche nicht erreichbar, oder die Verbindung brach ab. Installieren Sie das Paket erneut, um von vorn zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>CROSS-OS</source>
         <translation>OS-ÜBERGREIFEND</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Das SDK dieses Projekts (%1 %2) ist nicht installiert.&lt;/b&gt;&lt;br&gt;Installieren Sie es oder wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; ein anderes SDK.</translation>
     </message>
 </context>
 <context>
@@ -2384,7 +2456,7 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <translation>DRITTANBIETER</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Integrationsbeispiele, die zeigen, wie CORVANE mit verschiedenen Plattformen und Systemen von Drittanbietern zusammenarbeitet.</translation>
     </message>
 </context>
@@ -2620,6 +2692,46 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>Create project</source>
         <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>keine für Ihre Plattform</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>TROTZDEM FORTFAHREN (NICHT EMPFOHLEN)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systemauflösung</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelner Monitor</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (experimentell)</translation>
     </message>
 </context>
 <context>

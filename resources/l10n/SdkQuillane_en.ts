@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>The download of %1 was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 could not be installed.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>The package could not be queued for installation.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>The SDK is not in the service&apos;s catalogue.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>The installed SDK could not be registered.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>The template is not in the service&apos;s catalogue.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>The installed template could not be registered.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>a write error</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>Paused</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>%1 could not be installed. %2</source>
         <translation>%1 could not be installed. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Catalogues not loaded</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>APPLY</source>
         <translation>APPLY</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>The desktop has no system tray to close to.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>The downloaded archive is damaged or incomplete and could not be unpacked.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>CROSS-OS</source>
         <translation>CROSS-OS</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
     </message>
 </context>
 <context>
@@ -2384,8 +2456,8 @@ Online version is constantly updated by the team of technical writers.</translat
         <translation>3RD PARTY</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
-        <translation>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</translation>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
+        <translation>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2692,46 @@ Online version is constantly updated by the team of technical writers.</translat
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Create project</source>
         <translation>Create project</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>none for your platform</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>PROCEED ANYWAY (NOT RECOMMENDED)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (Experimental)</translation>
     </message>
 </context>
 <context>

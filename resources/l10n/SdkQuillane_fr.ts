@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Le téléchargement de %1 a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>%1 n&apos;a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Le paquet n&apos;a pas pu être mis en file d&apos;attente pour l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Le SDK ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Le SDK installé n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Le modèle ne figure pas dans le catalogue du service.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Le modèle installé n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>une erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>L&apos;opération sur le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être terminée : %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être créé : %2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>%1 could not be installed. %2</source>
         <translation>Impossible d&apos;installer %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Le service a répondu à une demande de catalogue par l&apos;erreur %1 ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service rétabli.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Certains catalogues n&apos;ont pas pu être chargés : la connexion au service a échoué ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service joignable.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Catalogues non chargés</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane ne peut pas démarrer : il n&apos;a aucune liste des miroirs du service développeur auxquels se connecter.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Lancez-le avec --config &lt;fichier&gt; désignant une liste de miroirs, ou placez quillane.xml à côté du programme.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane est déjà en cours d&apos;exécution pour cet utilisateur, mais ce lancement ne peut pas le joindre (%1). Il tourne peut-être dans une autre de vos sessions (une autre connexion ou un autre bureau) : utilisez-le là-bas, ou fermez-le là-bas et relancez SDK Quillane ici.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>APPLY</source>
         <translation>APPLIQUER</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>Le bureau n&apos;a pas de zone de notification dans laquelle fermer.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>L&apos;archive téléchargée est endommagée ou incomplète et n&apos;a pas pu être décompressée.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Le service était injoignable, ou la connexion a été perdue, à chacune des %1 nouvelles tentatives automatiques. Installez à nouveau le paquet pour recommencer.</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>CROSS-OS</source>
         <translation>MULTI-OS</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Le SDK de ce projet (%1 %2) n&apos;est pas installé.&lt;/b&gt;&lt;br&gt;Installez-le, ou choisissez un autre SDK dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2384,7 +2456,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>TIERS</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Exemples d’intégration montrant comment faire fonctionner CORVANE avec diverses plateformes et systèmes tiers.</translation>
     </message>
 </context>
@@ -2620,6 +2692,46 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Create project</source>
         <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>aucune pour votre plateforme</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>CONTINUER QUAND MÊME (DÉCONSEILLÉ)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Résolution du système</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Écran unique</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (expérimental)</translation>
     </message>
 </context>
 <context>

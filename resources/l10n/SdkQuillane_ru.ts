@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>Загрузка %1 была остановлена.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>Не удалось установить %1.</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>Не удалось поставить пакет в очередь на установку.</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>Этого SDK нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный SDK.</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>Этого шаблона нет в каталоге сервиса.</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>Не удалось зарегистрировать установленный шаблон.</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>Не удалось завершить операцию над проектом &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>Не удалось создать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>Не удалось установить %1. %2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Сервис ответил на запрос каталога ошибкой %1, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис снова заработает.</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>Не удалось загрузить некоторые каталоги: соединение с сервисом не удалось, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис станет доступен.</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>Каталоги не загружены</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane не может запуститься: нет списка зеркал сервиса разработчика для подключения.</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>Запустите его с --config &lt;файл&gt;, указав список зеркал, или положите quillane.xml рядом с программой.</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane уже запущен для этого пользователя, но этот запуск не может с ним связаться (%1). Возможно, он работает в другом вашем сеансе (другой вход или рабочий стол): используйте его там или закройте его там и снова запустите SDK Quillane здесь.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>ПРИМЕНИТЬ</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>На рабочем столе нет системного трея, в который можно свернуть окно.</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>Загруженный архив повреждён или неполон, его не удалось распаковать.</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>Сервис был недоступен или соединение обрывалось при каждой из %1 автоматических повторных попыток. Установите пакет снова, чтобы начать заново.</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>КРОССПЛАТФОРМЕННЫЙ</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;SDK этого проекта (%1 %2) не установлен.&lt;/b&gt;&lt;br&gt;Установите его или выберите другой SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2384,7 +2456,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>СТОРОННИЕ</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>Примеры интеграции, показывающие, как использовать CORVANE с различными сторонними платформами и системами.</translation>
     </message>
 </context>
@@ -2620,6 +2692,46 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ПБ</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>Создать проект</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>нет для вашей платформы</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>ПРОДОЛЖИТЬ ВСЁ РАВНО (НЕ РЕКОМЕНДУЕТСЯ)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системное</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательское</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Один монитор</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1 (экспериментально)</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>App::Private::Pipeline</name>
+    <message>
+        <source>The download of %1 was stopped.</source>
+        <translation>%1 的下载已停止。</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed.</source>
+        <translation>无法安装 %1。</translation>
+    </message>
+    <message>
+        <source>The package could not be queued for installation.</source>
+        <translation>无法将该软件包加入安装队列。</translation>
+    </message>
+    <message>
+        <source>The SDK is not in the service&apos;s catalogue.</source>
+        <translation>该 SDK 不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed SDK could not be registered.</source>
+        <translation>无法注册已安装的 SDK。</translation>
+    </message>
+    <message>
+        <source>The template is not in the service&apos;s catalogue.</source>
+        <translation>该模板不在服务的目录中。</translation>
+    </message>
+    <message>
+        <source>The installed template could not be registered.</source>
+        <translation>无法注册已安装的模板。</translation>
+    </message>
+</context>
+<context>
     <name>App::ProjectPresenter</name>
     <message>
         <source>Content Migration Log</source>
@@ -398,6 +429,14 @@
     <message>
         <source>a write error</source>
         <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>The operation on project &lt;b&gt;%1&lt;/b&gt; could not be completed: %2</source>
+        <translation>无法完成对项目 &lt;b&gt;%1&lt;/b&gt; 的操作：%2</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2</source>
+        <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
@@ -730,6 +769,11 @@
     <message>
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A download&apos;s progress: bytes received of the archive&apos;s bytes.</extracomment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1258,30 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>%1 could not be installed. %2</source>
         <translation>无法安装 %1。%2</translation>
     </message>
+    <message>
+        <source>The service answered a catalogue request with the error %1, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>服务对目录请求返回了错误 %1，因此部分列表为空。服务恢复后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Some catalogues could not be loaded: the connection to the service failed, so some lists are empty. Sign out and in again to load them once the service can be reached.</source>
+        <translation>部分目录无法加载：与服务的连接失败，因此部分列表为空。服务可访问后，请注销并重新登录以加载它们。</translation>
+    </message>
+    <message>
+        <source>Catalogues not loaded</source>
+        <translation>目录未加载</translation>
+    </message>
+    <message>
+        <source>SDK Quillane cannot start: it has no list of the developer service&apos;s mirrors to connect to.</source>
+        <translation>SDK Quillane 无法启动：没有可连接的开发者服务镜像列表。</translation>
+    </message>
+    <message>
+        <source>Start it with --config &lt;file&gt; naming a mirror list, or place quillane.xml beside the program.</source>
+        <translation>请使用 --config &lt;文件&gt; 指定镜像列表启动，或将 quillane.xml 放在程序旁边。</translation>
+    </message>
+    <message>
+        <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
+        <translation>SDK Quillane 已在此用户下运行，但本次启动无法连接到它（%1）。它可能运行在您的另一个会话中（另一次登录或另一个桌面）：请在那里使用它，或在那里关闭它后在此处重新启动 SDK Quillane。</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>
@@ -1641,6 +1709,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>APPLY</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>The desktop has no system tray to close to.</source>
+        <translation>桌面没有可关闭到的系统托盘。</translation>
+    </message>
 </context>
 <context>
     <name>PackageCard</name>
@@ -1800,6 +1872,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>The downloaded archive is damaged or incomplete and could not be unpacked.</source>
         <translation>下载的归档已损坏或不完整，无法解压。</translation>
+    </message>
+    <message>
+        <source>The service could not be reached, or the connection was lost, at each of %1 automatic retries. Install the package again to start over.</source>
+        <translation>在 %1 次自动重试中，每次都无法访问服务或连接中断。请重新安装该软件包以从头开始。</translation>
     </message>
 </context>
 <context>
@@ -1993,10 +2069,6 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;The SDK of this project (%1 %2) is not installed.&lt;/b&gt;&lt;br&gt;Install it, or choose another SDK in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;此项目的 SDK（%1 %2）未安装。&lt;/b&gt;&lt;br&gt;请安装它，或在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择其他 SDK。</translation>
     </message>
 </context>
 <context>
@@ -2384,7 +2456,7 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>第三方</translation>
     </message>
     <message>
-        <source>Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.</source>
+        <source>Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.</source>
         <translation>集成示例，演示如何让 CORVANE 与各种第三方平台和系统协同工作。</translation>
     </message>
 </context>
@@ -2620,6 +2692,46 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
 </context>
 <context>
+    <name>Str</name>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemTray</name>
     <message>
         <source>Open SDK Quillane</source>
@@ -2677,6 +2789,10 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>Create project</source>
         <translation>创建项目</translation>
+    </message>
+    <message>
+        <source>none for your platform</source>
+        <translation>没有适用于您平台的版本</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3187,33 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>PROCEED ANYWAY (NOT RECOMMENDED)</source>
         <translation>仍然继续（不推荐）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>单显示器</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>%1 (Experimental)</source>
+        <translation>%1（实验性）</translation>
     </message>
 </context>
 <context>

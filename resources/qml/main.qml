@@ -141,7 +141,8 @@ ApplicationWindow {
     }
 
     onClosing: function(close) {
-        if (!Quil.Settings.closeToTray) {
+        // The guarded answer: the setting counts only where a tray can bring the window back.
+        if (!Quil.App.closeToTray()) {
             close.accepted = false
             Quil.App.closeApplication()
         }

@@ -12,16 +12,16 @@ QuillaneTestCase {
             { tag: "nothing", bytes: 0, precision: undefined, text: "0 bytes" },
             { tag: "negative", bytes: -5, precision: undefined, text: "0 bytes" },
             { tag: "one byte", bytes: 1, precision: undefined, text: "1 byte" },
-            { tag: "bytes below a kilobyte", bytes: 512, precision: undefined, text: "512bytes" },
-            { tag: "kilobytes round to whole", bytes: 1536, precision: undefined, text: "2kB" },
+            { tag: "bytes below a kilobyte", bytes: 512, precision: undefined, text: "512 bytes" },
+            { tag: "kilobytes round to whole", bytes: 1536, precision: undefined, text: "2 kB" },
             { tag: "gigabytes keep one decimal", bytes: 1610612736, precision: undefined,
-              text: "1.5GB" },
-            { tag: "given precision", bytes: 1536, precision: 2, text: "1.50kB" },
-            { tag: "precision capped for bytes", bytes: 700, precision: 2, text: "700bytes" },
+              text: "1.5 GB" },
+            { tag: "given precision", bytes: 1536, precision: 2, text: "1.50 kB" },
+            { tag: "precision capped for bytes", bytes: 700, precision: 2, text: "700 bytes" },
             { tag: "petabytes keep two decimals", bytes: Math.pow(1024, 5) * 3, precision: undefined,
-              text: "3.00PB" },
+              text: "3.00 PB" },
             { tag: "beyond petabytes stays in PB", bytes: Math.pow(1024, 6), precision: undefined,
-              text: "1024.00PB" },
+              text: "1024.00 PB" },
         ]
     }
 

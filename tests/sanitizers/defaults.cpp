@@ -10,8 +10,10 @@ extern "C" {
 
 __attribute__((visibility("default"), used)) const char* __asan_default_options()
 {
-    // Stack frames moved to the heap (use after return) cost the window tests too much memory.
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0";
+    // Stack frames moved to the heap (use after return) cost the window tests too much memory. A
+    // smaller quarantine of freed memory (32 MB, not 256) still holds what the last moments freed
+    // and spares the many page faults of always fresh memory.
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:quarantine_size_mb=32";
 }
 
 __attribute__((visibility("default"), used)) const char* __lsan_default_options()

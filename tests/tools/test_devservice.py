@@ -286,6 +286,27 @@ class DevServiceTest(unittest.TestCase):
         self.call("POST", "/__control/archive",
                   json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 0}).encode())
 
+    def test_lifted_rate_fault_speeds_up_an_answer_under_way(self):
+        token = self.login()
+        path = "/downloadSdk?id=sdk_caldrin_bin_linux-2.21.0"
+        self.call("POST", "/__control/archive",
+                  json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 200000}).encode())
+        whole = self.call("GET", path, headers={"Auth-Id": token})[2]
+        # At this pace the archive would take minutes; lifted, the rest comes at once.
+        self.call("POST", "/__control/fault", json.dumps({"rate": 2000}).encode())
+        host, port = self.base[len("http://"):].split(":")
+        connection = http.client.HTTPConnection(host, int(port), timeout=10)
+        try:
+            connection.request("GET", path, headers={"Auth-Id": token})
+            answer = connection.getresponse()
+            first = answer.read(50)
+            self.call("POST", "/__control/fault", json.dumps({"rate": 0}).encode())
+            self.assertEqual(first + answer.read(), whole)
+        finally:
+            connection.close()
+        self.call("POST", "/__control/archive",
+                  json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 0}).encode())
+
     def test_request_log(self):
         self.call("POST", "/login", b"username=demo&password=demo-password",
                   {"X-Mirror": "local"})

@@ -403,6 +403,9 @@ class State:
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "DevService/1.0"
+    # An answer's headers and body go out in separate writes: without TCP_NODELAY the body waits
+    # for the client's delayed acknowledgement (about 40 ms) on every reused connection.
+    disable_nagle_algorithm = True
 
     def log_message(self, fmt, *args):  # quiet: tests read /__control/log instead
         pass
@@ -441,6 +444,12 @@ class Handler(BaseHTTPRequestHandler):
         if not paths:
             return True
         return any(path.startswith(p) for p in paths)
+
+    def live_rate(self, path):
+        with self.state.lock:
+            if not self.state.faults or not self.fault_applies(path):
+                return 0
+            return int(self.state.faults.get("rate") or 0)
 
     # ---- entry points ---------------------------------------------------------------------
 
@@ -837,8 +846,9 @@ class Handler(BaseHTTPRequestHandler):
 
         limit = faults.get("closeAfter")
         hold_at = faults.get("stallAfter")
-        rate = int(faults.get("rate") or 0)
+        rate = 0
         began = time.monotonic()
+        paced = 0
         sent = 0
         remaining = total - start
         with open(archive, "rb") as f:
@@ -847,10 +857,15 @@ class Handler(BaseHTTPRequestHandler):
                 want = min(1 << 18, remaining - sent)
                 if want <= 0:
                     break
+                # The pace is read again for every piece: lifting the fault speeds up an answer
+                # already under way, as a mirror that recovers would.
+                live = self.live_rate(path)
+                if live != rate:
+                    rate, began, paced = live, time.monotonic(), sent
                 if rate > 0:
                     # Small pieces at the asked pace, so a client sees progress and can pause.
                     want = min(want, max(1, rate // 20))
-                    ahead = began + sent / rate - time.monotonic()
+                    ahead = began + (sent - paced) / rate - time.monotonic()
                     if ahead > 0 and self.server.stopping.wait(ahead):
                         return
                 if hold_at is not None:

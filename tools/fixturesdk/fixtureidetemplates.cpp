@@ -75,11 +75,11 @@ $(SOURCE_LIST)
 $(FORM_LIST)
 )~";
 
-// Declares no compiled language, so cmake configures it without a compiler; it checks that
-// every listed source exists.
+// Both CMake flavours share it (one folder in the SDK). It declares C++, which Qt's CMake packages
+// need to be found; it checks that every listed source exists.
 const char* const CMakeTemplate = R"~(# $(PROJECT_GUID): world $(WORLD_NAME)
 cmake_minimum_required(VERSION 3.16)
-project($(PROJECT_NAME) LANGUAGES NONE)
+project($(PROJECT_NAME) LANGUAGES CXX)
 
 set(CORVANE_SDK_PATH "${CMAKE_CURRENT_LIST_DIR}/$(SDK_PATH)")
 set(CORVANE_DOUBLE_PRECISION $(DOUBLE_PRECISION))
@@ -107,7 +107,7 @@ const char* const DotNetProjectTemplate = R"~(<Project Sdk="Microsoft.NET.Sdk">
     <OutputType>Exe</OutputType>
     <TargetFramework>net6.0</TargetFramework>
     <AssemblyName>$(PROJECT_NAME)</AssemblyName>
-    <ProjectGuid>$(PROJECT_GUID)</ProjectGuid>
+    <ProjectGuid>{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}</ProjectGuid>
     <Platforms>$(DEFAULT_PLATFORM)</Platforms>
     <DefineConstants>$(EXTRA_DEFINES)TRACE</DefineConstants>
     <CorvaneWorld>$(WORLD_NAME)</CorvaneWorld>
@@ -147,10 +147,30 @@ $(SOURCE_LIST)
 </Project>
 )~";
 
+// A solution as Visual Studio writes one for an SDK-style C# project: the project's type GUID, its
+// own GUID (the one its project file names) and the configurations of both.
 const char* const SolutionTemplate = R"~(
 Microsoft Visual Studio Solution File, Format Version 12.00
-Project("{5A1C3E2B-7D44-4F0B-9C11-2B6E8F0D4A73}") = "$(PROJECT_NAME)", "$(PROJECT_NAME).csproj", "{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}"
+# Visual Studio Version 17
+VisualStudioVersion = 17.0.31903.59
+MinimumVisualStudioVersion = 10.0.40219.1
+Project("{9A19103F-16F7-4668-BE54-9A1E7A4F7556}") = "$(PROJECT_NAME)", "$(PROJECT_NAME).csproj", "{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}"
 EndProject
+Global
+	GlobalSection(SolutionConfigurationPlatforms) = preSolution
+		Debug|x64 = Debug|x64
+		Release|x64 = Release|x64
+	EndGlobalSection
+	GlobalSection(ProjectConfigurationPlatforms) = postSolution
+		{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}.Debug|x64.ActiveCfg = Debug|x64
+		{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}.Debug|x64.Build.0 = Debug|x64
+		{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}.Release|x64.ActiveCfg = Release|x64
+		{0F3C9B2A-61D7-4E85-A1B0-C7D2E4F61A09}.Release|x64.Build.0 = Release|x64
+	EndGlobalSection
+	GlobalSection(SolutionProperties) = preSolution
+		HideSolutionNode = FALSE
+	EndGlobalSection
+EndGlobal
 )~";
 
 const char* const LaunchJsonTemplate = R"~({

@@ -105,12 +105,58 @@ bool writePlugin(const QString& root, const QString& plugin, bool editor, const 
     return true;
 }
 
-QByteArray pluginBuildFile(const QString& name)
+// A plugin template's Visual Studio project: real MSBuild XML that names the template, and the
+// placeholders the plugin projects fill.
+QByteArray pluginVsProject(const QString& name)
 {
-    return "name=" + name.toUtf8()
-        + "\nplugin=$(PLUGIN_NAME)\nvendor=$(VENDOR_NAME)\ndouble=$(DOUBLE_PRECISION)\n"
-          "debug=$(DEBUG_COMMAND)\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<Project DefaultTargets=\"Build\" ToolsVersion=\"15.0\" "
+           "xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+           "  <PropertyGroup Label=\"Globals\">\n"
+           "    <CorvanePluginTemplate>"
+        + name.toUtf8()
+        + "</CorvanePluginTemplate>\n"
+          "    <CorvanePlugin>$(PLUGIN_NAME)</CorvanePlugin>\n"
+          "    <CorvaneVendor>$(VENDOR_NAME)</CorvaneVendor>\n"
+          "    <CorvaneDoublePrecision>$(DOUBLE_PRECISION)</CorvaneDoublePrecision>\n"
+          "  </PropertyGroup>\n"
+          "  <PropertyGroup>\n"
+          "    <LocalDebuggerCommandArguments>$(DEBUG_COMMAND)</LocalDebuggerCommandArguments>\n"
+          "  </PropertyGroup>\n"
+          "  <ImportGroup Label=\"PropertySheets\">\n"
+          "    <Import Project=\"props\\common.props\" />\n"
+          "  </ImportGroup>\n"
+          "</Project>\n";
 }
+
+// The same for CMake: a list cmake reads without a compiler.
+QByteArray pluginCMakeList(const QString& name)
+{
+    return "# Plugin template " + name.toUtf8()
+        + "\ncmake_minimum_required(VERSION 3.16)\n"
+          "project($(PLUGIN_NAME) LANGUAGES NONE)\n"
+          "set(CORVANE_PLUGIN_TEMPLATE \""
+        + name.toUtf8()
+        + "\")\n"
+          "set(CORVANE_PLUGIN \"$(PLUGIN_NAME)\")\n"
+          "set(CORVANE_VENDOR \"$(VENDOR_NAME)\")\n"
+          "set(CORVANE_DOUBLE_PRECISION $(DOUBLE_PRECISION))\n"
+          "set(CORVANE_DEBUG_ARGS [=[$(DEBUG_COMMAND)]=])\n";
+}
+
+const char* const PluginFilters = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                  "<Project ToolsVersion=\"4.0\" "
+                                  "xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\n"
+                                  "  <ItemGroup>\n"
+                                  "    <Filter Include=\"Source Files\" />\n"
+                                  "  </ItemGroup>\n"
+                                  "</Project>\n";
+
+const char* const PluginProps = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/"
+                                "2003\">\n"
+                                "  <PropertyGroup Label=\"UserMacros\" />\n"
+                                "</Project>\n";
 
 // One plugin template: "source" and the two layout folders. The layout folders also hold a file
 // and a subfolder that are not build files.
@@ -126,13 +172,15 @@ bool writePluginTemplate(const QString& folder, const QString& name, bool metada
                         "// metadata: @PLUGIN_METADATA_JSON_FILENAME@\n")
         && writeFile(Fs::join(source, sourceName + QStringLiteral(".h")),
                      "class @PLUGIN_CLASS_AND_FILE_NAME@;\n")
-        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj")), pluginBuildFile(name))
-        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj.filters")), "filters\n")
+        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj")), pluginVsProject(name))
+        && writeFile(Fs::join(vs, name + QStringLiteral(".vcxproj.filters")), PluginFilters)
         && writeFile(Fs::join(vs, QStringLiteral("readme.txt")), "not a build file\n")
-        && writeFile(Fs::join(vs, QStringLiteral("props/common.props")), "props\n")
-        && writeFile(Fs::join(cmake, QStringLiteral("CMakeLists.txt")), pluginBuildFile(name))
+        && writeFile(Fs::join(vs, QStringLiteral("props/common.props")), PluginProps)
+        && writeFile(Fs::join(cmake, QStringLiteral("CMakeLists.txt")), pluginCMakeList(name))
         && writeFile(Fs::join(cmake, QStringLiteral("readme.txt")), "not a build file\n")
-        && writeFile(Fs::join(cmake, QStringLiteral("cmake/CMakeLists.txt")), "nested\n");
+        && writeFile(Fs::join(cmake, QStringLiteral("cmake/CMakeLists.txt")),
+                     "# A support folder's own list, not the plugin's build file.\n"
+                     "set(CORVANE_NESTED_LIST TRUE)\n");
     if (metadata) {
         const QByteArray json = "{ \"name\": \"DefaultPlugin\", \"plugin\": \"$(PLUGIN_NAME)\", "
                                 "\"vendor\": \"$(VENDOR_NAME)\" }\n";
@@ -159,7 +207,7 @@ bool writePluginTemplates(const Pr::Sdk& sdk)
     const QString cmake = Pr::Private::ideTemplatePath(sdk, Pr::AppApi::Cpp_CMake);
     return ok
         && writeFile(Fs::join(cmake, QStringLiteral("cmake/CorvaneCMakeVariables.cmake")),
-                     "variables\n");
+                     "set(CORVANE_VARIABLES TRUE)\n");
 }
 
 } // namespace

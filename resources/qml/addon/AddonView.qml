@@ -28,9 +28,10 @@ CatalogueStack {
         id: grid
         objectName: "Quil::AddonView"
         Accessible.name: "Quil::AddonView"
-        leftMargin: 64
+        // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+        leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
         topMargin: 24
-        rightMargin: 32
+        rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
         cellWidth: 368
         cellHeight: 444
         clip: true

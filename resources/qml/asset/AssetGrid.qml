@@ -12,8 +12,9 @@ GridView {
     objectName: "Quil::AssetView"
     Accessible.name: "Quil::AssetView"
     height: grid.count > 0 ? grid.contentHeight + grid.topMargin : 0
-    leftMargin: 64
-    rightMargin: 32
+    // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+    leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
+    rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     topMargin: 16
     interactive: false
     cellWidth: 368

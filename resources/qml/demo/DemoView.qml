@@ -71,9 +71,10 @@ Addon.CatalogueStack {
             Accessible.name: "Quil::DemoView"
             anchors.fill: parent
             visible: !root.empty || root.revoked
-            leftMargin: 64
+            // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+            leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
             topMargin: 24
-            rightMargin: 32
+            rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
             cellWidth: 368
             cellHeight: 444
             clip: true
@@ -147,7 +148,8 @@ Addon.CatalogueStack {
                 LayoutMirroring.enabled: Ui.Layout.isRightToLeft
                 LayoutMirroring.childrenInherit: true
                 objectName: "Content"
-                width: emptyCard.width + 64 + 32
+                // As wide as the view at least, so that the mirrored card keeps to the right.
+                width: Math.max(emptyCard.width + 64 + 32, emptyScroll.availableWidth)
                 height: emptyCard.height + 24 + 32
 
                 EmptyCardView {

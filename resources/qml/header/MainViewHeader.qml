@@ -166,6 +166,8 @@ Item {
                                                                   : 800) * 3 / 4)
         padding: 0
         modal: false
+        // The list takes the keyboard: arrows walk it, Escape closes it.
+        focus: true
 
         SdkList {
             id: list

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 
 // The installed SDKs, one button each; the default one is marked.
@@ -59,5 +60,8 @@ ListView {
             color: Theme.Palette.anthracite
         }
         onClicked: root.selected(entry.sdkId)
+
+        // Drawn while the entry has keyboard focus.
+        Ui.FocusRing { inset: true }
     }
 }

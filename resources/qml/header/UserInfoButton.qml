@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 
 T.AbstractButton {
@@ -52,4 +53,11 @@ T.AbstractButton {
             }
         }
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing {}
 }

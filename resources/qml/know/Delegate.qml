@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 
@@ -11,6 +12,8 @@ Ui.Card {
     property string text
     // The card's own controls sit below the text.
     property int bottomReserve: 0
+    // A card with controls of its own takes a smaller picture, so that its text has room.
+    property int iconSize: 152
 
     width: 336
     height: 368
@@ -22,9 +25,10 @@ Ui.Card {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 28
-        width: 152
-        height: 152
-        sourceSize: Qt.size(152, 152)
+        width: root.iconSize
+        height: root.iconSize
+        sourceSize: Qt.size(root.iconSize, root.iconSize)
+        fillMode: Image.PreserveAspectFit
         source: root.icon
     }
 
@@ -34,7 +38,7 @@ Ui.Card {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        y: 224 - nameText.baselineOffset
+        y: iconImage.y + iconImage.height + 44 - nameText.baselineOffset
         text: root.name
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -46,6 +50,8 @@ Ui.Card {
     }
 
     Ui.CaptionText {
+        id: description
+        objectName: "Description"
         anchors.top: nameText.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -57,8 +63,20 @@ Ui.Card {
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        // Smaller letters rather than a cut: a longer translation still shows whole, and the
+        // rare one that does not fit even so shows whole in a tip.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         color: Theme.Palette.cardinalGray
+
+        HoverHandler {
+            id: descriptionHover
+        }
+
+        ToolTip.visible: descriptionHover.hovered && description.truncated
+        ToolTip.text: root.text
+        ToolTip.delay: 500
     }
 }

@@ -26,6 +26,7 @@ Delegate {
     Accessible.name: "KnowledgeView.OfflineDocs"
     // The text ends above the version line.
     bottomReserve: 84
+    iconSize: 112
 
     onDocIdChanged: {
         root.readInstalled()
@@ -82,7 +83,9 @@ Delegate {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         height: 48
-        readonly property real buttonWidth: root.width / 3
+        // Two buttons show at a time (install or uninstall, and open): each takes half the card,
+        // so that the longer translations ("INSTALLIEREN", "DEINSTALLIEREN") fit.
+        readonly property real buttonWidth: root.width / 2
         LayoutMirroring.enabled: Ui.Layout.isRightToLeft
 
         Ui.UHButton {
@@ -109,7 +112,7 @@ Delegate {
             type: Ui.UHButton.White
             fontSize: 12
             text: qsTr("UNINSTALL")
-            icon.source: "qrc:/icons/install-icon.svg"
+            icon.source: "qrc:/icons/uninstall-icon.svg"
             onClicked: Quil.Doc.uninstall(root.docId)
         }
 

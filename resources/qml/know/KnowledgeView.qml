@@ -10,9 +10,10 @@ GridView {
 
     objectName: "KnowledgeView"
     Accessible.name: "KnowledgeView"
-    leftMargin: 64
+    // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+    leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
     topMargin: 24
-    rightMargin: 32
+    rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     cellWidth: 368
     cellHeight: 400
     clip: true
@@ -76,6 +77,11 @@ GridView {
                 overlayType: area.pressed ? Ui.Card.OverlayActive
                                           : area.containsMouse ? Ui.Card.OverlayHover
                                                                : Ui.Card.OverlayNone
+                // Reached by Tab; Enter, Return and Space open the card's page.
+                activeFocusOnTab: true
+                Keys.onReturnPressed: Qt.openUrlExternally(cell.modelData.link)
+                Keys.onEnterPressed: Qt.openUrlExternally(cell.modelData.link)
+                Keys.onSpacePressed: Qt.openUrlExternally(cell.modelData.link)
 
                 MouseArea {
                     id: area
@@ -84,6 +90,8 @@ GridView {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: Qt.openUrlExternally(cell.modelData.link)
                 }
+
+                Ui.FocusRing { inset: true }
             }
         }
 

@@ -9,6 +9,9 @@ Rectangle {
     id: root
 
     required property url backgroundImage
+    // A short window (a scaled screen: 1920x1200 at twice the size is 960x600) keeps the
+    // margins around the form small, so that the form down to SIGN IN shows unscrolled.
+    readonly property bool _compact: root.height < 720
     property string errorText
 
     objectName: "LoginView"
@@ -78,7 +81,7 @@ Rectangle {
             id: title
             objectName: "Title"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 58
+            y: root._compact ? 24 : 58
             text: qsTr("Welcome to SDK Quillane")
         }
 
@@ -87,7 +90,7 @@ Rectangle {
             objectName: "Body"
             Accessible.name: "LoginView.Body"
             anchors.top: title.bottom
-            anchors.topMargin: 24
+            anchors.topMargin: root._compact ? 16 : 24
             anchors.bottom: footer.top
             anchors.bottomMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
@@ -240,7 +243,7 @@ Rectangle {
             objectName: "Footer"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 40
+            anchors.bottomMargin: root._compact ? 16 : 40
             width: 386
             height: 24
 

@@ -53,4 +53,7 @@ T.AbstractButton {
             color: root.enabled ? Theme.Palette.quillaneBlack : Theme.Palette.cardinalGray
         }
     }
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing { inset: true }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 
 T.AbstractButton {
@@ -51,4 +52,7 @@ T.AbstractButton {
         acceptedButtons: Qt.NoButton
         cursorShape: Qt.PointingHandCursor
     }
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing { inset: true }
 }

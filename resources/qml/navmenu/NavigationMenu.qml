@@ -96,6 +96,28 @@ Column {
                 || entry === NavigationMenu.SamplesPackView
     }
 
+    // The shown, usable entry `step` places away from `button` in the menu's order (wrapping
+    // around), for the arrow keys.
+    function neighbourOf(button, step) {
+        const entries = []
+        for (let i = 0; i < root.children.length; ++i) {
+            const child = root.children[i]
+            if (child.visible && child.enabled && child.focusPolicy !== undefined
+                    && child.focusPolicy !== Qt.NoFocus)
+                entries.push(child)
+        }
+        const at = entries.indexOf(button)
+        if (at < 0 || entries.length === 0)
+            return null
+        return entries[(at + step + entries.length) % entries.length]
+    }
+
+    function moveFocus(button, step) {
+        const next = root.neighbourOf(button, step)
+        if (next)
+            next.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     function clearSubSelection() {
         for (let i = 0; i < subGroup.buttons.length; ++i)
             subGroup.buttons[i].checked = false
@@ -139,6 +161,11 @@ Column {
 
     component TopButton: MenuButton {
         id: top
+        // Enter and Return choose the focused entry; the arrows walk the menu.
+        Keys.onReturnPressed: { top.checked = true; top.clicked() }
+        Keys.onEnterPressed: { top.checked = true; top.clicked() }
+        Keys.onUpPressed: root.moveFocus(top, -1)
+        Keys.onDownPressed: root.moveFocus(top, 1)
         property int entry: NavigationMenu.None
         property bool emitsActivated: false
         ButtonGroup.group: topGroup
@@ -153,6 +180,11 @@ Column {
 
     component SubButton: MenuSubButton {
         id: sub
+        // Enter and Return choose the focused entry; the arrows walk the menu.
+        Keys.onReturnPressed: { sub.checked = true; sub.clicked() }
+        Keys.onEnterPressed: { sub.checked = true; sub.clicked() }
+        Keys.onUpPressed: root.moveFocus(sub, -1)
+        Keys.onDownPressed: root.moveFocus(sub, 1)
         property int entry: NavigationMenu.None
         property bool emitsActivated: false
         ButtonGroup.group: subGroup
@@ -166,6 +198,11 @@ Column {
 
     component LinkButton: MenuSubButton {
         id: link
+        // Enter and Return choose the focused entry; the arrows walk the menu.
+        Keys.onReturnPressed: link.clicked()
+        Keys.onEnterPressed: link.clicked()
+        Keys.onUpPressed: root.moveFocus(link, -1)
+        Keys.onDownPressed: root.moveFocus(link, 1)
         property string address
         checkable: false
         Accessible.name: "NavigationMenu." + link.objectName
@@ -387,6 +424,10 @@ Column {
         icon.source: "qrc:/icons/settings-icon.svg"
         checkable: false
         onClicked: root.openOptions()
+        Keys.onReturnPressed: options.clicked()
+        Keys.onEnterPressed: options.clicked()
+        Keys.onUpPressed: root.moveFocus(options, -1)
+        Keys.onDownPressed: root.moveFocus(options, 1)
     }
 
     function openOptions() {

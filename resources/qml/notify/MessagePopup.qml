@@ -28,6 +28,8 @@ Popup {
     objectName: "MessagePopup"
     anchors.centerIn: Overlay.overlay
     modal: true
+    // Holds the keyboard focus, so that Escape reaches it.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
 

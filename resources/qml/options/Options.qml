@@ -220,12 +220,44 @@ Ui.Popup {
                         text: qsTr("Show Welcome Screen")
                     }
 
-                    Ui.UCheckBox {
-                        id: tray
-                        objectName: "Tray"
-                        Accessible.name: "Options.Tray"
+                    // Without a system tray the window could not come back from it: the box is
+                    // off and says why when hovered (a disabled box takes no hover itself).
+                    Item {
+                        readonly property alias tip: trayTip
+
+                        objectName: "TrayRow"
                         anchors.left: parent.left
-                        text: qsTr("Close to tray")
+                        width: tray.implicitWidth
+                        height: tray.implicitHeight
+
+                        HoverHandler {
+                            id: trayHover
+                        }
+
+                        Ui.UCheckBox {
+                            id: tray
+                            objectName: "Tray"
+                            Accessible.name: "Options.Tray"
+                            Accessible.description: trayTip.text
+                            enabled: Quil.App.trayAvailable()
+                            text: qsTr("Close to tray")
+                        }
+
+                        Ui.UToolTip {
+                            id: trayTip
+                            objectName: "TrayTip"
+                            text: qsTr("The desktop has no system tray to close to.")
+                        }
+
+                        Connections {
+                            target: trayHover
+                            function onHoveredChanged() {
+                                if (trayHover.hovered && !tray.enabled)
+                                    trayTip.open()
+                                else
+                                    trayTip.close()
+                            }
+                        }
                     }
 
                     Item { width: 1; height: 16 }

@@ -64,4 +64,11 @@ T.AbstractButton {
         anchors.margins: 2
         onClicked: root.kebabClicked()
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing { inset: true }
 }

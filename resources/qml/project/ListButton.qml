@@ -76,4 +76,11 @@ T.AbstractButton {
         delay: 700
         text: root.text
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing {}
 }

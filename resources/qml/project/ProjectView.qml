@@ -304,9 +304,10 @@ Item {
             Accessible.name: "ProjectView.Grid"
             anchors.fill: parent
             visible: root.hasRows && !listToggle.checked
-            leftMargin: 64
+            // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+            leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
             topMargin: 24
-            rightMargin: 32
+            rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
             cellWidth: 368
             cellHeight: 400
             clip: true
@@ -425,7 +426,8 @@ Item {
 
             EmptyCardView {
                 id: emptyCard
-                x: 64
+                // Positions are not mirrored by Qt: the card keeps to the navigation menu's side.
+                x: Ui.Layout.isRightToLeft ? emptyArea.width - width - 64 : 64
                 y: 24
             }
         }

@@ -25,7 +25,10 @@ Item {
     readonly property bool hasError: root.error !== Quil.TaskAdapter.None
     // Stopped by the user, or waiting for a retry after a failure: resuming is offered.
     readonly property bool held: (root.actions & Quil.TaskAdapter.Resume) !== 0
-    readonly property bool indeterminate: root.total <= 0 || root.current <= 0
+    // A download of known size shows its fraction, nothing received yet and stalled included.
+    readonly property bool indeterminate: root.total <= 0
+                                          || (root.current <= 0
+                                              && root.category !== Quil.TaskAdapter.Download)
     readonly property real dimmed: root.hasError ? 0.4 : 1
 
     function progressText() {
@@ -33,7 +36,9 @@ Item {
         case Quil.TaskAdapter.Download:
             return (root.held && !root.hasError && root.errorText.length === 0
                     ? qsTr("Paused") + ": " : "")
-                    + Js.Str.bytesToString(root.current) + " of " + Js.Str.bytesToString(root.total)
+                    //: A download's progress: bytes received of the archive's bytes.
+                    + qsTr("%1 of %2").arg(Js.Str.bytesToString(Math.max(0, root.current)))
+                                      .arg(Js.Str.bytesToString(root.total))
         case Quil.TaskAdapter.Install:
             return qsTr("Installing")
         case Quil.TaskAdapter.Uninstall:

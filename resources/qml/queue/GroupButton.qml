@@ -116,4 +116,11 @@ T.AbstractButton {
             }
         }
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing { inset: true }
 }

@@ -9,9 +9,10 @@ ListView {
     objectName: "SampleCategoryView"
     Accessible.name: "SampleCategoryView"
     spacing: 16
-    leftMargin: 64
+    // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+    leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
     topMargin: 24
-    rightMargin: 32
+    rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     bottomMargin: 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds

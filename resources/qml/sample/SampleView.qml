@@ -13,9 +13,10 @@ GridView {
 
     objectName: "SampleView"
     Accessible.name: "SampleView"
-    leftMargin: 64
+    // The wide gap on the side of the navigation menu; Qt does not mirror the margins.
+    leftMargin: Ui.Layout.isRightToLeft ? 32 : 64
     topMargin: 24
-    rightMargin: 32
+    rightMargin: Ui.Layout.isRightToLeft ? 64 : 32
     cellWidth: 208 + 32
     cellHeight: 336 + 32
     clip: true
@@ -41,7 +42,7 @@ GridView {
         { key: "CsApi", name: qsTr("C# API"), text: qsTr("C# API usage examples."),
           icon: "qrc:/icons/sample-cs-icon.png", entry: NavMenu.NavigationMenu.SamplesCs },
         { key: "ThirdParty", name: qsTr("3RD PARTY"),
-          text: qsTr("Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems."),
+          text: qsTr("Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems."),
           icon: "qrc:/icons/sample-party-icon.png", entry: NavMenu.NavigationMenu.SamplesThird }
     ]
 
@@ -56,8 +57,15 @@ GridView {
             objectName: "SampleView." + modelData.key
             Accessible.name: "SampleView." + modelData.key
             Accessible.role: Accessible.Button
+            // The gap falls on the trailing side, as in the kit's grid cells.
+            x: Ui.Layout.isRightToLeft ? 32 : 0
             width: 208
             height: 336
+            // Reached by Tab; Enter, Return and Space open the card's page.
+            activeFocusOnTab: true
+            Keys.onReturnPressed: root.elementActivated(modelData.entry)
+            Keys.onEnterPressed: root.elementActivated(modelData.entry)
+            Keys.onSpacePressed: root.elementActivated(modelData.entry)
 
             Image {
                 objectName: "SampleView.Icon"
@@ -100,6 +108,9 @@ GridView {
                 anchors.leftMargin: 8
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
+                // Smaller letters rather than a cut: longer translations still show whole.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 9
                 elide: Text.ElideRight
                 clip: true
                 textFormat: Text.PlainText
@@ -114,6 +125,8 @@ GridView {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.elementActivated(modelData.entry)
             }
+
+            Ui.FocusRing { inset: true }
         }
     }
 }

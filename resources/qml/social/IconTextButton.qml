@@ -40,4 +40,11 @@ T.AbstractButton {
         acceptedButtons: Qt.NoButton
         cursorShape: Qt.PointingHandCursor
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    Ui.FocusRing {}
 }

@@ -89,6 +89,11 @@ Ui.Card {
                  : cardArea.containsMouse ? Ui.Card.OverlayHover : Ui.Card.OverlayNone
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
+    // Reached by Tab; Enter, Return and Space open the information popup as a click does.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: root.openInfoPopup()
+    Keys.onEnterPressed: root.openInfoPopup()
+    Keys.onSpacePressed: root.openInfoPopup()
 
     Connections {
         target: Quil.Template
@@ -119,6 +124,23 @@ Ui.Card {
         source: root.thumbnail
     }
 
+    // A template without a picture (or whose picture does not load) shows a plain one.
+    Rectangle {
+        objectName: "TemplateCard.Placeholder"
+        anchors.fill: picture
+        visible: picture.status !== Image.Ready && picture.status !== Image.Loading
+        color: Theme.Palette.platinum
+
+        Ui.ColorIcon {
+            anchors.centerIn: parent
+            width: 96
+            height: 96
+            source: "qrc:/icons/new-project-icon.svg"
+            sourceSize: Qt.size(96, 96)
+            color: Theme.Palette.silverMetallic
+        }
+    }
+
     Item {
         id: titleRow
         anchors.top: picture.bottom
@@ -135,10 +157,17 @@ Ui.Card {
             anchors.right: kebab.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
             text: root.title
             textFormat: Text.PlainText
+            // A long title takes two lines and smaller letters rather than losing its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
         }
 
         Ui.KebabButton {
@@ -161,7 +190,10 @@ Ui.Card {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        text: qsTr("SDK version: %1").arg(Js.Str.isolateLtr(root.versions.join(", ")))
+        // No SDK version of this template runs here: said so rather than left blank.
+        text: qsTr("SDK version: %1").arg(root.versions && root.versions.length > 0
+                                          ? Js.Str.isolateLtr(root.versions.join(", "))
+                                          : qsTr("none for your platform"))
         textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
@@ -282,4 +314,6 @@ Ui.Card {
             }
         }
     }
+
+    Ui.FocusRing { inset: true }
 }

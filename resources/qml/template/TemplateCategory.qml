@@ -58,6 +58,8 @@ Item {
             height: grid.cellHeight
 
             TemplateCard {
+                // The gap falls on the trailing side, as in the kit's grid cells.
+                x: Ui.Layout.isRightToLeft ? 32 : 0
                 modelData: model
             }
         }

@@ -226,7 +226,8 @@ Ui.Popup {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: qsTr("Create Project from %1").arg(root.title)
+            // The template's Latin name keeps its order ("Empty C#") in right-to-left text.
+            text: qsTr("Create Project from %1").arg(Js.Str.isolateLtr(root.title))
         }
 
         ScrollView {
@@ -494,8 +495,8 @@ Ui.Popup {
                     font.pixelSize: 14
                     color: Theme.Palette.charcoal
                     text: qsTr("%1 %2 (%3) will be downloaded to the <b>Template Installation Path</b>.")
-                          .arg(Shell.escapeHtml(root.title))
-                          .arg(Shell.escapeHtml(root.templateVersion))
+                          .arg(Js.Str.isolateLtr(Shell.escapeHtml(root.title)))
+                          .arg(Js.Str.isolateLtr(Shell.escapeHtml(root.templateVersion)))
                           .arg(Js.Str.bytesToString(root.templateId.length > 0
                                                     ? Quil.Template.getTemplateSize(root.templateId)
                                                     : 0))

@@ -154,6 +154,7 @@ Item {
                             }
                         }
                         contentItem: Item {}
+                        Ui.FocusRing {}
                     }
 
                     Ui.Body2Text {
@@ -227,6 +228,7 @@ Item {
                             HoverHandler {
                                 cursorShape: Qt.PointingHandCursor
                             }
+                            Ui.FocusRing {}
                         }
                     }
                 }

@@ -186,6 +186,7 @@ Popup {
                         HoverHandler {
                             cursorShape: Qt.PointingHandCursor
                         }
+                        Ui.FocusRing {}
                     }
                 }
             }

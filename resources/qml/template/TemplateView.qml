@@ -33,7 +33,9 @@ Item {
         objectName: "TemplateView.Categories"
         Accessible.name: "TemplateView.Categories"
         anchors.fill: parent
-        leftMargin: 64
+        // The gap on the side of the navigation menu: a list's margins are not mirrored by Qt.
+        leftMargin: Ui.Layout.isRightToLeft ? 0 : 64
+        rightMargin: Ui.Layout.isRightToLeft ? 64 : 0
         topMargin: 18
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -48,7 +50,7 @@ Item {
 
         delegate: TemplateCategory {
             required property var model
-            width: list.width - list.leftMargin
+            width: list.width - list.leftMargin - list.rightMargin
             name: model.name !== undefined ? model.name : ""
         }
     }

@@ -222,10 +222,15 @@ void Application::onVisibilityChanged(int visibility)
     tray_->setMinimizeEnabled(!away);
 }
 
+bool Application::trayAvailable() const
+{
+    return SystemTray::isAvailable();
+}
+
 bool Application::closeToTray() const
 {
     // Without a tray a hidden window could never be brought back.
-    return SystemTray::isAvailable() && settingsPresenter_
+    return trayAvailable() && settingsPresenter_
         && settingsPresenter_->property("closeToTray").toBool();
 }
 

@@ -77,6 +77,11 @@ public:
                                            const QString& base_filename) const;
     Q_INVOKABLE QLocale getCurrentLocale() const;
     Q_INVOKABLE void setWantQuit(bool want_quit);
+    // Whether the desktop has a system tray to hide the window into.
+    Q_INVOKABLE bool trayAvailable() const;
+    // Whether closing the window hides it into the tray: the setting, where a tray exists (a
+    // window hidden without one could never be brought back).
+    Q_INVOKABLE bool closeToTray() const;
 
 public slots:
     void onUpdateRequested(const QString& update_path);
@@ -98,7 +103,6 @@ protected:
 private:
     bool canQuit() const;
     void checkQuit();
-    bool closeToTray() const;
 
     State state_ = NotReadyState;
     QTranslator* translator_ = nullptr;

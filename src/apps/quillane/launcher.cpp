@@ -49,6 +49,7 @@
 #include "qmlengine.h"
 #include "qmltypes.h"
 #include "qtextras/timer.h"
+#include "rest/apimirror.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
 #include "rest/restserviceoffline.h"
@@ -62,7 +63,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -144,6 +147,67 @@ void startUpdater(const QString& program_folder, const QString& update_path)
     QProcess::startDetached(updater, arguments);
 }
 
+QString lastMirrorListKey()
+{
+    return QStringLiteral("quillane/last-mirror-list");
+}
+
+QString chooseMirrorList(const QString& given, const QString& besideProgram,
+                         const QString& lastRead)
+{
+    if (!given.isEmpty())
+        return given;
+    if (QFileInfo::exists(besideProgram) || lastRead.isEmpty() || !QFileInfo(lastRead).isFile())
+        return besideProgram;
+    qCInfo(lcQuillane).noquote()
+        << QStringLiteral("No mirror list was given and %1 does not exist; reading %2, the one "
+                          "the last start read.")
+               .arg(besideProgram, lastRead);
+    return lastRead;
+}
+
+bool canShowMessageBoxes()
+{
+    const QString platform = QGuiApplication::platformName();
+    return !platform.isEmpty() && platform != QLatin1String("offscreen")
+        && platform != QLatin1String("minimal");
+}
+
+QString noMirrorListText(const QString& reason)
+{
+    QString text = QCoreApplication::translate(
+        "Launcher",
+        "SDK Quillane cannot start: it has no list of the developer service's mirrors to "
+        "connect to.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    text += QLatin1Char('\n')
+        + QCoreApplication::translate(
+                "Launcher",
+                "Start it with --config <file> naming a mirror list, or place quillane.xml beside "
+                "the program.");
+    return text;
+}
+
+QString unreachedInstanceText(const QString& reason)
+{
+    return QCoreApplication::translate(
+               "Launcher",
+               "SDK Quillane is already running for this user, but this start cannot reach it "
+               "(%1). It may run in another session of yours (another login or desktop): use it "
+               "there, or close it there and start SDK Quillane here again.")
+        .arg(reason);
+}
+
+void reportNoMirrorList(const QString& reason)
+{
+    // The reason itself is already in the log (Rest::readApiMirrorsOrReport).
+    if (!canShowMessageBoxes())
+        return;
+    QMessageBox::critical(nullptr, QCoreApplication::translate("Launcher", "Corvane SDK Quillane"),
+                          noMirrorListText(reason), QMessageBox::Ok);
+}
+
 void addQueueAdapters(QueuePresenter& queue, const std::vector<Pk::PackageService*>& services,
                       Pr::ProjectTaskManager* projectTasks)
 {
@@ -183,8 +247,11 @@ QString deepLinkArgument(const QStringList& arguments)
     return {};
 }
 
-void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion)
+void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion,
+                           Utils::OsType os)
 {
+    if (os != Utils::Win)
+        return;
     const QString requiredFull = QStringLiteral("14.29.30133");
     const QString required = requiredFull.left(requiredFull.lastIndexOf(QLatin1Char('.')));
     const QStringList modules
@@ -244,8 +311,15 @@ bool Launcher::forwardToPrimary(SingleApplication& application)
     if (handedOver)
         return true;
     // The running instance never heard of this start: neither its window nor the link reached it.
+    const QString reason = application.channelError();
     qCCritical(lcQuillane).noquote()
-        << QStringLiteral("Cannot reach the running instance: %1").arg(application.channelError());
+        << QStringLiteral("Cannot reach the running instance: %1").arg(reason);
+    const QString text = App::Private::unreachedInstanceText(reason);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (App::Private::canShowMessageBoxes())
+        QMessageBox::warning(nullptr,
+                             QCoreApplication::translate("Launcher", "Corvane SDK Quillane"), text,
+                             QMessageBox::Ok);
     return false;
 }
 
@@ -403,10 +477,8 @@ bool Launcher::readCommandLine()
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         return false;
     }
+    // Which file is read is settled once the settings file is there (chooseMirrorList).
     mirrorListPath_ = parser.value(QStringLiteral("config"));
-    if (mirrorListPath_.isEmpty())
-        mirrorListPath_ = QDir(QCoreApplication::applicationDirPath())
-                              .absoluteFilePath(QStringLiteral("quillane.xml"));
     return true;
 }
 
@@ -448,6 +520,11 @@ void Launcher::createCoreServices()
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "ProjectModel", projectModel_.get());
     settings_ = std::make_unique<Cf::Settings>(configFile_.get());
     App::migrateConfigFile(configFile_.get());
+    mirrorListPath_ = App::Private::chooseMirrorList(
+        mirrorListPath_,
+        QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral("quillane.xml")),
+        configFile_->value(App::Private::lastMirrorListKey()).toString());
     Pk::setExtractionLimits(Pk::readExtractionLimits(*configFile_));
 
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -570,8 +647,14 @@ bool Launcher::createPresenters(App::Application& app)
     sessionPresenter_ = std::make_unique<App::SessionPresenter>(
         std::make_unique<Cr::Session>(restService_.get(), configFile_.get()), mirrorListPath_,
         messageNotifyService_.get(), restService_.get(), hostProvider_.get());
-    if (!sessionPresenter_->hasMirrors())
+    if (!sessionPresenter_->hasMirrors()) {
+        const auto mirrors = Rest::readApiMirrors(mirrorListPath_);
+        App::Private::reportNoMirrorList(mirrors ? QString() : mirrors.error());
         return false;
+    }
+    // A start without the option (the updater's restart) finds the list again here.
+    configFile_->setValue(App::Private::lastMirrorListKey(),
+                          QFileInfo(mirrorListPath_).absoluteFilePath());
     qmlRegisterSingletonInstance(quillaneModule, 1, 0, "Session", sessionPresenter_.get());
 
     addonPresenter_ = std::make_unique<App::AddonPresenter>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ostype.h"
 #include "sessiondriver.h"
 
 #include <QObject>
@@ -282,9 +283,31 @@ bool isAcceptedDeepLink(const QByteArray& message);
 QString deepLinkArgument(const QStringList& arguments);
 
 // Logs the versions of the runtime libraries the program was built against; warns when one is
-// older than needed. Never stops the start.
+// older than needed. Never stops the start. The libraries are Windows's (the Visual C++ runtime):
+// on any other os nothing is looked up or logged.
 void checkRuntimeLibraries(const std::function<QString(const QString& module)>& moduleVersion
-                           = nullptr);
+                           = nullptr,
+                           Utils::OsType os = Utils::Host::osType());
+
+// The settings key of the mirror list that the last start read.
+QString lastMirrorListKey();
+// The mirror list a start reads: the one given with "--config"; else "quillane.xml" beside the
+// program when it exists; else, when it still is a file, the one the last start read (the updater
+// restarts the program without arguments, so a list given on the command line must
+// be found again); else "quillane.xml" beside the program, whose absence is then reported.
+QString chooseMirrorList(const QString& given, const QString& besideProgram,
+                         const QString& lastRead);
+// Whether the window system can show a message box (not so on the offscreen and minimal
+// platforms, where nobody could close it).
+bool canShowMessageBoxes();
+// What the user reads when the start ends for want of a mirror list; reason is the reading error.
+QString noMirrorListText(const QString& reason);
+// What a second start tells the user when it cannot reach the running instance; reason is the
+// channel's error.
+QString unreachedInstanceText(const QString& reason);
+// Tells the user, in a message box where one can be shown, that the start ends for want of a
+// mirror list.
+void reportNoMirrorList(const QString& reason);
 
 // Fetches an http or https address through the engine's network access manager, so that the
 // thumbnail cache holds it before a view asks; any other address is ignored.

@@ -30,6 +30,11 @@ bool openPrivateFile(QFile& file);
 // that only this user can write to (the session's runtime folder, else a folder of our own in the
 // temporary folder, made 0700); empty when no such folder can be had, with the reason in `error`.
 QString localChannelName(const QString& key, QString* error);
+#ifndef Q_OS_WIN
+// folder + "/" + key, the key cut so that the whole fits a local socket's address; empty, with the
+// reason in `error`, when the folder leaves too little room.
+QString fittedChannelName(const QString& folder, const QString& key, QString* error);
+#endif
 
 // The record that the starts of one instance key share, with a lock across processes. Only this
 // user can create, read or change it.

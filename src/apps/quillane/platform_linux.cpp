@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace App::Private {
@@ -134,6 +135,24 @@ bool openPrivateFile(QFile& file)
     return true;
 }
 
+QString fittedChannelName(const QString& folder, const QString& key, QString* error)
+{
+    // A socket's address holds at most sizeof(sun_path) - 1 bytes; a longer name is refused by
+    // Qt as "Invalid name". The key is cut to what fits (the same cut in every start of the same
+    // folder), down to a part long enough to still tell programs apart.
+    constexpr int maxBytes = int(sizeof(sockaddr_un::sun_path)) - 1;
+    constexpr int minKeyBytes = 16;
+    const int room = maxBytes - int(QFile::encodeName(folder).size()) - 1;
+    if (room < minKeyBytes) {
+        *error = QStringLiteral("the runtime folder %1 is too long for a local socket (at most %2 "
+                                "bytes with the channel's name)")
+                     .arg(folder)
+                     .arg(maxBytes);
+        return {};
+    }
+    return folder + QLatin1Char('/') + key.left(room);
+}
+
 namespace {
 
 // The session's runtime folder when it is private, else a folder of our own in the temporary
@@ -194,7 +213,9 @@ private:
 QString localChannelName(const QString& key, QString* error)
 {
     const QString folder = privateRuntimeFolder(error);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + key;
+    if (folder.isEmpty())
+        return {};
+    return fittedChannelName(folder, key, error);
 }
 
 std::unique_ptr<SharedRecord> openSharedRecord(const QString& key, const QByteArray& initial,

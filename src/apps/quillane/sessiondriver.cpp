@@ -7,13 +7,16 @@
 #include "navigation/navigationservice.h"
 #include "notify/inotifyservice.h"
 #include "qtextras/timer.h"
+#include "rest/error.h"
 #include "rest/irestservice.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace App {
@@ -34,6 +37,20 @@ void waitUnlessGone(const SdkPresenter::FetchFuture& future, QObject* owner)
 }
 
 } // namespace
+
+QString catalogueFailureText(const std::optional<Rest::Error>& error)
+{
+    if (error && error->code == Rest::Error::HttpError)
+        return QCoreApplication::translate(
+                   "Launcher",
+                   "The service answered a catalogue request with the error %1, so some lists "
+                   "are empty. Sign out and in again to load them once the service works again.")
+            .arg(error->status);
+    return QCoreApplication::translate(
+        "Launcher",
+        "Some catalogues could not be loaded: the connection to the service failed, so some "
+        "lists are empty. Sign out and in again to load them once the service can be reached.");
+}
 
 SessionDriver::SessionDriver(Services services, QObject* parent)
     : QObject(parent)
@@ -97,6 +114,14 @@ bool SessionDriver::runInit()
     if (services_.addQueueAdapters)
         services_.addQueueAdapters();
 
+    // Why the first query of the start failed, for the user; the context ends the watch.
+    std::optional<Rest::Error> queryFailure;
+    QObject failureWatch;
+    connect(rest, &Rest::IRestService::queryFailed, &failureWatch,
+            [&queryFailure](const Rest::Error& error) {
+                if (!queryFailure)
+                    queryFailure = error;
+            });
     QVector<SdkPresenter::FetchFuture> sdkFetches;
     QVector<PendingFetch> catalogueFetches;
     QPointer<SdkPresenter> sdk;
@@ -125,6 +150,15 @@ bool SessionDriver::runInit()
         return true;
 
     services_.setApplicationState(Application::ReadyState);
+    // The SDK catalogue itself and the other catalogues; the revoked and latest SDKs are extras.
+    const bool fetchFailed = (!sdkFetches.isEmpty() && sdkFetches.first()
+                              && sdkFetches.first()->isReady() && !sdkFetches.first()->value())
+        || std::any_of(catalogueFetches.cbegin(), catalogueFetches.cend(),
+                       [](const PendingFetch& fetch) { return fetch.failed && fetch.failed(); });
+    if (fetchFailed && state == SessionPresenter::AuthorizedOnline && services_.messages)
+        services_.messages->showWarning(
+            QCoreApplication::translate("Launcher", "Catalogues not loaded"),
+            catalogueFailureText(queryFailure));
     if (services_.loadPendingCreations) {
         services_.loadPendingCreations();
         pendingCreationsLoaded_ = true;

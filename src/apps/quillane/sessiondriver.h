@@ -6,15 +6,18 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Rest {
+class Error;
 class IRestService;
-}
+} // namespace Rest
 
 namespace Nav {
 class NavigationService;
@@ -33,6 +36,10 @@ namespace App {
 class SdkPresenter;
 class SessionPresenter;
 
+// What the user is told when a catalogue fetch of the session's start failed; `error` is the
+// first query of the start that failed, when one did.
+QString catalogueFailureText(const std::optional<Rest::Error>& error);
+
 // Follows the sign-in session into the ready state and back: the launcher's session slots run
 // through here, so the driving can be tested without building the whole program.
 class SessionDriver : public QObject
@@ -45,13 +52,16 @@ public:
     {
         std::shared_ptr<Base::Private::FutureSignalImpl> future;
         std::function<bool()> isReady;
+        // Answered, and the fetch failed.
+        std::function<bool()> failed;
     };
 
     template<typename T> static PendingFetch pending(std::shared_ptr<Base::Future<T>> future)
     {
         if (!future)
             return {};
-        return { future, [future] { return future->isReady(); } };
+        return { future, [future] { return future->isReady(); },
+                 [future] { return future->isReady() && !future->value(); } };
     }
 
     // A catalogue presenter that lives for the whole run and takes part in each session.

@@ -56,6 +56,7 @@ PackageService::PackageService(Fs::IFileSystem* fs, Cf::IConfigFile* config,
     , fs_(fs)
     , config_(config)
     , rest_(rest)
+    , retryDelay_(Private::retryDelayMs)
     , retryTimer_(new QtExtras::Timer([this] { retryInterrupted(); }, this))
 {
     // For queued connections to the queue's signals.
@@ -307,20 +308,16 @@ void PackageService::retryInterrupted()
                 continue;
         }
         Retry& retry = retries_[task];
-        if (retry.attempts >= Private::maxAutomaticRetries) {
-            if (retry.attempts == Private::maxAutomaticRetries) {
-                ++retry.attempts;
-                qCWarning(lcPk).noquote()
-                    << QStringLiteral("Download left interrupted after %1 retries (%2)")
-                           .arg(Private::maxAutomaticRetries)
-                           .arg(QString::fromLatin1(task->id()));
-            }
-            continue;
-        }
         if (now < retry.notBefore)
             continue;
+        if (retry.attempts >= Private::maxAutomaticRetries) {
+            // The last retry ended interrupted too: the download fails with its reason.
+            if (task->type() == Task::Download)
+                static_cast<Private::DownloadTask*>(task)->giveUp(retry.attempts);
+            continue;
+        }
         ++retry.attempts;
-        retry.notBefore = now + Private::retryDelayMs(retry.attempts);
+        retry.notBefore = now + retryDelay_(retry.attempts);
         task->resume();
     }
 }
@@ -382,6 +379,15 @@ QString extractionErrorText()
 {
     return QCoreApplication::translate(
         "Pk", "The downloaded archive is damaged or incomplete and could not be unpacked.");
+}
+
+QString givenUpText(int retries)
+{
+    return QCoreApplication::translate("Pk",
+                                       "The service could not be reached, or the connection was "
+                                       "lost, at each of %1 automatic retries. Install the "
+                                       "package again to start over.")
+        .arg(retries);
 }
 
 QString registryErrorText(Error error, const QString& kind_word)

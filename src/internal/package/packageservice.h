@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace Cf {
@@ -66,6 +67,12 @@ public:
 
     const QVector<Task*>& queue() const { return queue_; }
 
+    // The retry timer's work: every interrupted download whose pause is over is resumed, and
+    // one that the automatic retries could not bring back fails. Tests call it directly.
+    void retryInterrupted();
+    // The pause before the n-th automatic retry: Private::retryDelayMs unless a test sets another.
+    void setRetryDelays(std::function<qint64(int)> delay) { retryDelay_ = std::move(delay); }
+
     virtual void restoreQueue();
     virtual void saveQueue();
     // The kind's word for its settings group, and its folder under the install root.
@@ -112,7 +119,6 @@ private:
     void onDownloadTaskFinished(const Task& task);
     void onUnzipTaskFinished(const Task& task, const QString& package_path);
     void onUninstallTaskFinished(const Task& task, const QString& package_path);
-    void retryInterrupted();
     // One task's record under <group>/download or <group>/unzip, with the state it is saved in.
     void writeTaskRecord(Task* task, Task::State state,
                          const QHash<QByteArray, QString>& destinations);
@@ -128,6 +134,7 @@ private:
     QHash<QByteArray, QString> destinations_;
     QHash<const Task*, Retry> retries_;
     QElapsedTimer clock_;
+    std::function<qint64(int)> retryDelay_;
     QtExtras::Timer* retryTimer_ = nullptr;
     bool keepSaved_ = false;
     bool writePending_ = false;
@@ -142,6 +149,8 @@ QString installErrorText(Error error, qulonglong required_bytes);
 QString downloadErrorText(const Rest::Error& error);
 // Why an extraction failed, for the user.
 QString extractionErrorText();
+// A download that the automatic retries could not bring back, for the user.
+QString givenUpText(int retries);
 // The message for a refused registry add; `kind_word` names the package kind ("SDK", "add-on").
 QString registryErrorText(Error error, const QString& kind_word);
 bool isEditorSdk(const Sdk& sdk);
@@ -149,7 +158,7 @@ bool isEditorSdk(const Sdk& sdk);
 namespace Private {
 
 // Pause before the n-th automatic retry (1-based) of an interrupted download, and how many are
-// made before the download is left for the user to resume.
+// made before the download fails.
 qint64 retryDelayMs(int attempt);
 constexpr int maxAutomaticRetries = 8;
 // A folder name from the catalogue must stay one path element.

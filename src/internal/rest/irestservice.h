@@ -88,6 +88,10 @@ public:
 
 signals:
     void error(Rest::Error error);
+    // A query ended without an answer of the service's envelope: HttpError (with the status)
+    // when the service answered with an HTTP error status, NetworkError when nothing usable
+    // came back. Emitted before the query's future is set.
+    void queryFailed(Rest::Error error);
 };
 
 } // namespace Rest

@@ -13,7 +13,12 @@ void handleReply(const Net::Response& response, Base::Promise<Result<T>>& promis
                  RestService* service)
 {
     if (response.errorCode() != 0) {
-        promise.setValue(tl::make_unexpected(Error(Error::NetworkError, QString())));
+        // An HTTP error status is the service speaking; without one nothing usable came back.
+        const Error error = response.httpCode() >= 400
+            ? Error(Error::HttpError, QString(), response.httpCode())
+            : Error(Error::NetworkError, QString());
+        emit service->queryFailed(error);
+        promise.setValue(tl::make_unexpected(error));
         return;
     }
     const QJsonObject root = QJsonDocument::fromJson(response.body()).object();
@@ -50,6 +55,7 @@ makeReplyFuture(RestService* service,
                     [service, promise = Base::Promise<Result<T>>(future)](
                         const Result<Net::Response>& result) mutable {
                         if (!result) {
+                            emit service->queryFailed(result.error());
                             promise.setValue(tl::make_unexpected(result.error()));
                         } else {
                             handleReply<T>(*result, promise, service);

@@ -221,6 +221,9 @@ Error Session::toError(Rest::Error error)
 {
     switch (error.code) {
     case Rest::Error::NetworkError:
+    // The service answered with an error status: it cannot serve the session now, as when it
+    // cannot be reached.
+    case Rest::Error::HttpError:
         return NetworkError;
     case Rest::Error::ApiUserBlocked:
         return UserBlocked;

@@ -138,7 +138,7 @@ Window {
                 height: 200
                 overlayType: Ui.Card.OverlayHover
                 Ui.H6Text { x: 16; y: 16; text: "Card (hover overlay)" }
-                Ui.CaptionText { x: 16; y: 48; text: "Size: 1.5GB" }
+                Ui.CaptionText { x: 16; y: 48; text: "Size: 1.5 GB" }
             }
             Item {
                 width: 320

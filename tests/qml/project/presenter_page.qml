@@ -276,7 +276,7 @@ WindowTestCase {
         return [
             { tag: "total 0", progress: [0, 0], cancellable: true,
               title: "Creating Project...", indeterminate: true, cancelShown: true,
-              cancelEnabled: false },
+              cancelEnabled: true },
             { tag: "half way", progress: [5, 10], cancellable: true,
               title: "Creating Project... 50%", indeterminate: false, cancelShown: true,
               cancelEnabled: true },
@@ -307,7 +307,7 @@ WindowTestCase {
         return [
             { tag: "running", cancellable: true, progress: [2, 4], enabled: true,
               text: "Creating Project... 50%" },
-            { tag: "total 0", cancellable: true, progress: [0, 0], enabled: false,
+            { tag: "total 0", cancellable: true, progress: [0, 0], enabled: true,
               text: "Creating Project..." },
             { tag: "cannot be cancelled", cancellable: false, progress: [2, 4], enabled: false,
               text: "Creating Project... 50%" }

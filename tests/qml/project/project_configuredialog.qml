@@ -108,9 +108,12 @@ WindowTestCase {
         const form = open()
         const migrate = upgrade(form)
         const field = named(migrate, "MigrateProjectDialog.BackupField")
-        const backupName = Quil.App.makeUniqueFileName(testCase.projectFolder, "backup")
-        verify(backupName !== "backup")
-        compare(field.text, testCase.projectFolder + "/" + backupName)
+        // Beside the project, not inside it.
+        const cut = testCase.projectFolder.lastIndexOf("/")
+        const parent = testCase.projectFolder.substring(0, cut)
+        const backupName = Quil.App.makeUniqueFileName(
+            parent, testCase.projectFolder.substring(cut + 1) + "_backup")
+        compare(field.text, parent + "/" + backupName)
         // The SDK's name is shown as written.
         verify(named(migrate, "MigrateProjectDialog.Warning").text.indexOf("Brenna &lt;&amp;&gt; (2.20.0)") > 0)
         const backup = named(migrate, "MigrateProjectDialog.BackupCheckBox")
@@ -163,9 +166,9 @@ WindowTestCase {
             { tag: "offline without template", online: false, templateId: "",
               error: true, upgrade: false, notice: "not available offline" },
             { tag: "online without template", online: true, templateId: "", error: false,
-              upgrade: false, notice: "The &lt;Racer&gt; Template (3MB) is required." },
+              upgrade: false, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
             { tag: "template found", online: true, templateId: "tpl-220", error: false,
-              upgrade: true, notice: "The &lt;Racer&gt; Template (3MB) is required." },
+              upgrade: true, notice: "The &lt;Racer&gt; Template (3 MB) is required." },
         ]
     }
 

@@ -82,7 +82,7 @@ WindowTestCase {
         const download = named(dialog, "ForeignOsDetectedDialog.DownloadAlert")
         compare(download.visible, data.download)
         if (data.download)
-            compare(download.text, "Corvane &lt;2&gt; &amp; Brenna (2kB) will be downloaded to "
+            compare(download.text, "Corvane &lt;2&gt; &amp; Brenna (2 kB) will be downloaded to "
                                    + "the <b>Storage</b> path.")
         compare(named(dialog, "ForeignOsDetectedDialog.UnavailableAlert").visible,
                 data.unavailable)

@@ -108,8 +108,8 @@ SdkTestCase {
         compare(String(install.icon.source), "qrc:/icons/install-icon.svg")
         verify(install.enabled)
         // The catalogue's sizes of Caldrin 2.22.0.2, no pack for that version.
-        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20kB")
-        compare(named(popup, "AddSdkPopup.InstalledSize").text, "40kB")
+        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20 kB")
+        compare(named(popup, "AddSdkPopup.InstalledSize").text, "40 kB")
         compare(packBoxes(popup).length, 0)
         const toggle = named(popup, "AddSdkPopup.SettingsToggle")
         compare(toggle.text, "Installation settings")
@@ -146,7 +146,7 @@ SdkTestCase {
         compare(packs.length, 1)
         compare(packs[0].text, "Install C++ Samples")
         compare(packs[0].textFormat, Text.PlainText)
-        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20kB")
+        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20 kB")
         packs[0].checked = true
         const pack = SdkTest.samplesPacks.index(0, 0)
         compare(named(popup, "AddSdkPopup.DownloadSize").text, Js.Str.bytesToString(
@@ -154,7 +154,7 @@ SdkTestCase {
         compare(named(popup, "AddSdkPopup.InstalledSize").text, Js.Str.bytesToString(
                     40960 + Number(SdkTest.samplesPacks.data(pack, 269))))
         packs[0].checked = false
-        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20kB")
+        compare(named(popup, "AddSdkPopup.DownloadSize").text, "20 kB")
     }
 
     function test_editorEditionDisablesTheVersionBox() {

@@ -52,7 +52,8 @@ TemplateTestCase {
     function test_starting_values() {
         Quil.Settings.setDefaultTemplateInstallationPath("/data/templates")
         const dialog = open("vr", "Virtual <i>Reality</i>")
-        compare(item(dialog, "Title").text, "Create Project from Virtual <i>Reality</i>")
+        // The template's name is isolated left to right.
+        compare(item(dialog, "Title").text, "Create Project from \u2066Virtual <i>Reality</i>\u2069")
         compare(item(dialog, "Title").textFormat, Text.PlainText)
         const create = item(dialog, "CreateButton")
         compare(create.text, "CREATE NEW PROJECT")
@@ -99,7 +100,7 @@ TemplateTestCase {
                sdkNote.text)
         const templateNote = item(dialog, "TemplateNote")
         verify(templateNote.visible)
-        compare(templateNote.text.indexOf("Virtual Reality 2.21.0.0_10 ("), 0)
+        compare(templateNote.text.indexOf("\u2066Virtual Reality\u2069 \u20662.21.0.0_10\u2069 ("), 0)
         verify(templateNote.text.indexOf("MB) will be downloaded to the <b>Template Installation "
                                          + "Path</b>.") > 0, templateNote.text)
     }

@@ -57,7 +57,7 @@ TemplateTestCase {
         compare(findNamed(menu.contentItem, "TemplateVersionsMenu.Title").text, "Version manager")
         const row = findNamed(menu.contentItem, "TemplateVersionsMenu.Row.2.21.0.0_10")
         verify(row)
-        compare(findNamed(row, "TemplateVersionsMenu.Size").text, "3MB")
+        compare(findNamed(row, "TemplateVersionsMenu.Size").text, "3 MB")
         verify(findNamed(row, "TemplateVersionsMenu.Download.2.21.0.0_10").visible)
         verify(!findNamed(row, "TemplateVersionsMenu.InstalledIcon").visible)
         verify(menu.width >= 250)

@@ -110,7 +110,7 @@ WindowTestCase {
         verify(testCase.button(card, "Open").visible)
         compare(testCase.button(card, "Open").enabled, data.open)
         compare(String(testCase.button(card, "Uninstall").icon.source),
-                "qrc:/icons/install-icon.svg")
+                "qrc:/icons/uninstall-icon.svg")
     }
 
     function test_buttonsCallPresenter() {

@@ -153,6 +153,31 @@ WindowTestCase {
         }
     }
 
+    // Without a system tray the window could not come back from it: the box is off and says why.
+    function test_trayOffWithoutTray() {
+        const popup = open()
+        const box = item(popup, "Tray")
+        verify(box)
+        compare(box.enabled, false)
+        const row = findNamed(popup.contentItem, "TrayRow")
+        const tip = row.tip
+        verify(tip)
+        verify(tip.text.length > 0)
+        compare(box.Accessible.description, tip.text)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryCompare(tip, "visible", true)
+        mouseMove(popup.contentItem, 1, 1)
+        tryCompare(tip, "visible", false)
+    }
+
+    function test_trayOnWithTray() {
+        Quil.App.hasTray = true
+        const popup = open()
+        const box = item(popup, "Tray")
+        compare(box.enabled, true)
+        compare(findNamed(popup.contentItem, "TrayRow").tip.visible, false)
+    }
+
     function test_closeButtonShown() {
         const popup = open()
         const close = findNamed(popup.contentItem.parent, "Close")

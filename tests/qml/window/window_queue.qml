@@ -257,7 +257,7 @@ WindowTestCase {
     function test_progressText_data() {
         return [
             { tag: "download", category: download, current: 1024, total: 4096,
-              text: "1kB of 4kB" },
+              text: "1 kB of 4 kB" },
             { tag: "install", category: install, current: 1, total: 2, text: "Installing" },
             { tag: "uninstall", category: uninstall, current: 1, total: 2, text: "Uninstalling" },
             { tag: "create", category: createProject, current: 1, total: 4, text: "25%" },
@@ -276,15 +276,33 @@ WindowTestCase {
         verify(info.visible)
         compare(info.text, data.text)
         verify(!findNamed(item, "ErrorInfo").visible)
-        // No progress yet: the bar runs on its own and the text goes.
-        entry.setProgress(0, data.total)
+        const bar = findNamed(item, "ProgressBar")
+        if (data.category === download) {
+            // A download of known size keeps its fraction, nothing received included.
+            entry.setProgress(0, data.total)
+            verify(info.visible)
+            compare(info.text, "0 bytes of 4 kB")
+            compare(bar.indeterminate, false)
+            compare(findNamed(bar, "ProgressBar.Fill").width, 0)
+        } else {
+            // No progress yet: the bar runs on its own and the text goes.
+            entry.setProgress(0, data.total)
+            verify(!info.visible, "progress text beside an indeterminate bar")
+        }
+        // Unknown size: a short runner, never a full bar.
+        entry.setProgress(0, 0)
         verify(!info.visible, "progress text beside an indeterminate bar")
+        compare(bar.indeterminate, true)
+        verify(!findNamed(bar, "ProgressBar.Fill").visible)
+        const runner = findNamed(bar, "ProgressBar.Runner")
+        verify(runner.visible)
+        verify(runner.width < bar.width / 2, "the runner fills the bar")
     }
 
     function test_errorText_data() {
         return [
             { tag: "with the space needed", space: 5 * 1024 * 1024 * 1024,
-              text: "Required at least 5.0GB of free space." },
+              text: "Required at least 5.0 GB of free space." },
             { tag: "without", space: 0, text: "Not enough disk space." }
         ]
     }

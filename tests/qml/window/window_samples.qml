@@ -66,7 +66,7 @@ WindowTestCase {
             { tag: "cs", key: "CsApi", name: "C# API", text: "C# API usage examples.",
               entry: NavMenu.NavigationMenu.SamplesCs },
             { tag: "third party", key: "ThirdParty", name: "3RD PARTY",
-              text: "Integration samples illustra- ting how to get CORVANE to work with various third-party platforms and systems.",
+              text: "Integration samples illustrating how to get CORVANE to work with various third-party platforms and systems.",
               entry: NavMenu.NavigationMenu.SamplesThird },
         ]
     }

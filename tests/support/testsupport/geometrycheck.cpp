@@ -500,8 +500,12 @@ GeometryCheck::GeometryCheck(const QString& outputFolder, const QStringList& own
     : folder_(outputFolder)
     , warnings_(std::make_unique<LogCapture>(
           [ownCategories](const LogCapture::Line& line) {
-              return LogCapture::isWarningOrCritical(line)
-                  && !ownCategories.contains(line.category);
+              // Qt's software scene graph stops its animation timer once too often when a
+              // window's last animation ends between two frames; nothing of the views causes it.
+              static const QLatin1String animationDriver(
+                  "QUnifiedTimer::stopAnimationDriver: driver is not running");
+              return LogCapture::isWarningOrCritical(line) && !ownCategories.contains(line.category)
+                  && !line.text.contains(animationDriver);
           },
           LogCapture::PassEverything))
 {

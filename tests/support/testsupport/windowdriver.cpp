@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -209,11 +213,72 @@ void pickComboEntry(QQuickItem* box, int index)
     QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
 }
 
+// Where a user sees the item: once every popup of the window has finished opening or closing,
+// nothing between the item and the window waits for its polish (a layout places its children
+// there) and the item's centre holds over a drawn frame. A place read earlier is where the item
+// was: a popup's button read while the popup is still laid out sits over another control once the
+// click arrives. After a few seconds of motion the place of that moment is taken.
+QPointF settledCentre(QQuickItem* item)
+{
+    QPointer<QQuickItem> guarded(item);
+    QQuickWindow* window = item->window();
+    const auto centre = [&guarded] {
+        return guarded ? guarded->mapToScene(QPointF(guarded->width() / 2, guarded->height() / 2))
+                       : QPointF();
+    };
+    const auto placed = [&guarded, window] {
+        for (const QQuickItem* up = guarded; up; up = up->parentItem()) {
+            if (QQuickTest::qIsPolishScheduled(up))
+                return false;
+        }
+        const auto moving = [](const QObject* object) {
+            return object->inherits("QQuickPopup")
+                && object->property("visible").toBool() != object->property("opened").toBool();
+        };
+        for (const QObject* root :
+             { static_cast<QObject*>(window), static_cast<QObject*>(window->contentItem()) }) {
+            const QList<QObject*> objects = root->findChildren<QObject*>();
+            if (std::any_of(objects.cbegin(), objects.cend(), moving))
+                return false;
+        }
+        return true;
+    };
+    int frames = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QPointF last = centre();
+    int framesAtLast = frames;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            if (!guarded)
+                return true;
+            if (!placed()) {
+                window->update();
+                return false;
+            }
+            const QPointF now = centre();
+            if (now != last) {
+                last = now;
+                framesAtLast = frames;
+            }
+            if (frames > framesAtLast)
+                return true;
+            window->update();
+            return false;
+        },
+        3000));
+    QObject::disconnect(counting);
+    return centre();
+}
+
 bool clickItem(QQuickItem* item)
 {
     if (!item || !item->window())
         return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointer<QQuickItem> guarded(item);
+    const QPointF centre = settledCentre(item);
+    if (!guarded)
+        return false;
     if (!isInside(centre, item->window()))
         return false;
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());

@@ -9,7 +9,6 @@ Project.BaseDelegate {
     id: root
 
     readonly property bool valid: root.row.valid === true
-    readonly property bool sdkMissing: root.row.sdkMissing === true
     readonly property bool foreignOs: root.row.foreignOs === true
     readonly property bool crossOsNeedsUpgrade: root.row.crossOsNeedsUpgrade === true
 
@@ -62,7 +61,7 @@ Project.BaseDelegate {
         Rectangle {
             objectName: "Card.ProblemLayer"
             anchors.fill: parent
-            visible: root.row.unsupportedSdk === true || !root.valid || root.sdkMissing
+            visible: root.row.unsupportedSdk === true || !root.valid
             color: Qt.rgba(0xD4 / 255, 0x3E / 255, 0, 0.6)
 
             Row {
@@ -85,23 +84,9 @@ Project.BaseDelegate {
                 }
 
                 Text {
-                    objectName: "Card.SdkMissingText"
-                    width: parent.width - 32
-                    visible: root.row.unsupportedSdk !== true && root.sdkMissing
-                    textFormat: Text.StyledText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignLeft
-                    font.family: "Roboto"
-                    font.pixelSize: 12
-                    color: "white"
-                    text: qsTr("<b>The SDK of this project (%1 %2) is not installed.</b><br>Install it, or choose another SDK in the <b>Configure Project</b> window.")
-                          .arg(String(root.row.sdkName)).arg(String(root.row.sdkVersion))
-                }
-
-                Text {
                     objectName: "Card.MissingFilesText"
                     width: parent.width - 32
-                    visible: root.row.unsupportedSdk !== true && !root.sdkMissing
+                    visible: root.row.unsupportedSdk !== true
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft

@@ -134,7 +134,8 @@ Ui.Card {
             anchors.centerIn: parent
             type: Ui.UHButton.Grey
             text: qsTr("CANCEL")
-            enabled: root.row.taskCancelled !== true && !root.indeterminate
+            // A creation that waits (no progress known yet) can be cancelled as well.
+            enabled: root.row.taskCancelled !== true
             onClicked: root.cancelButtonClicked()
         }
     }

@@ -134,8 +134,8 @@ Ui.Card {
             visible: root.hovered
             type: Ui.UHButton.Grey
             text: qsTr("CANCEL")
+            // A creation that waits (no progress known yet) can be cancelled as well.
             enabled: root.row.taskCancelled !== true && root.row.taskCancellable === true
-                     && !root.indeterminate
             onClicked: root.cancelButtonClicked()
         }
     }

@@ -32,6 +32,7 @@ QString joined(const QString& dir, const QString& relativePath)
 }
 
 const QString lockFileName = QStringLiteral("update.lock");
+const QString manifestFileName = QStringLiteral("manifest");
 
 // Where a copy is made before it is renamed into place: beside its destination, so that the
 // rename stays on one file system and replaces the destination in one step.
@@ -184,6 +185,10 @@ void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringL
         const QString relativePath = root.relativeFilePath(entry.absoluteFilePath());
         // The runtime installer's folder is used in place; the test is on the whole path's start.
         if (relativePath.startsWith(QLatin1String("redist")))
+            continue;
+        // The package's manifest describes the download; the program never reads it from its
+        // install root.
+        if (relativePath == manifestFileName && entry.isFile())
             continue;
         // Checked first: a link to a folder must not become an empty folder.
         if (entry.isSymLink())
@@ -354,9 +359,10 @@ void startLauncher(const QString& installRoot, Utils::OsType os)
     QProcess::startDetached(program, {});
 }
 
-Update::Update(const Options& options, const IRuntimeInfo* runtimeInfo)
+Update::Update(const Options& options, const IRuntimeInfo* runtimeInfo, Utils::OsType os)
     : options_(options)
     , runtimeInfo_(runtimeInfo)
+    , os_(os)
     , launcherWaitMs_(launcherEndWaitMs)
 {
 }
@@ -432,7 +438,8 @@ int Update::run()
     qInfo().noquote() << "Update done. Result:" << updated;
     if (updated) {
         QFile::remove(journalPath());
-        VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
+        if (VcRuntime::appliesTo(os_))
+            VcRuntime(runtimeInfo_).ensureVcRuntime(options_.updateDir);
         removeBackup();
         startLauncher(options_.installRoot);
         return 0;

@@ -18,7 +18,9 @@ namespace Updater {
 class IRuntimeInfo;
 
 // Relative paths ("/"-separated) of the update's files and folders, folders before their
-// contents. Hidden entries and everything whose relative path begins with "redist" are left out.
+// contents. Hidden entries, everything whose relative path begins with "redist" and the package's
+// own top-level "manifest" (the GUI program's record of the package, not a file of the program)
+// are left out.
 // A symbolic link, also one to a folder, is listed with the files and never walked into.
 void collectUpdateEntries(const QString& updateDir, QStringList& files, QStringList& folders);
 
@@ -76,7 +78,9 @@ void startLauncher(const QString& installRoot, Utils::OsType os = Utils::Host::o
 class Update
 {
 public:
-    Update(const Options& options, const IRuntimeInfo* runtimeInfo);
+    // os decides the steps that belong to one system (the Visual C++ runtime's, Windows only).
+    Update(const Options& options, const IRuntimeInfo* runtimeInfo,
+           Utils::OsType os = Utils::Host::osType());
     ~Update();
 
     int run();
@@ -100,6 +104,7 @@ private:
 
     Options options_;
     const IRuntimeInfo* runtimeInfo_;
+    Utils::OsType os_;
     QString backupDir_; // this run's own folder inside the given backup folder
     int launcherWaitMs_;
     CopyHook copyHook_;

@@ -30,6 +30,11 @@ VcRuntime::VcRuntime(const IRuntimeInfo* info, int timeoutMs, Utils::OsType os)
 {
 }
 
+bool VcRuntime::appliesTo(Utils::OsType os)
+{
+    return os == Utils::Win;
+}
+
 void VcRuntime::ensureVcRuntime(const QString& updateDir) const
 {
     const QString installerPath = vcRuntimeInstallerPath(updateDir, os_);

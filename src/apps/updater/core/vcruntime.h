@@ -22,6 +22,10 @@ public:
     explicit VcRuntime(const IRuntimeInfo* info, int timeoutMs = defaultTimeoutMs,
                        Utils::OsType os = Utils::Host::osType());
 
+    // Whether an update runs this step at all: on Windows only, the one system with the Visual
+    // C++ runtime.
+    static bool appliesTo(Utils::OsType os);
+
     void ensureVcRuntime(const QString& updateDir) const;
     bool isVcRuntimeUpdateRequired(const QString& installerVersion) const;
     void installVcRuntime(const QString& installerPath) const;

@@ -274,6 +274,15 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
     fail(downloadErrorText(error));
 }
 
+void DownloadTask::giveUp(int retries)
+{
+    SOFT_ASSERT(state() == State::Interrupted, return );
+    qCWarning(lcPk).noquote() << QStringLiteral("Download failed after %1 retries (%2)")
+                                     .arg(retries)
+                                     .arg(QString::fromLatin1(id()));
+    fail(givenUpText(retries));
+}
+
 void DownloadTask::holdPaused()
 {
     SOFT_ASSERT(state() == State::Queued, return );

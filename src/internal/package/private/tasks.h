@@ -49,6 +49,9 @@ public:
     // A restored download that the user had paused: it stands Paused, without having run, until
     // it is resumed.
     void holdPaused();
+    // An interrupted download that the queue's automatic retries could not bring back ends
+    // Failed, saying so; its part file goes.
+    void giveUp(int retries);
 
 protected:
     virtual std::shared_ptr<Rest::Resource> open(qint64 offset) = 0;

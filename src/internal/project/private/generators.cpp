@@ -221,13 +221,11 @@ void generateCMakeLists(const QString& path, const Config& config, const Sdk& sd
 void generateQtCMakeLists(const QString& path, const Config& config, const Sdk& sdk,
                           Fs::IFileSystem* fs)
 {
-    // The Qt main sources that were copied next to the project's own, under the same paths.
-    const QString mainSources = mainSourcePath(sdk, config.appApi);
-    QByteArray extra;
-    if (!mainSources.isEmpty() && QDir(mainSources).exists()) {
-        extra = cmakeSourceLines(Fs::filesRecursive(mainSources), mainSources,
-                                 QStringLiteral("main_qt.cpp"));
-    }
+    // The Qt main sources are copied into the project's source folder (addQtMainSources: the
+    // files directly in the SDK's folder, no subfolder), where "$(SOURCE_LIST)" already lists
+    // them with every other file the project has. Listing the SDK's folder again here named them
+    // twice, and its subfolders' files, which no step copies, once too many: nothing is added.
+    const QByteArray extra;
     replaceInFile(path,
                   Replacements {
                       { QByteArrayLiteral("$(EXTRA_SOURCES)"), extra },

@@ -43,6 +43,10 @@ private slots:
     void initTestCase();
     void runtimeLibraries_data();
     void runtimeLibraries();
+    void runtimeLibrariesOnWindowsOnly();
+    void chooseMirrorList_data();
+    void chooseMirrorList();
+    void startFailureTexts();
     void deepLinkArgument_data();
     void deepLinkArgument();
     void sdkFolder_data();
@@ -124,10 +128,96 @@ void tst_Launcher::runtimeLibraries()
     QStringList lines;
     {
         TestSupport::LogCapture capture;
-        App::Private::checkRuntimeLibraries([&](const QString&) { return version; });
+        App::Private::checkRuntimeLibraries([&](const QString&) { return version; }, Utils::Win);
         lines = described(capture);
     }
     QCOMPARE(lines, expected);
+}
+
+// The Visual C++ runtime is Windows's: elsewhere nothing is looked up and nothing logged.
+void tst_Launcher::runtimeLibrariesOnWindowsOnly()
+{
+    int lookups = 0;
+    TestSupport::LogCapture capture;
+    App::Private::checkRuntimeLibraries(
+        [&](const QString&) {
+            ++lookups;
+            return QString();
+        },
+        Utils::Linux);
+    QCOMPARE(lookups, 0);
+    QCOMPARE(described(capture), QStringList());
+}
+
+void tst_Launcher::chooseMirrorList_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("besideExists");
+    // "" none remembered, "file" an existing file, "gone" a path to nothing.
+    QTest::addColumn<QString>("lastRead");
+    // "given", "beside" or "last".
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("given wins") << true << true << "file"
+                                << "given";
+    QTest::newRow("given though missing") << true << false << "file"
+                                          << "given";
+    QTest::newRow("beside the program") << false << true << "file"
+                                        << "beside";
+    // The updater's restart: no option, nothing beside the program.
+    QTest::newRow("restart finds the last read") << false << false << "file"
+                                                 << "last";
+    QTest::newRow("last read gone") << false << false << "gone"
+                                    << "beside";
+    QTest::newRow("none remembered") << false << false << ""
+                                     << "beside";
+}
+
+void tst_Launcher::chooseMirrorList()
+{
+    QFETCH(bool, given);
+    QFETCH(bool, besideExists);
+    QFETCH(QString, lastRead);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString givenPath = tmp.filePath(QStringLiteral("given.xml"));
+    const QString beside = tmp.filePath(QStringLiteral("quillane2/quillane.xml"));
+    const QString last = tmp.filePath(QStringLiteral("run/quillane.xml"));
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("quillane2"))));
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("run"))));
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    if (besideExists)
+        QVERIFY(touch(beside));
+    if (lastRead == QLatin1String("file"))
+        QVERIFY(touch(last));
+
+    const QString answer = App::Private::chooseMirrorList(given ? givenPath : QString(), beside,
+                                                          lastRead.isEmpty() ? QString() : last);
+    const QString expected = chosen == QLatin1String("given") ? givenPath
+        : chosen == QLatin1String("beside")                   ? beside
+                                                              : last;
+    QCOMPARE(answer, expected);
+    QCOMPARE(App::Private::lastMirrorListKey().isEmpty(), false);
+}
+
+// What the user reads when a start ends for want of a mirror list or of the running instance.
+void tst_Launcher::startFailureTexts()
+{
+    const QString noList = App::Private::noMirrorListText(
+        QStringLiteral("Error: Config file reading error (/x.xml): File was not found"));
+    QVERIFY(noList.contains(QLatin1String("File was not found")));
+    QVERIFY(noList.contains(QLatin1String("--config")));
+    const QString unreached = App::Private::unreachedInstanceText(
+        QStringLiteral("QLocalSocket::connectToServer: Connection refused"));
+    QVERIFY(unreached.contains(QLatin1String("Connection refused")));
+    QVERIFY(unreached.contains(QLatin1String("another session")));
+    // Offscreen, as the unit tests run, nobody could close a box.
+    QVERIFY(!App::Private::canShowMessageBoxes());
 }
 
 void tst_Launcher::deepLinkArgument_data()

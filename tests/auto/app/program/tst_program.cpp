@@ -233,13 +233,13 @@ void tst_Program::firstStart()
         "(info) <Quillane> Corvane SdkQuillane version: 2.1.5 , build: 12848",
         "(info) <Quillane> Latest supported SDK version: 2.22.0.2",
         "(info) <Quillane> Log filepath: " + logPath,
-        "(info) <Quillane> Coudln't get library version: vcruntime140.dll",
-        "(info) <Quillane> Coudln't get library version: vcruntime140_1.dll",
-        "(info) <Quillane> Coudln't get library version: msvcp140.dll",
         "(info) <Quillane> Configuration file migration: migration completed successfully.",
     };
     for (const QString& line : expected)
         QVERIFY2(hasLine(lines, line), qPrintable(line + "\n--- log:\n" + lines.join('\n')));
+    // The Windows runtime libraries are looked for on Windows only.
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains("vcruntime140") && !line.contains("msvcp140"), qPrintable(line));
     QVERIFY2(lines.at(0).endsWith(expected.at(0)), "the version line comes first");
 
     // Every line of the file went to the error stream as well.

@@ -1,6 +1,8 @@
 #include "app/project/ProjectCreator.h"
 #include "creatorsession.h"
+#include "package/packageservice.h"
 #include "project/projectmanager.h"
+#include "rest/error.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
@@ -479,6 +481,73 @@ private slots:
         client_.service().reset();
         QVERIFY(waitEnd(QStringLiteral("p8")));
         QCOMPARE(events_->lines.count(pkg("unblockSdk", localSdk)), released ? 1 : 0);
+    }
+
+    // The SDK download fails (the service answers 503): the creation fails with the download's
+    // reason, known while taskFailed is emitted, and leaves no folder and no queued download.
+    void failedDownloadFailsWithItsReason()
+    {
+        client_.service().fault(
+            QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/downloadSdk" } } });
+        auto request = session_->createRequest(QStringLiteral("p9"), servedSdk);
+        QObject context;
+        QString reason;
+        connect(creator_.get(), &ProjectCreator::taskFailed, &context,
+                [&](const QString& id) { reason = creator_->packageFailure(id); });
+        creator_->create(request);
+        QVERIFY(waitEnd(QStringLiteral("p9")));
+        QCOMPARE(events_->lines, QStringList({ "started|p9|Create|cancellable", "failed|p9" }));
+        QCOMPARE(reason,
+                 Pk::downloadErrorText(Rest::Error(Rest::Error::HttpError, QString(), 503)));
+        QVERIFY(creator_->packageFailure(QStringLiteral("p9")).isEmpty());
+        QVERIFY(!QFileInfo::exists(request.config.path));
+        QVERIFY(!session_->sdkService.isQueued(servedSdk));
+
+        // The fault cleared, the same request succeeds.
+        client_.service().reset();
+        events_->lines.clear();
+        creator_->create(request);
+        QVERIFY(waitEnd(QStringLiteral("p9")));
+        QVERIFY2(events_->lines.contains(QStringLiteral("finished|p9|Create")),
+                 qPrintable(events_->lines.join(QLatin1Char(' '))));
+        QVERIFY(QFileInfo(request.projectFilePath).isFile());
+    }
+
+    // A creation that waits for its stalled SDK download is cancelled: the wait stops at once,
+    // the download stays in the queue for the user, and a running creation is not the creator's
+    // to cancel.
+    void waitingCreationIsCancelled()
+    {
+        client_.service().fault(
+            QJsonObject { { "stall", true }, { "paths", QJsonArray { "/downloadSdk" } } });
+        auto request = session_->createRequest(QStringLiteral("p10"), servedSdk);
+        creator_->create(request);
+        QVERIFY(creator_->isBeingCreated(QStringLiteral("p10")));
+        QCOMPARE(creator_->config(QStringLiteral("p10"))->path, request.config.path);
+        QObject context;
+        QList<int> pending;
+        connect(creator_.get(), &ProjectCreator::pendingChanged, &context,
+                [&] { pending << creator_->pendingCreateRequests().size(); });
+        QVERIFY(creator_->cancelWaiting(QStringLiteral("p10")));
+        QCOMPARE(events_->lines,
+                 QStringList({ "started|p10|Create|cancellable", "cancelled|p10|Create" }));
+        QVERIFY(!creator_->isBeingCreated(QStringLiteral("p10")));
+        QCOMPARE(pending, QList<int> { 0 });
+        QVERIFY(!creator_->cancelWaiting(QStringLiteral("p10")));
+        QVERIFY(session_->sdkService.isQueued(servedSdk));
+        session_->sdkService.cancel(servedSdk);
+        client_.service().reset();
+        QTest::qWait(50);
+        QCOMPARE(events_->lines.size(), 2);
+
+        // A creation whose packages are in runs its project task: not cancelled here.
+        events_->lines.clear();
+        auto local = session_->createRequest(QStringLiteral("p11"), localSdk);
+        creator_->create(local);
+        QVERIFY(events_->lines.contains(QStringLiteral("task|p11|Create")));
+        QVERIFY(!creator_->cancelWaiting(QStringLiteral("p11")));
+        session_->manager.cancelProjectTask(QStringLiteral("p11"));
+        QVERIFY(waitEnd(QStringLiteral("p11")));
     }
 };
 

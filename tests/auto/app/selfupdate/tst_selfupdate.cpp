@@ -1,5 +1,6 @@
 // The self-update road: a temporary install root holds the road program (road.cpp) as
-// "quillane2/SdkQuillane" with its mirror list; the stand-in offers build 12900, whose folder holds
+// "quillane2/SdkQuillane", started as scripts/run starts it, with its mirror list given by
+// "--config"; the stand-in offers build 12900, whose folder holds
 // the built Updater and the road program stamped 12900. The old program signs in, takes the offer
 // and leaves; Updater backs up, copies and restarts; the new program shows the release notes and
 // removes the package. Exit code 0 when every step was seen.
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -129,7 +131,11 @@ int main(int argc, char** argv)
     service.setFixture(fixture);
     if (!service.start(QProcess::ForwardedErrorChannel))
         return 2;
-    QFile mirrors(install + QStringLiteral("/quillane2/quillane.xml"));
+    // As scripts/run starts it: the mirror list given with --config, none beside the program.
+    // Updater restarts the program without arguments; it must find the list the last start read.
+    const QString mirrorList = root.filePath(QStringLiteral("run/quillane.xml"));
+    QDir().mkpath(root.filePath(QStringLiteral("run")));
+    QFile mirrors(mirrorList);
     if (!mirrors.open(QIODevice::WriteOnly))
         return 2;
     mirrors.write("<quillane><api><mirror id=\"local\" name=\"Local stand-in\"><host>"
@@ -140,9 +146,17 @@ int main(int argc, char** argv)
     qputenv("QUILLANE_ROAD_RESULT", QFile::encodeName(results));
     qputenv("QUILLANE_ROAD_SCREENS", QFile::encodeName(screens));
 
+    // The install folders' modes, which an update leaves as they are.
+    const QFileDevice::Permissions folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(install, folderMode);
+    QFile::setPermissions(install + QStringLiteral("/quillane2"), folderMode);
+
     QProcess old;
     old.setProcessChannelMode(QProcess::ForwardedChannels);
-    old.start(install + QStringLiteral("/quillane2/SdkQuillane"), QStringList());
+    old.start(install + QStringLiteral("/quillane2/SdkQuillane"),
+              { QStringLiteral("--config"), mirrorList });
     if (!old.waitForFinished(240000)) {
         fail(QStringLiteral("the old program did not leave"));
         old.kill();
@@ -190,6 +204,18 @@ int main(int argc, char** argv)
     if (readAll(install + QStringLiteral("/quillane2/SdkQuillane")) != readAll(newProgram))
         fail(QStringLiteral("the install root does not hold the new program"));
 
+    for (const QString& folder : QStringList { install, install + QStringLiteral("/quillane2") }) {
+        if ((QFileInfo(folder).permissions() & 0x7077) != (folderMode & 0x7077))
+            fail(QStringLiteral("the update changed the mode of ") + folder);
+    }
+    if (QFile::exists(install + QStringLiteral("/manifest")))
+        fail(QStringLiteral("the package's manifest landed in the install root"));
+    if (updaterLog.contains("Visual C++"))
+        fail(QStringLiteral("the updater ran the Windows runtime step on Linux"));
+    for (const QString& log : filesEndingWith(home, QStringLiteral("quillane_0.log"))) {
+        if (readAll(log).contains("vcruntime140"))
+            fail(QStringLiteral("the program looked for Windows runtime libraries: ") + log);
+    }
     if (!filesEndingWith(home, QStringLiteral("linux12900/manifest")).isEmpty())
         fail(QStringLiteral("the update folder is still there"));
     for (const QString& settings : filesEndingWith(home, QStringLiteral("quillane.json"))) {

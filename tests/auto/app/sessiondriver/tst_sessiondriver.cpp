@@ -22,6 +22,7 @@
 #include "project/projectmanager.h"
 #include "project/projecttaskmanager.h"
 #include "qtextras/timer.h"
+#include "rest/error.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
 #include "rest/restserviceoffline.h"
@@ -734,7 +735,15 @@ void tst_SessionDriver::sdkFetchFailuresKeepOnline()
     signIn();
     QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
     QVERIFY(sdk_);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+    // The user is told, once, that the service answered with an error.
+    QCOMPARE(errors_,
+             QStringList { QStringLiteral("Catalogues not loaded: ")
+                           + App::catalogueFailureText(
+                               Rest::Error(Rest::Error::HttpError, QString(), 503)) });
+    QVERIFY(App::catalogueFailureText(Rest::Error(Rest::Error::HttpError, QString(), 503))
+                .contains(QLatin1String("503")));
+    QVERIFY(App::catalogueFailureText(std::nullopt)
+            != App::catalogueFailureText(Rest::Error(Rest::Error::HttpError, QString(), 503)));
 }
 
 void tst_SessionDriver::queueAdaptersPerSession()

@@ -1,4 +1,5 @@
 #include "launcher.h"
+#include "platform.h"
 #include "singleapplication.h"
 #include "singleapplication_p.h"
 
@@ -154,6 +155,7 @@ private slots:
     void acceptedDeepLinks_data();
     void acceptedDeepLinks();
     void instanceKey();
+    void channelNameFitsTheSocketAddress();
 
 private:
     int runSecondary(const QStringList& arguments);
@@ -505,6 +507,41 @@ void tst_SingleInstance::instanceKey()
                               "/opt/Quillane/SdkQuillane", "alice" })
         hash.addData(part, int(qstrlen(part)));
     QCOMPARE(key, QString::fromLatin1(hash.result().toBase64().replace('/', '_')));
+}
+
+// A runtime folder with a long path (another session's, a test's) still gets a name the socket
+// takes, the same in every start; one too long for any says so instead of "Invalid name".
+void tst_SingleInstance::channelNameFitsTheSocketAddress()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString key = app_.instanceKey();
+    QCOMPARE(key.size(), 44);
+    // 107 bytes is the most a socket address holds.
+    const int room = 107 - int(QFile::encodeName(tmp.path()).size()) - 2;
+    QVERIFY(room > 40);
+    const QString longFolder = tmp.filePath(QString(room - 20, QLatin1Char('r')));
+    QVERIFY(QDir().mkpath(longFolder));
+    QString error;
+    const QString name = App::Private::fittedChannelName(longFolder, key, &error);
+    QVERIFY2(!name.isEmpty(), qPrintable(error));
+    QCOMPARE(QFile::encodeName(name).size(), 107);
+    QVERIFY(name.startsWith(longFolder + QLatin1Char('/') + key.left(16)));
+    QCOMPARE(App::Private::fittedChannelName(longFolder, key, &error), name);
+    QLocalServer server;
+    QVERIFY2(server.listen(name), qPrintable(server.errorString()));
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
+
+    const QString shortFolder = tmp.path();
+    QCOMPARE(App::Private::fittedChannelName(shortFolder, key, &error),
+             shortFolder + QLatin1Char('/') + key);
+
+    const QString tooLong = tmp.filePath(QString(room, QLatin1Char('r')));
+    error.clear();
+    QVERIFY(App::Private::fittedChannelName(tooLong, key, &error).isEmpty());
+    QVERIFY2(error.contains(QLatin1String("too long")), qPrintable(error));
 }
 
 int main(int argc, char** argv)

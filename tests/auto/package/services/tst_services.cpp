@@ -427,6 +427,42 @@ private slots:
         QCOMPARE(saved.value(QLatin1String("state")).toInt(), int(Pk::Task::Interrupted));
     }
 
+    // A download dropped at every automatic retry does not stay Interrupted for ever: after the
+    // last retry it fails with its reason, leaves the queue and its part file, and a new install
+    // works once the fault is gone.
+    void downloadFailsAfterTheLastRetry()
+    {
+        Installation inst(++counter_);
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        client_.service().fault(QJsonObject {
+            { QStringLiteral("closeAfter"), 0 },
+            { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadAddon") } } });
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        service.setRetryDelays([](int) { return qint64(0); });
+        QSignalSpy failed(&service, &Pk::PackageService::installFailed);
+        QSignalSpy installed(&service, &Pk::PackageService::installed);
+        QVERIFY(service.install(addon));
+        Pk::Task* task = service.queue().first();
+        QTRY_COMPARE_WITH_TIMEOUT(int(task->state()), int(Pk::Task::Interrupted), 20000);
+        for (int retry = 1; retry <= Pk::Private::maxAutomaticRetries; ++retry) {
+            service.retryInterrupted();
+            QVERIFY2(failed.isEmpty(), qPrintable(QString::number(retry)));
+            QTRY_COMPARE_WITH_TIMEOUT(int(task->state()), int(Pk::Task::Interrupted), 20000);
+        }
+        service.retryInterrupted();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed[0][0].toByteArray(), addon.id);
+        QCOMPARE(failed[0][2].toString(), Pk::givenUpText(Pk::Private::maxAutomaticRetries));
+        QVERIFY(service.queue().isEmpty());
+        const QString tmp = inst.data(QStringLiteral(".tmp"));
+        QVERIFY(!QFileInfo::exists(tmp) || QDir(tmp).isEmpty());
+
+        client_.service().reset();
+        QVERIFY(service.install(addon));
+        QVERIFY(!waitInstalled(installed, addon.id).isEmpty());
+    }
+
     void cardImageOnlyFromWebAddresses_data()
     {
         QTest::addColumn<QString>("address");

@@ -554,9 +554,10 @@ void tst_Generators::cmakeLists_data()
         << AppApi::Cpp_CMake
         << QStringList { "main.cpp", "Game.h", "x.H", "sub/Mover.CPP", "sub/Mover.hpp", "y.c" }
         << QStringList { "Game.h", "main.cpp", "sub/Mover.CPP", "sub/Mover.hpp" };
-    // The Qt main sources come from the SDK; its entry point is never listed.
-    QTest::newRow("qt") << AppApi::Cpp_CMake_QtBased << QStringList { "main.cpp" }
-                        << QStringList { "AppQt/AppWindow.h", "main.cpp" };
+    // The Qt main sources are the project's once copied: each file the project has, once, and
+    // nothing of the SDK's folder that no step copied (its "AppQt" subfolder).
+    QTest::newRow("qt") << AppApi::Cpp_CMake_QtBased << QStringList { "main.cpp", "window.h" }
+                        << QStringList { "main.cpp", "window.h" };
 }
 
 void tst_Generators::cmakeLists()

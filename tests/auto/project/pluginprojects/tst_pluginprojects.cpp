@@ -26,6 +26,26 @@ Q_DECLARE_METATYPE(Pr::AppApi)
 
 namespace {
 
+// Whether a plugin build file (the fixture's MSBuild project or CMake list) names the template
+// and, where given, the filled plugin, vendor and precision, with no placeholder left.
+bool namesPlugin(const QByteArray& text, const char* name, const char* plugin = nullptr,
+                 const char* vendor = nullptr, const char* precision = nullptr)
+{
+    const bool xml = text.startsWith("<?xml");
+    const auto has = [&](const char* element, const char* variable, const char* value) {
+        if (!value)
+            return true;
+        return xml ? text.contains(QByteArray("<") + element + ">" + value + "</" + element + ">")
+                   : text.contains(QByteArray("set(") + variable + " " + value + ")")
+                || text.contains(QByteArray("set(") + variable + " \"" + value + "\")");
+    };
+    return has("CorvanePluginTemplate", "CORVANE_PLUGIN_TEMPLATE", name)
+        && has("CorvanePlugin", "CORVANE_PLUGIN", plugin)
+        && has("CorvaneVendor", "CORVANE_VENDOR", vendor)
+        && has("CorvaneDoublePrecision", "CORVANE_DOUBLE_PRECISION", precision)
+        && !text.contains("$(");
+}
+
 const QString tag = QStringLiteral("project_sources");
 const QStringList editorSamples54 { "MaterialInspector", "SceneStatistics", "WorldValidator" };
 
@@ -397,11 +417,11 @@ private slots:
         const QString source = project() + "/source";
         QVERIFY(!QFile::exists(source + "/CMakeLists.txt"));
         QCOMPARE(fileContents(source + "/cmake/CorvaneCMakeVariables.cmake"),
-                 QByteArray("variables\n"));
+                 QByteArray("set(CORVANE_VARIABLES TRUE)\n"));
         QCOMPARE(TestSupport::treeEntries(source + "/plugins/Acme/Radar"),
                  (QStringList { "CMakeLists.txt", "Radar.cpp", "Radar.h" }));
-        QVERIFY(fileContents(source + "/plugins/Acme/Radar/CMakeLists.txt")
-                    .startsWith("name=Radar\nplugin=Radar\nvendor=Acme\ndouble=1\n"));
+        QVERIFY(namesPlugin(fileContents(source + "/plugins/Acme/Radar/CMakeLists.txt"), "Radar",
+                            "Radar", "Acme", "1"));
         // The engine plugin's sources have no metadata file to name.
         QCOMPARE(
             fileContents(source + "/plugins/Acme/Radar/Radar.cpp"),
@@ -424,8 +444,7 @@ private slots:
 
         const QString f = project() + "/source/plugins/Acme/Radar";
         const QByteArray build = fileContents(f + "/Radar.vcxproj");
-        QVERIFY2(build.startsWith("name=Radar\nplugin=Radar\nvendor=Acme\ndouble=0\ndebug="),
-                 build.constData());
+        QVERIFY2(namesPlugin(build, "Radar", "Radar", "Acme", "0"), build.constData());
         QVERIFY(!build.contains("$("));
         QCOMPARE(fileContents(f + "/Radar.cpp"),
                  QByteArray("#include \"Radar.h\"\n// metadata: Radar.json\n"));
@@ -438,8 +457,8 @@ private slots:
                  (QStringList { "SceneStatistics.cpp", "SceneStatistics.h",
                                 "SceneStatistics.vcxproj", "SceneStatistics.vcxproj.filters",
                                 "props", "props/common.props", "readme.txt" }));
-        QVERIFY(fileContents(sample + "/SceneStatistics.vcxproj")
-                    .startsWith("name=SceneStatistics\nplugin=SceneStatistics\nvendor=Corvane\n"));
+        QVERIFY(namesPlugin(fileContents(sample + "/SceneStatistics.vcxproj"), "SceneStatistics",
+                            "SceneStatistics", "Corvane"));
         QCOMPARE(
             files->filesWithTag(tag).contains(QStringLiteral("source/plugins/Acme/Radar/Radar.h")),
             true);
@@ -458,12 +477,12 @@ private slots:
         QVERIFY(saved);
         QVERIFY(run(config, sdk, true, false, *saved));
         QCOMPARE(log.texts(), QStringList());
-        QVERIFY(fileContents(f + "/Radar.vcxproj").startsWith("name=Radar\nplugin=Radar\n"));
+        QVERIFY(namesPlugin(fileContents(f + "/Radar.vcxproj"), "Radar", "Radar"));
         QCOMPARE(fileContents(f + "/Radar.cpp"), QByteArray("user's code\n"));
-        QVERIFY(
-            fileContents(sample + "/SceneStatistics.vcxproj").startsWith("name=SceneStatistics\n"));
-        QCOMPARE(fileContents(sample + "/SceneStatistics.vcxproj.filters"),
-                 QByteArray("filters\n"));
+        QVERIFY(namesPlugin(fileContents(sample + "/SceneStatistics.vcxproj"), "SceneStatistics"));
+        // The template's filters come back over the user's.
+        QVERIFY(fileContents(sample + "/SceneStatistics.vcxproj.filters")
+                    .contains("<Filter Include=\"Source Files\" />"));
         QVERIFY(!QFile::exists(sample + "/readme.txt"));
     }
 };

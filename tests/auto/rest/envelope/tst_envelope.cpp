@@ -115,8 +115,13 @@ private slots:
                                   << false << 0;
         QTest::newRow("root is an array")
             << QByteArray("[]") << 200 << 0 << false << 2 << QString() << false << 0;
-        QTest::newRow("404 with a valid envelope is a network error")
-            << catalogue << 404 << 203 << false << 1 << QString() << false << 0;
+        // An HTTP error status is the service speaking: HttpError, whatever the body.
+        QTest::newRow("404 with a valid envelope is the service's HTTP error")
+            << catalogue << 404 << 203 << false << 4 << QString() << false << 0;
+        QTest::newRow("503 is the service's HTTP error")
+            << QByteArray("fault\n") << 503 << 401 << false << 4 << QString() << false << 0;
+        QTest::newRow("no answer at all is a network error")
+            << QByteArray() << 0 << 2 << false << 1 << QString() << false << 0;
     }
 
     void replies()

@@ -355,11 +355,16 @@ private slots:
         auto c = client({ a_.url(), b_.url() });
         QSignalSpy finished(c->rest.get(), &Rest::RestService::requestFinished);
         QSignalSpy failed(&c->hosts, &Rest::IHostProvider::hostFailed);
+        QSignalSpy queryFailed(c->rest.get(), &Rest::IRestService::queryFailed);
         const auto future = c->rest->countries();
         QTRY_VERIFY(future->isReady());
         QCOMPARE(b_.log().size(), 0);
+        // The service spoke: an HTTP error with its status, not a network failure.
         QCOMPARE(int(future->value() ? 0 : future->value().error().code),
-                 int(Rest::Error::NetworkError));
+                 int(Rest::Error::HttpError));
+        QCOMPARE(future->value().error().status, status);
+        QCOMPARE(queryFailed.size(), 1);
+        QCOMPARE(queryFailed[0][0].value<Rest::Error>().status, status);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].toBool(), true);
         QCOMPARE(failed.size(), 0);
@@ -385,6 +390,7 @@ private slots:
         auto c = client({ one, two });
         QSignalSpy finished(c->rest.get(), &Rest::RestService::requestFinished);
         QSignalSpy errors(c->rest.get(), &Rest::IRestService::error);
+        QSignalSpy queryFailed(c->rest.get(), &Rest::IRestService::queryFailed);
         int values = 0;
         const auto future = c->rest->countries();
         future->then(this, [&](const Rest::Result<Rest::CountriesInfo>&) { ++values; });
@@ -396,6 +402,9 @@ private slots:
         QCOMPARE(finished[0][0].toBool(), false);
         QCOMPARE(errors.size(), 0);
         QVERIFY(c->hosts.hosts().isEmpty());
+        // Nothing came back: a network failure.
+        QCOMPARE(queryFailed.size(), 1);
+        QCOMPARE(int(queryFailed[0][0].value<Rest::Error>().code), int(Rest::Error::NetworkError));
     }
 
     void noHostFailsBeforeTheCallReturns()

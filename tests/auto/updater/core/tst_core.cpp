@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
+
 class tst_Core : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ private slots:
     void copyFilesFailure();
     void waitsForTheRunningProgram();
     void givesUpWaitingAndUpdates();
+    void updateTakesPayloadOnly_data();
+    void updateTakesPayloadOnly();
 };
 
 namespace {
@@ -181,6 +185,9 @@ void tst_Core::collectUpdateEntries()
     writeFile(update + "/redist/VC_redist.x64.exe", "x");
     writeFile(update + "/redist_notes.txt", "x");
     writeFile(update + "/redistributable/x.txt", "x");
+    // The package's own manifest is no file of the program; one deeper down is.
+    writeFile(update + "/manifest", "<quillane/>");
+    writeFile(update + "/quillane2/manifest", "x");
     QVERIFY(QDir().mkpath(update + "/quillane2/empty"));
 
     QStringList files;
@@ -197,7 +204,7 @@ void tst_Core::collectUpdateEntries()
     QStringList sortedFiles = files;
     sortedFiles.sort();
     QCOMPARE(sortedFiles,
-             QStringList({ "quillane2/SdkQuillane", "quillane2/plugins/a.so",
+             QStringList({ "quillane2/SdkQuillane", "quillane2/manifest", "quillane2/plugins/a.so",
                            "quillane2/redist/kept.dll" }));
     QStringList sortedFolders = folders;
     sortedFolders.sort();
@@ -327,6 +334,81 @@ void tst_Core::givesUpWaitingAndUpdates()
     QCOMPARE(copied.readAll(), QByteArray("new"));
     old.kill();
     old.waitForFinished();
+}
+
+namespace {
+
+QStringList* capturedLines = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (capturedLines)
+        capturedLines->append(text);
+}
+
+} // namespace
+
+void tst_Core::updateTakesPayloadOnly_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("linux") << false;
+    QTest::newRow("windows") << true;
+}
+
+// An update changes the program's files and nothing else: the package's manifest stays out, the
+// install folders keep their modes, and the Visual C++ runtime step runs on Windows only.
+void tst_Core::updateTakesPayloadOnly()
+{
+    QFETCH(bool, windows);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString installRoot = root.filePath(QStringLiteral("install"));
+    const QString update = root.filePath(QStringLiteral("update"));
+    writeFile(installRoot + QStringLiteral("/quillane2/data.txt"), "old");
+    writeFile(update + QStringLiteral("/quillane2/data.txt"), "new");
+    writeFile(update + QStringLiteral("/quillane2/sub/added.txt"), "added");
+    writeFile(update + QStringLiteral("/manifest"), "<quillane/>");
+    const QFileDevice::Permissions folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(installRoot, folderMode));
+    QVERIFY(QFile::setPermissions(installRoot + QStringLiteral("/quillane2"), folderMode));
+    // The update's folders are the extraction's: their modes are not the install's business.
+    QVERIFY(QFile::setPermissions(update + QStringLiteral("/quillane2"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                      | QFileDevice::ExeOther));
+
+    Updater::Options options;
+    options.installRoot = installRoot;
+    options.updateDir = update;
+    options.backupDir = root.filePath(QStringLiteral("backup"));
+    const auto runtime = Updater::createRuntimeInfo();
+    Updater::Update run(options, runtime.get(), windows ? Utils::Win : Utils::Linux);
+    run.setLauncherWait(0);
+    QStringList lines;
+    capturedLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    const int code = run.run();
+    qInstallMessageHandler(previous);
+    capturedLines = nullptr;
+    QCOMPARE(code, 0);
+
+    QFile copied(installRoot + QStringLiteral("/quillane2/data.txt"));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("new"));
+    QVERIFY(QFile::exists(installRoot + QStringLiteral("/quillane2/sub/added.txt")));
+    QVERIFY2(!QFile::exists(installRoot + QStringLiteral("/manifest")),
+             "the package's manifest landed in the install root");
+    QCOMPARE(QFileInfo(installRoot).permissions() & 0x7077, folderMode & 0x7077);
+    QCOMPARE(QFileInfo(installRoot + QStringLiteral("/quillane2")).permissions() & 0x7077,
+             folderMode & 0x7077);
+
+    // Windows looks for the runtime installer (none here); Linux never does.
+    const bool runtimeLooked = std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return line.contains(QLatin1String("Visual C++"));
+    });
+    QVERIFY2(runtimeLooked == windows, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_Core)

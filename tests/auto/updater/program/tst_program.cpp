@@ -365,7 +365,8 @@ void tst_Program::successfulUpdate()
     // Only this run's own backup folder is gone.
     QCOMPARE(QDir(f.backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList { "unrelated.txt" });
-    QCOMPARE(readFile(f.installerArgs), QByteArray("/install\n/norestart\n"));
+    // The Visual C++ runtime is Windows's: on Linux its installer in the update is never run.
+    QVERIFY2(!QFile::exists(f.installerArgs), "the Windows runtime installer ran on Linux");
 
     const QStringList messages = f.logMessages(f.logs);
     QCOMPARE(messages.mid(0, 6),
@@ -391,13 +392,8 @@ void tst_Program::successfulUpdate()
         QStringLiteral("Copy: %1/quillane2/plugins/added.so -> %2/quillane2/plugins/added.so")
             .arg(f.update, f.install)));
 
-    const QString runtimeInstaller = f.update + "/redist/VC_redist.x64.exe";
-    const QStringList tail {
-        "Update done. Result: true",
-        "Installing Microsoft Visual C++ Redistributable from " + runtimeInstaller + ".",
-        "Installing is Microsoft Visual C++ Redistributable finished. Exit code: 3.",
-        "Cleaning backup dir...", "Starting quillane. " + f.install + "/quillane2/SdkQuillane"
-    };
+    const QStringList tail { "Update done. Result: true", "Cleaning backup dir...",
+                             "Starting quillane. " + f.install + "/quillane2/SdkQuillane" };
     QCOMPARE(messages.mid(messages.size() - tail.size()), tail);
     QCOMPARE(messages.size(), 6 + 1 + 4 + 1 + 1 + 5 + tail.size());
 }
@@ -451,7 +447,7 @@ void tst_Program::logFolderDefaultsToInstallRoot()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(f.waitForMarker(), "the GUI program was not started");
     QCOMPARE(readFile(f.marker), QByteArray("old 0\n"));
-    QCOMPARE(readFile(f.installerArgs), QByteArray("/install\n/norestart\n"));
+    QVERIFY(!QFile::exists(f.installerArgs));
 
     QStringList written;
     for (const QString& name : f.logFiles(f.install)) {

@@ -229,7 +229,7 @@ void tst_Wmi::fourAdaptersBenchmark()
     const QString path = root.filePath(QStringLiteral("pci.ids"));
     QVERIFY(writeFile(path, database));
     tl::expected<QStringList, int> rows;
-    QBENCHMARK
+    QBENCHMARK_ONCE
     {
         rows = Utils::Private::queryVideoControllers(adapterQuery, { "Name", "AdapterRAM" }, ":",
                                                      root.path(), path);

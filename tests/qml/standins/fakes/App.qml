@@ -11,6 +11,9 @@ QtObject {
     property var languages: []
     property int closeRequests: 0
     property bool wantQuit: false
+    // The desktop's system tray and the stored "Close to tray" choice.
+    property bool hasTray: false
+    property bool closeToTraySetting: false
 
     signal show()
     signal minimize()
@@ -30,6 +33,15 @@ QtObject {
         return WindowTest.uniqueFileName(folder, base)
     }
 
+    function trayAvailable() {
+        return hasTray
+    }
+
+    // The guarded answer, as the application object gives it.
+    function closeToTray() {
+        return hasTray && closeToTraySetting
+    }
+
     function closeApplication() {
         closeRequests += 1
     }
@@ -42,5 +54,7 @@ QtObject {
         state = 2
         languages = []
         closeRequests = 0
+        hasTray = false
+        closeToTraySetting = false
     }
 }

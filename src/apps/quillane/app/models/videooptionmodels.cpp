@@ -9,6 +9,14 @@ namespace App::Private {
 
 namespace {
 
+// The option names that are words, marked for translation.
+const char* const translatedNames[]
+    = { QT_TRANSLATE_NOOP("VideoOptions", "Auto"), QT_TRANSLATE_NOOP("VideoOptions", "System"),
+        QT_TRANSLATE_NOOP("VideoOptions", "Custom"), QT_TRANSLATE_NOOP("VideoOptions", "Single"),
+        QT_TRANSLATE_NOOP("VideoOptions", "Disabled") };
+
+const QLatin1String experimentalSuffix(" (Experimental)");
+
 struct PresetRow
 {
     Pr::ResolutionPreset preset;
@@ -54,7 +62,7 @@ public:
     {
         switch (role) {
         case Qt::DisplayRole:
-            return row_.display;
+            return shownOptionName(row_.display);
         case ResolutionPresetModel::IdRole:
             return QVariant::fromValue(row_.preset);
         case ResolutionPresetModel::RatioRole:
@@ -73,6 +81,20 @@ const Pr::VideoApp offeredApps[]
         Pr::VideoApp::OpenGL, Pr::VideoApp::Vulkan };
 
 } // namespace
+
+QString shownOptionName(const QString& name)
+{
+    if (name.endsWith(experimentalSuffix)) {
+        const QString base = name.left(name.size() - experimentalSuffix.size());
+        return QCoreApplication::translate("VideoOptions", "%1 (Experimental)")
+            .arg(shownOptionName(base));
+    }
+    for (const char* translated : translatedNames) {
+        if (name == QLatin1String(translated))
+            return QCoreApplication::translate("VideoOptions", translated);
+    }
+    return name;
+}
 
 ResolutionPresetModel::ResolutionPresetModel(QObject* parent)
     : QtExtras::TreeModel(parent)
@@ -107,7 +129,7 @@ void VideoAppModel::fill()
 {
     for (Pr::VideoApp app : offeredApps) {
         root()->appendChild(new QtExtras::Private::KeyValueItem<Pr::VideoApp, QString>(
-            app, Pr::videoAppDisplayName(app, sdkInternalVersion_)));
+            app, shownOptionName(Pr::videoAppDisplayName(app, sdkInternalVersion_))));
     }
 }
 

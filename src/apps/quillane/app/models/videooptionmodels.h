@@ -13,6 +13,11 @@
 
 namespace App::Private {
 
+// The name of a video option value as the user reads it: the English names that are words
+// ("Auto", "Single", "Disabled", "System", "Custom", "(Experimental)") in the user's language;
+// product names stay as they are. The stored keys are not touched.
+QString shownOptionName(const QString& name);
+
 // The resolution presets of the options view, grouped into sections by aspect ratio.
 class ResolutionPresetModel : public QtExtras::TreeModel
 {

@@ -56,6 +56,8 @@ struct ProjectCreator::Entry
     std::optional<WriteFailure> writeFailure;
     // Steps of the operation failed: the operation failed.
     std::optional<StepFailure> stepFailure;
+    // The packages could not be installed: why.
+    QString packageFailure;
 };
 
 namespace {
@@ -231,6 +233,38 @@ ProjectCreator::stepFailure(const QString& project_id) const
     if (const Entry* e = entry(project_id))
         return e->stepFailure;
     return std::nullopt;
+}
+
+QString ProjectCreator::packageFailure(const QString& project_id) const
+{
+    if (const Entry* e = entry(project_id))
+        return e->packageFailure;
+    return {};
+}
+
+std::optional<Pr::Config> ProjectCreator::config(const QString& project_id) const
+{
+    if (const Entry* e = entry(project_id))
+        return e->config;
+    return std::nullopt;
+}
+
+bool ProjectCreator::cancelWaiting(const QString& project_id)
+{
+    Entry* e = entry(project_id);
+    if (!e || e->kind != Create || e->state != WaitingForPackages)
+        return false;
+    Pr::ProjectTaskData data;
+    data.name = e->config.displayName.isEmpty() ? e->config.name : e->config.displayName;
+    data.config = e->config;
+    data.cancellable = true;
+    data.type = Pr::TaskType::Create;
+    data.path = e->projectFilePath;
+    // The pipeline is let go first: nothing it still reports reaches the cancelled entry.
+    release(std::move(e->pipeline), this);
+    emit taskCancelled(project_id, data);
+    end(project_id);
+    return true;
 }
 
 QList<ProjectCreator::CreateRequest> ProjectCreator::pendingCreateRequests() const
@@ -409,7 +443,11 @@ void ProjectCreator::onPipelineFinished(const QString& project_id)
 
 void ProjectCreator::onPipelineFailed(const QString& project_id)
 {
-    SOFT_ASSERT(isBeingCreated(project_id), return );
+    Entry* e = entry(project_id);
+    SOFT_ASSERT(e, return );
+    // The entry stays until the receivers have asked for the reason.
+    if (e->pipeline)
+        e->packageFailure = e->pipeline->failureReason();
     emit taskFailed(project_id);
     end(project_id);
 }

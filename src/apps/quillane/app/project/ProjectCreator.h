@@ -84,6 +84,16 @@ public:
         Pr::ProjectTaskData data;
     };
     std::optional<WriteFailure> writeFailure(const QString& project_id) const;
+    // Why the packages the operation waited for could not be installed; known while taskFailed
+    // is emitted for such an operation, empty otherwise.
+    QString packageFailure(const QString& project_id) const;
+    // The configuration of the operation being worked on for the project.
+    std::optional<Pr::Config> config(const QString& project_id) const;
+
+    // Cancels a creation that still waits for its packages: the wait stops (the package tasks
+    // stay in the queue) and taskCancelled is emitted. False when the project has no creation
+    // waiting; its running project task is then the project task manager's to cancel.
+    bool cancelWaiting(const QString& project_id);
 
     // Why steps of the operation failed, and the operation it was; known while taskFailed is
     // emitted for such an operation.

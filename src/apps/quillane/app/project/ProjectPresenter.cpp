@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace App {
@@ -481,6 +482,13 @@ void ProjectPresenter::onCreationFailed(QString project_id)
         return;
     }
 
+    // The packages it waited for could not be installed: the project task never ran.
+    const QString packageFailure = creator_->packageFailure(project_id);
+    if (!packageFailure.isEmpty()) {
+        failForPackages(project_id, name, packageFailure, disposable);
+        return;
+    }
+
     // A registered project whose configuration failed keeps its card.
     const auto project = projects_->get(project_id);
     const auto path = projects_->getProjectPath(project_id);
@@ -561,12 +569,52 @@ void ProjectPresenter::reportFailedSteps(const QString& project_id, const QStrin
     emit taskFailed(project_id, data);
 }
 
+void ProjectPresenter::failForPackages(const QString& project_id, const QString& name,
+                                       const QString& reason, bool disposable)
+{
+    const std::optional<Pr::Config> config = creator_->config(project_id);
+    const auto project = projects_->get(project_id);
+    const auto path = projects_->getProjectPath(project_id);
+    if (project && path) {
+        // A registered project (configure, upgrade) keeps its card and its folder.
+        if (project_model_->isTask(project_id)) {
+            project_model_->replaceTaskWithProject(project_id, *project, *path);
+            project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
+        }
+        messages_->showWarning(tr("Project Operation Failed"),
+                               tr("The operation on project <b>%1</b> could not be completed: %2")
+                                   .arg(name.toHtmlEscaped(), reason.toHtmlEscaped()));
+        return;
+    }
+    messages_->showWarning(tr("Project Operation Failed"),
+                           tr("Project <b>%1</b> could not be created: %2")
+                               .arg(name.toHtmlEscaped(), reason.toHtmlEscaped()));
+    // A folder that was empty or missing when the creation began and holds something now (a
+    // template installed into it, say) is taken away; the card goes with the removal.
+    if (disposable && config && !config->path.isEmpty() && QFileInfo::exists(config->path)) {
+        if (isMissingOrEmpty(config->path) && QDir().rmdir(config->path)) {
+            project_model_->erase(project_id);
+            return;
+        }
+        project_model_->cancelTask(project_id);
+        tasks_->createRemoveProjectTask(project_id, config->name, config->path);
+        return;
+    }
+    project_model_->erase(project_id);
+}
+
 void ProjectPresenter::onCreationCancelled(QString project_id, Pr::ProjectTaskData data)
 {
     const bool disposable = disposable_folder_ids_.contains(project_id);
     disposable_folder_ids_.remove(project_id);
     project_model_->cancelTask(project_id);
     SOFT_ASSERT(data.config.has_value(), return );
+    if (data.type == Pr::TaskType::Create && disposable && !QFileInfo::exists(data.config->path)) {
+        // Cancelled while it waited for its packages: nothing was made, and no project task
+        // ran, so there is no block of quitting, updating or signing out to release.
+        project_model_->erase(project_id);
+        return;
+    }
     if (data.type == Pr::TaskType::Create && disposable) {
         tasks_->createRemoveProjectTask(project_id, data.config->name, data.config->path);
         emit taskCancelled(project_id, data);
@@ -858,6 +906,9 @@ void ProjectPresenter::removeSamplePacksForSdk(const QString& sdk_id)
 
 void ProjectPresenter::cancelProjectTask(const QString& project_id)
 {
+    // A creation still waiting for its packages is the creator's; a running one the manager's.
+    if (creator_->cancelWaiting(project_id))
+        return;
     tasks_->cancelProjectTask(project_id);
 }
 

@@ -227,6 +227,10 @@ private:
     void fillModels();
     void clearModels();
     bool hasBinaries(const QString& project_id) const;
+    // The packages an operation waited for could not be installed: the user is told why, and a
+    // creation's folder that was empty or missing when it began is taken away.
+    void failForPackages(const QString& project_id, const QString& name, const QString& reason,
+                         bool disposable);
 
     Pr::ProjectManager* projects_;
     Pr::PackageProvider* packages_;

@@ -214,13 +214,15 @@ std::optional<Pr::Sdk> SettingsPresenter::installedSdk(const QByteArray& sdk_id)
 QAbstractItemModel* SettingsPresenter::createMonitorModeModel(const QByteArray& sdk_id) const
 {
     std::vector<std::pair<Pr::MonitorMode, QString>> pairs
-        = { { Pr::MonitorMode::Single, Pr::monitorModeDisplayName(Pr::MonitorMode::Single) } };
+        = { { Pr::MonitorMode::Single,
+              Private::shownOptionName(Pr::monitorModeDisplayName(Pr::MonitorMode::Single)) } };
     if (const std::optional<Pr::Sdk> sdk = installedSdk(sdk_id)) {
         for (int value = int(Pr::MonitorMode::Surround_3x1);
              value <= int(Pr::MonitorMode::PanoramaFisheye_360); ++value) {
             const auto mode = Pr::MonitorMode(value);
             if (Pr::isMonitorModeAvailable(mode, *sdk))
-                pairs.emplace_back(mode, Pr::monitorModeDisplayName(mode));
+                pairs.emplace_back(mode,
+                                   Private::shownOptionName(Pr::monitorModeDisplayName(mode)));
         }
     }
     return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(pairs);
@@ -242,7 +244,7 @@ QAbstractItemModel* SettingsPresenter::createStereoModeModel(const QByteArray& s
     }
     std::vector<std::pair<Pr::StereoMode, QString>> pairs;
     for (Pr::StereoMode mode : modes)
-        pairs.emplace_back(mode, Pr::stereoModeDisplayName(mode));
+        pairs.emplace_back(mode, Private::shownOptionName(Pr::stereoModeDisplayName(mode)));
     return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(pairs);
 }
 

@@ -57,7 +57,7 @@ void ParallelPipeline::onChildFailed(int index)
     if (failureReported_)
         return;
     failureReported_ = true;
-    emit failed();
+    fail(pipelines_[size_t(index)]->failureReason());
 }
 
 void ParallelPipeline::onChildProgress(int index, uint current, uint total)

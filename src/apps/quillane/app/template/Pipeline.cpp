@@ -1,6 +1,32 @@
 #include "Pipeline.h"
 
+#include "package/kinds.h"
+#include "package/packageservice.h"
+
+#include <QCoreApplication>
+
 namespace App::Private {
+
+QString taskFailureReason(const Pk::Task& task)
+{
+    if (task.state() == Pk::Task::Cancelled)
+        return QCoreApplication::translate("App::Private::Pipeline",
+                                           "The download of %1 was stopped.")
+            .arg(task.name());
+    if (!task.errorText().isEmpty())
+        return task.errorText();
+    return QCoreApplication::translate("App::Private::Pipeline", "%1 could not be installed.")
+        .arg(task.name());
+}
+
+QString installRefusalReason(Pk::Error error, qulonglong size)
+{
+    const QString text = Pk::installErrorText(error, Pk::requiredDiskSpace(size));
+    if (!text.isEmpty())
+        return text;
+    return QCoreApplication::translate("App::Private::Pipeline",
+                                       "The package could not be queued for installation.");
+}
 
 uint taskPercentage(qint64 current, qint64 total)
 {
@@ -27,26 +53,28 @@ void SdkPipeline::run()
     start([this] {
         const std::optional<Pk::Sdk> sdk = provider_->find(id_);
         if (!sdk) {
-            emit failed();
+            fail(QCoreApplication::translate("App::Private::Pipeline",
+                                             "The SDK is not in the service's catalogue."));
             return;
         }
         // An empty root: the service's default folder.
-        if (!service_->install(*sdk, QString()))
-            emit failed();
+        if (const Pk::Result<void> queued = service_->install(*sdk, QString()); !queued)
+            fail(installRefusalReason(queued.error(), Pk::SdkKind::installSize(*sdk)));
     });
 }
 
 void SdkPipeline::onOwnTaskDequeued(const Pk::Task* task)
 {
     if (task->state() != Pk::Task::Finished) {
-        emit failed();
+        fail(taskFailureReason(*task));
         return;
     }
     // The SDK presenter registers the folder while the service announces the installation,
     // before the extraction leaves the queue. Still missing now means the folder was refused,
     // and no registration will ever come.
     if (task->type() == Pk::Task::Unzip && !registry_->contains(id_))
-        emit failed();
+        fail(QCoreApplication::translate("App::Private::Pipeline",
+                                         "The installed SDK could not be registered."));
 }
 
 TemplatePipeline::TemplatePipeline(Pk::TemplateProvider* provider, Pk::TemplateService* service,
@@ -63,11 +91,13 @@ void TemplatePipeline::run()
     start([this] {
         const std::optional<Pk::TemplateVersion> version = provider_->findVersion(id_);
         if (!version) {
-            emit failed();
+            fail(QCoreApplication::translate("App::Private::Pipeline",
+                                             "The template is not in the service's catalogue."));
             return;
         }
-        if (!service_->install(*version, title_, installationPath_))
-            emit failed();
+        if (const Pk::Result<void> queued = service_->install(*version, title_, installationPath_);
+            !queued)
+            fail(installRefusalReason(queued.error(), Pk::TemplateKind::installSize(*version)));
     });
 }
 
@@ -79,7 +109,9 @@ void TemplatePipeline::watchInstalled()
                     return;
                 // Success comes back through the registry's `added`.
                 if (!registry_->add(path))
-                    emit failed();
+                    fail(QCoreApplication::translate("App::Private::Pipeline",
+                                                     "The installed template could not be "
+                                                     "registered."));
             });
 }
 

@@ -26,15 +26,32 @@ public:
     virtual void run() = 0;
     virtual uint current() const = 0;
     virtual uint total() const = 0;
+    // Why the pipeline failed, for the user; empty when nothing is known. Set before `failed`.
+    QString failureReason() const { return failureReason_; }
 
 signals:
     void finished();
     void failed();
     void progressChanged(uint current, uint total);
+
+protected:
+    // Emits `failed` with its reason; the last thing a caller does.
+    void fail(QString reason)
+    {
+        failureReason_ = std::move(reason);
+        emit failed();
+    }
+
+private:
+    QString failureReason_;
 };
 
 // A task's percentage on its signed byte counts: an unknown (-1) or empty total gives 0.
 uint taskPercentage(qint64 current, qint64 total);
+// Why a package task that left the queue unfinished did so, for the user.
+QString taskFailureReason(const Pk::Task& task);
+// Why the service refused to queue an install, for the user.
+QString installRefusalReason(Pk::Error error, qulonglong size);
 
 template<typename Provider, typename Service, typename Registry>
 class BasePipeline : public Pipeline
@@ -86,7 +103,7 @@ protected:
     virtual void onOwnTaskDequeued(const Pk::Task* task)
     {
         if (task->state() != Pk::Task::Finished)
-            emit failed();
+            fail(taskFailureReason(*task));
     }
 
     QByteArray id_;

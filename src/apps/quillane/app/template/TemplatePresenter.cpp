@@ -18,6 +18,7 @@
 #include "utils/richtext.h"
 #include "utils/version/version.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -38,6 +39,13 @@ namespace {
 bool isHostApi(Pr::AppApi api, Utils::OsType host)
 {
     return Pr::hostApis(Pr::AppApis(api), host) != Pr::AppApis();
+}
+
+// A precision or binary type's English name as the user reads it: the project dialogs' choice
+// models translate the same names in this context.
+QString shownChoice(const QString& name)
+{
+    return QCoreApplication::translate("QtExtras::TreeModel", name.toUtf8().constData());
 }
 
 } // namespace
@@ -691,7 +699,7 @@ QAbstractItemModel* TemplatePresenter::getBinariesTypeModel(const QByteArray& te
     std::vector<std::pair<Pr::BinType, QString>> rows;
     for (const QString& key : findVersion(template_id).binaryTypes) {
         const Pr::BinType type = Pr::parseBinType(key).value_or(Pr::BinType::Dev);
-        rows.emplace_back(type, Pr::binTypeDisplayName(type));
+        rows.emplace_back(type, Private::shownChoice(Pr::binTypeDisplayName(type)));
     }
     auto* model = new QtExtras::KeyValueModel<Pr::BinType>(rows);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
@@ -713,9 +721,9 @@ QAbstractItemModel* TemplatePresenter::getPrecisionModel(const QByteArray& templ
     std::vector<std::pair<Pr::Precision, QString>> rows;
     if (precision == Pr::Precision::Both) {
         for (Pr::Precision p : { Pr::Precision::Float, Pr::Precision::Double })
-            rows.emplace_back(p, Pr::precisionDisplayName(p));
+            rows.emplace_back(p, Private::shownChoice(Pr::precisionDisplayName(p)));
     } else {
-        rows.emplace_back(precision, Pr::precisionDisplayName(precision));
+        rows.emplace_back(precision, Private::shownChoice(Pr::precisionDisplayName(precision)));
     }
     auto* model = new QtExtras::KeyValueModel<Pr::Precision>(rows);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);

@@ -1,6 +1,6 @@
 # {GUID}: world My Game
 cmake_minimum_required(VERSION 3.16)
-project(My\ Game LANGUAGES NONE)
+project(My\ Game LANGUAGES CXX)
 
 set(CORVANE_SDK_PATH "${CMAKE_CURRENT_LIST_DIR}/../")
 set(CORVANE_DOUBLE_PRECISION 1)

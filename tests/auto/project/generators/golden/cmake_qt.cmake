@@ -1,6 +1,6 @@
 # {GUID}: world Tank
 cmake_minimum_required(VERSION 3.16)
-project(Tank LANGUAGES NONE)
+project(Tank LANGUAGES CXX)
 
 set(CORVANE_SDK_PATH "${CMAKE_CURRENT_LIST_DIR}/../")
 set(CORVANE_DOUBLE_PRECISION 0)
@@ -32,7 +32,6 @@ endif()
 
 set(PROJECT_SOURCES
 		${CMAKE_CURRENT_LIST_DIR}/main.cpp
-		${CMAKE_CURRENT_LIST_DIR}/AppQt/AppWindow.h
 )
 
 foreach(source IN LISTS PROJECT_SOURCES)

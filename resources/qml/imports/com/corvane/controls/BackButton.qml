@@ -39,4 +39,11 @@ T.AbstractButton {
             text: root.text
         }
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

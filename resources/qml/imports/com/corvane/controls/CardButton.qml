@@ -42,4 +42,11 @@ T.AbstractButton {
     background: Rectangle {
         color: root.hovered ? root.hoverColor : root.color
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

@@ -8,6 +8,8 @@ Shape {
 
     property string title
     property bool hovered: false
+    // The control has keyboard focus: the outline takes the accent, twice as thick.
+    property bool focused: false
     // Overrides every state colour when set.
     property var forceColor: undefined
     // The gap sits at the leading edge, so it moves to the right in right-to-left layouts.
@@ -15,6 +17,7 @@ Shape {
 
     readonly property color lineColor: root.forceColor !== undefined ? root.forceColor
                                        : !root.enabled ? Theme.Palette.silverSand
+                                       : root.focused ? Theme.Palette.focusAccent
                                        : root.hovered ? Theme.Palette.anthracite
                                        : Theme.Palette.silverMetallic
     readonly property bool hasTitle: root.title.length > 0
@@ -26,7 +29,7 @@ Shape {
 
     ShapePath {
         strokeColor: root.lineColor
-        strokeWidth: 1
+        strokeWidth: root.focused ? 2 : 1
         fillColor: "transparent"
         startX: root.gapEnd
         startY: 0.5

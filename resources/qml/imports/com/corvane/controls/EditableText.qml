@@ -53,6 +53,9 @@ Item {
         font: root.font
         maximumLineCount: 2
         elide: Text.ElideRight
+        // Set, not implied: a set alignment follows the layout's direction (a Latin name sits
+        // on the right in right-to-left layouts, in line with its neighbours).
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: root.verticalAlignment
         color: Theme.Palette.quillaneBlack
     }
@@ -67,6 +70,7 @@ Item {
         color: Theme.Palette.quillaneBlack
         selectByMouse: true
         clip: true
+        horizontalAlignment: TextInput.AlignLeft
         verticalAlignment: root.verticalAlignment
         onAccepted: root.commit()
         onActiveFocusChanged: if (!activeFocus) root.commit()

@@ -22,4 +22,11 @@ T.AbstractButton {
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

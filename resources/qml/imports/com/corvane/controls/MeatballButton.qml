@@ -25,4 +25,11 @@ T.AbstractButton {
                : root.pressed ? Theme.Palette.japaneseGreen
                : root.hovered ? Theme.Palette.quillaneGreen : "transparent"
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    // Drawn while the control has keyboard focus.
+    FocusRing { round: true }
 }

@@ -17,11 +17,33 @@ T.ProgressBar {
     }
 
     contentItem: Item {
+        clip: true
+
         Rectangle {
+            objectName: "ProgressBar.Fill"
+            visible: !root.indeterminate
             x: root.mirrored ? parent.width - width : 0
-            width: root.indeterminate ? parent.width : root.visualPosition * parent.width
+            width: root.visualPosition * parent.width
             height: parent.height
             color: Theme.Palette.quillaneGreen
+        }
+
+        // Unknown progress: a short piece runs along the bar, never a full bar.
+        Rectangle {
+            id: runner
+            objectName: "ProgressBar.Runner"
+            visible: root.indeterminate
+            width: parent.width / 4
+            height: parent.height
+            color: Theme.Palette.quillaneGreen
+
+            NumberAnimation on x {
+                running: root.indeterminate && root.visible
+                loops: Animation.Infinite
+                from: root.mirrored ? runner.parent.width : -runner.width
+                to: root.mirrored ? -runner.width : runner.parent.width
+                duration: 1500
+            }
         }
     }
 }

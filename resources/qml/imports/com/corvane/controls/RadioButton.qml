@@ -62,4 +62,11 @@ T.RadioButton {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: { if (!root.checked) { root.checked = true; root.toggled() } root.clicked() }
+    Keys.onEnterPressed: { if (!root.checked) { root.checked = true; root.toggled() } root.clicked() }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

@@ -24,4 +24,11 @@ T.TabButton {
     }
 
     background: Item {}
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: { if (!root.checked) { root.checked = true; root.toggled() } root.clicked() }
+    Keys.onEnterPressed: { if (!root.checked) { root.checked = true; root.toggled() } root.clicked() }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing { inset: true }
 }

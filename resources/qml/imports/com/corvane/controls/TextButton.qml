@@ -52,4 +52,7 @@ T.AbstractButton {
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

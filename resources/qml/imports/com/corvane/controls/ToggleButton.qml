@@ -24,4 +24,11 @@ T.AbstractButton {
         id: icon
         color: root.iconColor
     }
+
+    // Enter activates the focused control as Space does.
+    Keys.onReturnPressed: { root.toggle(); root.toggled(); root.clicked() }
+    Keys.onEnterPressed: { root.toggle(); root.toggled(); root.clicked() }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

@@ -79,4 +79,7 @@ T.CheckBox {
             }
         }
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

@@ -180,4 +180,7 @@ T.ComboBox {
             color: "white"
         }
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

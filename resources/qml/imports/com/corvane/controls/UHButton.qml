@@ -113,4 +113,7 @@ T.AbstractButton {
     background: Rectangle {
         color: root.backgroundColor
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing {}
 }

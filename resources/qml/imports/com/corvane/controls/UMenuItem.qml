@@ -30,4 +30,7 @@ T.MenuItem {
                : root.checked ? Theme.Palette.sageGreen
                : "white"
     }
+
+    // Drawn while the control has keyboard focus.
+    FocusRing { inset: true }
 }

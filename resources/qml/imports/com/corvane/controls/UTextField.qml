@@ -32,7 +32,13 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.family: "Roboto"
     font.pixelSize: 16
-    color: root.enabled ? Theme.Palette.anthracite : Theme.Palette.silverSand
+    // A text input cannot elide: a read-only field without the focus shows its text through
+    // `elidedText` instead, the middle of a long path left out with an ellipsis.
+    readonly property bool _elidedShown: root.readOnly && !root.activeFocus && root.text.length > 0
+                                         && root.echoMode === TextInput.Normal
+    readonly property color _textColor: root.enabled ? Theme.Palette.anthracite
+                                                     : Theme.Palette.silverSand
+    color: root._elidedShown ? "transparent" : root._textColor
     selectionColor: Theme.Palette.sageGreen
     selectedTextColor: Theme.Palette.quillaneBlack
     placeholderTextColor: Theme.Palette.romanSilver
@@ -78,6 +84,23 @@ T.TextField {
         elide: Text.ElideRight
     }
 
+    Text {
+        id: elidedText
+        objectName: "ElidedText"
+        x: root.leftPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height
+        visible: root._elidedShown
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        color: root._textColor
+        verticalAlignment: Text.AlignVCenter
+        // Set, so that it follows the layout's direction; the path itself reads left to right.
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideMiddle
+    }
+
     ColorIcon {
         id: eye
         objectName: "PasswordToggle"
@@ -114,6 +137,7 @@ T.TextField {
         implicitHeight: 40
         title: placeholder.visible ? "" : root.placeholderText
         hovered: root.hovered
+        focused: root.activeFocus
         enabled: root.enabled
         mirrored: root._mirrored
         forceColor: root.warningShown ? Theme.Palette.redDanger : undefined

@@ -1,15 +1,18 @@
 .pragma library
 
-var units = ["bytes", "kB", "MB", "GB", "TB", "PB"]
+// The units, marked for translation; bytesToString() shows them translated.
+var units = [QT_TR_NOOP("bytes"), QT_TR_NOOP("kB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB"),
+             QT_TR_NOOP("TB"), QT_TR_NOOP("PB")]
 
-// A size text such as "512bytes", "2kB" or "1.5GB"; never a space before the unit.
+// A size text such as "512 bytes", "2 kB" or "1.5 GB": the number, a space and the unit in the
+// user's language.
 function bytesToString(bytes, precision) {
     if (precision === undefined || precision === null)
         precision = -1
     if (bytes <= 0)
-        return "0 bytes"
+        return qsTr("%1 bytes").arg(0)
     if (bytes === 1)
-        return "1 byte"
+        return qsTr("1 byte")
     if (precision < 0) {
         if (bytes < Math.pow(1024, 3))
             precision = 0
@@ -20,7 +23,8 @@ function bytesToString(bytes, precision) {
     }
     var exponent = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), 5)
     precision = Math.min(precision, 3 * exponent)
-    return (bytes / Math.pow(1024, exponent)).toFixed(precision) + units[exponent]
+    return qsTr("%1 %2", "a size: number and unit")
+        .arg((bytes / Math.pow(1024, exponent)).toFixed(precision)).arg(qsTr(units[exponent]))
 }
 
 function capitalizeString(value) {

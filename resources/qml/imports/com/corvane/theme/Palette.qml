@@ -28,4 +28,7 @@ QtObject {
     readonly property color redDanger: "#D43E00"       // 700
     readonly property color yellowDanger: "#FFBC6B"    // 400
     readonly property color blueInfo: "#00A8EC"        // 400
+
+    // The accent that marks the control with keyboard focus.
+    readonly property color focusAccent: japaneseGreen
 }
