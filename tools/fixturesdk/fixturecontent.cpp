@@ -122,6 +122,27 @@ QStringList projectBinaryFiles(const Pr::Sdk& sdk, Utils::OsType os)
     return files;
 }
 
+Options withIdeTemplates(Options options)
+{
+    using Pr::AppApi;
+    options.ideFolders
+        = { AppApi::Cpp_Vs2015, AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake, AppApi::Cpp_QMake,
+            AppApi::Cpp_CMake,  AppApi::Cs_Dnc,     AppApi::Cs_Vs };
+    options.ideTemplateFiles = true;
+    options.qtMainSources = true;
+    return options;
+}
+
+Options withProjectContent(Options options)
+{
+    options = withIdeTemplates(std::move(options));
+    options.engineLibraries = true;
+    options.lib = true;
+    if (!options.templates.contains(Pr::AppTemplate::Empty))
+        options.templates.append(Pr::AppTemplate::Empty);
+    return options;
+}
+
 bool writeProjectBinaries(const Pr::Sdk& sdk, Utils::OsType os)
 {
     bool ok = true;

@@ -6,11 +6,19 @@
 // edition, as a real SDK of that release would hold it; file names follow the OS asked for.
 
 #include "base/ostype.h"
+#include "fixturesdk.h"
 #include "project/core/types.h"
 
 #include <QStringList>
 
 namespace FixtureSdk {
+
+// `options` with the IDE and build-file templates of every API and the Qt main sources.
+Options withIdeTemplates(Options options);
+// `options` with what a project made from the SDK takes a copy of: the engine's and the editor's
+// libraries, "lib", the IDE templates (withIdeTemplates) and the empty project template. The
+// stand-in's SDKs are built so; a project created from a bare SDK fails its copy steps.
+Options withProjectContent(Options options);
 
 // Writes the files into the SDK folder; false when one could not be written.
 bool writeProjectBinaries(const Pr::Sdk& sdk, Utils::OsType os = Utils::Host::osType());

@@ -1,6 +1,7 @@
 // fixturesdk: writes a fixture SDK folder (or a samples pack folder), for trying the program and
 // the benchmarks by hand and for the developer-service stand-in.
 
+#include "fixturecontent.h"
 #include "fixturesdk.h"
 
 #include <QCommandLineParser>
@@ -163,14 +164,8 @@ int main(int argc, char* argv[])
     }
     options.engineLibraries = parser.isSet(binaries);
     options.lib = true;
-    if (parser.isSet(ideTemplates)) {
-        using Pr::AppApi;
-        options.ideFolders
-            = { AppApi::Cpp_Vs2015, AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake, AppApi::Cpp_QMake,
-                AppApi::Cpp_CMake,  AppApi::Cs_Dnc,     AppApi::Cs_Vs };
-        options.ideTemplateFiles = true;
-        options.qtMainSources = true;
-    }
+    if (parser.isSet(ideTemplates))
+        options = FixtureSdk::withIdeTemplates(std::move(options));
     bool countOk = false;
     bool bytesOk = false;
     const qint64 count = parser.value(contentFiles).toLongLong(&countOk);

@@ -1,3 +1,4 @@
+#include "fixturecontent.h"
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
@@ -90,8 +91,8 @@ Pr::Sdk tst_TaskManager::addSdk(const QString& folder, const QString& version, q
     options.internalVersion = internal;
     options.version = version;
     options.internalId = QStringLiteral("sdk_%1").arg(internal);
-    options.templates = { Pr::AppTemplate::Empty };
-    if (!FixtureSdk::build(path(folder), options))
+    // What a creation copies is there: its steps all succeed.
+    if (!FixtureSdk::build(path(folder), FixtureSdk::withProjectContent(options)))
         return {};
     const QByteArray id = registries_->sdks->add(path(folder)).value_or(QByteArray());
     return registries_->provider->getSdk(QString::fromLatin1(id)).value_or(Pr::Sdk());
@@ -139,7 +140,8 @@ void tst_TaskManager::createRunsAndLogsFinish()
     QVERIFY(QFileInfo(file).isFile());
     const QStringList finish = lines.texts(QStringLiteral("Project"), QtInfoMsg)
                                    .filter(QRegularExpression(QStringLiteral("^Project is ")));
-    QCOMPARE(finish.size(), 1);
+    // Otherwise the failed steps say why.
+    QVERIFY2(finish.size() == 1, qPrintable(lines.texts().join(QLatin1Char('\n'))));
     QVERIFY2(
         QRegularExpression(QStringLiteral("^Project is created, name: Car, path: %1, took \\d+ ms$")
                                .arg(QRegularExpression::escape(config.path)))
