@@ -10,16 +10,19 @@
 #include "app/settings/settingspresenter.h"
 #include "app/statistics/statisticsshell.h"
 #include "app/template/PipelineFactory.h"
+#include "fixturecontent.h"
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
+#include "project/core/projectfile.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "statistics/collectors/CompoundCollector.h"
+#include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/projectside.h"
@@ -72,8 +75,8 @@ struct Harness : TestSupport::ProjectViews, TestSupport::ProjectServices
         options.internalVersion = internal;
         options.version = version;
         options.internalId = QStringLiteral("sdk_%1").arg(internal);
-        options.templates = { Pr::AppTemplate::Empty };
-        if (!FixtureSdk::build(path(folder), options))
+        // What a creation copies is there: its steps all succeed.
+        if (!FixtureSdk::build(path(folder), FixtureSdk::withProjectContent(options)))
             return {};
         const QByteArray id = registries.sdks->add(path(folder)).value_or(QByteArray());
         return registries.provider->getSdk(QString::fromLatin1(id)).value_or(Pr::Sdk());
@@ -131,6 +134,7 @@ private slots:
     void removalTurnsCardAndForgetsProject();
     void secondOperationOnTaskCardIsRefused();
     void importAddsItsCardQuietly();
+    void projectsUsingSdkAreNamed();
     void rename_data();
     void rename();
     void samplesPacksOfOneSdkRemoved();
@@ -404,6 +408,41 @@ void tst_ProjectPresenter::importAddsItsCardQuietly()
     QVERIFY2(lines.texts().filter(QStringLiteral("Couldn't find")).isEmpty(),
              qPrintable(lines.texts().join(QLatin1Char('\n'))));
     QVERIFY(h_->shown.isEmpty());
+}
+
+// The uninstall dialog of an SDK names the projects on it: shown names, sorted, and only those
+// whose SDK it is.
+void tst_ProjectPresenter::projectsUsingSdkAreNamed()
+{
+    const Pr::Sdk other = h_->addSdk(QStringLiteral("sdk58"), QStringLiteral("2.21.0"), 58);
+    QVERIFY(!other.id.isEmpty());
+    struct Written
+    {
+        QString name;
+        QString displayName;
+        Pr::Sdk sdk;
+    };
+    const Written projects[] = { { QStringLiteral("zulu"), QString(), sdk_ },
+                                 { QStringLiteral("kilo"), QStringLiteral("Alpha Drive"), sdk_ },
+                                 { QStringLiteral("bravo"), QString(), other } };
+    for (const Written& written : projects) {
+        Pr::Project project;
+        project.id = written.name + QStringLiteral("-id");
+        project.settings.name = written.name;
+        project.settings.displayName = written.displayName;
+        project.settings.defaultWorld = written.name;
+        project.settings.osApis[Utils::Host::osType()] = Pr::AppApi::CvScript;
+        project.osSdk(Utils::Host::osType()).sdk = written.sdk;
+        const QString file = h_->path(QStringLiteral("Projects/%1/%1.project").arg(written.name));
+        QVERIFY(TestSupport::writeFile(
+            file, QJsonDocument(Pr::toJson(project, {}, Utils::Host::osType())).toJson()));
+        h_->presenter.import(file);
+    }
+    QCOMPARE(h_->model.rowCount(), 3);
+    QCOMPARE(h_->presenter.projectsUsingSdk(sdk_.id),
+             QStringList({ QStringLiteral("Alpha Drive"), QStringLiteral("zulu") }));
+    QCOMPARE(h_->presenter.projectsUsingSdk(other.id), QStringList { QStringLiteral("bravo") });
+    QVERIFY(h_->presenter.projectsUsingSdk(QStringLiteral("sdk_not_installed")).isEmpty());
 }
 
 void tst_ProjectPresenter::rename_data()
