@@ -236,6 +236,22 @@ WindowTestCase {
         compare(caption.visible, !!data.caption)
         if (data.caption)
             compare(findNamed(caption, "SamplesCaption.Text").text, data.caption)
+        // Projects written as upgradable are on the older version, which is not installed: the
+        // card says so below its captions, clear of the offers on its picture and of its footer.
+        const missing = findNamed(card, "Card.SdkMissingText")
+        compare(missing.visible, data.upgradable)
+        if (!missing.visible)
+            return
+        compare(missing.text, "SDK not installed")
+        const lineTop = missing.mapToItem(card, 0, 0).y
+        const lineBottom = lineTop + missing.height
+        for (const name of data.shown) {
+            const offer = findNamed(card, name)
+            const offerTop = offer.mapToItem(card, 0, 0).y
+            verify(lineBottom <= offerTop || lineTop >= offerTop + offer.height, name + " is covered")
+        }
+        verify(lineBottom <= findNamed(card, "Card.Footer").mapToItem(card, 0, 0).y,
+               "the line runs into the footer")
     }
 
     // The strip shows the first state that applies; the row keeps its actions for hovering,

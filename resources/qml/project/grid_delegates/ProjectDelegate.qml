@@ -212,6 +212,20 @@ Project.BaseDelegate {
                 color: Theme.Palette.cardinalGray
             }
         }
+
+        // Below the captions, clear of the picture, where the upgrade and repair offers sit.
+        Text {
+            objectName: "Card.SdkMissingText"
+            width: parent.width
+            visible: root.row.sdkMissing === true
+            text: qsTr("SDK not installed")
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            font.family: "Roboto"
+            font.pixelSize: 12
+            font.bold: true
+            color: Theme.Palette.redDanger
+        }
     }
 
     Row {
