@@ -53,6 +53,18 @@ bool clickView(const QString& view, const QString& element)
     return TestSupport::clickItem(TestSupport::viewItem(view, element));
 }
 
+// Closes the popup `view` with its `button` when it shows: the click waits for the popup to have
+// settled, and the popup is gone before anything else is looked for, so that no click lands on
+// what a popup still moving or closing uncovers (an SDK form behind the announcement's button).
+bool closeShown(const QString& view, const QString& button)
+{
+    if (!TestSupport::viewItem(view, button))
+        return false;
+    if (!clickView(view, button) || !TestSupport::waitForViewGone(view))
+        fail(QStringLiteral("%1 did not close with %2").arg(view, button));
+    return true;
+}
+
 // Before the update: sign in, put the dialog off with LATER, then take the offer from the header.
 // The program then leaves by itself once the release is unpacked.
 void beforeUpdate()
@@ -60,33 +72,35 @@ void beforeUpdate()
     if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password")))
         fail(QStringLiteral("no main view after sign-in"));
     bool dialogSeen = false;
-    // The greeting, the new-SDK announcement and the update dialog come in any order.
-    TestSupport::waitUntil(
+    const QString ok = QStringLiteral("OkButton");
+    const auto welcomeShown
+        = [&ok] { return TestSupport::namedItem(ok, TestSupport::ItemVisibility::VisibleOnly); };
+    // The greeting, the new-SDK announcement and the update dialog come in any order; one at a
+    // time is closed.
+    static_cast<void>(TestSupport::waitUntil(
         [&] {
             if (TestSupport::viewItem(QStringLiteral("UpdatePopup"), QStringLiteral("Later"))) {
                 save(QStringLiteral("self-update-dialog.png"));
-                clickView(QStringLiteral("UpdatePopup"), QStringLiteral("Later"));
-                dialogSeen = true;
-            } else if (TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
-                                             QStringLiteral("NewSdkPopup.CloseButton"))) {
-                clickView(QStringLiteral("NewSdkPopup"), QStringLiteral("NewSdkPopup.CloseButton"));
-            } else if (TestSupport::namedItem(QStringLiteral("OkButton"),
-                                              TestSupport::ItemVisibility::VisibleOnly)) {
-                TestSupport::clickItem(TestSupport::namedItem(
-                    QStringLiteral("OkButton"), TestSupport::ItemVisibility::VisibleOnly));
+                dialogSeen = closeShown(QStringLiteral("UpdatePopup"), QStringLiteral("Later"));
+            } else if (!closeShown(QStringLiteral("NewSdkPopup"),
+                                   QStringLiteral("NewSdkPopup.CloseButton"))
+                       && welcomeShown()) {
+                TestSupport::clickItem(welcomeShown());
+                if (!TestSupport::waitUntil([&] { return !welcomeShown(); }))
+                    fail(QStringLiteral("the welcome popup did not close"));
             }
             return dialogSeen && !TestSupport::namedView(QStringLiteral("UpdatePopup"))
-                && !TestSupport::namedView(QStringLiteral("NewSdkPopup"))
-                && !TestSupport::namedItem(QStringLiteral("OkButton"),
-                                           TestSupport::ItemVisibility::VisibleOnly);
+                && !TestSupport::namedView(QStringLiteral("NewSdkPopup")) && !welcomeShown();
         },
-        60000);
+        60000));
     if (!dialogSeen) {
         fail(QStringLiteral("the update dialog did not show"));
         report(QStringLiteral("before"));
         QCoreApplication::exit(3);
         return;
     }
+    if (TestSupport::namedView(QStringLiteral("AddSdkPopup")))
+        fail(QStringLiteral("an SDK form opened over the header"));
     if (!TestSupport::waitForNamedItems({ QStringLiteral("HeaderNotification") },
                                         TestSupport::ItemVisibility::VisibleOnly)) {
         fail(QStringLiteral("no header notification"));
@@ -126,6 +140,15 @@ void afterUpdate()
             fail(QStringLiteral("the message is not the release notes"));
         save(QStringLiteral("self-update-release-notes.png"));
     }
+    // The restarted program is back in its window with the session of the old one: no sign-in.
+    if (TestSupport::namedView(QStringLiteral("LoginView")))
+        fail(QStringLiteral("the restarted program asks to sign in again"));
+    if (!TestSupport::waitForView(QStringLiteral("MainView"), { QStringLiteral("NavigationMenu") },
+                                  60000))
+        fail(QStringLiteral("the restarted program shows no main view"));
+    else if (!TestSupport::namedItem(QStringLiteral("UserInfoButton"),
+                                     TestSupport::ItemVisibility::VisibleOnly))
+        fail(QStringLiteral("the restarted program shows nobody signed in"));
     report(QStringLiteral("after"));
     // Long enough for the package's removal to finish.
     QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(failures.isEmpty() ? 0 : 1); });
