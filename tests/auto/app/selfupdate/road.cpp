@@ -69,6 +69,16 @@ bool closeShown(const QString& view, const QString& button)
 // The program then leaves by itself once the release is unpacked.
 void beforeUpdate()
 {
+    // As a user who stays signed in: the program the update restarts comes back signed in.
+    const QString login = QStringLiteral("LoginView");
+    if (TestSupport::waitForView(login, { QStringLiteral("Remember") })) {
+        QQuickItem* remember = TestSupport::viewItem(login, QStringLiteral("Remember"));
+        if (!remember->property("checked").toBool()
+            && !(TestSupport::clickItem(remember) && TestSupport::waitUntil([remember] {
+                     return remember->property("checked").toBool();
+                 })))
+            fail(QStringLiteral("\"Remember me\" could not be ticked"));
+    }
     if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password")))
         fail(QStringLiteral("no main view after sign-in"));
     bool dialogSeen = false;
