@@ -2070,6 +2070,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
     </message>
+    <message>
+        <source>SDK not installed</source>
+        <translation>حزمة SDK غير مثبتة</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>

@@ -2070,6 +2070,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>CROSS-OS</source>
         <translation>OS-ÜBERGREIFEND</translation>
     </message>
+    <message>
+        <source>SDK not installed</source>
+        <translation>SDK nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>

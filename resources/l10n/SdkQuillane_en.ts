@@ -2070,6 +2070,10 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>CROSS-OS</source>
         <translation>CROSS-OS</translation>
     </message>
+    <message>
+        <source>SDK not installed</source>
+        <translation>SDK not installed</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>

@@ -2070,6 +2070,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>CROSS-OS</source>
         <translation>MULTI-OS</translation>
     </message>
+    <message>
+        <source>SDK not installed</source>
+        <translation>SDK non installé</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>

@@ -2070,6 +2070,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
     </message>
+    <message>
+        <source>SDK not installed</source>
+        <translation>SDK 未安装</translation>
+    </message>
 </context>
 <context>
     <name>ProjectView</name>
