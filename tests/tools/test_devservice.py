@@ -307,6 +307,18 @@ class DevServiceTest(unittest.TestCase):
         self.call("POST", "/__control/archive",
                   json.dumps({"id": "sdk_caldrin_bin_linux-2.21.0", "size": 0}).encode())
 
+    def test_lift_clears_every_fault_and_keeps_the_log(self):
+        self.call("POST", "/__control/fault", json.dumps({"status": 503}).encode())
+        status, _, _ = self.call("GET", "/healthCheck")
+        self.assertEqual(status, 503)
+        # An empty set of faults adds nothing and lifts nothing.
+        self.call("POST", "/__control/fault", b"{}")
+        self.assertEqual(self.call("GET", "/healthCheck")[0], 503)
+        self.call("POST", "/__control/lift", b"")
+        self.assertEqual(self.call("GET", "/healthCheck")[0], 200)
+        paths = [entry["path"] for entry in json.loads(self.call("GET", "/__control/log")[2])]
+        self.assertEqual(paths.count("/healthCheck"), 3)
+
     def test_request_log(self):
         self.call("POST", "/login", b"username=demo&password=demo-password",
                   {"X-Mirror": "local"})

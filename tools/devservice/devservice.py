@@ -546,6 +546,11 @@ class Handler(BaseHTTPRequestHandler):
             with st.lock:
                 st.faults.update(update)
             return self.send_json({"ok": True, "faults": st.faults})
+        if path == "/__control/lift" and method == "POST":
+            # The mirror recovers: every fault goes, the log stays.
+            with st.lock:
+                st.faults = {}
+            return self.send_json({"ok": True})
         if path == "/__control/release" and method == "POST":
             # Replaces the program release offered for one OS ({"os": "linux", "release": {…}});
             # an empty release offers none.

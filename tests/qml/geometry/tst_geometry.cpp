@@ -1864,8 +1864,7 @@ void tst_Geometry::projectPage()
     // The pointer over a row: its actions instead of its SDK.
     QQuickItem* row = findItem(listItem, QStringLiteral("ProjectView.corvane_project.Row"));
     QVERIFY(row);
-    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
-    QTest::mouseMove(window->window(), centre.toPoint());
+    QVERIFY(TestSupport::hoverItem(row));
     QQuickItem* actions = findItem(row, QStringLiteral("Row.Actions"));
     QVERIFY(actions);
     QTRY_VERIFY(actions->property("visible").toBool());
@@ -1877,8 +1876,7 @@ void tst_Geometry::projectPage()
     QVERIFY(broken);
     QQuickItem* strip = findItem(broken, QStringLiteral("Row.Strip"));
     QVERIFY(strip);
-    QTest::mouseMove(window->window(),
-                     strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint());
+    QVERIFY(TestSupport::hoverItem(strip));
     QObject* hint = strip->findChild<QObject*>(QStringLiteral("Row.StripPopup"));
     QVERIFY(hint);
     QTRY_VERIFY(hint->property("opened").toBool());

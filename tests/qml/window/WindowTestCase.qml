@@ -32,4 +32,20 @@ TestCase {
         }
         return null
     }
+
+    // Waits until the item keeps its place in the window over a drawn frame. A row that a layout
+    // change made or moved gets its place at the next polish; the pointer sent before that lands
+    // where the row was, and a hover or click there misses it.
+    function settle(item) {
+        let last = item.mapToItem(null, 0, 0)
+        for (let i = 0; i < 50; ++i) {
+            // A frame, or, when nothing is left to draw, a short pause in which none came.
+            waitForRendering(item, 100)
+            const now = item.mapToItem(null, 0, 0)
+            if (now.x === last.x && now.y === last.y)
+                return
+            last = now
+        }
+        fail("the item kept moving: " + item.objectName)
+    }
 }

@@ -90,6 +90,7 @@ WindowTestCase {
     function openCategory(view, name) {
         tryVerify(function() { return findNamed(view, "CategoryListElement." + name) !== null })
         const element = findNamed(view, "CategoryListElement." + name)
+        testCase.settle(element)
         mouseClick(findNamed(element, "CategoryListElement." + name + ".Card"))
         return element
     }
@@ -141,6 +142,7 @@ WindowTestCase {
     }
 
     function hoverButtons(element, name) {
+        testCase.settle(element)
         // Two moves: a pointer already resting on the spot (a row made under it by an earlier
         // case) moves nowhere and no hover would begin.
         mouseMove(element, 20, 20)

@@ -90,7 +90,7 @@ void CatalogueClient::reset()
 
 void CatalogueClient::liftFaults()
 {
-    service().fault(QJsonObject { { QStringLiteral("stall"), false } });
+    service().liftFaults();
     reset();
 }
 

@@ -48,8 +48,20 @@ DevService::~DevService()
 
 bool DevService::start(QProcess::ProcessChannelMode errors)
 {
+    return startOn(0, errors);
+}
+
+bool DevService::restart()
+{
+    const int port = port_;
+    stop();
+    return port > 0 && startOn(port, process_.processChannelMode()) && port_ == port;
+}
+
+bool DevService::startOn(int port, QProcess::ProcessChannelMode errors)
+{
     process_.setProcessChannelMode(errors);
-    QStringList arguments { devServiceScript(), QStringLiteral("--port"), QStringLiteral("0"),
+    QStringList arguments { devServiceScript(), QStringLiteral("--port"), QString::number(port),
                             QStringLiteral("--exit-on-stdin-close") };
     if (!fixture_.isEmpty())
         arguments << QStringLiteral("--fixture") << fixture_;
@@ -102,6 +114,11 @@ void DevService::fault(const QJsonObject& faults)
     control("POST", "fault", QJsonDocument(faults).toJson(QJsonDocument::Compact));
 }
 
+void DevService::liftFaults()
+{
+    control("POST", "lift");
+}
+
 void DevService::setArchiveSize(const QString& id, qint64 size)
 {
     control("POST", "archive",
@@ -140,6 +157,14 @@ QByteArray DevService::call(const QByteArray& method, const QString& pathAndQuer
     const QByteArray answer = reply->readAll();
     reply->deleteLater();
     return answer;
+}
+
+QByteArray DevService::servedArchive(const QString& downloadPath, const QString& id)
+{
+    int status = 0;
+    const QByteArray archive
+        = call("GET", downloadPath + QStringLiteral("?id=") + id, {}, signIn(), &status);
+    return status == 200 ? archive : QByteArray();
 }
 
 QByteArray DevService::signIn()

@@ -42,6 +42,9 @@ public:
     // stays with the process unless `errors` forwards it.
     bool start(QProcess::ProcessChannelMode errors = QProcess::SeparateChannels);
     void stop();
+    // Stops the stand-in and starts a new one on the same port, as a service that went down and
+    // came back: every connection is dropped, and faults, sign-ins and archive sizes are gone.
+    bool restart();
 
     int port() const { return port_; }
     QUrl url() const;
@@ -49,7 +52,10 @@ public:
     // The requests received so far, oldest first (see requestlog.h).
     QJsonArray log();
     void reset();
+    // Adds to the faults in force (a fault's key set again replaces its value).
     void fault(const QJsonObject& faults);
+    // Every fault lifted; the log stays.
+    void liftFaults();
     void setArchiveSize(const QString& id, qint64 size);
     // The program release offered to `os` ("linux", "windows") from now on; an empty one offers
     // none.
@@ -60,6 +66,10 @@ public:
                     const QByteArray& body = {}, const QByteArray& authId = {},
                     int* status = nullptr);
 
+    // The archive served now at `downloadPath` (such as "/downloadSdk") for `id`, fetched with a
+    // sign-in of its own; empty unless the answer was 200.
+    QByteArray servedArchive(const QString& downloadPath, const QString& id);
+
     // Signs the fixture's user in and gives the token.
     QByteArray signIn();
     // Takes a token that another stand-in issued to `login` as this one's, as the mirrors of one
@@ -67,6 +77,7 @@ public:
     bool adoptSignIn(const QByteArray& authId, const QString& login = QStringLiteral("demo"));
 
 private:
+    bool startOn(int port, QProcess::ProcessChannelMode errors);
     QByteArray control(const QByteArray& method, const char* what, const QByteArray& body = {});
 
     QProcess process_;

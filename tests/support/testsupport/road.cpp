@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace TestSupport::Road {
@@ -119,6 +124,70 @@ void closeStartPopups()
         clickItem(viewItem(announcement, QStringLiteral("NewSdkPopup.CloseButton")));
         waitForViewGone(announcement);
     }
+}
+
+QStringList answerMessagesUntil(const QString& what, const std::function<bool()>& done,
+                                const QString& login, const QString& password, int timeoutMs)
+{
+    const QString popup = QStringLiteral("MessagePopup");
+    QStringList texts;
+    const bool reached = waitUntil(
+        [&] {
+            if (done())
+                return true;
+            if (namedView(popup)) {
+                texts << textOf(viewItem(popup, QStringLiteral("Message")));
+                picture(QStringLiteral("message-%1").arg(texts.size()));
+                clickItem(viewItem(popup, QStringLiteral("OkButton")));
+                waitForViewGone(popup);
+            } else if (namedView(QStringLiteral("LoginView"))
+                       && !signInThroughWindow(login, password)) {
+                fail(what + QStringLiteral(": signing in again did not reach the main view"));
+            }
+            return false;
+        },
+        timeoutMs);
+    if (!reached)
+        fail(QStringLiteral("%1 (messages: %2)").arg(what, texts.join(QStringLiteral(" | "))));
+    return texts;
+}
+
+QString queueLine(const QString& group)
+{
+    QQuickItem* item = namedItem(group, ItemVisibility::VisibleOnly);
+    return item ? textOf(findNamedItem(item, QStringLiteral("Percentage"), ItemVisibility::Any))
+                : QString();
+}
+
+bool restartMidDownload(DevService& service, const QString& downloadPath, const QString& id,
+                        const QString& home, const std::function<bool()>& start, int timeoutMs)
+{
+    service.reset();
+    const qint64 servedAfter = service.servedArchive(downloadPath, id).size();
+    service.setArchiveSize(id, qint64(8) << 20);
+    service.fault(QJsonObject { { QStringLiteral("rate"), 1 << 20 },
+                                { QStringLiteral("paths"), QJsonArray { downloadPath } } });
+    if (servedAfter <= 0 || !start()
+        || !expect(
+            QStringLiteral("the download of %1 did not get past the archive served after a restart")
+                .arg(id),
+            [&] { return largestPart(home) > servedAfter + 65536; }, timeoutMs))
+        return false;
+    if (!service.restart()) {
+        fail(QStringLiteral("the stand-in could not be started again on its port"));
+        return false;
+    }
+    return true;
+}
+
+qint64 largestPart(const QString& folder)
+{
+    qint64 largest = -1;
+    QDirIterator parts(folder, { QStringLiteral("*.part") }, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (parts.hasNext())
+        largest = std::max(largest, QFileInfo(parts.next()).size());
+    return largest;
 }
 
 bool enterMainView(const QString& login, const QString& password, int timeoutMs)

@@ -50,6 +50,22 @@ bool menuEntry(const QString& entry);
 void closeStartPopups();
 // Signs in through the window, then closeStartPopups(). A fault when the main view did not show.
 bool enterMainView(const QString& login, const QString& password, int timeoutMs = 120000);
+// Until `done` holds: answers every message that shows with OK (a picture of each) and signs in
+// again when the program asks for it. The texts of the messages; a fault naming `what` when `done`
+// did not hold in time.
+QStringList answerMessagesUntil(const QString& what, const std::function<bool()>& done,
+                                const QString& login, const QString& password, int timeoutMs);
+// The line of the queue's group ("Downloading", "Installing") under the menu, such as
+// "Interrupted...7%"; empty while the group is not shown.
+QString queueLine(const QString& group);
+// Cuts a download by a restart of the stand-in: serves the archive of `id` at `downloadPath` much
+// larger and slowly, has `start` begin its download, and once the part file below `home` is larger
+// than the archive the stand-in serves after a restart, restarts it (no sign-ins, no faults, the
+// archive's own size). False, with a fault, when a step did not come about in time.
+bool restartMidDownload(DevService& service, const QString& downloadPath, const QString& id,
+                        const QString& home, const std::function<bool()>& start, int timeoutMs);
+// The size of the largest part file of a download under way anywhere below `folder`, or -1.
+qint64 largestPart(const QString& folder);
 
 // The system's handler of local files while it lives: what the program handed over, in order.
 class OpenedFiles : public QObject

@@ -289,8 +289,9 @@ bool hoverItem(QQuickItem* item)
 {
     if (!item || !item->window())
         return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    if (!isInside(centre, item->window()))
+    const QPointer<QQuickItem> guarded(item);
+    const QPointF centre = settledCentre(item);
+    if (!guarded || !isInside(centre, item->window()))
         return false;
     // The display's own pointer goes there too: otherwise its next event (a window entered or
     // left) tells the window the mouse is elsewhere and the hover ends.

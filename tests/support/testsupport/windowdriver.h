@@ -75,9 +75,9 @@ void pickComboEntry(QQuickItem* box, int index);
 // A left click at the item's centre in its window. False (and no click) when the item is missing
 // or its centre lies outside the window.
 bool clickItem(QQuickItem* item);
-// Moves the mouse onto the item's centre without a press, so that hover handlers react (buttons
-// that show only while hovered). False when the item is missing or its centre lies outside the
-// window.
+// Moves the mouse onto the item's centre, once it holds its place, without a press, so that hover
+// handlers react (buttons that show only while hovered). False when the item is missing or its
+// centre lies outside the window.
 bool hoverItem(QQuickItem* item);
 // A left click on the first link of a Text item (found with its linkAt()), as a user clicks a
 // link within a sentence. False when the item is missing or shows no link inside the window.

@@ -177,7 +177,7 @@ bool installAddon()
         return install && !install->isEnabled() && queueShowsDownload();
     });
     TestSupport::Road::picture(QStringLiteral("catalogue-addon-downloading"));
-    service->fault(QJsonObject {});
+    service->liftFaults();
     if (!expect(
             QStringLiteral("the add-on was not installed"),
             [&] {
@@ -418,7 +418,7 @@ bool signOutMidDownload()
         return false;
     bool ok = expect(QStringLiteral("the Forest Pack card is not blocked again"), blocked);
     TestSupport::Road::picture(QStringLiteral("catalogue-signed-in-again"));
-    service->fault(QJsonObject {});
+    service->liftFaults();
     ok = expect(
              QStringLiteral("the restored download did not install Forest Pack"),
              [&] {

@@ -106,7 +106,7 @@ bool installDemo()
         return install && !install->isEnabled();
     });
     picture(QStringLiteral("demos-blocked"));
-    service->fault(QJsonObject {});
+    service->liftFaults();
     if (!expect(
             QStringLiteral("the demo was not installed"),
             [] {

@@ -1,19 +1,30 @@
 // Runs the whole program against the developer-service stand-in and creates projects that need an
-// SDK download while the stand-in fails or holds that download, then signs in again while the
-// stand-in refuses a catalogue:
+// SDK download while the stand-in fails, interrupts or holds that download, then signs in again
+// while the stand-in refuses or holds a catalogue:
 //   1. the SDK download answers 503: the creation fails, the message names the project and the
 //      download's reason, the card and the project folder are gone;
 //   2. the stand-in sends a web page in place of the archive: the same, with that reason;
 //   3. the fault is lifted: the same creation succeeds, with the SDK installed;
-//   4. the download is held (stall): the waiting card's CANCEL is enabled, a click on it ends
+//   4. the download stalls past the transfer time-out: the queue says it is interrupted, the card
+//      waits on, and once the stall is gone the retry completes the download and the project;
+//   5. the stand-in restarts mid-download, without the session and with an archive smaller than
+//      the part saved: the user signs in again, the resume is refused and the download starts
+//      again from the first byte; the project is made;
+//   6. the download is held (stall): the waiting card's CANCEL is enabled, a click on it ends
 //      the creation at once, the card and the folder go; the download stays in the queue;
-//   5. sign-out, then a sign-in while the add-on catalogue answers 503: the user is told, and
-//      the program stays usable.
-// Exit code 0 when every step was seen.
+//   7. sign-out, then a sign-in while the add-on catalogue answers 503, and another while it
+//      stalls past the transfer time-out: the user is told, the program stays usable, and once the
+//      fault is gone the next sign-in loads the catalogue;
+//   8. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
+//      while the session still starts: the program ends.
+// Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
+#include "application.h"
 #include "launcher.h"
+#include "network/utils.h"
 #include "project/core/types.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
@@ -23,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 
@@ -66,8 +78,8 @@ QQuickItem* taskCard(const QString& name)
                                   ItemVisibility::VisibleOnly);
 }
 
-// Asks the project presenter for a new project of that name, on the SDK that needs a download.
-bool create(const QString& name)
+// Asks the project presenter for a new project of that name, on an SDK that needs a download.
+bool create(const QString& name, const QByteArray& sdk = sdkId)
 {
     QObject* projects = singleton("Project");
     if (!projects) {
@@ -79,7 +91,7 @@ bool create(const QString& name)
     config.name = name;
     config.displayName = name;
     config.path = projectsFolder();
-    config.sdkId = sdkId;
+    config.sdkId = sdk;
     config.appApi = Pr::AppApi::CvScript;
     config.appTemplates = { Pr::AppTemplate::Empty };
     QDir().mkpath(projectsFolder());
@@ -151,6 +163,174 @@ void failedCreation(const QString& tag, const QJsonObject& fault, const QString&
            [] { return queueRows("downloadTaskModel") == 0; });
 }
 
+QObject* closeWhileStarting = nullptr;
+
+// Closes the program once its start waits for the held SDK catalogue; checks again every 100 ms,
+// at most `checks` times.
+void closeOnceStarting(int checks)
+{
+    const bool starting = closeWhileStarting->property("state")
+            == QVariant::fromValue(App::Application::InitializingState)
+        && !TestSupport::requestsUnder(service->log(), QStringLiteral("/sdks")).isEmpty();
+    if (starting) {
+        picture(QStringLiteral("closed-while-starting"));
+        // The program's own end is the road's end, with 0 unless a step before failed.
+        if (failures() > 0)
+            QCoreApplication::exit(exitCode());
+        else
+            QMetaObject::invokeMethod(closeWhileStarting, "closeApplication");
+    } else if (checks > 0) {
+        QTimer::singleShot(100, closeWhileStarting, [checks] { closeOnceStarting(checks - 1); });
+    } else {
+        fail(QStringLiteral("the start did not wait for the held SDK catalogue"));
+        QCoreApplication::exit(exitCode());
+    }
+}
+
+// The creation ended in a project card and its folder.
+bool made(const QString& name)
+{
+    return !taskCard(name)
+        && TestSupport::namedItem(QStringLiteral("ProjectView.%1.Card").arg(name),
+                                  ItemVisibility::VisibleOnly)
+        && QFileInfo::exists(QDir(projectsFolder()).filePath(name));
+}
+
+// A creation whose SDK download a transfer that stalls past the time-out interrupts: the card
+// waits on, the queue says why; once the stall is gone the retry completes the download and the
+// project.
+void stalledCreation()
+{
+    const QString name = QStringLiteral("Stalled");
+    const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.21.0");
+    note(QStringLiteral("creation behind a download stalled past the time-out"));
+    service->reset();
+    service->setArchiveSize(QString::fromLatin1(sdk), qint64(4) << 20);
+    service->fault(
+        QJsonObject { { QStringLiteral("stallAfter"), 300000 },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
+    Net::setTransferTimeout(3000);
+    if (!create(name, sdk))
+        return;
+    if (expect(
+            QStringLiteral("the stalled download is not shown interrupted"),
+            [name] {
+                return queueLine(QStringLiteral("Downloading"))
+                           .startsWith(QStringLiteral("Interrupted"))
+                    && taskCard(name);
+            },
+            longWaitMs)) {
+        picture(QStringLiteral("creation-stalled"));
+        if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+            fail(QStringLiteral("a creation that waits for the retry was reported: ")
+                 + messageText());
+    }
+    Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
+    service->reset();
+    expect(
+        QStringLiteral("the creation behind the stalled download did not complete"),
+        [name] { return made(name); }, longWaitMs);
+}
+
+// The stand-in goes down while a creation waits for its SDK download and comes back without the
+// session and with a smaller archive than the part saved: the user signs in again, the creation
+// waits on, the download starts again from the first byte and the project is made.
+void restartedServiceCreation()
+{
+    const QString name = QStringLiteral("Restarted");
+    const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.22.0.2");
+    const QString downloadPath = QStringLiteral("/downloadSdk");
+    note(QStringLiteral("creation behind a download cut by a stand-in restart"));
+    if (!restartMidDownload(
+            *service, downloadPath, QString::fromLatin1(sdk), homeDir,
+            [&] { return create(name, sdk); }, longWaitMs))
+        return;
+    const QStringList texts = answerMessagesUntil(
+        QStringLiteral("the creation after the restart did not complete"),
+        [name] { return made(name) && TestSupport::namedView(QStringLiteral("MainView")); },
+        QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
+    // The expired session is told; no failure, and no second creation of the project.
+    const QString told = texts.join(QStringLiteral(" | "));
+    if (!told.contains(QStringLiteral("Session has expired"))
+        || told.contains(QStringLiteral("could not be")) || told.contains(QStringLiteral("Failed")))
+        fail(QStringLiteral("the restart was told as: ") + told);
+    picture(QStringLiteral("creation-restarted"));
+    closeStartPopups();
+}
+
+int addonRows()
+{
+    QObject* addons = singleton("Addon");
+    QAbstractItemModel* model
+        = addons ? addons->property("packageModel").value<QAbstractItemModel*>() : nullptr;
+    return model ? model->rowCount() : -1;
+}
+
+// Signs in again while the stand-in fails the add-on catalogue with `fault`: the user is told why
+// (`says`), the program stays usable, and once the fault is gone one more sign-in loads the
+// catalogue.
+void faultyCatalogue(const QString& tag, QJsonObject fault, const QString& says,
+                     int transferTimeoutMs)
+{
+    note(QStringLiteral("a catalogue ") + tag + QStringLiteral(" at sign-in"));
+    if (!TestSupport::signOutThroughWindow()) {
+        fail(QStringLiteral("signing out did not work"));
+        return;
+    }
+    service->reset();
+    fault.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/addOns") });
+    service->fault(fault);
+    Net::setTransferTimeout(transferTimeoutMs);
+    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"),
+                                          QStringLiteral("demo-password"))) {
+        fail(tag + QStringLiteral(": signing in did not reach the main view"));
+        return;
+    }
+    bool told = false;
+    for (int i = 0; i < 3 && !told; ++i) {
+        if (!TestSupport::waitUntil(
+                [] { return TestSupport::namedView(QStringLiteral("MessagePopup")) != nullptr; },
+                30000))
+            break;
+        const QString text = messageText();
+        if (text.contains(QStringLiteral("catalogue")) && text.contains(says))
+            told = true;
+        picture(QStringLiteral("catalogue-") + tag);
+        click(TestSupport::viewItem(QStringLiteral("MessagePopup"), QStringLiteral("OkButton")),
+              QStringLiteral("OK of the message"));
+        TestSupport::waitForViewGone(QStringLiteral("MessagePopup"));
+    }
+    if (!told)
+        fail(tag + QStringLiteral(": the catalogue's failure was not told to the user"));
+    if (addonRows() != 0)
+        fail(tag + QStringLiteral(": the catalogue that failed lists add-ons"));
+    Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
+    service->reset();
+    closeStartPopups();
+    // Still usable: the pages answer.
+    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
+        fail(tag + QStringLiteral(": the program did not stay usable"));
+    // A transfer that failed bans the host for a while: the session's next health check that
+    // reaches the stand-in says it is usable again.
+    expect(
+        tag + QStringLiteral(": no health check reached the stand-in after the fault"),
+        [] {
+            return !TestSupport::requestsTo(service->log(), QStringLiteral("/healthCheck"))
+                        .isEmpty();
+        },
+        longWaitMs);
+    if (!TestSupport::signOutThroughWindow()
+        || !TestSupport::signInThroughWindow(QStringLiteral("demo"),
+                                             QStringLiteral("demo-password"))) {
+        fail(tag + QStringLiteral(": signing in again after the fault did not work"));
+        return;
+    }
+    expect(tag + QStringLiteral(": the add-on catalogue did not load after the fault"),
+           [] { return addonRows() > 0; });
+    dismissMessages();
+    closeStartPopups();
+}
+
 void runScript()
 {
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
@@ -166,21 +346,18 @@ void runScript()
 
     note(QStringLiteral("the fault lifted, the creation succeeds"));
     service->reset();
-    const QString made = QStringLiteral("Made");
-    if (create(made)
+    const QString madeName = QStringLiteral("Made");
+    if (create(madeName)
         && expect(
             QStringLiteral("the creation after the fault did not end in a project card"),
-            [made] {
-                return !taskCard(made)
-                    && TestSupport::namedItem(QStringLiteral("ProjectView.%1.Card").arg(made),
-                                              ItemVisibility::VisibleOnly)
-                    && QFileInfo::exists(QDir(projectsFolder()).filePath(made));
-            },
-            longWaitMs)) {
+            [madeName] { return made(madeName); }, longWaitMs)) {
         picture(QStringLiteral("creation-made"));
         if (TestSupport::namedView(QStringLiteral("MessagePopup")))
             fail(QStringLiteral("a creation that succeeded was reported: ") + messageText());
     }
+
+    stalledCreation();
+    restartedServiceCreation();
 
     note(QStringLiteral("cancel a waiting creation from its card"));
     service->reset();
@@ -189,26 +366,20 @@ void runScript()
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
     const QString waiting = QStringLiteral("Waiting");
     // Another SDK that is not installed: the creation waits for its held download.
-    QObject* projects = singleton("Project");
-    Pr::Config config;
-    QMetaObject::invokeMethod(projects, "createConfig", Q_RETURN_ARG(Pr::Config, config));
-    config.name = waiting;
-    config.displayName = waiting;
-    config.path = projectsFolder();
-    config.sdkId = QByteArrayLiteral("sdk_brenna_bin_linux-2.17.0");
-    config.appApi = Pr::AppApi::CvScript;
-    config.appTemplates = { Pr::AppTemplate::Empty };
-    QMetaObject::invokeMethod(projects, "createNewProjectTask", Q_ARG(Pr::Config, config));
-    QQuickItem* cancel = nullptr;
+    create(waiting, QByteArrayLiteral("sdk_brenna_bin_linux-2.17.0"));
+    const auto cancelButton = [waiting] {
+        QQuickItem* card = taskCard(waiting);
+        return card ? TestSupport::findNamedItem(card, QStringLiteral("TaskCard.CancelButton"),
+                                                 ItemVisibility::VisibleOnly)
+                    : nullptr;
+    };
     if (expect(QStringLiteral("the waiting creation shows no enabled CANCEL"), [&] {
-            QQuickItem* card = taskCard(waiting);
-            cancel = card ? TestSupport::findNamedItem(
-                         card, QStringLiteral("TaskCard.CancelButton"), ItemVisibility::VisibleOnly)
-                          : nullptr;
+            QQuickItem* cancel = cancelButton();
             return cancel && cancel->isEnabled();
         })) {
         picture(QStringLiteral("creation-waiting"));
-        click(cancel, QStringLiteral("CANCEL of the waiting card"));
+        // Looked up again: the card may have been made anew while the picture was taken.
+        click(cancelButton(), QStringLiteral("CANCEL of the waiting card"));
         expect(QStringLiteral("the cancelled creation's card stayed"),
                [waiting] { return !taskCard(waiting); });
         if (QFileInfo::exists(QDir(projectsFolder()).filePath(waiting)))
@@ -221,44 +392,35 @@ void runScript()
 
     // Signed out while the download is still held: the program lets it go itself, so no dropped
     // connection bans the stand-in's only host before the next sign-in.
-    note(QStringLiteral("a catalogue refused at sign-in"));
-    if (!TestSupport::signOutThroughWindow()) {
+    faultyCatalogue(QStringLiteral("refused"), QJsonObject { { QStringLiteral("status"), 503 } },
+                    QStringLiteral("503"), Net::defaultTransferTimeoutMs);
+    faultyCatalogue(QStringLiteral("stalled-past-the-time-out"),
+                    QJsonObject { { QStringLiteral("stall"), true } }, QStringLiteral("connection"),
+                    3000);
+
+    note(QStringLiteral("closed while the session starts"));
+    if (failures() > 0 || !TestSupport::signOutThroughWindow()) {
         fail(QStringLiteral("signing out did not work"));
         QCoreApplication::exit(exitCode());
         return;
     }
     service->reset();
     service->fault(
-        QJsonObject { { QStringLiteral("status"), 503 },
-                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/addOns") } } });
-    if (!TestSupport::signInThroughWindow(QStringLiteral("demo"),
-                                          QStringLiteral("demo-password"))) {
-        fail(QStringLiteral("signing in with a refused catalogue did not reach the main view"));
+        QJsonObject { { QStringLiteral("stall"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
+    // The held catalogue must not end by its own time-out before the close.
+    Net::setTransferTimeout(longWaitMs * 4);
+    closeWhileStarting = singleton("App");
+    if (!closeWhileStarting) {
+        fail(QStringLiteral("no application object"));
         QCoreApplication::exit(exitCode());
         return;
     }
-    bool told = false;
-    for (int i = 0; i < 3 && !told; ++i) {
-        if (!TestSupport::waitUntil(
-                [] { return TestSupport::namedView(QStringLiteral("MessagePopup")) != nullptr; },
-                30000))
-            break;
-        const QString text = messageText();
-        if (text.contains(QStringLiteral("catalogue")) && text.contains(QStringLiteral("503")))
-            told = true;
-        picture(QStringLiteral("catalogue-refused"));
-        click(TestSupport::viewItem(QStringLiteral("MessagePopup"), QStringLiteral("OkButton")),
-              QStringLiteral("OK of the message"));
-        TestSupport::waitForViewGone(QStringLiteral("MessagePopup"));
-    }
-    if (!told)
-        fail(QStringLiteral("the refused catalogue was not told to the user"));
-    service->reset();
-    closeStartPopups();
-    // Still usable: the pages answer.
-    if (!menuEntry(QStringLiteral("Sdks")) || !menuEntry(QStringLiteral("Projects")))
-        fail(QStringLiteral("the program did not stay usable after the refused catalogue"));
-    QCoreApplication::exit(exitCode());
+    // The start waits in event loops of its own, above this script: the close comes from a timer
+    // that runs inside them.
+    QTimer::singleShot(100, closeWhileStarting, [] { closeOnceStarting(600); });
+    QMetaObject::invokeMethod(singleton("Session"), "login", Q_ARG(QString, QStringLiteral("demo")),
+                              Q_ARG(QString, QStringLiteral("demo-password")), Q_ARG(bool, false));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
-// Runs the whole program against the developer-service stand-in and installs an SDK while the
-// stand-in fails its download in one way after the other: an error status, a web page in place of
-// the archive, an archive cut short, a 416 and a connection dropped mid-body. Each time the
-// program stays usable, the user is told why, the queue empties or says why it waits, and nothing
-// half-made stays in the SDK folder. The dropped download is then refused its resume (416): it
-// starts again from the first byte and installs the archive's files. Exit code 0 when every step
-// was seen.
+// Runs the whole program against the developer-service stand-in and installs SDKs while the
+// stand-in fails their downloads in one way after the other. Faults that fail the install (an
+// error status, a web page in place of the archive, an archive cut short, a 416): the program
+// stays usable, the user is told why, the queue empties and nothing half-made stays in the SDK
+// folder. Faults that interrupt it (a connection dropped mid-body, a body shorter than its
+// announced length, a transfer that stalls past the time-out, the stand-in restarted mid-download,
+// which also ends the session): the queue says the download is interrupted, and once the fault is
+// gone the queue's own retry installs files byte for byte those of the served archive; a part
+// that the service refuses to resume (416) starts again from the first byte. Exit code 0 when
+// every step was seen.
 #include "launcher.h"
+#include "network/utils.h"
 #include "testsupport/devservice.h"
 #include "testsupport/program.h"
+#include "testsupport/requestlog.h"
 #include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
@@ -29,7 +34,9 @@ using namespace TestSupport::Road;
 
 // Retries wait for the host's ban (30 s) after a dropped connection.
 constexpr int longWaitMs = 150000;
+// The SDK that the failing installs try, and the first one installed.
 const QString sdkId = QStringLiteral("sdk_brenna_bin_linux-2.20.0");
+const QString downloadPath = QStringLiteral("/downloadSdk");
 
 QString homeDir;
 TestSupport::DevService* service = nullptr;
@@ -74,7 +81,7 @@ bool queueEmpty()
     return downloads && installs && downloads->rowCount() == 0 && installs->rowCount() == 0;
 }
 
-void install()
+void install(const QString& id = sdkId)
 {
     QObject* sdks = TestSupport::sdkPresenter();
     if (!sdks) {
@@ -82,17 +89,8 @@ void install()
         return;
     }
     QDir().mkpath(sdkFolder());
-    QMetaObject::invokeMethod(sdks, "install", Q_ARG(QVariant, QVariant(sdkId.toUtf8())),
+    QMetaObject::invokeMethod(sdks, "install", Q_ARG(QVariant, QVariant(id.toUtf8())),
                               Q_ARG(QString, sdkFolder()));
-}
-
-QString downloadCaption()
-{
-    QQuickItem* group
-        = TestSupport::namedItem(QStringLiteral("Downloading"), ItemVisibility::VisibleOnly);
-    return group ? textOf(
-               TestSupport::findNamedItem(group, QStringLiteral("Percentage"), ItemVisibility::Any))
-                 : QString();
 }
 
 struct Fault
@@ -132,22 +130,15 @@ void failingInstall(const Fault& row)
                  .arg(row.tag, filesLeft().join(QStringLiteral(", "))));
 }
 
-// The installed SDK holds the files of the served archive, byte for byte.
-void compareWithTheArchive()
+// The SDK installed into `folder` holds the files of the archive served for `id`, byte for byte.
+void compareWithTheArchive(const QString& id, const QString& folder)
 {
-    const QStringList folders = installedFolders();
-    if (folders.size() != 1) {
-        fail(QStringLiteral("%1 SDK folders after the install").arg(folders.size()));
-        return;
-    }
-    int status = 0;
-    const QByteArray archive = service->call("GET", QStringLiteral("/downloadSdk?id=") + sdkId, {},
-                                             service->signIn(), &status);
+    const QByteArray archive = service->servedArchive(downloadPath, id);
     const QString zip = QDir(homeDir).filePath(QStringLiteral("served.zip"));
     QFile file(zip);
-    if (status != 200 || !file.open(QIODevice::WriteOnly)
+    if (archive.isEmpty() || !file.open(QIODevice::WriteOnly)
         || file.write(archive) != archive.size()) {
-        fail(QStringLiteral("the served archive could not be kept (%1)").arg(status));
+        fail(QStringLiteral("the served archive of %1 could not be kept").arg(id));
         return;
     }
     file.close();
@@ -163,10 +154,137 @@ void compareWithTheArchive()
         "print(' '.join(bad)); sys.exit(1 if bad else 0)\n");
     QProcess python;
     python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                 { QStringLiteral("-c"), compare, zip, folders.first() });
+                 { QStringLiteral("-c"), compare, zip, folder });
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        fail(QStringLiteral("the installed SDK differs from the archive: %1")
-                 .arg(QString::fromUtf8(python.readAllStandardOutput())));
+        fail(QStringLiteral("the installed %1 differs from the archive: %2")
+                 .arg(id, QString::fromUtf8(python.readAllStandardOutput())));
+}
+
+// The Range headers of the downloads of `id` the stand-in saw since its last reset, oldest first
+// (empty for a download from the first byte).
+QStringList downloadRanges(const QString& id)
+{
+    QStringList ranges;
+    for (const QJsonObject& request : TestSupport::requestsTo(service->log(), downloadPath)) {
+        if (TestSupport::requestQuery(request).contains(id))
+            ranges << TestSupport::header(request, "Range");
+    }
+    return ranges;
+}
+
+// The first download went from the first byte, a later one resumed it, and with `wholeAtLast`
+// the last went from the first byte again.
+bool resumed(const QStringList& ranges, bool wholeAtLast)
+{
+    return !ranges.isEmpty() && ranges.first().isEmpty()
+        && !ranges.filter(QStringLiteral("bytes=")).isEmpty()
+        && (!wholeAtLast || ranges.last().isEmpty());
+}
+
+struct Interruption
+{
+    QString tag;
+    // An SDK not installed yet: each row installs one more.
+    QString sdk;
+    QJsonObject fault;
+    // Set for the row: a stall ends the transfer only after it.
+    int transferTimeoutMs = Net::defaultTransferTimeoutMs;
+    // A fault that the retries meet once the first one is gone; empty for none.
+    QJsonObject then;
+};
+
+// A download that the fault interrupts: the queue says so and no failure is reported; once the
+// fault is gone the automatic retry completes an install that matches the served archive.
+void interruptedInstall(const Interruption& row)
+{
+    note(row.tag);
+    service->reset();
+    service->setArchiveSize(row.sdk, qint64(4) << 20);
+    QJsonObject fault = row.fault;
+    fault.insert(QStringLiteral("paths"), QJsonArray { downloadPath });
+    service->fault(fault);
+    Net::setTransferTimeout(row.transferTimeoutMs);
+    const QStringList before = installedFolders();
+    install(row.sdk);
+    // Interrupted by the fault itself, not by a host still banned from the row before.
+    if (expect(
+            row.tag + QStringLiteral(": the queue does not say the download was interrupted"),
+            [&row] {
+                return queueLine(QStringLiteral("Downloading"))
+                           .startsWith(QStringLiteral("Interrupted"))
+                    && !downloadRanges(row.sdk).isEmpty();
+            },
+            longWaitMs)) {
+        picture(QStringLiteral("interrupted-") + row.tag);
+        if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+            fail(row.tag + QStringLiteral(": a download waiting for its retry was reported"));
+    }
+    Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
+    QStringList ranges = downloadRanges(row.sdk);
+    service->reset();
+    if (!row.then.isEmpty()) {
+        QJsonObject then = row.then;
+        then.insert(QStringLiteral("paths"), QJsonArray { downloadPath });
+        service->fault(then);
+    }
+    const bool installed = expect(
+        row.tag + QStringLiteral(": the retry did not complete the install"),
+        [&before] { return installedFolders().size() == before.size() + 1 && queueEmpty(); },
+        longWaitMs);
+    if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+        fail(row.tag + QStringLiteral(": a download that completed was reported as failed: ")
+             + textOf(
+                 TestSupport::viewItem(QStringLiteral("MessagePopup"), QStringLiteral("Message"))));
+    if (!installed)
+        return;
+    ranges += downloadRanges(row.sdk);
+    // The retry goes on from the part; one that the service refuses starts from the first byte.
+    if (!resumed(ranges, row.then.contains(QStringLiteral("refuseRange"))))
+        fail(QStringLiteral("%1: unexpected downloads: %2")
+                 .arg(row.tag, ranges.join(QStringLiteral(" | "))));
+    for (const QString& folder : installedFolders()) {
+        if (!before.contains(folder))
+            compareWithTheArchive(row.sdk, folder);
+    }
+}
+
+// The stand-in goes down mid-download and comes back with no sign-ins and a smaller archive than
+// the part already saved: the session ends, the user signs in again, the resume is refused (416)
+// and the download starts again from the first byte and installs the archive served now.
+void restartedService()
+{
+    const QString id = QStringLiteral("sdk_caldrin_bin_linux-2.21.0");
+    note(QStringLiteral("stand-in restarted mid-download"));
+    const QStringList before = installedFolders();
+    if (!restartMidDownload(
+            *service, downloadPath, id, homeDir,
+            [&id] {
+                install(id);
+                return true;
+            },
+            longWaitMs))
+        return;
+    const QStringList texts = answerMessagesUntil(
+        QStringLiteral("the download after the restart did not complete the install"),
+        [&before] {
+            return installedFolders().size() == before.size() + 1 && queueEmpty()
+                && TestSupport::namedView(QStringLiteral("MainView"));
+        },
+        QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
+    if (!texts.filter(QStringLiteral("could not be installed")).isEmpty())
+        fail(QStringLiteral("the restart failed the install: ")
+             + texts.join(QStringLiteral(" | ")));
+    picture(QStringLiteral("restarted-installed"));
+    // Only the downloads after the restart: the refused resume, then the whole archive.
+    const QStringList ranges = downloadRanges(id);
+    if (ranges.isEmpty() || !ranges.first().startsWith(QLatin1String("bytes="))
+        || !ranges.last().isEmpty())
+        fail(QStringLiteral("the refused resume was not followed by a whole download: %1")
+                 .arg(ranges.join(QStringLiteral(" | "))));
+    for (const QString& folder : installedFolders()) {
+        if (!before.contains(folder))
+            compareWithTheArchive(id, folder);
+    }
 }
 
 void runScript()
@@ -189,47 +307,26 @@ void runScript()
     for (const Fault& row : faults)
         failingInstall(row);
 
-    note(QStringLiteral("connection dropped mid-body"));
-    service->reset();
-    service->setArchiveSize(sdkId, qint64(4) << 20);
-    service->fault(
-        QJsonObject { { QStringLiteral("closeAfter"), 300000 },
-                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
-    install();
-    if (expect(
-            QStringLiteral("the dropped download does not say it was interrupted"),
-            [] { return downloadCaption().startsWith(QStringLiteral("Interrupted")); },
-            longWaitMs)) {
-        picture(QStringLiteral("fault-dropped-interrupted"));
-        if (TestSupport::namedView(QStringLiteral("MessagePopup")))
-            fail(QStringLiteral("a download that waits for its retry was reported as failed"));
-    }
-    // The connection holds now, but the service refuses to resume (416): the queue's own retry
-    // starts the download again from its first byte and completes the install.
-    service->reset();
-    service->fault(
-        QJsonObject { { QStringLiteral("refuseRange"), true },
-                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
-    if (expect(
-            QStringLiteral("the retry did not complete the install"),
-            [] { return installedFolders().size() == 1 && queueEmpty(); }, longWaitMs)) {
-        QStringList ranges;
-        for (const QJsonValue& request : service->log()) {
-            if (request.toObject().value(QLatin1String("path")).toString()
-                != QLatin1String("/downloadSdk"))
-                continue;
-            const QJsonObject headers
-                = request.toObject().value(QLatin1String("headers")).toObject();
-            ranges << headers.value(QLatin1String("Range")).toString();
-        }
-        if (ranges.size() < 2 || !ranges.first().startsWith(QLatin1String("bytes="))
-            || !ranges.last().isEmpty())
-            fail(QStringLiteral("the refused resume was not followed by a whole download: %1")
-                     .arg(ranges.join(QStringLiteral(" | "))));
-        compareWithTheArchive();
-    }
-    if (TestSupport::namedView(QStringLiteral("MessagePopup")))
-        fail(QStringLiteral("a download that completed was reported as failed"));
+    const QVector<Interruption> interruptions {
+        // The connection holds at the retry, but the service refuses to resume (416).
+        { QStringLiteral("connection-dropped"), sdkId,
+          QJsonObject { { QStringLiteral("closeAfter"), 300000 } }, Net::defaultTransferTimeoutMs,
+          QJsonObject { { QStringLiteral("refuseRange"), true } } },
+        // Everything came but the connection closed short of the announced length.
+        { QStringLiteral("length-announced-too-long"),
+          QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2"),
+          QJsonObject { { QStringLiteral("lengthDelta"), 1000 } },
+          Net::defaultTransferTimeoutMs,
+          {} },
+        { QStringLiteral("stalled-past-the-time-out"),
+          QStringLiteral("sdk_brenna_bin_linux-2.18.0"),
+          QJsonObject { { QStringLiteral("stallAfter"), 300000 } },
+          3000,
+          {} },
+    };
+    for (const Interruption& row : interruptions)
+        interruptedInstall(row);
+    restartedService();
     QCoreApplication::exit(exitCode());
 }
 

@@ -429,7 +429,8 @@ private slots:
     {
         // Each row is one record of the file; "registered" projects and the "installed" demo
         // exist, the others do not.
-        QTest::addColumn<int>("kind"); // 0 create, 1 configure, 2 cross-OS
+        // 0 create, 1 configure, 2 cross-OS, 3 create of the registered project (by id or folder)
+        QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("known"); // demo installed / project registered
         QTest::addColumn<bool>("kept");
         QTest::newRow("create, no demo") << 0 << false << true;
@@ -439,6 +440,8 @@ private slots:
         QTest::newRow("configure, project gone: dropped") << 1 << false << false;
         QTest::newRow("cross-OS, project registered") << 2 << true << true;
         QTest::newRow("cross-OS, project gone: dropped") << 2 << false << false;
+        QTest::newRow("create, its id registered since: dropped") << 3 << true << false;
+        QTest::newRow("create, its folder registered since: dropped") << 3 << false << false;
     }
 
     void loadRules()
@@ -480,6 +483,12 @@ private slots:
                 : known                                                    ? *demoId
                                                                            : QByteArray("gone");
             request.projectFilePath = QStringLiteral("/work/New/New.project");
+            saved.create << request;
+        } else if (kind == 3) {
+            // The creation ended while no one was signed in, and its project was registered.
+            ProjectCreator::CreateRequest request;
+            request.config = fullConfig(known ? *registered : QStringLiteral("other"));
+            request.projectFilePath = known ? QStringLiteral("/work/New/New.project") : projectFile;
             saved.create << request;
         } else if (kind == 1) {
             ProjectCreator::ConfigureRequest request = configureRequest(std::nullopt);

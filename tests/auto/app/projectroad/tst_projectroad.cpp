@@ -663,7 +663,7 @@ bool resumed()
                 .startsWith(QStringLiteral("Upgrading to Cross-OS..."));
         }))
         return false;
-    service->fault(QJsonObject {});
+    service->liftFaults();
     if (!expect(
             QStringLiteral("the resumed upgrade did not end in a cross-OS project"),
             [] {

@@ -214,7 +214,7 @@ void tst_StatisticsPresenter::initTestCase()
 
 void tst_StatisticsPresenter::init()
 {
-    client_->service().fault(QJsonObject {});
+    client_->service().liftFaults();
     client_->service().reset();
     QVERIFY(client_->service().adoptSignIn(client_->token()));
     dir_ = std::make_unique<QTemporaryDir>();
@@ -225,7 +225,7 @@ void tst_StatisticsPresenter::init()
 
 void tst_StatisticsPresenter::cleanup()
 {
-    client_->service().fault(QJsonObject {});
+    client_->service().liftFaults();
     QVERIFY(waitForJobs());
     if (storage_)
         QVERIFY2(storage_->onGui.isEmpty(), qPrintable(storage_->onGui.join(',')));
@@ -432,7 +432,7 @@ void tst_StatisticsPresenter::destructorGivesUpOnASendThatNeverEnds()
     QCOMPARE(capture.softAsserts().size(), 1);
     QVERIFY(capture.softAsserts().constFirst().startsWith(
         QStringLiteral("SOFT ASSERT: \"task->isReady()\" in file ")));
-    client_->service().fault(QJsonObject {});
+    client_->service().liftFaults();
     QVERIFY(waitForJobs());
     // Anything still queued on the GUI thread gets its turn.
     QCoreApplication::processEvents();

@@ -180,7 +180,7 @@ void tst_StatisticsShell::startDriver()
 
 void tst_StatisticsShell::cleanup()
 {
-    service_.fault(QJsonObject {});
+    service_.liftFaults();
     if (presenter_)
         presenter_->resetToUnauthorized();
     QVERIFY(!statisticsPresenter_);
@@ -368,7 +368,7 @@ void tst_StatisticsShell::quittingWithASendInFlight()
     QVERIFY(!statisticsPresenter_);
     QCOMPARE(capture.softAsserts().size(), 1);
     QVERIFY(capture.softAsserts().constFirst().contains(QLatin1String("\"task->isReady()\"")));
-    service_.fault(QJsonObject {});
+    service_.liftFaults();
     QVERIFY(
         QFileInfo::exists(folderOf(QStringLiteral("demo")) + QStringLiteral("/statistics_1.json")));
 }
@@ -390,7 +390,7 @@ void tst_StatisticsShell::signOutBenchmark()
     elapsed.start();
     QVERIFY(signOut());
     const qint64 stalled = elapsed.elapsed();
-    service_.fault(QJsonObject {});
+    service_.liftFaults();
     qInfo("sign-out: %lld ms with nothing in flight, %lld ms with a stalled send", idle, stalled);
 }
 

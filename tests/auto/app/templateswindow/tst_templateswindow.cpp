@@ -219,7 +219,7 @@ bool download()
     expect(QStringLiteral("the queue does not show the download"),
            [] { return named(QStringLiteral("Downloading")) != nullptr; });
     picture(QStringLiteral("templates-downloading"));
-    service->fault(QJsonObject {});
+    service->liftFaults();
     if (!expect(
             QStringLiteral("the template was not installed"),
             [] {

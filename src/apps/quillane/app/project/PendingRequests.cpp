@@ -162,6 +162,16 @@ PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::Proje
 {
     PendingRequests resolved;
     for (ProjectCreator::CreateRequest& request : requests.create) {
+        // A creation goes on across a sign-out the user did not ask for (an expired session) and
+        // may have ended since: its project is registered now, and making it again would write
+        // over it.
+        if (projects.get(request.config.id)
+            || projects.findByPath(Fs::parentPath(request.projectFilePath))) {
+            qCInfo(lcQuillane).noquote()
+                << QStringLiteral("Pending creation of %1 dropped: the project exists")
+                       .arg(request.config.name);
+            continue;
+        }
         request.demo.reset();
         if (!request.config.demoId.isEmpty()) {
             if (auto demo = packages.getDemo(QString::fromUtf8(request.config.demoId)))

@@ -42,9 +42,10 @@ bool savePendingRequests(const PendingRequests& requests, const QString& file_pa
 // quietly; an unreadable one gives nothing and logs a warning.
 std::optional<PendingRequests> takePendingRequests(const QString& file_path);
 
-// The requests as they can go on now: demos are attached when still installed; configure and
-// cross-OS requests get their project, file list and project file path read again, or are
-// dropped when their project is no longer registered.
+// The requests as they can go on now: demos are attached when still installed, and a creation
+// whose project is registered by now is dropped; configure and cross-OS requests get their
+// project, file list and project file path read again, or are dropped when their project is no
+// longer registered.
 PendingRequests resolvePendingRequests(PendingRequests requests, const Pr::ProjectManager& projects,
                                        const Pr::PackageProvider& packages);
 
