@@ -1,11 +1,20 @@
 #include "fixturecontent.h"
 
 #include "fixturefiles.h"
+#include "fs/filesystem.h"
 #include "fs/paths.h"
+#include "project/core/logging.h"
+#include "project/private/binaries.h"
 #include "project/private/knownnames.h"
+#include "project/private/plans.h"
 #include "project/private/sdklayout.h"
 #include "project/sdkmeta.h"
+#include "recordingsteps.h"
 #include "utils/utils.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
 
 namespace FixtureSdk {
 
@@ -28,29 +37,149 @@ QStringList libraryForms(const QString& folder, const QString& base, Utils::OsTy
 }
 
 // The editor plugin of a template where the planners look for it.
-QStringList templateEditorPlugin(const Pr::Sdk& sdk, Pr::AppTemplate appTemplate, QString name,
-                                 Utils::OsType os)
+QStringList templateEditorPlugin(const Pr::Sdk& sdk, Pr::AppTemplate appTemplate,
+                                 const QString& name, Utils::OsType os)
 {
-    const quint16 v = sdk.internalVersion;
-    if (v > 53)
-        name.remove(QStringLiteral("EditorPlugin"));
-    const QString base
-        = Pr::Private::vendorPluginName(v, name) + Pr::Private::pluginLibrarySuffix(v, true);
-    const QString root
-        = relativeToSdk(sdk, Pr::Private::templatePluginBinPath(sdk, appTemplate, name));
     QStringList files;
     for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
         for (const bool debug : { false, true }) {
-            const QString library
-                = Utils::dllName(Pr::Private::binaryName(base, precision, debug), os);
-            files.append(
-                Fs::joinParts({ root, Pr::Private::editorFolderName(sdk, debug), library }));
+            files.append(relativeToSdk(
+                sdk,
+                Pr::Private::editorPluginLibrary(name, appTemplate, precision, sdk, debug, os)
+                    .source));
         }
     }
     return files;
 }
 
+// While it lives, the project category stays quiet: plans built only to learn what they copy
+// warn of what the SDK still lacks, and no one is to read that.
+class QuietProjectLog
+{
+public:
+    QuietProjectLog() { previous_ = QLoggingCategory::installFilter(&filter); }
+    ~QuietProjectLog() { QLoggingCategory::installFilter(previous_); }
+    QuietProjectLog(const QuietProjectLog&) = delete;
+    QuietProjectLog& operator=(const QuietProjectLog&) = delete;
+
+private:
+    static void filter(QLoggingCategory* category)
+    {
+        if (previous_)
+            previous_(category);
+        if (qstrcmp(category->categoryName(), lcProject().categoryName()) == 0) {
+            for (QtMsgType type : { QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg })
+                category->setEnabled(type, false);
+        }
+    }
+
+    static inline QLoggingCategory::CategoryFilter previous_ = nullptr;
+};
+
+// The SDK paths a planned step reads: the sources of copies, the folders of packed archives.
+// Files and folders apart; what lies outside the SDK (demos, packages) is left out.
+void addCopySources(const QStringList& calls, const Pr::Sdk& sdk, QStringList& files,
+                    QStringList& folders)
+{
+    const QString prefix = sdk.path + QLatin1Char('/');
+    for (const QString& call : calls) {
+        const QStringList parts = call.split(QLatin1Char('|'));
+        const QString& operation = parts.constFirst();
+        QString source;
+        bool folder = false;
+        if (operation == QLatin1String("copyFile") || operation == QLatin1String("copyBinaryFile")
+            || operation == QLatin1String("copyFileNoReplace")) {
+            source = parts.value(1);
+        } else if (operation == QLatin1String("copyDir")) {
+            source = parts.value(1);
+            folder = true;
+        } else if (operation == QLatin1String("compressFile")) {
+            source = parts.value(2);
+            folder = true;
+        }
+        if (!source.startsWith(prefix))
+            continue;
+        QStringList& list = folder ? folders : files;
+        if (!list.contains(source))
+            list.append(source);
+    }
+}
+
 } // namespace
+
+bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& templates,
+                        Utils::OsType os)
+{
+    using Pr::AppApi;
+    const QuietProjectLog quiet;
+    const auto write = [&sdk](const QString& path) {
+        return QFileInfo::exists(path)
+            || Private::writeFile(path, relativeToSdk(sdk, path).toUtf8() + '\n');
+    };
+
+    // The editor plugins are looked for while the plan is made, so they come first.
+    bool ok = true;
+    for (Pr::AppTemplate appTemplate : templates) {
+        const QString name = Pr::Private::templateEditorPluginName(appTemplate);
+        if (name.isEmpty() || appTemplate == Pr::AppTemplate::Ig)
+            continue;
+        for (const QString& file : templateEditorPlugin(sdk, appTemplate, name, os))
+            ok = ok && write(Fs::join(sdk.path, file));
+    }
+
+    QTemporaryDir projectFolder;
+    if (!ok || !projectFolder.isValid())
+        return false;
+    Fs::FileSystem fs(nullptr);
+    // The script API, and the OS's others whose IDE templates the SDK has: the plans are not to
+    // make an API's folder the SDK was built without.
+    const uint osApis = uint(os == Utils::Win ? AppApi::WIN_APIS : AppApi::LINUX_APIS);
+    QVector<AppApi> apis { AppApi::CvScript };
+    for (uint bit = 2; bit <= osApis; bit <<= 1) {
+        if ((osApis & bit) && QFileInfo(Pr::Private::ideTemplatePath(sdk, AppApi(bit))).isDir())
+            apis.append(AppApi(bit));
+    }
+    // What is made may send a plan another way (a folder found, a library found elsewhere): plan
+    // again until a round finds nothing new.
+    for (int round = 0; round < 4; ++round) {
+        QStringList files;
+        QStringList folders;
+        for (AppApi api : qAsConst(apis)) {
+            for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+                for (Pr::AppTemplate appTemplate : templates) {
+                    Pr::Config config;
+                    config.name = QStringLiteral("Project");
+                    config.path = projectFolder.path();
+                    config.sdkId = sdk.id.toUtf8();
+                    config.appApi = api;
+                    config.precision = precision;
+                    config.appTemplates = { appTemplate };
+                    RecordingSteps steps(config.path, &fs);
+                    Pr::Private::planNewProject(
+                        steps, config, Fs::join(config.path, QStringLiteral("Project.project")),
+                        sdk, std::nullopt, nullptr, os);
+                    addCopySources(steps.calls, sdk, files, folders);
+                }
+            }
+        }
+        bool wrote = false;
+        for (const QString& folder : qAsConst(folders)) {
+            if (!QFileInfo(folder).isDir()) {
+                ok = ok && Private::makeDir(folder);
+                wrote = true;
+            }
+        }
+        for (const QString& file : qAsConst(files)) {
+            if (!QFileInfo::exists(file)) {
+                ok = ok && write(file);
+                wrote = true;
+            }
+        }
+        if (!ok || !wrote)
+            break;
+    }
+    return ok;
+}
 
 QStringList projectBinaryFiles(const Pr::Sdk& sdk, Utils::OsType os)
 {
@@ -140,6 +269,7 @@ Options withProjectContent(Options options)
     options.lib = true;
     if (!options.templates.contains(Pr::AppTemplate::Empty))
         options.templates.append(Pr::AppTemplate::Empty);
+    options.copiedContent = true;
     return options;
 }
 

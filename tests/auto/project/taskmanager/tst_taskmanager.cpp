@@ -34,6 +34,8 @@ private slots:
 
     void createRunsAndLogsFinish();
     void failedStepsFailTheCreation();
+    void everyApiAndPrecisionIsCreatedWhole_data();
+    void everyApiAndPrecisionIsCreatedWhole();
     void createForUnknownSdkIsRefused();
     void secondOperationForRunningIdIsRefused();
     void cancelCreate();
@@ -199,6 +201,43 @@ void tst_TaskManager::failedStepsFailTheCreation()
         critical.first().startsWith(
             QStringLiteral("Project could not be created, name: Car, path: %1: ").arg(config.path)),
         qPrintable(critical.first()));
+}
+
+void tst_TaskManager::everyApiAndPrecisionIsCreatedWhole_data()
+{
+    QTest::addColumn<Pr::AppApi>("api");
+    QTest::addColumn<Pr::Precision>("precision");
+    const QMetaEnum apis = QMetaEnum::fromType<Pr::AppApi>();
+    for (int i = 0; i < apis.keyCount(); ++i) {
+        const auto api = Pr::AppApi(apis.value(i));
+        // The host's single APIs; the groups share their values.
+        if (qPopulationCount(uint(api)) != 1 || !(uint(api) & uint(Pr::AppApi::LINUX_APIS)))
+            continue;
+        for (const Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+            QTest::addRow("%s %s", apis.key(i),
+                          precision == Pr::Precision::Float ? "float" : "double")
+                << api << precision;
+        }
+    }
+}
+
+// An SDK built with the project content holds everything a creation copies, whatever the API
+// and precision: no step fails.
+void tst_TaskManager::everyApiAndPrecisionIsCreatedWhole()
+{
+    QFETCH(Pr::AppApi, api);
+    QFETCH(Pr::Precision, precision);
+    FixtureSdk::TaskSignals log(*manager_);
+    QSignalSpy stepsFailed(manager_.get(), &ProjectTaskManager::stepsFailed);
+    Pr::Config config = this->config();
+    config.appApi = api;
+    config.precision = precision;
+    manager_->createNewProjectTask(config, Fs::join(config.path, QStringLiteral("Car.project")));
+    waitEnd(log, config.id);
+    QVERIFY2(stepsFailed.isEmpty(),
+             qPrintable(stepsFailed.value(0).value(2).toStringList().join(QLatin1Char('\n'))));
+    QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
+    QVERIFY(QFileInfo(Fs::join(config.path, QStringLiteral("Car.project"))).isFile());
 }
 
 void tst_TaskManager::createForUnknownSdkIsRefused()
