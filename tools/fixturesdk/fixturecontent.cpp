@@ -1,6 +1,8 @@
 #include "fixturecontent.h"
 
+#include "config/iconfigfile.h"
 #include "fixturefiles.h"
+#include "fixtureregistries.h"
 #include "fs/filesystem.h"
 #include "fs/paths.h"
 #include "project/core/logging.h"
@@ -57,7 +59,13 @@ QStringList templateEditorPlugin(const Pr::Sdk& sdk, Pr::AppTemplate appTemplate
 class QuietProjectLog
 {
 public:
-    QuietProjectLog() { previous_ = QLoggingCategory::installFilter(&filter); }
+    QuietProjectLog()
+    {
+        // Named before the filter is in: a category made inside the filter would wait on the
+        // lock the filter runs under.
+        name_ = lcProject().categoryName();
+        previous_ = QLoggingCategory::installFilter(&filter);
+    }
     ~QuietProjectLog() { QLoggingCategory::installFilter(previous_); }
     QuietProjectLog(const QuietProjectLog&) = delete;
     QuietProjectLog& operator=(const QuietProjectLog&) = delete;
@@ -67,13 +75,29 @@ private:
     {
         if (previous_)
             previous_(category);
-        if (qstrcmp(category->categoryName(), lcProject().categoryName()) == 0) {
+        if (qstrcmp(category->categoryName(), name_) == 0) {
             for (QtMsgType type : { QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg })
                 category->setEnabled(type, false);
         }
     }
 
     static inline QLoggingCategory::CategoryFilter previous_ = nullptr;
+    static inline const char* name_ = nullptr;
+};
+
+// Settings that hold nothing: the plans look up no installed package.
+class NoSettings final : public Cf::IConfigFile
+{
+public:
+    void setValue(const QString&, const QVariant&) override { }
+    QVariant value(const QString&, const QVariant& defaultValue) const override
+    {
+        return defaultValue;
+    }
+    QStringList allKeys(const QString&) const override { return {}; }
+    QStringList childGroups(const QString&) const override { return {}; }
+    void remove(const QString&) override { }
+    bool contains(const QString&) const override { return false; }
 };
 
 // The SDK paths a planned step reads: the sources of copies, the folders of packed archives.
@@ -121,16 +145,20 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
     bool ok = true;
     for (Pr::AppTemplate appTemplate : templates) {
         const QString name = Pr::Private::templateEditorPluginName(appTemplate);
-        if (name.isEmpty() || appTemplate == Pr::AppTemplate::Ig)
+        if (name.isEmpty())
             continue;
         for (const QString& file : templateEditorPlugin(sdk, appTemplate, name, os))
             ok = ok && write(Fs::join(sdk.path, file));
     }
 
     QTemporaryDir projectFolder;
-    if (!ok || !projectFolder.isValid())
+    // The plans list the project's "source" folder, which a creation has made by then.
+    if (!ok || !projectFolder.isValid()
+        || !Private::makeDir(Fs::join(projectFolder.path(), QStringLiteral("source"))))
         return false;
+    NoSettings settings;
     Fs::FileSystem fs(nullptr);
+    const PackageRegistries registries(&fs, &settings);
     // The script API, and the OS's others whose IDE templates the SDK has: the plans are not to
     // make an API's folder the SDK was built without.
     const uint osApis = uint(os == Utils::Win ? AppApi::WIN_APIS : AppApi::LINUX_APIS);
@@ -138,6 +166,11 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
     for (uint bit = 2; bit <= osApis; bit <<= 1) {
         if ((osApis & bit) && QFileInfo(Pr::Private::ideTemplatePath(sdk, AppApi(bit))).isDir())
             apis.append(AppApi(bit));
+    }
+    // Each API's main sources are listed while the plan is made; an SDK has the folder.
+    for (AppApi api : qAsConst(apis)) {
+        if (api != AppApi::CvScript)
+            ok = ok && Private::makeDir(Pr::Private::mainSourcePath(sdk, api));
     }
     // What is made may send a plan another way (a folder found, a library found elsewhere): plan
     // again until a round finds nothing new.
@@ -157,7 +190,7 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
                     RecordingSteps steps(config.path, &fs);
                     Pr::Private::planNewProject(
                         steps, config, Fs::join(config.path, QStringLiteral("Project.project")),
-                        sdk, std::nullopt, nullptr, os);
+                        sdk, std::nullopt, registries.provider.get(), os);
                     addCopySources(steps.calls, sdk, files, folders);
                 }
             }
