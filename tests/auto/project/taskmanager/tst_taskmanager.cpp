@@ -210,12 +210,13 @@ void tst_TaskManager::everyApiAndPrecisionIsCreatedWhole_data()
     const QMetaEnum apis = QMetaEnum::fromType<Pr::AppApi>();
     for (int i = 0; i < apis.keyCount(); ++i) {
         const auto api = Pr::AppApi(apis.value(i));
-        // The host's single APIs; the groups share their values.
-        if (qPopulationCount(uint(api)) != 1 || !(uint(api) & uint(Pr::AppApi::LINUX_APIS)))
+        // The host's single APIs, each once: the groups and the default share their values.
+        const char* key = apis.valueToKey(apis.value(i));
+        if (qPopulationCount(uint(api)) != 1 || !(uint(api) & uint(Pr::AppApi::LINUX_APIS))
+            || qstrcmp(key, apis.key(i)) != 0)
             continue;
         for (const Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
-            QTest::addRow("%s %s", apis.key(i),
-                          precision == Pr::Precision::Float ? "float" : "double")
+            QTest::addRow("%s %s", key, precision == Pr::Precision::Float ? "float" : "double")
                 << api << precision;
         }
     }
