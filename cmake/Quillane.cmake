@@ -115,6 +115,10 @@ function(quillane_add_test lib unit)
   target_link_libraries(${target} PRIVATE quillane_options Qt5::Test ${ARG_DEPENDS})
   if(NOT ARG_NO_PCH)
     target_precompile_headers(${target} REUSE_FROM quillane_pch)
+    # A test includes its own .moc, so the file automoc adds is all but empty; loading the
+    # precompiled header for it cost more than the rest of its compile (about 200 of them).
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
@@ -169,6 +173,10 @@ function(quillane_add_window_road name)
   endif()
   quillane_add_window_test(${target} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
     COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
+  # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
+  # with no recorded test times starts the longest first, so that their waits overlap the rest
+  # instead of trailing it.
+  set_tests_properties(${target} PROPERTIES COST ${ARG_TIMEOUT})
 endfunction()
 
 # quillane_label_tests()

@@ -1,10 +1,11 @@
 // What a sign-in costs the project list: the registry loads 200 projects, and the presenter
-// fills the cards, checking the 300 "binaries" files of each on the GUI thread. Aim: under
-// 500 ms for the whole sign-in.
+// fills the cards; the 300 "binaries" files of each are checked on a worker afterwards. Aim:
+// 100 ms on the GUI thread for the fill.
 //
 //   bench_projectpresenter [QtTest options, e.g. -iterations 5 or a function name]
 //
-// Measured: a sign-in with the presenter (registry load, cards, dialog models) and without it
+// Measured: a sign-in with the presenter (registry load, cards, dialog models: the GUI thread's
+// part), the same until the binaries checks have reached the cards, and without the presenter
 // (registry load only); the binaries check alone over the 200 projects.
 
 #include "app/project/ProjectCreator.h"
@@ -16,6 +17,7 @@
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
+#include "jobs/queue.h"
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
@@ -57,11 +59,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void signInWithPresenter();
+    void signInUntilBinariesKnown();
     void signInWithoutPresenter();
     void binariesCheck();
 
 private:
     void makePresenter();
+    // Waits until the checks made on the job queue have reached the cards.
+    static bool binariesKnown();
 
     QTemporaryDir home_;
     TestSupport::RestClient client_;
@@ -148,6 +153,14 @@ void bench_ProjectPresenter::cleanupTestCase()
     presenter_.reset();
 }
 
+bool bench_ProjectPresenter::binariesKnown()
+{
+    if (!QTest::qWaitFor([] { return Tbb::Queue::instance()->isIdle(); }, 60000))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
 void bench_ProjectPresenter::makePresenter()
 {
     presenter_ = std::make_unique<App::ProjectPresenter>(
@@ -165,10 +178,23 @@ void bench_ProjectPresenter::signInWithPresenter()
         projects_->deinit();
     }
     QVERIFY(projects_->init());
+    QVERIFY(binariesKnown());
     QCOMPARE(model_.rowCount(), Projects);
     for (int row = 0; row < model_.rowCount(); ++row)
         QVERIFY(model_.index(row, 0).data(App::Private::ProjectModel::ValidRole).toBool());
     projects_->deinit();
+    presenter_.reset();
+}
+
+void bench_ProjectPresenter::signInUntilBinariesKnown()
+{
+    makePresenter();
+    QBENCHMARK
+    {
+        QVERIFY(projects_->init());
+        QVERIFY(binariesKnown());
+        projects_->deinit();
+    }
     presenter_.reset();
 }
 

@@ -36,11 +36,12 @@ function openWebAddress(address) {
 }
 
 // Text that came from outside (the service, the user) goes into rich texts only through this.
+// Named entities only: styled text knows no numbered ones and would drop the apostrophe.
 function escapeHtml(value) {
     if (value === undefined || value === null)
         return ""
     return String(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+                        .replace(/"/g, "&quot;").replace(/'/g, "&apos;")
 }
 
 // Names of the sign-up form: letters of the Basic Multilingual Plane, digits, ".", "-", "_"

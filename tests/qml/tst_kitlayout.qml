@@ -29,6 +29,37 @@ QuillaneTestCase {
         }
     }
 
+    // Three cards a row: even ones take the focus themselves, odd ones through their button.
+    Component {
+        id: cardGridComponent
+        GridView {
+            width: 3 * 116
+            height: 2 * 66
+            cellWidth: 116
+            cellHeight: 66
+            interactive: false
+            model: 6
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+            delegate: Ui.UGridCell {
+                contentWidth: 100
+                contentHeight: 50
+                spacing: 16
+                Item {
+                    objectName: "Card" + index
+                    anchors.fill: parent
+                    activeFocusOnTab: index % 2 === 0
+                    Ui.UHButton {
+                        objectName: "Button" + index
+                        visible: index % 2 === 1
+                        width: 90
+                        text: "Open"
+                    }
+                }
+            }
+        }
+    }
+
     Component {
         id: galleryComponent
         Ui.Gallery {}
@@ -180,6 +211,43 @@ QuillaneTestCase {
         const content = findChild(cell, "Content")
         compare(content.x, data.contentX)
         compare(content.y, 0)
+    }
+
+    function test_arrowsWalkCardGrid_data() {
+        return [
+            { tag: "right, left to right", rtl: false, from: 0, key: Qt.Key_Right, to: 1 },
+            { tag: "left, left to right", rtl: false, from: 1, key: Qt.Key_Left, to: 0 },
+            { tag: "right at a row's end, to the next row", rtl: false, from: 2, key: Qt.Key_Right,
+              to: 3 },
+            { tag: "down", rtl: false, from: 1, key: Qt.Key_Down, to: 4 },
+            { tag: "up", rtl: false, from: 5, key: Qt.Key_Up, to: 2 },
+            { tag: "down on the last row stays", rtl: false, from: 4, key: Qt.Key_Down, to: 4 },
+            { tag: "left on the first card stays", rtl: false, from: 0, key: Qt.Key_Left, to: 0 },
+            { tag: "right, right to left", rtl: true, from: 1, key: Qt.Key_Right, to: 0 },
+            { tag: "left, right to left", rtl: true, from: 0, key: Qt.Key_Left, to: 1 },
+            { tag: "down, right to left", rtl: true, from: 2, key: Qt.Key_Down, to: 5 },
+        ]
+    }
+
+    function test_arrowsWalkCardGrid(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const grid = createTemporaryObject(cardGridComponent, testCase)
+        grid.forceLayout()
+        const focusOf = function(index) {
+            return findChild(grid, (index % 2 === 0 ? "Card" : "Button") + index)
+        }
+        // Right to left, the first card sits at the right-hand edge.
+        const first = findChild(grid, "Card0")
+        compare(first.mapToItem(grid, 0, 0).x, data.rtl ? 2 * 116 + 16 : 0)
+        focusOf(data.from).forceActiveFocus(Qt.TabFocusReason)
+        verify(focusOf(data.from).activeFocus)
+        keyClick(data.key)
+        const target = focusOf(data.to)
+        verify(target.activeFocus, "the arrow did not bring the focus to card " + data.to)
+        // A control reached by the arrows shows its focus as Tab's would.
+        if (data.to % 2 === 1)
+            verify(target.visualFocus, "the button reached by the arrow shows no focus")
     }
 
     function test_galleryArrowsMirrored_data() {

@@ -123,9 +123,8 @@ Ui.Card {
                     width: parent.width
                     text: root.field("title")
                     textFormat: Text.PlainText
+                    // Whole, on as many lines as it takes: the buttons below move down.
                     wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font.family: "Roboto"
                     font.pixelSize: 28
@@ -170,10 +169,16 @@ Ui.Card {
                 spacing: 16
                 layoutDirection: Ui.Layout.isRightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
+                // 208 pixels, wider where a translation needs it to show its words whole (the
+                // text's own width, the icon and its gap, the paddings).
+                function buttonWidth(textAndPaddings) {
+                    return Math.min(actions.width, Math.max(208, textAndPaddings + 24 + 8))
+                }
+
                 Ui.UHButton {
                     objectName: root.viewName + ".InstallButton"
                     Accessible.name: root.viewName + ".InstallButton"
-                    width: 208
+                    width: actions.buttonWidth(textImplicitWidth + leftPadding + rightPadding)
                     height: 40
                     visible: !root.installed
                     enabled: !root.blocked && root.installAllowed
@@ -186,7 +191,7 @@ Ui.Card {
                 Ui.UHButton {
                     objectName: root.viewName + ".RunButton"
                     Accessible.name: root.viewName + ".RunButton"
-                    width: 208
+                    width: actions.buttonWidth(textImplicitWidth + leftPadding + rightPadding)
                     height: 40
                     visible: root.demoActions && root.installed
                     enabled: !root.blocked && root.runAvailable
@@ -198,7 +203,7 @@ Ui.Card {
                 Ui.UHButton {
                     objectName: root.viewName + ".OpenFolderButton"
                     Accessible.name: root.viewName + ".OpenFolderButton"
-                    width: 208
+                    width: actions.buttonWidth(textImplicitWidth + leftPadding + rightPadding)
                     height: 40
                     visible: root.installed
                     enabled: root.demoActions || !root.blocked
@@ -210,7 +215,7 @@ Ui.Card {
                 Ui.UHButton {
                     objectName: root.viewName + ".UninstallButton"
                     Accessible.name: root.viewName + ".UninstallButton"
-                    width: 208
+                    width: actions.buttonWidth(textImplicitWidth + leftPadding + rightPadding)
                     height: 40
                     type: Ui.UHButton.Grey
                     visible: root.installed
@@ -224,7 +229,7 @@ Ui.Card {
                 Ui.UHButton {
                     objectName: root.viewName + ".CopyAsProjectButton"
                     Accessible.name: root.viewName + ".CopyAsProjectButton"
-                    width: 208
+                    width: actions.buttonWidth(textImplicitWidth + leftPadding + rightPadding)
                     height: 40
                     type: Ui.UHButton.Grey
                     visible: root.demoActions && root.installed

@@ -117,6 +117,8 @@ Addon.CatalogueStack {
 
                 Sdk.RevokedSdkNotice {
                     id: notice
+                    // An anchor, not x: it follows right-to-left mirroring.
+                    anchors.left: parent.left
                     width: Math.min(parent.width, 640)
                     y: root.empty ? Math.max(32, grid.height * 0.4 - grid.topMargin
                                                  - notice.height / 2)

@@ -33,7 +33,8 @@ ListView {
         // The rows leave the scroll bar its own lane, at the left in right-to-left layouts.
         x: root.barShown && root.effectiveLayoutDirection === Qt.RightToLeft ? 8 : 0
         width: root.width - (root.barShown ? 8 : 0)
-        height: 32
+        // A long name takes more lines rather than losing its end.
+        height: Math.max(32, entry.implicitContentHeight + 12)
         leftPadding: 16
         rightPadding: 16
         // The rows touch: the background fills the whole row.
@@ -50,7 +51,7 @@ ListView {
         contentItem: Text {
             text: entry.model.name + " " + entry.model.version
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             // Set, so that right-to-left layouts mirror it.
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter

@@ -15,6 +15,8 @@ Popup {
     height: 176
     padding: 0
     dim: false
+    // The keyboard follows into the open menu: Tab walks its entries, Escape closes it.
+    focus: true
     background: Rectangle {
         color: "white"
         radius: 4
@@ -113,6 +115,11 @@ Popup {
                 Quil.Session.logout()
                 root.close()
             }
+            // Enter activates the focused entry as Space does.
+            Keys.onReturnPressed: signOut.clicked()
+            Keys.onEnterPressed: signOut.clicked()
+
+            Ui.FocusRing { inset: true }
         }
     }
 }

@@ -7,7 +7,8 @@ T.AbstractButton {
     id: root
 
     implicitWidth: 240
-    implicitHeight: 32
+    // A long name (a samples pack's) takes more lines, and the entry grows with it.
+    implicitHeight: Math.max(32, label.implicitHeight + 12)
     checkable: true
     hoverEnabled: true
     Accessible.role: Accessible.Button
@@ -28,6 +29,7 @@ T.AbstractButton {
 
     contentItem: Item {
         Text {
+            id: label
             // Anchors, not x: they follow right-to-left mirroring.
             anchors.left: parent.left
             anchors.leftMargin: 36
@@ -38,7 +40,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.family: "Roboto"
             font.pixelSize: 14
             color: !root.enabled ? Theme.Palette.cardinalGray

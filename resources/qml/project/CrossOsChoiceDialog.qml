@@ -10,7 +10,8 @@ Ui.Popup {
     signal dropCrossOs()
 
     objectName: "CrossOsChoiceDialog"
-    width: 620
+    // Wider where the buttons' translations need it.
+    width: Math.max(620, buttonRow.implicitWidth + leftPadding + rightPadding)
     height: Math.max(280, implicitHeight)
     anchors.centerIn: Overlay.overlay
     modal: true
@@ -38,6 +39,7 @@ Ui.Popup {
         }
 
         Row {
+            id: buttonRow
             // The window's mirroring puts it on the left in right-to-left layouts.
             anchors.right: parent.right
             spacing: 16

@@ -109,6 +109,8 @@ ProjectPopup {
     Ui.UTextField {
         objectName: "ImportProjectPopup.EditionField"
         Accessible.name: "ImportProjectPopup.EditionField"
+        // At the leading edge: the body's column does not mirror its items' places.
+        x: Ui.Layout.isRightToLeft ? root.bodyWidth - width : 0
         width: 312
         readOnly: true
         placeholderText: qsTr("Edition")
@@ -118,6 +120,7 @@ ProjectPopup {
     Ui.UTextField {
         objectName: "ImportProjectPopup.TypeField"
         Accessible.name: "ImportProjectPopup.TypeField"
+        x: Ui.Layout.isRightToLeft ? root.bodyWidth - width : 0
         width: 312
         readOnly: true
         placeholderText: qsTr("Type")
@@ -127,6 +130,7 @@ ProjectPopup {
     Ui.UTextField {
         objectName: "ImportProjectPopup.PrecisionField"
         Accessible.name: "ImportProjectPopup.PrecisionField"
+        x: Ui.Layout.isRightToLeft ? root.bodyWidth - width : 0
         width: 312
         readOnly: true
         placeholderText: qsTr("Precision")

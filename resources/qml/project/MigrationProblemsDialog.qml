@@ -148,6 +148,8 @@ ProjectPopup {
         Ui.TextButton {
             objectName: "MigrationProblemsDialog.Log" + index
             Accessible.name: "MigrationProblemsDialog.Log" + index
+            // At the leading edge: a column does not mirror its items' places.
+            x: Ui.Layout.isRightToLeft ? root.bodyWidth - width : 0
             text: modelData.title
             font.underline: true
             onClicked: Qt.openUrlExternally(modelData.url)

@@ -169,7 +169,7 @@ Item {
         }
     }
 
-    // A 16-pixel icon button in the colours of its kind.
+    // A 16-pixel icon button in the colours of its kind, with the kit's focus ring.
     component ActionButton: T.AbstractButton {
         id: button
 
@@ -190,5 +190,11 @@ Item {
                  : button.pressed ? button.pressedColor
                  : button.hovered ? button.hoveredColor : button.normalColor
         }
+
+        // Enter activates the focused button as Space does.
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        Ui.FocusRing { round: true }
     }
 }

@@ -16,7 +16,7 @@ Column {
     // The card's shadow is a sibling of the card: kept out of the column's arrangement.
     Item {
         width: root.width
-        height: 80
+        height: card.height
 
         Ui.Card {
             id: card
@@ -24,7 +24,8 @@ Column {
             Accessible.name: "CategoryListElement." + root.model.name + ".Card"
             Accessible.role: Accessible.Button
             width: root.width
-            height: 80
+            // A long title takes more lines, and the card grows with it.
+            height: Math.max(80, title.implicitHeight + 24)
             clip: true
 
             Image {
@@ -41,14 +42,14 @@ Column {
             }
 
             Text {
+                id: title
                 objectName: "CategoryListElement.Title"
                 anchors.left: image.right
                 anchors.right: expand.left
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
                 anchors.verticalCenter: parent.verticalCenter
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 font.family: "Roboto"
                 font.pixelSize: 16

@@ -18,7 +18,7 @@ Rectangle {
 
     objectName: "SampleListElement." + root.sample.name
     Accessible.name: "SampleListElement." + root.sample.name
-    height: Math.max(80, descriptionText.height + 10)
+    height: Math.max(80, descriptionText.height + 10, titleText.height + 16)
     color: root.hovered ? Theme.Palette.lightGreen : "white"
     border.width: 1
     border.color: Theme.Palette.platinum
@@ -41,9 +41,8 @@ Rectangle {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(160, root.width * 0.15)
+            // Whole, on as many lines as it takes: the row grows with it.
             wrapMode: Text.WordWrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
             textFormat: Text.PlainText
             font.family: "Roboto"
             font.pixelSize: 14

@@ -46,19 +46,18 @@ GridView {
           icon: "qrc:/icons/sample-party-icon.png", entry: NavMenu.NavigationMenu.SamplesThird }
     ]
 
-    delegate: Item {
+    delegate: Ui.UGridCell {
         required property var modelData
 
-        width: root.cellWidth
-        height: root.cellHeight
+        contentWidth: 208
+        contentHeight: 336
+        spacing: 32
 
         Ui.Card {
             id: card
             objectName: "SampleView." + modelData.key
             Accessible.name: "SampleView." + modelData.key
             Accessible.role: Accessible.Button
-            // The gap falls on the trailing side, as in the kit's grid cells.
-            x: Ui.Layout.isRightToLeft ? 32 : 0
             width: 208
             height: 336
             // Reached by Tab; Enter, Return and Space open the card's page.

@@ -29,13 +29,14 @@ T.AbstractButton {
                 color: root.foreground
             }
 
-            // Narrow buttons and long translations: two lines at most, then elided.
+            // Narrow buttons and long translations: up to three lines (as many as the button's
+            // height holds), a word too long for the width broken rather than cut.
             Text {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, Math.min(label.implicitWidth, root.availableWidth - 24 - 8))
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText

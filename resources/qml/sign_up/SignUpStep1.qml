@@ -139,7 +139,11 @@ Item {
         id: title
         anchors.top: back.bottom
         anchors.topMargin: 8
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // A longer title in another language wraps within the page.
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         text: qsTr("Create account")
     }
 

@@ -13,7 +13,11 @@ Item {
 
     Ui.H4Text {
         id: title
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // A longer title in another language wraps within the page.
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         text: qsTr("Email is verified")
     }
 

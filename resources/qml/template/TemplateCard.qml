@@ -149,22 +149,22 @@ Ui.Card {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 16
-        height: 24
+        // A long title takes a second line at the heading's size; the lines below move down.
+        height: Math.max(24, titleText.implicitHeight)
 
         Ui.Subtitle1BoldText {
+            id: titleText
             objectName: "TemplateCard.Title"
             anchors.left: parent.left
             anchors.right: kebab.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
             text: root.title
             textFormat: Text.PlainText
-            // A long title takes two lines and smaller letters rather than losing its end.
+            // Letters stay readable: beyond two lines the title is elided (the information
+            // popup shows it whole).
             wrapMode: Text.Wrap
             maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 9
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
@@ -175,7 +175,7 @@ Ui.Card {
             objectName: "TemplateCard." + root.name + ".VersionsButton"
             Accessible.name: "TemplateCard." + root.name + ".VersionsButton"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
             width: 24
             onClicked: root.openVersionsMenu()
         }

@@ -52,14 +52,14 @@ Item {
         cellHeight: 412 + 32
         model: filter
 
-        delegate: Item {
+        delegate: Ui.UGridCell {
             required property var model
-            width: grid.cellWidth
-            height: grid.cellHeight
+
+            contentWidth: 336
+            contentHeight: 412
+            spacing: 32
 
             TemplateCard {
-                // The gap falls on the trailing side, as in the kit's grid cells.
-                x: Ui.Layout.isRightToLeft ? 32 : 0
                 modelData: model
             }
         }

@@ -28,6 +28,9 @@ Popup {
         id: body
         anchors.fill: parent
         contentWidth: availableWidth
+        // Said, not left to the content's implicit size (it has none): longer translations
+        // make it taller than a small window, and then it scrolls.
+        contentHeight: content.height
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
         ScrollBar.vertical.policy: content.height > body.height ? ScrollBar.AlwaysOn

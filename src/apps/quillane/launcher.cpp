@@ -92,6 +92,28 @@ const char* const quillaneModule = "com.corvane.quillane";
 const QString runtimeLibrariesPage
     = QStringLiteral("https://learn.microsoft.com/en-us/cpp/windows/latest-supported-vc-redist");
 
+// Whether a catalogue is fetched again when the user picks another mirror during the session.
+enum class MirrorRefetch { No, Yes };
+
+// A catalogue presenter's part in a session: a provider on the session's service, then its fetch;
+// the sign-out resets it.
+template<class Provider, class Presenter, class Future>
+App::SessionDriver::Catalogue providedCatalogue(Presenter* presenter, Future (Presenter::*fetch)(),
+                                                MirrorRefetch refetch)
+{
+    App::SessionDriver::Catalogue catalogue;
+    catalogue.start = [presenter, fetch](Rest::IRestService* rest) {
+        presenter->setProvider(new Provider(rest));
+        return App::SessionDriver::pending((presenter->*fetch)());
+    };
+    if (refetch == MirrorRefetch::Yes) {
+        catalogue.context = presenter;
+        catalogue.refetch = [presenter, fetch] { (presenter->*fetch)(); };
+    }
+    catalogue.reset = [presenter] { presenter->reset(); };
+    return catalogue;
+}
+
 } // namespace
 
 // Resources of a static library are registered by hand; outside any namespace, as Qt asks.
@@ -845,55 +867,13 @@ App::SdkPresenter* Launcher::createSdkPresenter()
 std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
 {
     using Driver = App::SessionDriver;
-    std::vector<Driver::Catalogue> catalogues;
-
-    Driver::Catalogue addons;
-    addons.start = [this](Rest::IRestService* rest) {
-        addonPresenter_->setProvider(new Pk::AddonProvider(rest));
-        return Driver::pending(addonPresenter_->fetchAddons());
-    };
-    addons.context = addonPresenter_.get();
-    addons.refetch = [this] { addonPresenter_->fetchAddons(); };
-    addons.reset = [this] { addonPresenter_->reset(); };
-    catalogues.push_back(std::move(addons));
-
-    Driver::Catalogue demos;
-    demos.start = [this](Rest::IRestService* rest) {
-        demoPresenter_->setProvider(new Pk::DemoProvider(rest));
-        return Driver::pending(demoPresenter_->fetchDemos());
-    };
-    demos.context = demoPresenter_.get();
-    demos.refetch = [this] { demoPresenter_->fetchDemos(); };
-    demos.reset = [this] { demoPresenter_->reset(); };
-    catalogues.push_back(std::move(demos));
-
-    Driver::Catalogue docs;
-    docs.start = [this](Rest::IRestService* rest) {
-        docPresenter_->setProvider(new Pk::DocProvider(rest));
-        return Driver::pending(docPresenter_->fetchDocs());
-    };
-    docs.context = docPresenter_.get();
-    docs.refetch = [this] { docPresenter_->fetchDocs(); };
-    docs.reset = [this] { docPresenter_->reset(); };
-    catalogues.push_back(std::move(docs));
 
     // The update checks start once the session is ready; at sign-out the offer goes.
     Driver::Catalogue updates;
     updates.reset = [this] { quillanePresenter_->reset(); };
-    catalogues.push_back(std::move(updates));
 
-    Driver::Catalogue assets;
-    assets.start = [this](Rest::IRestService* rest) {
-        assetPresenter_->setProvider(new Pk::AssetProvider(rest));
-        return Driver::pending(assetPresenter_->fetchAssets());
-    };
-    assets.context = assetPresenter_.get();
-    assets.refetch = [this] { assetPresenter_->fetchAssets(); };
-    assets.reset = [this] { assetPresenter_->reset(); };
-    catalogues.push_back(std::move(assets));
-
-    // A mirror change does not fetch the samples packs again. The packs shipped next to the
-    // program become projects once the installed SDKs' items are there.
+    // The packs shipped next to the program become projects once the installed SDKs' items are
+    // there.
     Driver::Catalogue samplesPacks;
     samplesPacks.start = [this](Rest::IRestService* rest) {
         samplesPackPresenter_->setProvider(new Pk::SamplesPackProvider(rest));
@@ -904,26 +884,32 @@ std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
         return fetch;
     };
     samplesPacks.reset = [this] { samplesPackPresenter_->reset(); };
-    catalogues.push_back(std::move(samplesPacks));
 
-    // The provider already uses the session's service; a mirror change does not refetch.
+    // The provider already uses the session's service.
     Driver::Catalogue templates;
     templates.start = [this](Rest::IRestService*) {
         templatePresenter_->initialize();
         return Driver::pending(templatePresenter_->fetchTemplates());
     };
     templates.reset = [this] { templatePresenter_->reset(); };
-    catalogues.push_back(std::move(templates));
 
-    // A mirror change does not fetch the tools again.
-    Driver::Catalogue tools;
-    tools.start = [this](Rest::IRestService* rest) {
-        toolsPresenter_->setProvider(new Pk::ToolProvider(rest));
-        return Driver::pending(toolsPresenter_->fetchTools());
+    // In the order of their fetches. A mirror change fetches neither the samples packs, the
+    // templates nor the tools again.
+    return {
+        providedCatalogue<Pk::AddonProvider>(addonPresenter_.get(),
+                                             &App::AddonPresenter::fetchAddons, MirrorRefetch::Yes),
+        providedCatalogue<Pk::DemoProvider>(demoPresenter_.get(), &App::DemoPresenter::fetchDemos,
+                                            MirrorRefetch::Yes),
+        providedCatalogue<Pk::DocProvider>(docPresenter_.get(), &App::DocPresenter::fetchDocs,
+                                           MirrorRefetch::Yes),
+        updates,
+        providedCatalogue<Pk::AssetProvider>(assetPresenter_.get(),
+                                             &App::AssetPresenter::fetchAssets, MirrorRefetch::Yes),
+        samplesPacks,
+        templates,
+        providedCatalogue<Pk::ToolProvider>(toolsPresenter_.get(), &App::ToolsPresenter::fetchTools,
+                                            MirrorRefetch::No),
     };
-    tools.reset = [this] { toolsPresenter_->reset(); };
-    catalogues.push_back(std::move(tools));
-    return catalogues;
 }
 
 void Launcher::releaseSdkPresenter()

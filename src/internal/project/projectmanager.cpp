@@ -1,7 +1,12 @@
 #include "project/projectmanager.h"
 
 #include "base/softassert.h"
+#include "fs/filesystem.h"
+#include "jobs/callablejob.h"
 #include "project/private/registry.h"
+
+#include <QPair>
+#include <QVector>
 
 namespace Pr {
 
@@ -116,6 +121,27 @@ tl::expected<bool, Error> ProjectManager::hasBinaries(const QString& id) const
     if (!isReady())
         return tl::make_unexpected(Error::NotReady);
     return registry_->hasBinaries(id);
+}
+
+std::shared_ptr<Base::Future<QHash<QString, bool>>>
+ProjectManager::checkBinaries(const QStringList& ids) const
+{
+    // The registry lives on this thread: the worker gets plain copies of the paths.
+    QVector<QPair<QString, QString>> projectFiles;
+    if (isReady()) {
+        for (const QString& id : ids) {
+            if (const auto path = registry_->filePath(id))
+                projectFiles.append({ id, *path });
+        }
+    }
+    return Tbb::async([projectFiles] {
+        // The file service keeps no state for reads; one of its own outlives nothing here.
+        const Fs::FileSystem files(nullptr);
+        QHash<QString, bool> present;
+        for (const auto& [id, path] : projectFiles)
+            present.insert(id, Private::binariesPresent(files, path).value_or(false));
+        return present;
+    });
 }
 
 tl::expected<FileList, Error> ProjectManager::getFiles(const QString& id) const

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/future.h"
 #include "project/iregistry.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +50,9 @@ public:
     tl::expected<void, Error> reload(const QString& id);
     tl::expected<void, Error> remove(const QString& id);
     tl::expected<bool, Error> hasBinaries(const QString& id) const;
+    // hasBinaries for many projects at once, on the job queue: the future gets each known id's
+    // answer. A project file that cannot be read counts as missing binaries.
+    std::shared_ptr<Base::Future<QHash<QString, bool>>> checkBinaries(const QStringList& ids) const;
     tl::expected<FileList, Error> getFiles(const QString& id) const;
 
 signals:

@@ -44,6 +44,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -60,6 +61,9 @@ struct Size
 // The window opens at 1072x800 held to its minimum width: 1122x800; the smallest it goes is
 // 1122x640.
 const Size kSizes[] = { { "default", QSize(1122, 800) }, { "minimum", QSize(1122, 640) } };
+
+// The program's languages: English first, the reference of the mirror check for Arabic.
+const char* const kLanguages[] = { "en", "ar", "de", "fr", "ru", "zh_cn" };
 
 // The queue's buttons, one a task category; fillQueue() gives every category a task.
 const char* const kQueueButtons[] = { "Downloading",     "Installing",         "Uninstalling",
@@ -78,10 +82,13 @@ bool inherits(const QObject* object, const char* className)
 class Window
 {
 public:
-    explicit Window(Qt::LayoutDirection direction)
+    explicit Window(const QString& language)
     {
-        // As switching to a right-to-left language does.
-        QGuiApplication::setLayoutDirection(direction);
+        // As switching the language does: its translations, and its direction.
+        if (language != QLatin1String("en")
+            && translator_.load(QStringLiteral(":/l10n/SdkQuillane_%1.qm").arg(language)))
+            QCoreApplication::installTranslator(&translator_);
+        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
         WindowStandIns::prepareEngine(engine_);
         engine_.load(App::mainWindowUrl());
         if (!engine_.rootObjects().isEmpty())
@@ -92,6 +99,7 @@ public:
     {
         if (window_)
             window_->close();
+        QCoreApplication::removeTranslator(&translator_);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -156,6 +164,7 @@ private:
         return popup && QMetaObject::invokeMethod(popup, method);
     }
 
+    QTranslator translator_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
 };
@@ -433,6 +442,8 @@ private slots:
     void samplesPackDialogs();
 
     void opensAtDefaultSizeHeldToMinimum();
+    // Run with QT_SCALE_FACTOR=2 on a 1920x1200 screen (a 960x600 one to the program).
+    void signInScaled();
 
 private:
     void sizesAndDirections();
@@ -477,12 +488,16 @@ private:
     UpdateOffer updateOffer_;
     std::unique_ptr<TemplateShelf> templates_;
     QStringList faults_;
+    // The row's language.
+    QString language_;
     // The fixture SDK with samples of every kind, made once.
     QString sampleSdkId_;
 };
 
 void tst_Geometry::initTestCase()
 {
+    // The translations are a resource of the program's library.
+    Q_INIT_RESOURCE(l10n);
     QVERIFY(TestSupport::isolateHome(home_));
     QCoreApplication::setOrganizationName(QStringLiteral("corvane-geometry-test"));
     QCoreApplication::setApplicationName(QStringLiteral("quillane"));
@@ -517,8 +532,10 @@ void tst_Geometry::initTestCase()
     // The language box: its names are what a person chooses by.
     check_->setWholeTexts({ QStringLiteral("Language") });
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-    QVERIFY2(screen.width() >= 1122 && screen.height() >= 800 + 31,
-             "the screen is too small for the window's default size");
+    // A scaled screen is smaller on purpose; its test says what it needs.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        QVERIFY2(screen.width() >= 1122 && screen.height() >= 800 + 31,
+                 "the screen is too small for the window's default size");
 }
 
 void tst_Geometry::cleanupTestCase()
@@ -535,21 +552,27 @@ void tst_Geometry::cleanupTestCase()
 void tst_Geometry::sizesAndDirections()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("language");
+    // One process walks the languages of a view: a window each, the engine's start shared.
     for (const Size& size : kSizes) {
-        QTest::addRow("%s ltr", size.name) << size.size << false;
-        QTest::addRow("%s rtl", size.name) << size.size << true;
+        for (const char* language : kLanguages)
+            QTest::addRow("%s %s", size.name, language)
+                << size.size << QString::fromLatin1(language);
     }
 }
 
 std::unique_ptr<Window> tst_Geometry::open()
 {
     QFETCH(QSize, size);
-    QFETCH(bool, rightToLeft);
+    QFETCH(QString, language);
     faults_.clear();
+    language_ = language;
+    check_->setPictureSuffix(language);
+    // English keeps the places that Arabic's mirrored ones are compared with.
+    check_->setMirrorReference(language == QLatin1String("en"));
     // The window keeps its geometry; every row starts from none.
     QSettings().remove(QStringLiteral("ui/window"));
-    auto window = std::make_unique<Window>(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto window = std::make_unique<Window>(language);
     if (!window->window())
         return nullptr;
     window->run(QStringLiteral("Quil.App.reset(); Quil.Session.reset(); Quil.Sdk.reset();"
@@ -563,7 +586,7 @@ std::unique_ptr<Window> tst_Geometry::open()
 void tst_Geometry::check(Window& window, const QString& state)
 {
     for (const QString& fault : check_->checkWindow(window.window(), state))
-        faults_ << QStringLiteral("%1: %2").arg(state, fault);
+        faults_ << QStringLiteral("%1 (%2): %3").arg(state, language_, fault);
 }
 
 void tst_Geometry::finish(std::unique_ptr<Window>& window)
@@ -810,6 +833,10 @@ void tst_Geometry::queuePopup()
         QVERIFY2(window->click(QLatin1String(name)), name);
         QObject* popup = window->find(QStringLiteral("QueuePopup"), "QQuickPopup");
         QVERIFY2(popup, name);
+        // The list's rows are made as the popup opens; their texts get a size a frame later.
+        auto* content = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+        QVERIFY2(content, name);
+        QTRY_VERIFY2(textsLaidOut(content), name);
         check(*window, QStringLiteral("queue-popup-%1").arg(QString::fromLatin1(name).toLower()));
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(QStringLiteral("QueuePopup"), "QQuickPopup"));
@@ -953,10 +980,9 @@ void tst_Geometry::newSdkBanner()
     auto window = open();
     QVERIFY(window);
     enterReady(*window);
-    // Across the top of the content, as the main view places it.
-    QObject* banner = qvariant_cast<QObject*>(window->run(QStringLiteral(
-        "Qt.createComponent('qrc:/qml/sdk/NewSdkBanner.qml').createObject(root.contentItem,"
-        " { objectName: 'NewSdkBannerUnderTest', y: 80, z: 10, width: root.width })")));
+    // The main view's own banner, across the top of its content (a second one laid over it
+    // would hide its close button from the focus check).
+    QObject* banner = window->find(QStringLiteral("NewSdkBanner"));
     QVERIFY(banner);
     QVERIFY(!banner->property("visible").toBool());
     window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0'"));
@@ -964,7 +990,6 @@ void tst_Geometry::newSdkBanner()
     check(*window, QStringLiteral("new-sdk-banner"));
     window->run(QStringLiteral("Quil.Sdk.newSdkVersion = '2.20.0.1'"));
     check(*window, QStringLiteral("new-sdk-banner-hotfix"));
-    delete banner;
     finish(window);
 }
 
@@ -1593,6 +1618,21 @@ void tst_Geometry::templatePage()
     QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), 3);
     check(*window, QStringLiteral("template-page"));
+    // The title too long for one line takes two at the heading's size, not smaller letters.
+    QQuickItem* longCard = TestSupport::findNamedItem(qobject_cast<QQuickItem*>(page),
+                                                      QStringLiteral("TemplateCard.empty_csharp"),
+                                                      TestSupport::ItemVisibility::Any);
+    QVERIFY(longCard);
+    QQuickItem* title = TestSupport::findNamedItem(longCard, QStringLiteral("TemplateCard.Title"),
+                                                   TestSupport::ItemVisibility::Any);
+    QVERIFY(title);
+    const int pixelSize = title->property("font").value<QFont>().pixelSize();
+    QCOMPARE(title->property("lineCount").toInt(), 2);
+    QVERIFY2(title->property("contentHeight").toReal() >= 2 * pixelSize,
+             qPrintable(QStringLiteral("the long title's two lines are %1 px high: letters "
+                                       "smaller than the heading's %2 px")
+                            .arg(title->property("contentHeight").toReal())
+                            .arg(pixelSize)));
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(page)));
     check(*window, QStringLiteral("template-page-end"));
@@ -1686,7 +1726,7 @@ void tst_Geometry::templateDialogs()
 void tst_Geometry::opensAtDefaultSizeHeldToMinimum()
 {
     QSettings().remove(QStringLiteral("ui/window"));
-    Window window(Qt::LeftToRight);
+    Window window(QStringLiteral("en"));
     QVERIFY(window.window());
     QQuickWindow* shown = window.window();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -2138,6 +2178,9 @@ void tst_Geometry::samplesPackPage()
     QQuickItem* sample = nullptr;
     QTRY_VERIFY((sample = shownItem(*window, QStringLiteral("Sample"))) != nullptr);
     const QPointF centre = sample->mapToScene(QPointF(sample->width() * 2 / 3, 20));
+    // Two moves: a pointer still resting on the spot from the row before moves nowhere, and no
+    // hover would begin.
+    QTest::mouseMove(window->window(), centre.toPoint() + QPoint(0, 2));
     QTest::mouseMove(window->window(), centre.toPoint());
     QTRY_VERIFY(sample->property("hovered").toBool());
     check(*window, QStringLiteral("samples-pack-page-hovered"));
@@ -2223,6 +2266,44 @@ void tst_Geometry::samplesPackDialogs()
     QTRY_VERIFY(!window->find(QStringLiteral("ReinstallSamplesDialog"), "QQuickPopup"));
     window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
     packs->reset();
+    finish(window);
+}
+
+void tst_Geometry::signInScaled()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    if (screen.height() > 700)
+        QSKIP("runs with QT_SCALE_FACTOR=2 on a 1920x1200 screen");
+    faults_.clear();
+    language_ = QStringLiteral("en");
+    check_->setPictureSuffix(language_);
+    check_->setMirrorReference(false);
+    QSettings().remove(QStringLiteral("ui/window"));
+    auto window = std::make_unique<Window>(language_);
+    QVERIFY(window->window());
+    window->run(QStringLiteral("Quil.App.reset(); Quil.Session.reset(); Quil.Sdk.reset();"
+                               " Quil.Settings.showWelcomeScreen = false;"
+                               " Quil.App.state = Quil.Application.AuthRequiredState"));
+    // The whole screen below a title bar, as the window manager gives it.
+    window->resize(QSize(screen.width(), screen.height() - 31));
+    QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+    check(*window, QStringLiteral("signin-scaled"));
+    auto* signIn = qobject_cast<QQuickItem*>(window->find(QStringLiteral("SignIn")));
+    auto* body = qobject_cast<QQuickItem*>(window->find(QStringLiteral("Body")));
+    QVERIFY(signIn && body);
+    const QRectF button = signIn->mapRectToScene(QRectF(0, 0, signIn->width(), signIn->height()));
+    const QRectF view = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+    QVERIFY2(view.contains(button),
+             qPrintable(QStringLiteral("SIGN IN (%1,%2 %3x%4) is scrolled out of the form's view "
+                                       "(%5,%6 %7x%8)")
+                            .arg(button.x())
+                            .arg(button.y())
+                            .arg(button.width())
+                            .arg(button.height())
+                            .arg(view.x())
+                            .arg(view.y())
+                            .arg(view.width())
+                            .arg(view.height())));
     finish(window);
 }
 

@@ -101,7 +101,7 @@ SdkTestCase {
             "newSdkTitle": "<img src='x'> (2.20.0)" })
         compare(named(dialog, "UninstallDialog.Message").text,
                 "<p><b>&lt;i&gt;Evil&lt;/i&gt; &amp; Co (2.19.0)</b> will be upgraded to "
-                + "<b>&lt;img src=&#39;x&#39;&gt; (2.20.0)</b></p>")
+                + "<b>&lt;img src=&apos;x&apos;&gt; (2.20.0)</b></p>")
     }
 
     function test_boxesStartAsTold_data() {

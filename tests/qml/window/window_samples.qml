@@ -136,9 +136,12 @@ WindowTestCase {
         const markedText = findNamed(marked, "SampleListElement.Description")
         compare(marked.height, Math.max(80, markedText.height + 10))
         compare(plain.height, 80)
+        // A long title shows whole on more lines, and its row grows with it.
         const longTitle = findNamed(element, "SampleListElement.script0_1")
-        compare(findNamed(longTitle, "SampleListElement.Title").lineCount, 3)
-        verify(findNamed(longTitle, "SampleListElement.Title").truncated)
+        const titleText = findNamed(longTitle, "SampleListElement.Title")
+        verify(titleText.lineCount > 3, "the long title takes " + titleText.lineCount + " lines")
+        verify(!titleText.truncated, "the long title is cut")
+        verify(longTitle.height >= titleText.height + 16, "the row is lower than its title")
     }
 
     function hoverButtons(element, name) {

@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QVector>
 #include <QtQuickTest/quicktest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace TestSupport {
 
@@ -243,8 +247,17 @@ private:
         // Text.ElideNone
         const bool elides = read(item, "elide").toInt() != 3;
         if (elides) {
-            if (read(item, "truncated").toBool() && insideWhole(item))
-                add(item, QStringLiteral("is elided where the whole text must show"));
+            if (read(item, "truncated").toBool()) {
+                if (insideWhole(item))
+                    add(item, QStringLiteral("is elided where the whole text must show"));
+                else if (const QQuickItem* button = buttonHolding(item))
+                    add(item,
+                        QStringLiteral("is elided in the button %1: a button's word must show "
+                                       "whole")
+                            .arg(describeItem(button)));
+                else if (isTitle(item))
+                    add(item, QStringLiteral("is elided: a title must show whole"));
+            }
             return;
         }
         const qreal contentWidth = read(item, "contentWidth").toReal();
@@ -387,6 +400,45 @@ private:
         }
     }
 
+    // The button whose label `text` is: the nearest control holding it, when that is a button.
+    static const QQuickItem* buttonHolding(const QQuickItem* text)
+    {
+        for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+            if (inherits(up, "QQuickControl"))
+                return inherits(up, "QQuickAbstractButton") ? up : nullptr;
+        }
+        return nullptr;
+    }
+
+    // Whether the item lies on a card of a grid (a grid view's or a grid positioner's): a card
+    // keeps its size in the grid, and its title shows whole on the page the card opens.
+    static bool onGridCard(const QQuickItem* item)
+    {
+        for (const QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+            if (inherits(up->parentItem(), "QQuickGrid"))
+                return true;
+            const QQuickItem* view = up->parentItem()->parentItem();
+            if (view && inherits(view, "QQuickGridView")
+                && read(view, "contentItem").value<QQuickItem*>() == up->parentItem())
+                return true;
+        }
+        return false;
+    }
+
+    // A heading of the kit, or a text named as a title; a card's title in a grid aside.
+    static bool isTitle(const QQuickItem* text)
+    {
+        if (onGridCard(text))
+            return false;
+        const QString type = typeName(text);
+        if (type == QLatin1String("H4Text") || type == QLatin1String("H5Text")
+            || type == QLatin1String("H6Text"))
+            return true;
+        const QString name = text->objectName();
+        return name == QLatin1String("Title") || name.endsWith(QLatin1String(".Title"))
+            || name.endsWith(QLatin1String("Title"), Qt::CaseSensitive);
+    }
+
     bool insideWhole(const QQuickItem* item) const
     {
         for (const QQuickItem* up = item; up; up = up->parentItem()) {
@@ -457,6 +509,159 @@ QString stillMoving(QQuickWindow* window)
         }
     }
     return QString();
+}
+
+// Whether Tab reaches the item: a control taking focus from Tab, a text input, or an item
+// that asks for it.
+bool takesTabFocus(const QQuickItem* item)
+{
+    if (!item || !shows(item) || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    if (inherits(item, "QQuickControl"))
+        return (read(item, "focusPolicy").toInt() & Qt::TabFocus) == Qt::TabFocus;
+    return item->activeFocusOnTab() || inherits(item, "QQuickTextInput")
+        || inherits(item, "QQuickTextEdit");
+}
+
+// The box an item's place is mirrored in: its parent's, or, for the content of a scrolled view,
+// the view's. A view lays its content out from its own edges, and right to left its content item
+// is shifted (the view scrolls to the far end), not mirrored.
+QRectF mirrorBox(const QQuickItem* parent)
+{
+    const QQuickItem* view = parent->parentItem();
+    if (view && inherits(view, "QQuickFlickable")
+        && read(view, "contentItem").value<QQuickItem*>() == parent)
+        return sceneRect(view);
+    return sceneRect(parent);
+}
+
+// Whether an animation of the item's own runs now (a runner along a busy bar): its place
+// depends on the moment, not on the direction.
+bool runsAnimation(const QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (inherits(child, "QQuickAbstractAnimation") && read(child, "running").toBool())
+            return true;
+    }
+    return false;
+}
+
+struct NamedPlace
+{
+    QRectF box;
+    QRectF mirrorBox;
+};
+
+// Every shown named item below `item` with a size, by its path: its box in scene coordinates, and
+// the box it is mirrored in. An item that an animation moves is left out.
+void collectNamed(const QQuickItem* item, QHash<QString, QVector<NamedPlace>>& places)
+{
+    if (!shows(item))
+        return;
+    const QQuickItem* parent = item->parentItem();
+    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0 && parent
+        && !runsAnimation(item))
+        places[itemPath(item)].append({ sceneRect(item), mirrorBox(parent) });
+    for (const QQuickItem* child : item->childItems())
+        collectNamed(child, places);
+}
+
+// The places keyed by path; items of one path (the cells of a grid) get their count in reading
+// order (top down, then from the leading edge), which the order of a view's children is not.
+// The box an item is mirrored in goes under its key and a line break.
+QHash<QString, QRectF> namedPlaces(QQuickWindow* window)
+{
+    QHash<QString, QVector<NamedPlace>> byPath;
+    collectNamed(window->contentItem(), byPath);
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QHash<QString, QRectF> places;
+    for (auto it = byPath.begin(); it != byPath.end(); ++it) {
+        QVector<NamedPlace>& list = it.value();
+        std::stable_sort(
+            list.begin(), list.end(), [rightToLeft](const NamedPlace& a, const NamedPlace& b) {
+                const qreal ay = std::round(a.box.y() - a.mirrorBox.y());
+                const qreal by = std::round(b.box.y() - b.mirrorBox.y());
+                if (ay != by)
+                    return ay < by;
+                return rightToLeft ? a.box.right() > b.box.right() : a.box.x() < b.box.x();
+            });
+        for (int i = 0; i < list.size(); ++i) {
+            const QString key
+                = i == 0 ? it.key() : QStringLiteral("%1 [%2]").arg(it.key()).arg(i + 1);
+            places.insert(key, list.at(i).box);
+            places.insert(key + QStringLiteral("\n"), list.at(i).mirrorBox);
+        }
+    }
+    return places;
+}
+
+// The path of a key without the count of a repeated path (" [2]").
+QString basePath(const QString& key)
+{
+    static const QRegularExpression count(QStringLiteral(" \\[\\d+\\]$"));
+    return QString(key).remove(count);
+}
+
+// A few pixels either way: rounding and a text's width in another language.
+constexpr qreal kMirrorSlack = 4.0;
+
+// Each item is compared within its parent (a scrolled view's content within the view): where the
+// parent keeps its size, the item's place in it is mirrored. (The parent, when named, is compared
+// in its own parent the same way; a row whose neighbour text is longer in the other language is no
+// mirroring fault.)
+// Items of a repeated path (the cards of a grid) may stand in another order in the other
+// direction (a model sorted as its rows come): each is compared with every left-to-right one of
+// its path, and mirrors when it sits at the mirrored place of one of them.
+QStringList compareMirrored(const QHash<QString, QRectF>& leftToRight,
+                            const QHash<QString, QRectF>& rightToLeft)
+{
+    QHash<QString, QStringList> keysByPath;
+    for (auto it = leftToRight.constBegin(); it != leftToRight.constEnd(); ++it) {
+        if (!it.key().endsWith(QLatin1Char('\n')))
+            keysByPath[basePath(it.key())] << it.key();
+    }
+    QStringList faults;
+    for (auto it = rightToLeft.constBegin(); it != rightToLeft.constEnd(); ++it) {
+        if (it.key().endsWith(QLatin1Char('\n')))
+            continue;
+        const QString parentKey = it.key() + QLatin1Char('\n');
+        if (!rightToLeft.contains(parentKey))
+            continue;
+        const QRectF rtl = it.value();
+        const QRectF rtlParent = rightToLeft.value(parentKey);
+        const qreal x = rtl.x() - rtlParent.x();
+        QStringList candidates = keysByPath.value(basePath(it.key()));
+        // The same key first: its place is the one named in a fault.
+        if (candidates.removeOne(it.key()))
+            candidates.prepend(it.key());
+        bool compared = false;
+        bool mirrors = false;
+        qreal firstMirroredX = 0;
+        for (const QString& key : qAsConst(candidates)) {
+            const QRectF ltr = leftToRight.value(key);
+            const QRectF ltrParent = leftToRight.value(key + QLatin1Char('\n'));
+            // Only items that keep their size and their line in a parent that keeps its width:
+            // where a size changes, the layout itself differs (a longer text), not its direction.
+            if (qAbs(rtl.width() - ltr.width()) > 1.0 || qAbs(rtl.height() - ltr.height()) > 1.0
+                || qAbs((rtl.y() - rtlParent.y()) - (ltr.y() - ltrParent.y())) > kMirrorSlack
+                || qAbs(rtlParent.width() - ltrParent.width()) > 1.0)
+                continue;
+            const qreal mirroredX = rtlParent.width() - (ltr.x() - ltrParent.x()) - ltr.width();
+            if (!compared)
+                firstMirroredX = mirroredX;
+            compared = true;
+            if (qAbs(x - mirroredX) <= kMirrorSlack) {
+                mirrors = true;
+                break;
+            }
+        }
+        if (compared && !mirrors)
+            faults << QStringLiteral("%1 does not mirror: right to left it is at x %2 in its "
+                                     "parent, the mirror of its left-to-right place is x %3")
+                          .arg(it.key(), number(x), number(firstMirroredX));
+    }
+    faults.sort();
+    return faults;
 }
 
 } // namespace
@@ -585,10 +790,48 @@ QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString&
     if (!moving.isEmpty())
         faults << moving;
     const QImage picture = window->grabWindow();
-    const QString file = QDir(folder_).filePath(pictureName(window, state));
+    const QString file = QDir(folder_).filePath(pictureName(
+        window, pictureSuffix_.isEmpty() ? state : state + QLatin1Char('-') + pictureSuffix_));
     if (picture.isNull() || !picture.save(file))
         faults << QStringLiteral("could not write the picture %1").arg(file);
     return faults;
+}
+
+QStringList GeometryCheck::checkFocusPicture(QQuickWindow* window)
+{
+    QQuickItem* item = window->activeFocusItem();
+    if (!takesTabFocus(item)) {
+        QQuickItem* start = item ? item : window->contentItem();
+        item = start->nextItemInFocusChain(true);
+        if (!takesTabFocus(item))
+            return {};
+    }
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    // The ring may lie just outside the control.
+    const QRectF area = sceneRect(item).adjusted(-4, -4, 4, 4).intersected(windowRect);
+    if (area.isEmpty())
+        return {};
+    item->forceActiveFocus(Qt::TabFocusReason);
+    // Behind a modal popup, say: the keyboard cannot reach it either.
+    if (!item->hasActiveFocus())
+        return {};
+    // Without focus first: a control that already had it (from a click) keeps that reason when
+    // given it again, and shows no keyboard focus then.
+    item->setFocus(false);
+    const bool lost = !item->hasActiveFocus();
+    const QImage unfocused = window->grabWindow();
+    item->forceActiveFocus(Qt::TabFocusReason);
+    const QImage focused = window->grabWindow();
+    if (!lost || focused.isNull() || unfocused.isNull() || focused.size() != unfocused.size())
+        return {};
+    const qreal scale = focused.width() / qreal(window->width());
+    const QRect pixels(QPointF(area.topLeft() * scale).toPoint(),
+                       QPointF(area.bottomRight() * scale).toPoint());
+    if (focused.copy(pixels) != unfocused.copy(pixels))
+        return {};
+    return {
+        QStringLiteral("%1 draws nothing different when it has keyboard focus").arg(itemPath(item))
+    };
 }
 
 QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)
@@ -615,7 +858,19 @@ QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& stat
     // Popups are held by the window; their content by the popup's own box.
     for (QQuickItem* popupItem : popupItems)
         walker.walk(popupItem, windowBox, false);
-    faults << walker.faults << takeWarnings();
+    faults << walker.faults;
+
+    const QString key
+        = QStringLiteral("%1-%2x%3").arg(state).arg(window->width()).arg(window->height());
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        const auto reference = references_.constFind(key);
+        if (reference != references_.constEnd())
+            faults << compareMirrored(reference.value(), namedPlaces(window));
+    } else if (keepsReference_) {
+        references_.insert(key, namedPlaces(window));
+    }
+    faults << checkFocusPicture(window);
+    faults << takeWarnings();
     return faults;
 }
 

@@ -12,6 +12,13 @@
 //   named with setWholeTexts();
 // - scrolled content larger than its view with no scroll bar or scroll indicator showing, and a
 //   scroll bar lying over the content's controls;
+// - an elided text in a button, or an elided title (a heading of the kit, a text named "Title"
+//   or "….Title"; not the title of a card in a grid view, which the card's page shows whole);
+// - a control that, given keyboard focus (Tab), draws nothing different from its picture without
+//   focus: the control with the active focus, else the first one the Tab key reaches;
+// - right to left, a named item that keeps its size but does not sit at the mirrored place of
+//   its left-to-right one (more than a few pixels off), against the left-to-right check of the
+//   same state and size kept with setMirrorReference();
 // - any warning written meanwhile, the program's own log categories aside.
 // Every checked state is written as a PNG, so that someone can look at it.
 //
@@ -25,6 +32,7 @@
 // which writes <outputFolder>/signin-<width>x<height>-<ltr|rtl>.png. The check waits for popups,
 // stack views and layouts to settle; a Behavior animation is the test's to wait for.
 
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -71,6 +79,21 @@ public:
     // there (names a person picks from, say), while elsewhere it is how long texts fit.
     void setWholeTexts(const QStringList& objectNames) { wholeTexts_ = objectNames; }
 
+    // Added to the picture's state name (a language, say): <state>-<suffix>-<size>-<dir>.png;
+    // the mirror check's reference goes by the state alone.
+    void setPictureSuffix(const QString& suffix) { pictureSuffix_ = suffix; }
+
+    // While set, each left-to-right check keeps the places of the named items as the reference
+    // of its state and size; a right-to-left check of the same state and size compares with it.
+    void setMirrorReference(bool keep) { keepsReference_ = keep; }
+    // The places of the named items of a state kept for the mirror check; cleared by this.
+    void clearMirrorReferences() { references_.clear(); }
+
+    // The keyboard-focus check of one window: gives the focused control (else the first the Tab
+    // key reaches) focus from the keyboard, and compares its picture with the one without focus.
+    // Empty when it draws a difference or there is no such control.
+    static QStringList checkFocusPicture(QQuickWindow* window);
+
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();
 
@@ -91,6 +114,10 @@ private:
     std::unique_ptr<LogCapture> warnings_;
     int polishLoops_ = 0;
     QStringList wholeTexts_;
+    bool keepsReference_ = false;
+    QString pictureSuffix_;
+    // By "<state>-<width>x<height>": the scene rectangles of the named items by their paths.
+    QHash<QString, QHash<QString, QRectF>> references_;
 };
 
 // The readable name of one item: its type, object name and (shortened) text.

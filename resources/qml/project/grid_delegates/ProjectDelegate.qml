@@ -106,7 +106,8 @@ Project.BaseDelegate {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             z: 1
-            width: 124
+            // Wider where the translation is longer: icon, gap and text between the paddings.
+            width: Math.max(124, 24 + 8 + textImplicitWidth + leftPadding + rightPadding)
             height: 32
             type: Ui.UHButton.Yellow
             text: qsTr("Upgrade")
@@ -122,7 +123,8 @@ Project.BaseDelegate {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             z: 2
-            width: 124
+            // Wider where the translation is longer: icon, gap and text between the paddings.
+            width: Math.max(124, 24 + 8 + textImplicitWidth + leftPadding + rightPadding)
             height: 32
             type: Ui.UHButton.Yellow
             text: qsTr("Repair")

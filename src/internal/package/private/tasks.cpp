@@ -74,6 +74,7 @@ DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
     , part_fpath_(arch_fpath_ + QStringLiteral(".part"))
     , fs_(fs)
     , offset_(std::max<qint64>(offset, 0))
+    , progress_([this](qint64 current) { setProgress(current, progressTotal_); })
 {
 }
 
@@ -172,14 +173,19 @@ void DownloadTask::onProgress(qlonglong bytes_received, qlonglong bytes_total)
     if (bytes_total == 0)
         return;
     // An answer of unknown length keeps the size known so far, so that the fraction stays.
-    const qint64 known = bytes_total > 0 ? offset_ + bytes_total : total();
-    setProgress(offset_ + bytes_received, known);
+    if (bytes_total > 0)
+        progressTotal_ = offset_ + bytes_total;
+    else if (progressTotal_ < 0)
+        progressTotal_ = total();
+    progress_.post(offset_ + bytes_received);
 }
 
 void DownloadTask::onRestarted()
 {
     const QScopedValueRollback<bool> inSignal(inResourceSignal_, true);
-    // The server sent the whole file in place of the asked range: the part file starts over.
+    // The server sent the whole file in place of the asked range: the part file starts over,
+    // and a count held back from before is no longer true.
+    progress_.drop();
     offset_ = 0;
     setProgress(0, total());
 }
@@ -291,6 +297,8 @@ void DownloadTask::holdPaused()
 
 void DownloadTask::releaseDownload()
 {
+    // Every change of state comes through here: the views show the last count before it.
+    progress_.flush();
     if (!resource_)
         return;
     std::shared_ptr<Rest::Resource> resource = std::move(resource_);
@@ -330,6 +338,7 @@ UnzipTask::UnzipTask(QByteArray id, QString name, QString archivePath, QString d
     , zip_fpath_(std::move(archivePath))
     , destination_(std::move(destination))
     , extractedEntries_(extractedEntries)
+    , progress_([this](qint64 cur) { setProgress(cur, archiveSize_); })
 {
     // <root>/<kind folder>/<file> unpacks into <root>/.tmp/<file>.
     extractDir_ = Fs::joinParts({ Fs::parentPath(Fs::parentPath(destination_)),
@@ -398,7 +407,7 @@ void UnzipTask::stopJobAndWait()
 
 void UnzipTask::onProgressChanged(qlonglong cur)
 {
-    setProgress(cur, archiveSize_);
+    progress_.post(cur);
 }
 
 void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
@@ -408,6 +417,8 @@ void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
     const std::shared_ptr<UnzipJob> job = std::move(job_);
     if (waitLoop_)
         waitLoop_->quit();
+    // Whatever the outcome, the views show where the job stood before its state changes.
+    progress_.flush();
 
     if (state() == Paused) {
         extractedEntries_ = job->extractedEntries();

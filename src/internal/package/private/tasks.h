@@ -2,6 +2,7 @@
 
 #include "jobs/jobinterface.h"
 #include "package/kinds.h"
+#include "package/private/progressthrottle.h"
 #include "package/task.h"
 #include "rest/enums.h"
 #include "rest/error.h"
@@ -87,6 +88,9 @@ private:
     qint64 offset_ = 0;
     Rest::Error lastError_;
     bool restartedFromZero_ = false;
+    // The download reports every piece it receives; the views need a fraction of that.
+    ProgressThrottle progress_;
+    qint64 progressTotal_ = -1;
 };
 
 // The download of one kind's archive, through the REST call its traits name.
@@ -156,6 +160,8 @@ private:
     qint64 extractedEntries_ = 0;
     std::shared_ptr<UnzipJob> job_;
     QPointer<QEventLoop> waitLoop_;
+    // The job reports every block it reads; the views need a fraction of that.
+    ProgressThrottle progress_;
 };
 
 // Removes an installed package's folder on the job queue.

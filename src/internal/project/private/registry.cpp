@@ -31,6 +31,14 @@ tl::expected<QJsonObject, Error> readDocument(const Fs::IFileSystem& fs, const Q
     return document.object();
 }
 
+tl::expected<FileList, Error> fileListAt(const Fs::IFileSystem& fs, const QString& filepath)
+{
+    const auto document = readDocument(fs, filepath);
+    if (!document)
+        return tl::make_unexpected(document.error());
+    return readFileList(*document);
+}
+
 } // namespace
 
 QString seenPathKey(const QString& path, Utils::OsType os)
@@ -197,18 +205,9 @@ tl::expected<void, Error> Registry::remove(const QString& id)
 
 tl::expected<bool, Error> Registry::hasBinaries(const QString& id) const
 {
-    const auto fileList = files(id);
-    if (!fileList)
-        return tl::make_unexpected(fileList.error());
-    if (fileList->allTags().isEmpty() && fileList->untaggedFiles().isEmpty())
-        return false;
-    const QString projectFolder = Fs::parentPath(paths_.value(id));
-    const QStringList binaries = fileList->filesWithTag(binariesTag);
-    for (const QString& path : binaries) {
-        if (!fs_->isFile(Fs::join(projectFolder, path)))
-            return false;
-    }
-    return true;
+    if (!id2projects_it_.contains(id) || !paths_.contains(id))
+        return tl::make_unexpected(Error::NotFound);
+    return binariesPresent(*fs_, paths_.value(id));
 }
 
 tl::expected<FileList, Error> Registry::files(const QString& id) const
@@ -304,10 +303,23 @@ bool Registry::updateFile(const QString& filepath, const Project& project, const
 
 tl::expected<FileList, Error> Registry::filesAt(const QString& filepath) const
 {
-    const auto document = readDocument(*fs_, filepath);
-    if (!document)
-        return tl::make_unexpected(document.error());
-    return readFileList(*document);
+    return fileListAt(*fs_, filepath);
+}
+
+tl::expected<bool, Error> binariesPresent(const Fs::IFileSystem& fs, const QString& projectFile)
+{
+    const auto fileList = fileListAt(fs, projectFile);
+    if (!fileList)
+        return tl::make_unexpected(fileList.error());
+    if (fileList->allTags().isEmpty() && fileList->untaggedFiles().isEmpty())
+        return false;
+    const QString projectFolder = Fs::parentPath(projectFile);
+    const QStringList binaries = fileList->filesWithTag(binariesTag);
+    for (const QString& path : binaries) {
+        if (!fs.isFile(Fs::join(projectFolder, path)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Pr::Private

@@ -26,6 +26,10 @@ QString seenPathKey(const QString& path, Utils::OsType os);
 // Replaces `path` in `text`, written first with "/" and then with "\" between its parts.
 void replacePath(QString& text, const QString& path, const QString& replacement);
 
+// Whether every file tagged "binaries" in the project file is there. It reads files only, so
+// it may run on any thread with a file-system service of its own.
+tl::expected<bool, Error> binariesPresent(const Fs::IFileSystem& fs, const QString& projectFile);
+
 class Registry final : public IRegistry
 {
 public:

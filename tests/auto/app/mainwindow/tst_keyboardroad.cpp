@@ -1,10 +1,11 @@
 // Runs the whole program against the developer-service stand-in and goes through it with the
 // keyboard alone: signs in with Tab, typing and Return, puts the greeting and the announcement
-// away, reaches pages through the navigation menu (Tab, the arrow keys and Return), opens each
-// page's main dialog with Return and closes it with Escape. Every control reached must show its
-// focus ring. Exit code 0 when every step was seen.
+// away, reaches pages through the navigation menu (Tab, the arrow keys and Return), walks the card
+// grids with the arrow keys, opens each page's main dialog with Return and closes it with Escape.
+// Every control reached must show its focus ring. Exit code 0 when every step was seen.
 #include "launcher.h"
 #include "testsupport/program.h"
+#include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
 
 #include <QDir>
@@ -20,14 +21,7 @@
 
 namespace {
 
-QString outputDir;
-int failures = 0;
-
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
-    ++failures;
-}
+using TestSupport::Road::fail;
 
 QQuickWindow* window()
 {
@@ -88,6 +82,16 @@ bool tabTo(QQuickItem* target, const QString& name, int presses = 80, bool backw
     return true;
 }
 
+// Every popup box shown in the window's overlay (a popup made by a card belongs to the card,
+// which a view's model holds, not the window): the popup behind it.
+void overlayPopups(QQuickItem* item, QList<QObject*>& popups)
+{
+    if (item->inherits("QQuickPopupItem") && item->parent())
+        popups << item->parent();
+    for (QQuickItem* child : item->childItems())
+        overlayPopups(child, popups);
+}
+
 // The popups of the window that are open now.
 QList<QPointer<QObject>> openPopups()
 {
@@ -96,6 +100,8 @@ QList<QPointer<QObject>> openPopups()
         return open;
     QList<QObject*> objects = window()->findChildren<QObject*>();
     objects << window()->contentItem()->findChildren<QObject*>();
+    QQuickItem* root = window()->contentItem()->parentItem();
+    overlayPopups(root ? root : window()->contentItem(), objects);
     QSet<QObject*> seen;
     for (QObject* object : qAsConst(objects)) {
         if (seen.contains(object) || !object->inherits("QQuickPopup")
@@ -108,12 +114,10 @@ QList<QPointer<QObject>> openPopups()
     return open;
 }
 
-// Return on the focused button opens a dialog; Escape closes it again.
-void openAndClose(const QString& button, const QString& what)
+// Return on what has the focus opens a dialog; Escape closes it again. The picture goes to
+// keyboard-<picture>.png.
+void returnOpensEscapeCloses(const QString& what, const QString& picture)
 {
-    QQuickItem* item = shown(button);
-    if (!tabTo(item, button))
-        return;
     const QList<QPointer<QObject>> before = openPopups();
     key(Qt::Key_Return);
     QPointer<QObject> dialog;
@@ -127,12 +131,10 @@ void openAndClose(const QString& button, const QString& what)
         },
         10000);
     if (!opened || !dialog) {
-        fail(QStringLiteral("Return on %1 opened no %2").arg(button, what));
+        fail(QStringLiteral("Return on %1 opened no %2").arg(picture, what));
         return;
     }
-    TestSupport::saveWindowPicture(
-        window(),
-        QDir(outputDir).filePath(QStringLiteral("keyboard-%1.png").arg(button.section('.', 0, 0))));
+    TestSupport::Road::picture(QStringLiteral("keyboard-%1").arg(picture));
     key(Qt::Key_Escape);
     if (!QTest::qWaitFor([&dialog] { return !dialog || !dialog->property("visible").toBool(); },
                          10000)) {
@@ -143,6 +145,98 @@ void openAndClose(const QString& button, const QString& what)
                 [&dialog] { return !dialog || !dialog->property("visible").toBool(); }))
             fail(QStringLiteral("the %1 could not be put away").arg(what));
     }
+}
+
+// Return on the button reached by Tab opens a dialog; Escape closes it again.
+void openAndClose(const QString& button, const QString& what)
+{
+    if (tabTo(shown(button), button))
+        returnOpensEscapeCloses(what, button.section('.', 0, 0));
+}
+
+bool inside(const QQuickItem* item, const QQuickItem* outer)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up == outer)
+            return true;
+    }
+    return false;
+}
+
+// The card at `index` of the grid (its cell), created or not.
+QQuickItem* cardAt(QQuickItem* grid, int index)
+{
+    QQuickItem* cell = nullptr;
+    QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell),
+                              Q_ARG(int, index));
+    return cell;
+}
+
+// Whether the keyboard focus is in `card` and shows its ring.
+bool focusShownIn(QQuickItem* card, const QString& what)
+{
+    QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    if (!card || !focused || !inside(focused, card)) {
+        fail(QStringLiteral("the focus is not in %1 (it is on %2)")
+                 .arg(what, focused ? focused->objectName() : QStringLiteral("nothing")));
+        return false;
+    }
+    if (!ringShown(focused)) {
+        fail(QStringLiteral("%1 has the keyboard focus but shows no focus ring").arg(what));
+        return false;
+    }
+    return true;
+}
+
+// The card grid named `gridName` with two cards or more: Tab reaches its first card, Right
+// the second, Left the first again (the road runs left to right), each with its ring; Down
+// reaches the card below when the grid has a second row. Returns the first card, focused.
+QQuickItem* walkCards(const QString& gridName)
+{
+    QQuickItem* grid = nullptr;
+    if (!TestSupport::waitUntil(
+            [&grid, &gridName] {
+                QQuickWindow* w = window();
+                if (!w)
+                    return false;
+                for (QQuickItem* candidate : TestSupport::findNamedItems(
+                         w->contentItem(), gridName, TestSupport::ItemVisibility::VisibleOnly)) {
+                    if (candidate->property("count").toInt() >= 2) {
+                        grid = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            15000)) {
+        fail(QStringLiteral("no grid %1 with two cards shows").arg(gridName));
+        return nullptr;
+    }
+    QQuickItem* first = cardAt(grid, 0);
+    QQuickItem* second = cardAt(grid, 1);
+    if (!first || !second) {
+        fail(QStringLiteral("the first cards of %1 are not made").arg(gridName));
+        return nullptr;
+    }
+    for (int i = 0; i < 80 && !inside(window()->activeFocusItem(), first); ++i)
+        key(Qt::Key_Tab);
+    if (!focusShownIn(first, QStringLiteral("the first card of %1 (Tab)").arg(gridName)))
+        return nullptr;
+    key(Qt::Key_Right);
+    focusShownIn(second, QStringLiteral("the second card of %1 (Right)").arg(gridName));
+    key(Qt::Key_Left);
+    focusShownIn(first, QStringLiteral("the first card of %1 (Left)").arg(gridName));
+    // The card below, when the grid's second row has one.
+    const int count = grid->property("count").toInt();
+    const qreal cellWidth = grid->property("cellWidth").toReal();
+    const int columns = cellWidth > 0 ? int(grid->width() / cellWidth) : 0;
+    if (columns > 0 && count > columns) {
+        key(Qt::Key_Down);
+        focusShownIn(cardAt(grid, columns), QStringLiteral("the card below (Down)"));
+        key(Qt::Key_Up);
+        focusShownIn(first, QStringLiteral("the first card of %1 (Up)").arg(gridName));
+    }
+    return first;
 }
 
 // A menu entry reached with Tab and the arrow keys, chosen with Return; its page shows.
@@ -194,8 +288,7 @@ void runScript()
     // Shift+Tab goes back the same way.
     tabTo(shown(QStringLiteral("Remember")), QStringLiteral("Remember me (back)"), 1, true);
     if (tabTo(shown(QStringLiteral("SignIn")), QStringLiteral("SIGN IN"), 2)) {
-        TestSupport::saveWindowPicture(
-            window(), QDir(outputDir).filePath(QStringLiteral("keyboard-signin.png")));
+        TestSupport::Road::picture(QStringLiteral("keyboard-signin"));
         key(Qt::Key_Return);
     }
     if (!TestSupport::waitForNamedItems({ QStringLiteral("MainView") },
@@ -227,34 +320,29 @@ void runScript()
     choosePage(QStringLiteral("Projects"), QStringLiteral("ProjectView"));
     openAndClose(QStringLiteral("ProjectView.AddButton"), QStringLiteral("import dialog"));
     choosePage(QStringLiteral("Template"), QStringLiteral("TemplateView"));
+    // The template cards by the arrows; Return on one opens its information.
+    if (walkCards(QStringLiteral("TemplateCategory.Grid")))
+        returnOpensEscapeCloses(QStringLiteral("template information"),
+                                QStringLiteral("TemplateCard"));
+    // (The samples wait for an installed SDK; the account has none here.)
+    choosePage(QStringLiteral("Tools"), QStringLiteral("ToolsView"));
+    walkCards(QStringLiteral("ToolsView.Grid"));
     choosePage(QStringLiteral("Sdks"), QStringLiteral("SdkView"));
     openAndClose(QStringLiteral("SdkView.AddSdkButton"), QStringLiteral("add-SDK dialog"));
     choosePage(QStringLiteral("Knowledge"), QStringLiteral("KnowledgeView"));
     if (QQuickItem* online = shown(QStringLiteral("KnowledgeView.OnlineDocs")))
         tabTo(online, QStringLiteral("the online documentation card"), 40);
+    // Its cards by the arrows too (Return would open a web page: not pressed here).
+    walkCards(QStringLiteral("KnowledgeView"));
     // The program's options, from the menu's foot.
     openAndClose(QStringLiteral("GlobalOptions"), QStringLiteral("options dialog"));
-    QCoreApplication::exit(failures == 0 ? 0 : 1);
-}
-
-void startScript()
-{
-    QTimer::singleShot(0, qApp, runScript);
+    QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(startScript)
-
 int main(int argc, char** argv)
 {
-    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
-    QDir().mkpath(outputDir);
-
-    TestSupport::StandInProgram program;
-    if (!program.setUp(QStringLiteral("Local stand-in")))
-        return 2;
-    const int result = program.run<Launcher>(argv[0]);
-    std::fprintf(stdout, "%s\n", result == 0 ? "PASS" : "FAIL");
-    return result;
+    return TestSupport::Road::run<Launcher>(argc, argv, QStringLiteral("keyboardroad"), runScript,
+                                            [](TestSupport::DevService&, const QString&) {});
 }

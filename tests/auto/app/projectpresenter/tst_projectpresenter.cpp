@@ -14,6 +14,7 @@
 #include "fixtureregistries.h"
 #include "fixturesdk.h"
 #include "fs/paths.h"
+#include "jobs/queue.h"
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
@@ -131,6 +132,7 @@ private slots:
     void newProjectRequest();
     void copyOfDemoAlwaysGetsNewId();
     void cardsFollowTheSession();
+    void binariesAreCheckedAfterTheFill();
     void removalTurnsCardAndForgetsProject();
     void secondOperationOnTaskCardIsRefused();
     void importAddsItsCardQuietly();
@@ -346,6 +348,55 @@ void tst_ProjectPresenter::cardsFollowTheSession()
     // An SDK installed meanwhile joins the dialogs' list.
     h_->addSdk(QStringLiteral("sdk58"), QStringLiteral("2.21.0"), 58);
     QCOMPARE(h_->presenter.sdkModel()->rowCount(), 2);
+}
+
+// The cards show at once; the binaries check of the fill comes later from a worker and marks a
+// project whose binaries went missing. The answer for an earlier sign-in is not applied to a later
+// one.
+void tst_ProjectPresenter::binariesAreCheckedAfterTheFill()
+{
+    QStringList ids;
+    for (const QString& name : { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") })
+        ids << createProject(name);
+    QVERIFY(!ids.contains(QString()));
+    // Project B gets a binaries file in its list.
+    const QString projectFile = *h_->projects->getProjectFilePath(ids.at(1));
+    Pr::FileList files = *h_->projects->getFiles(ids.at(1));
+    files.addTag(QStringLiteral("bin/libgame.so"), QStringLiteral("binaries"));
+    const QString binary
+        = Fs::join(h_->presenter.getProjectPath(ids.at(1)), QStringLiteral("bin/libgame.so"));
+    QVERIFY(QDir().mkpath(Fs::parentPath(binary)));
+    QVERIFY(h_->workspace.fs->writeFile(binary, "binary"));
+    QVERIFY(h_->workspace.fs->writeFile(
+        projectFile, QJsonDocument(Pr::toJson(*h_->projects->get(ids.at(1)), files)).toJson()));
+    const QString aside = binary + QStringLiteral(".aside");
+    const auto valid = [&](const QString& id) {
+        return h_->model.getIndex(id).data(ProjectModel::ValidRole).toBool();
+    };
+    const auto answersIn = [] {
+        if (!QTest::qWaitFor([] { return Tbb::Queue::instance()->isIdle(); }, 60000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    };
+
+    h_->projects->deinit();
+    QVERIFY(QFile::rename(binary, aside));
+    QVERIFY(h_->projects->init());
+    QCOMPARE(h_->cards(), (QStringList { "project:C", "project:B", "project:A" }));
+    QVERIFY(QTest::qWaitFor([&] { return !valid(ids.at(1)); }));
+    QVERIFY(valid(ids.at(0)));
+    QVERIFY(valid(ids.at(2)));
+
+    // Signed out before the answer came, and the file back for the next sign-in.
+    h_->projects->deinit();
+    QVERIFY(h_->projects->init());
+    h_->projects->deinit();
+    QVERIFY(QFile::rename(aside, binary));
+    QVERIFY(h_->projects->init());
+    QVERIFY(answersIn());
+    for (const QString& id : ids)
+        QVERIFY2(valid(id), qPrintable(QStringLiteral("%1 marked broken").arg(id)));
 }
 
 void tst_ProjectPresenter::removalTurnsCardAndForgetsProject()

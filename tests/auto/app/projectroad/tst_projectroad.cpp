@@ -605,8 +605,9 @@ bool importWindowsMade()
            QStringLiteral("ForeignOsDetectedDialog/ForeignOsDetectedDialog.DownloadAlert"),
            QStringLiteral("ForeignOsDetectedDialog/ForeignOsDetectedDialog.UpgradeButton") });
 
-    // Slow enough to close the window during it.
-    service->setArchiveSize(crossOsSdk, qint64(4) << 20);
+    // Slow enough to close the window during it and start again, however slow the machine: the
+    // rest comes at once when the fault is lifted after the restart.
+    service->setArchiveSize(crossOsSdk, qint64(16) << 20);
     service->fault(
         QJsonObject { { QStringLiteral("rate"), 64 * 1024 },
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });

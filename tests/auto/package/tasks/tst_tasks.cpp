@@ -11,6 +11,7 @@
 #include "testsupport/home.h"
 #include "testsupport/requestlog.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Pk;
 using namespace Pk::Private;
@@ -247,11 +250,19 @@ private slots:
         QVERIFY(writeFile(archive(), "an older archive in the way"));
         const auto task = downloadTask();
         QVector<qint64> progress;
+        qint64 atEnd = -1;
         connect(task.get(), &Task::progressChanged, this,
                 [&] { progress.append(task->current()); });
+        connect(task.get(), &Task::stateChanged, this, [&] {
+            if (task->state() == Task::Finished && !progress.isEmpty())
+                atEnd = progress.last();
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
         task->start();
         QCOMPARE(task->state(), Task::Running);
         QVERIFY(waitFinal(task.get()));
+        const qint64 ms = elapsed.elapsed();
 
         QCOMPARE(task->state(), Task::Finished);
         QVERIFY2(readFile(archive()) == whole_, "archive differs from the served one");
@@ -259,6 +270,13 @@ private slots:
         QCOMPARE(task->current(), qint64(whole_.size()));
         QCOMPARE(task->total(), qint64(whole_.size()));
         QVERIFY(!progress.isEmpty());
+        QVERIFY2(atEnd == whole_.size(), "the last count came after the end, or not at all");
+        QVERIFY2(std::is_sorted(progress.begin(), progress.end()), "progress went back");
+        // One at the start, one per interval after it, the last one held back.
+        const qint64 allowed = 2 + ms / ProgressThrottle::DefaultInterval.count();
+        QVERIFY2(
+            progress.size() <= allowed,
+            qPrintable(QStringLiteral("%1 announcements in %2 ms").arg(progress.size()).arg(ms)));
         QVERIFY(rangesSent().isEmpty());
     }
 
@@ -490,6 +508,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(task.extractionFolder()));
         QCOMPARE(task.total(), size);
         QVERIFY(task.current() > 0 && task.current() <= task.total());
+    }
+
+    // The job reads the archive in blocks; the task passes on a few of them a second, the last
+    // one before its end.
+    void extractionProgressIsThrottled()
+    {
+        // Random bytes do not compress: some 130 blocks of 64 KiB to report.
+        const QString zip = makeArchive(8, 1024 * 1024);
+        QVERIFY(!zip.isEmpty());
+        const QString destination = dir_->filePath(QStringLiteral("root/addons/pkg"));
+        UnzipTask task("id", QStringLiteral("name"), zip, destination, 0);
+        QVector<qint64> announced;
+        qint64 atEnd = -1;
+        connect(&task, &Task::progressChanged, this, [&] { announced.append(task.current()); });
+        connect(&task, &Task::stateChanged, this, [&] {
+            if (task.state() == Task::Finished)
+                atEnd = announced.isEmpty() ? -1 : announced.last();
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        task.start();
+        QVERIFY(waitFinal(&task));
+        const qint64 ms = elapsed.elapsed();
+
+        QCOMPARE(task.state(), Task::Finished);
+        QVERIFY(!announced.isEmpty());
+        QVERIFY2(std::is_sorted(announced.begin(), announced.end()), "progress went back");
+        QVERIFY2(atEnd == task.current() && atEnd > 0,
+                 "the last progress came after the end, or not at all");
+        // One at the start, one per interval after it, the last one held back.
+        const qint64 allowed = 2 + ms / ProgressThrottle::DefaultInterval.count();
+        QVERIFY2(
+            announced.size() <= allowed,
+            qPrintable(QStringLiteral("%1 announcements in %2 ms").arg(announced.size()).arg(ms)));
     }
 
     void failsWhenTheDestinationExists()

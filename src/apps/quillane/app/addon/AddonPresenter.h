@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 
 #include <QAbstractItemModel>
@@ -17,7 +19,6 @@ namespace Pk {
 class AddonProvider;
 class AddonService;
 class AddonRegistry;
-class Task;
 } // namespace Pk
 namespace Utils {
 class INotifyService;
@@ -27,7 +28,16 @@ namespace App {
 
 namespace Private {
 class PkAddonModel;
-}
+
+template<> struct CatalogueParts<Pk::AddonKind> : CatalogueRules<Pk::AddonKind>
+{
+    using Service = Pk::AddonService;
+    using Registry = Pk::AddonRegistry;
+    using Provider = Pk::AddonProvider;
+    using Model = PkAddonModel;
+    static void addCard(Model& model, const Pk::Addon& addon, bool installed);
+};
+} // namespace Private
 
 // The add-ons (singleton "Addon"): the service's catalogue and the installed add-ons as cards,
 // with install, uninstall and open.
@@ -66,23 +76,9 @@ signals:
 
 public slots:
     void onAddonsResponseReceived(Pk::Result<QVector<Pk::Addon>> re);
-    void onPackageAdded(QByteArray id);
-    void onPackageRemoved(QByteArray id);
-    void onPackageInstalled(QByteArray id, QString path);
-    void onPackageUninstalled(QByteArray id, QString path);
-    void onServiceTaskEnqueued(const Pk::Task* task);
-    void onServiceTaskDequeued(const Pk::Task* task);
 
 private:
-    const Pk::Addon* catalogueRecord(const QByteArray& id) const;
-    void refreshCardImage(const QByteArray& id);
-
-    Pk::AddonService* service_;
-    Pk::AddonRegistry* registry_;
-    Utils::INotifyService* notifier_;
-    std::unique_ptr<Pk::AddonProvider> provider_;
-    QVector<Pk::Addon> catalogue_;
-    std::unique_ptr<Private::PkAddonModel> model_;
+    Private::KindCatalogue<Pk::AddonKind> catalogue_;
 };
 
 namespace Private {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 
 #include <QAbstractItemModel>
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -23,7 +24,6 @@ namespace Pk {
 class AssetProvider;
 class AssetService;
 class AssetRegistry;
-class Task;
 } // namespace Pk
 namespace Pr {
 class PackageProvider;
@@ -39,7 +39,20 @@ namespace App {
 
 namespace Private {
 class PkAssetModel;
-}
+
+// The asset catalogue only grows during a session: an answer adds the ids it does not hold yet,
+// and the installed assets are listed from sign-in on.
+template<> struct CatalogueParts<Pk::AssetKind> : CatalogueRules<Pk::AssetKind>
+{
+    using Service = Pk::AssetService;
+    using Registry = Pk::AssetRegistry;
+    using Provider = Pk::AssetProvider;
+    using Model = PkAssetModel;
+    static void addCard(Model& model, const Pk::Asset& asset, bool installed);
+    static void provided(Catalogue& catalogue);
+    static void answer(Catalogue& catalogue, const Answer& answer);
+};
+} // namespace Private
 
 // The assets (singleton "Asset"): the catalogue, which only grows during a session and is
 // fetched again a minute after every answer, the installed assets, and the asset pages that
@@ -91,28 +104,15 @@ signals:
 public slots:
     void onShowAssetRequested(QString asset_name);
     void onAssetResponseReceived(Pk::Result<QVector<Pk::Asset>> re);
-    void onPackageAdded(QByteArray id);
-    void onPackageRemoved(QByteArray id);
-    void onPackageInstalled(QByteArray id, QString path);
-    void onPackageUninstalled(QByteArray id, QString path);
-    void onServiceTaskEnqueued(const Pk::Task* task);
-    void onServiceTaskDequeued(const Pk::Task* task);
 
 private:
-    void addCard(const Pk::Asset& asset, bool installed);
-    void refreshCardImage(const QByteArray& id);
     void restartRefresh();
 
-    Pk::AssetService* service_;
-    Pk::AssetRegistry* registry_;
     Pr::PackageProvider* packages_;
     Utils::INotifyService* notifier_;
     Nav::INavigationService* navigation_;
-    std::unique_ptr<Pk::AssetProvider> provider_;
-    QHash<QByteArray, Pk::Asset> catalogue_;
-    // The catalogue's ids in the order the answers brought them.
-    QVector<QByteArray> catalogueOrder_;
-    std::unique_ptr<Private::PkAssetModel> model_;
+    // The catalogue in the order the answers brought it.
+    Private::KindCatalogue<Pk::AssetKind> catalogue_;
     std::unique_ptr<QtExtras::Timer> refreshTimer_;
     std::chrono::milliseconds refreshInterval_ = defaultRefreshInterval;
     std::optional<QString> selectedSdkVersion_;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "base/ostype.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 #include "project/core/enums.h"
 #include "project/core/types.h"
@@ -23,7 +25,6 @@ namespace Pk {
 class DemoProvider;
 class DemoService;
 class DemoRegistry;
-class Task;
 } // namespace Pk
 namespace Utils {
 class INotifyService;
@@ -33,6 +34,18 @@ namespace App {
 
 namespace Private {
 class PkDemoModel;
+
+// A demo's card keeps its size; the queue names an uninstall by the demo's title.
+template<> struct CatalogueParts<Pk::DemoKind> : CatalogueRules<Pk::DemoKind>
+{
+    using Service = Pk::DemoService;
+    using Registry = Pk::DemoRegistry;
+    using Provider = Pk::DemoProvider;
+    using Model = PkDemoModel;
+    static constexpr bool writesSize = false;
+    static QString uninstallName(const Pk::Demo& demo) { return demo.title; }
+    static void addCard(Model& model, const Pk::Demo& demo, bool installed);
+};
 
 // The API a copied demo's project starts with, from the files of the demo (any depth): C# before
 // a Visual Studio project (Windows only), CMake, make, then script.
@@ -82,23 +95,9 @@ signals:
 
 public slots:
     void onDemosResponseReceived(Pk::Result<QVector<Pk::Demo>> re);
-    void onPackageAdded(QByteArray id);
-    void onPackageRemoved(QByteArray id);
-    void onPackageInstalled(QByteArray id, QString path);
-    void onPackageUninstalled(QByteArray id, QString path);
-    void onServiceTaskEnqueued(const Pk::Task* task);
-    void onServiceTaskDequeued(const Pk::Task* task);
 
 private:
-    void uninstallById(const QByteArray& id);
-    void refreshCardImage(const QByteArray& id);
-
-    Pk::DemoService* service_;
-    Pk::DemoRegistry* registry_;
-    Utils::INotifyService* notifier_;
-    std::unique_ptr<Pk::DemoProvider> provider_;
-    QVector<Pk::Demo> catalogue_;
-    std::unique_ptr<Private::PkDemoModel> model_;
+    Private::KindCatalogue<Pk::DemoKind> catalogue_;
 };
 
 } // namespace App

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 
 #include <QAbstractItemModel>
@@ -17,7 +19,6 @@ namespace Pk {
 class DocProvider;
 class DocService;
 class DocRegistry;
-class Task;
 } // namespace Pk
 namespace Utils {
 class INotifyService;
@@ -27,7 +28,21 @@ namespace App {
 
 namespace Private {
 class DocModel;
-}
+
+// The list holds the catalogue's versions only and no flags: the installed, removed and queued
+// packages are only told to the views.
+template<> struct CatalogueParts<Pk::DocKind> : CatalogueRules<Pk::DocKind>
+{
+    using Service = Pk::DocService;
+    using Registry = Pk::DocRegistry;
+    using Provider = Pk::DocProvider;
+    using Model = DocModel;
+    static void answer(Catalogue& catalogue, const Answer& answer);
+    static void added(Catalogue& catalogue, const QByteArray& id);
+    static void removed(Catalogue& catalogue, const QByteArray& id);
+    static void queued(Catalogue& catalogue, const QByteArray& id, bool queued);
+};
+} // namespace Private
 
 // The offline documentation (singleton "Doc"): the catalogue's versions, installed, opened and
 // removed. The list holds catalogue records only; the views follow the signals for the flags.
@@ -67,22 +82,9 @@ signals:
 
 private slots:
     void onDocsResponseReceived(Pk::Result<QVector<Pk::Doc>> docs);
-    void onPackageAdded(QByteArray id);
-    void onPackageRemoved(QByteArray id);
-    void onPackageInstalled(QByteArray id, QString path);
-    void onPackageUninstalled(QByteArray id, QString path);
-    void onPackageEnqueued(const Pk::Task* task);
-    void onPackageDequeued(const Pk::Task* task);
 
 private:
-    void uninstallById(const QByteArray& id);
-
-    Pk::DocService* service_;
-    Pk::DocRegistry* registry_;
-    Utils::INotifyService* notifier_;
-    std::unique_ptr<Pk::DocProvider> provider_;
-    QVector<Pk::Doc> catalogue_;
-    std::unique_ptr<Private::DocModel> model_;
+    Private::KindCatalogue<Pk::DocKind> catalogue_;
 };
 
 } // namespace App

@@ -61,11 +61,12 @@ QVector<Record> catalogueCards(const QVector<Record>& catalogue,
     return cards;
 }
 
-// Asks provider for its catalogue, hands the answer to the presenter's slot, and completes once
-// the slot has taken it; without a provider it fails at once.
-template<typename Provider, typename Presenter, typename Answer>
-std::shared_ptr<Base::Future<Pk::Result<void>>>
-fetchCatalogue(Provider* provider, Presenter* presenter, void (Presenter::*slot)(Answer))
+// Asks provider for its catalogue, hands the answer to handler (a slot of context, or a callable
+// taking the answer), and completes once the handler has taken it; without a provider it fails at
+// once.
+template<typename Provider, typename Context, typename Handler>
+std::shared_ptr<Base::Future<Pk::Result<void>>> fetchCatalogue(Provider* provider, Context* context,
+                                                               Handler handler)
 {
     auto result = std::make_shared<Base::Future<Pk::Result<void>>>();
     Base::Promise<Pk::Result<void>> promise(result);
@@ -74,8 +75,8 @@ fetchCatalogue(Provider* provider, Presenter* presenter, void (Presenter::*slot)
         return result;
     }
     auto answer = provider->fetch();
-    answer->then(presenter, slot);
-    answer->then(presenter, [promise = std::move(promise)](const std::decay_t<Answer>& re) mutable {
+    answer->then(context, std::move(handler));
+    answer->then(context, [promise = std::move(promise)](const auto& re) mutable {
         if (re)
             promise.setValue({});
         else

@@ -212,10 +212,19 @@ void ProjectPresenter::fillModels()
     clearModels();
     const auto projects = projects_->getProjects();
     SOFT_ASSERT(projects, return );
+    // A card counts as whole until its check, which reads every binaries file, says otherwise:
+    // those reads take long for many projects and are made on a worker.
+    QStringList ids;
     for (const auto& [id, project] : *projects) {
         const QString folder = projects_->getProjectPath(id).value_or(QString());
-        project_model_->addProject(id, project, folder, hasBinaries(id));
+        project_model_->addProject(id, project, folder, true);
+        ids.append(id);
     }
+    binaries_pending_ = QSet<QString>(ids.begin(), ids.end());
+    const quint64 fill = ++fill_count_;
+    projects_->checkBinaries(ids)->then(this, [this, fill](const QHash<QString, bool>& present) {
+        applyBinariesChecks(fill, present);
+    });
 
     const QVector<Pr::Sdk> sdks = packages_->getSdks();
     sdk_model_->setSdks(sdks);
@@ -229,15 +238,32 @@ void ProjectPresenter::fillModels()
 
 void ProjectPresenter::clearModels()
 {
+    binaries_pending_.clear();
     project_model_->clear();
     sdk_model_->clear();
     addon_model_->clear();
     asset_model_->clear();
 }
 
-bool ProjectPresenter::hasBinaries(const QString& project_id) const
+bool ProjectPresenter::hasBinaries(const QString& project_id)
 {
+    binaries_pending_.remove(project_id);
     return projects_->hasBinaries(project_id).value_or(false);
+}
+
+void ProjectPresenter::applyBinariesChecks(quint64 fill, const QHash<QString, bool>& present)
+{
+    if (fill != fill_count_)
+        return;
+    for (auto it = present.cbegin(); it != present.cend(); ++it) {
+        // Removed, checked again since, or turned into a task card meanwhile: nothing to say.
+        if (!binaries_pending_.remove(it.key()) || !project_model_->getIndex(it.key()).isValid()
+            || project_model_->isTask(it.key()))
+            continue;
+        if (!it.value())
+            project_model_->updateProjectIntegrity(it.key(), false);
+    }
+    binaries_pending_.clear();
 }
 
 void ProjectPresenter::on_project_added(QString project_id)

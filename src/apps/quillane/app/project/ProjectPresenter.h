@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -226,7 +227,11 @@ private:
     // Fills the dialog models and the cards from the registry and the installed packages.
     void fillModels();
     void clearModels();
-    bool hasBinaries(const QString& project_id) const;
+    // Checks the project's binaries now; the fill's answer for it, still on its way, is older and
+    // is dropped.
+    bool hasBinaries(const QString& project_id);
+    // The fill's binaries checks, made on a worker, reach the cards here.
+    void applyBinariesChecks(quint64 fill, const QHash<QString, bool>& present);
     // The packages an operation waited for could not be installed: the user is told why, and a
     // creation's folder that was empty or missing when it began is taken away.
     void failForPackages(const QString& project_id, const QString& name, const QString& reason,
@@ -248,6 +253,9 @@ private:
     std::unique_ptr<Private::PrAddonModel> addon_model_;
     std::unique_ptr<Private::PrAssetModel> asset_model_;
     QSet<QString> removing_ids_;
+    // Cards of the last fill whose binaries check has not come back, and which fill that was.
+    QSet<QString> binaries_pending_;
+    quint64 fill_count_ = 0;
     // Creations whose folder was missing or empty when they started: only those folders are
     // deleted when the creation is cancelled, so a user's files are never lost.
     QSet<QString> disposable_folder_ids_;

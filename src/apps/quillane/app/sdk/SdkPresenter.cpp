@@ -1,6 +1,7 @@
 #include "SdkPresenter.h"
 
 #include "PkSdkModel.h"
+#include "app/models/installedform.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "logging.h"
@@ -129,19 +130,12 @@ SdkPresenter::~SdkPresenter()
 
 SdkPresenter::FetchFuture SdkPresenter::fetchSdks()
 {
-    auto done = std::make_shared<Base::Future<Pk::Result<void>>>();
-    Base::Promise<Pk::Result<void>> promise(done);
-    provider_->fetch()->then(this,
-                             [this, promise](const Pk::Result<QVector<Pk::Sdk>>& answer) mutable {
-                                 catalogue_ = answer ? *answer : QVector<Pk::Sdk>();
-                                 addInstallCardsForRestoredTasks();
-                                 refreshUpgradableMarks();
-                                 if (answer)
-                                     promise.setValue(Pk::Result<void>());
-                                 else
-                                     promise.setValue(tl::make_unexpected(answer.error()));
-                             });
-    return done;
+    return Private::fetchCatalogue(provider_, this,
+                                   [this](const Pk::Result<QVector<Pk::Sdk>>& answer) {
+                                       catalogue_ = answer ? *answer : QVector<Pk::Sdk>();
+                                       addInstallCardsForRestoredTasks();
+                                       refreshUpgradableMarks();
+                                   });
 }
 
 SdkPresenter::FetchFuture SdkPresenter::fetchRevokedSdks()

@@ -71,125 +71,127 @@ QVector<Pk::Tool> toolCards(const QVector<QPair<QString, Pk::Tool>>& installed,
     return cards;
 }
 
+void CatalogueParts<Pk::ToolKind>::provided(Catalogue& catalogue)
+{
+    rebuild(catalogue);
+}
+
+void CatalogueParts<Pk::ToolKind>::answer(Catalogue& catalogue, const Answer& answer)
+{
+    QVector<Pk::Tool>& tools = catalogue.records();
+    tools.clear();
+    if (answer) {
+        // A later record of an id replaces the earlier one.
+        QHash<QByteArray, int> rows;
+        for (const Pk::Tool& tool : *answer) {
+            const auto row = rows.constFind(tool.id);
+            if (row == rows.cend()) {
+                rows.insert(tool.id, tools.size());
+                tools.append(tool);
+            } else {
+                tools[*row] = tool;
+            }
+        }
+    }
+    for (auto it = catalogue.registry().entries().cbegin();
+         it != catalogue.registry().entries().cend(); ++it)
+        catalogue.refreshCardImage(it.key());
+    rebuild(catalogue);
+}
+
+void CatalogueParts<Pk::ToolKind>::added(Catalogue& catalogue, const QByteArray& id)
+{
+    catalogue.refreshCardImage(id);
+    rebuild(catalogue);
+}
+
+void CatalogueParts<Pk::ToolKind>::removed(Catalogue& catalogue, const QByteArray&)
+{
+    rebuild(catalogue);
+}
+
+void CatalogueParts<Pk::ToolKind>::queued(Catalogue& catalogue, const QByteArray&, bool)
+{
+    rebuild(catalogue);
+}
+
+void CatalogueParts<Pk::ToolKind>::rebuild(Catalogue& catalogue)
+{
+    QHash<QByteArray, Pk::Tool> byId;
+    for (const Pk::Tool& tool : qAsConst(catalogue.records()))
+        byId.insert(tool.id, tool);
+    const QVector<Pk::Tool> cards = toolCards(catalogue.installed(), byId);
+    catalogue.model().clear();
+    for (const Pk::Tool& tool : cards) {
+        catalogue.model().addTool(tool, catalogue.registry().contains(tool.id),
+                                  catalogue.isBlocked(tool.id));
+    }
+}
+
 } // namespace Private
 
 ToolsPresenter::ToolsPresenter(Pk::ToolService* service, Pk::ToolRegistry* registry,
                                Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
-    , service_(service)
-    , registry_(*registry)
     , notifier_(notifier)
-    , model_(std::make_unique<Private::ToolsModel>())
+    , catalogue_(this, service, registry, notifier)
 {
-    connect(service_, &Pk::PackageService::installed, this,
-            [this](const QByteArray&, const QString& path) { registry_.add(path); });
-    connect(service_, &Pk::PackageService::uninstalled, this,
-            [this](const QByteArray& id, const QString&) {
-                SOFT_ASSERT(registry_.contains(id), return );
-                registry_.remove(id);
-            });
-    connect(service_, &Pk::PackageService::enqueued, this, [this] { rebuild(); });
-    connect(service_, &Pk::PackageService::dequeued, this, [this] { rebuild(); });
-    connect(&registry_, &Pk::Private::RegistrySignals::added, this, [this](const QByteArray& id) {
-        refreshCardImage(id);
-        rebuild();
-    });
-    connect(&registry_, &Pk::Private::RegistrySignals::removed, this, [this] { rebuild(); });
 }
 
 ToolsPresenter::~ToolsPresenter() = default;
 
 QAbstractItemModel* ToolsPresenter::model() const
 {
-    return model_.get();
+    return &catalogue_.model();
 }
 
 void ToolsPresenter::setProvider(Pk::ToolProvider* provider)
 {
     SOFT_ASSERT(provider, return );
-    provider_.reset(provider);
-    rebuild();
-    service_->restoreQueue();
+    catalogue_.setProvider(provider);
 }
 
 ToolsPresenter::FetchFuture ToolsPresenter::fetchTools()
 {
-    SOFT_ASSERT(provider_, return {});
-    FetchFuture future = provider_->fetch();
-    future->then(this, &ToolsPresenter::onToolsResponseReceived);
-    return future;
+    SOFT_ASSERT(catalogue_.hasProvider(), return {});
+    return catalogue_.fetchAnswer();
 }
 
 void ToolsPresenter::reset()
 {
-    service_->saveQueue();
-    model_->clear();
-    tools_.clear();
-    provider_.reset();
-}
-
-void ToolsPresenter::onToolsResponseReceived(const Pk::Result<QVector<Pk::Tool>>& result)
-{
-    tools_.clear();
-    if (result) {
-        // A later record of an id replaces the earlier one.
-        for (const Pk::Tool& tool : *result)
-            tools_.insert(tool.id, tool);
-    }
-    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it)
-        refreshCardImage(it.key());
-    rebuild();
-}
-
-void ToolsPresenter::refreshCardImage(const QByteArray& id)
-{
-    const auto tool = tools_.constFind(id);
-    if (tool == tools_.cend() || !registry_.contains(id))
-        return;
-    Private::refreshInstalledCardImage(*service_, tool->cardImage, registry_.find(id).path,
-                                       tool->cardImage);
-}
-
-void ToolsPresenter::rebuild()
-{
-    QVector<QPair<QString, Pk::Tool>> installed;
-    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it)
-        installed.append({ it->path, it->package });
-    const QVector<Pk::Tool> cards = Private::toolCards(installed, tools_);
-    model_->clear();
-    for (const Pk::Tool& tool : cards)
-        model_->addTool(tool, registry_.contains(tool.id), service_->isQueued(tool.id));
+    catalogue_.reset();
 }
 
 void ToolsPresenter::install(const QVariant& tool_id)
 {
     const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(!registry_.contains(id), return );
+    if (!catalogue_.lacks(id))
+        return;
     // A tool the catalogue does not list has nothing to download.
-    const auto found = tools_.constFind(id);
-    if (found == tools_.cend())
+    const Pk::Tool* found = catalogue_.find(id);
+    if (!found)
         return;
     const Pk::Tool tool = *found;
     const QString title = tr("Tool install error");
 
-    for (auto it = registry_.entries().cbegin(); it != registry_.entries().cend(); ++it) {
-        if (it->package.name == tool.name) {
+    for (const auto& [folder, installed] : catalogue_.installed()) {
+        if (installed.name == tool.name) {
             notifier_->showWarning(
                 title,
                 tr("%1 %2 is already installed. Uninstall it to download another version.")
-                    .arg(tool.title, QString::fromUtf8(it->package.version)));
+                    .arg(tool.title, QString::fromUtf8(installed.version)));
             return;
         }
     }
-    for (const Pk::Task* task : service_->queue()) {
-        const auto queued = tools_.constFind(task->id());
-        if (queued != tools_.cend() && queued->name == tool.name) {
+    for (const Pk::Task* task : catalogue_.service().queue()) {
+        const Pk::Tool* queued = catalogue_.find(task->id());
+        if (queued && queued->name == tool.name) {
             notifier_->showWarning(
                 title, tr("Another version of %1 is already being downloaded.").arg(tool.title));
             return;
         }
     }
-    const Pk::Result<void> result = service_->install(tool);
+    const Pk::Result<void> result = catalogue_.service().install(tool);
     if (!result)
         notifier_->showWarning(
             title, Pk::installErrorText(result.error(), tool.size + tool.uncompressedSize));
@@ -197,17 +199,12 @@ void ToolsPresenter::install(const QVariant& tool_id)
 
 void ToolsPresenter::uninstall(const QVariant& tool_id)
 {
-    const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(registry_.contains(id), return );
-    const Pk::ToolRegistry::Entry entry = registry_.find(id);
-    service_->uninstall(entry.package, entry.path);
+    catalogue_.uninstall(tool_id.toByteArray());
 }
 
 void ToolsPresenter::openFolderById(const QVariant& tool_id)
 {
-    const QByteArray id = tool_id.toByteArray();
-    SOFT_ASSERT(registry_.contains(id), return );
-    Utils::openUrl(registry_.find(id).path);
+    catalogue_.open(tool_id.toByteArray());
 }
 
 } // namespace App

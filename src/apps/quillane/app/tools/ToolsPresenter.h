@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "package/error.h"
+#include "package/kinds.h"
 #include "package/records.h"
 
 #include <QAbstractItemModel>
@@ -26,7 +28,25 @@ namespace App {
 
 namespace Private {
 class ToolsModel;
-}
+
+// The tools page is rebuilt whole at every change; an id it does not know is the view's fault. Of
+// ids repeated in an answer the later record counts.
+template<> struct CatalogueParts<Pk::ToolKind> : CatalogueRules<Pk::ToolKind>
+{
+    using Service = Pk::ToolService;
+    using Registry = Pk::ToolRegistry;
+    using Provider = Pk::ToolProvider;
+    using Model = ToolsModel;
+    static constexpr bool strictIds = true;
+    static constexpr bool cardNamedByCatalogue = true;
+    static void provided(Catalogue& catalogue);
+    static void answer(Catalogue& catalogue, const Answer& answer);
+    static void added(Catalogue& catalogue, const QByteArray& id);
+    static void removed(Catalogue& catalogue, const QByteArray& id);
+    static void queued(Catalogue& catalogue, const QByteArray& id, bool queued);
+    static void rebuild(Catalogue& catalogue);
+};
+} // namespace Private
 
 // The engine tools (singleton "Tools"): the newest catalogue version of every tool that is not
 // installed, and the installed ones, with download, uninstall and open.
@@ -54,17 +74,8 @@ public:
     Q_INVOKABLE void openFolderById(const QVariant& tool_id);
 
 private:
-    void onToolsResponseReceived(const Pk::Result<QVector<Pk::Tool>>& result);
-    void refreshCardImage(const QByteArray& id);
-    void rebuild();
-
-    Pk::ToolService* service_;
-    // A reference: its soft asserts read as the conditions they check.
-    Pk::ToolRegistry& registry_;
-    std::unique_ptr<Pk::ToolProvider> provider_;
     Utils::INotifyService* notifier_;
-    std::unique_ptr<Private::ToolsModel> model_;
-    QHash<QByteArray, Pk::Tool> tools_;
+    Private::KindCatalogue<Pk::ToolKind> catalogue_;
 };
 
 namespace Private {

@@ -5,7 +5,11 @@ import com.corvane.theme 1.0 as Theme
 T.TabButton {
     id: root
 
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    // As wide as its text in bold (the current tab's), so that choosing a tab moves no other.
+    implicitWidth: Math.ceil(Math.max(boldText.advanceWidth, boldText.boundingRect.width,
+                                      label.implicitWidth)) + leftPadding + rightPadding
+    // Each tab as wide as its text, not a share of the bar: a longer translation stays whole.
+    width: implicitWidth
     implicitHeight: 32
     leftPadding: 16
     rightPadding: 16
@@ -24,6 +28,14 @@ T.TabButton {
     }
 
     background: Item {}
+
+    TextMetrics {
+        id: boldText
+        font.family: label.font.family
+        font.pixelSize: label.font.pixelSize
+        font.bold: true
+        text: root.text
+    }
 
     // Enter activates the focused control as Space does.
     Keys.onReturnPressed: { if (!root.checked) { root.checked = true; root.toggled() } root.clicked() }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import com.corvane.js 1.0 as Js
 
-// Grid delegate wrapper: the spacing falls on the trailing and bottom sides of the content.
+// Grid delegate wrapper: the spacing falls on the trailing and bottom sides of the content. The
+// arrow keys walk from the card that has the keyboard focus to its neighbours.
 Item {
     id: root
 
@@ -12,6 +14,7 @@ Item {
     objectName: "Cell"
     width: root.contentWidth + root.spacing
     height: root.contentHeight + root.spacing
+    Keys.onPressed: function(event) { Js.GridKeys.walk(root.GridView.view, root, event) }
 
     Item {
         id: content

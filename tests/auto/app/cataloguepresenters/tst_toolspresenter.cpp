@@ -1,22 +1,11 @@
-#include "app/tools/ToolsModel.h"
-#include "app/tools/ToolsPresenter.h"
-#include "fixturesdk.h"
-#include "notify/messagenotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
+#include "catalogues.h"
 #include "testsupport/catalogue.h"
-#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/models.h"
-#include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
 
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,53 +28,12 @@ constexpr qulonglong giantBytes = 1099511627776ULL;
 
 } // namespace
 
-class Setup : public TestSupport::CatalogueSetup<Pk::ToolRegistry, Pk::ToolService, ToolsPresenter>
-{
-public:
-    Setup(int number, Rest::IRestService* rest)
-        : CatalogueSetup(number, rest, QStringLiteral("tool/installed"))
-    {
-    }
+// The tools page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
+using Setup = Catalogues::ToolSetup;
 
-    QByteArray installByHand(const FixtureSdk::ToolOptions& options)
-    {
-        const QString folder = installation.data(QStringLiteral("tools/") + options.name);
-        if (!FixtureSdk::buildTool(folder, options))
-            return {};
-        const Pk::Result<QByteArray> id = registry.add(folder);
-        return id ? *id : QByteArray();
-    }
-
-    bool signIn()
-    {
-        presenter.setProvider(new Pk::ToolProvider(rest_));
-        return bool(TestSupport::waitFor(presenter.fetchTools()));
-    }
-
-    QAbstractItemModel* model() const override { return presenter.model(); }
-    QString lastMessage() const
-    {
-        if (messages.isEmpty())
-            return {};
-        return messages.last().at(1).toString() + QStringLiteral(": ")
-            + messages.last().at(2).toString();
-    }
-};
-
-class tst_ToolsPresenter : public QObject
+class tst_ToolsPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
-
-private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
 
 private slots:
     void initTestCase()
@@ -163,22 +111,17 @@ private slots:
         QCOMPARE(requests(QStringLiteral("/images/152x152/profiler_1_0.png")), 1);
     }
 
-    // DOWNLOAD, then the card blocked until installed; another version refused; UNINSTALL
-    // and OPEN.
-    void downloadUninstallOpen()
+    // An installed version hides the others and refuses their download; once it is uninstalled
+    // the catalogue's greater version is offered again.
+    void installedVersionRefusesAnother()
     {
         auto s = setup();
+        FixtureSdk::ToolOptions options = Setup::profiler(QStringLiteral("Profiler"));
+        options.version = QStringLiteral("1.2");
+        options.cardImageAddress
+            = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_2.png");
+        QCOMPARE(s->installByHand(options), profilerNew);
         QVERIFY(s->signIn());
-        s->presenter.install(profilerNew);
-        QCOMPARE(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(s->registry.contains(profilerNew), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::BlockedRole).toBool(), false,
-                                  20000);
-        QCOMPARE(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), true);
-        const QString folder = s->registry.find(profilerNew).path;
-        QCOMPARE(s->role(profilerNew, ToolsModel::CardImageRole).toUrl(),
-                 QUrl::fromLocalFile(folder + QStringLiteral("/.meta/images/profiler_1_2.png")));
-        QCOMPARE(s->messages.count(), 0);
 
         service().reset();
         s->presenter.install(profilerOld);
@@ -186,9 +129,6 @@ private slots:
                  QStringLiteral("Tool install error: Profiler 1.2 is already installed. Uninstall "
                                 "it to download another version."));
         QCOMPARE(requests(QStringLiteral("/downloadTool")), 0);
-
-        s->presenter.openFolderById(profilerNew);
-        QCOMPARE(catalogue_.urls.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
 
         s->presenter.uninstall(profilerNew);
         QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(profilerNew), 20000);

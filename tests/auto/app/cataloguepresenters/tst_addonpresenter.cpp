@@ -1,23 +1,11 @@
-#include "app/addon/AddonPresenter.h"
-#include "app/addon/PkAddonModel.h"
-#include "config/configfile.h"
-#include "fixturesdk.h"
-#include "notify/messagenotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
+#include "catalogues.h"
 #include "rest/restserviceoffline.h"
 #include "testsupport/catalogue.h"
-#include "testsupport/cataloguesetup.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
-#include "testsupport/models.h"
-#include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
 
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,7 +15,6 @@
 
 using App::AddonPresenter;
 using Roles = App::Private::PkAddonModel::Roles;
-using FixtureSdk::AddonOptions;
 
 namespace {
 
@@ -39,66 +26,14 @@ constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpack
 
 } // namespace
 
-// One installation with the add-on services and the presenter on them.
-class Setup
-    : public TestSupport::CatalogueSetup<Pk::AddonRegistry, Pk::AddonService, AddonPresenter>
-{
-public:
-    Setup(int number, Rest::IRestService* rest)
-        : CatalogueSetup(number, rest, QStringLiteral("addon/installed"))
-    {
-    }
+// The add-on page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
+using Setup = Catalogues::AddonSetup;
 
-    // An add-on placed in the data folder by hand, registered.
-    QByteArray install(AddonOptions options)
-    {
-        options.os = Utils::Linux;
-        const QString folder = installation.data(QStringLiteral("addons/") + options.name);
-        if (!FixtureSdk::buildAddon(folder, options))
-            return {};
-        const Pk::Result<QByteArray> id = registry.add(folder);
-        return id ? *id : QByteArray();
-    }
-
-    static AddonOptions addon(const QString& name, const QString& version, const QString& title,
-                              const QString& card = {}, const QStringList& images = {})
-    {
-        AddonOptions options;
-        options.name = name;
-        options.version = version;
-        options.title = title;
-        options.cardImageAddress = card;
-        options.imageAddresses = images;
-        return options;
-    }
-
-    bool signIn(Rest::IRestService* rest = nullptr)
-    {
-        presenter.setProvider(new Pk::AddonProvider(rest ? rest : rest_));
-        return bool(TestSupport::waitFor(presenter.fetchAddons()));
-    }
-
-    QAbstractItemModel* model() const override { return presenter.packageModel(); }
-    Pk::Addon record(const QByteArray& id) const
-    {
-        return role(id, Roles::AddonRole).value<Pk::Addon>();
-    }
-};
-
-class tst_AddonPresenter : public QObject
+class tst_AddonPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
     static QString imagesOf(const Setup& s, const QString& name)
     {
         return s.installation.data(QStringLiteral("addons/") + name
@@ -237,27 +172,6 @@ private slots:
         QCOMPARE(s->messages.count(), 0);
     }
 
-    // A failed answer: the installed add-ons only, the error in the future, no message.
-    void failedAnswer()
-    {
-        auto s = setup();
-        s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)"));
-        service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/addOns" } } });
-        s->presenter.setProvider(new Pk::AddonProvider(catalogue_.rest()));
-        const Pk::Result<void> result = TestSupport::waitFor(s->presenter.fetchAddons());
-        QVERIFY(!result);
-        QCOMPARE(result.error(), Pk::Error::RemoteError);
-        QCOMPARE(s->ids(), QList<QByteArray> { roadId });
-        QCOMPARE(s->role(roadId, Roles::TitleRole).toString(),
-                 QStringLiteral("Road Builder (installed)"));
-
-        // The catalogue is empty: Install of a catalogue id sends nothing and shows nothing.
-        service().reset();
-        s->presenter.install(riverId);
-        QCOMPARE(requests(QStringLiteral("/downloadAddon")), 0);
-        QCOMPARE(s->messages.count(), 0);
-    }
-
     // An answer that is there at once is handled inside the fetch.
     void answerInsideTheFetch()
     {
@@ -271,22 +185,6 @@ private slots:
         QCOMPARE(s->ids(), QList<QByteArray> { roadId });
     }
 
-    // Unknown ids: nothing sent, opened or shown.
-    void unknownIdsDoNothing()
-    {
-        auto s = setup();
-        QVERIFY(s->signIn());
-        service().reset();
-        s->presenter.install(QByteArray("no_such1.0linux"));
-        s->presenter.uninstall(riverId);
-        s->presenter.openFolderById(riverId);
-        QVERIFY(!s->presenter.isInstalled(riverId));
-        QVERIFY(!s->presenter.isBlocked(riverId));
-        QCOMPARE(service().log().size(), 0);
-        QCOMPARE(catalogue_.urls.opened.size(), 0);
-        QCOMPARE(s->messages.count(), 0);
-    }
-
     void installErrors()
     {
         auto s = setup();
@@ -297,40 +195,18 @@ private slots:
         QCOMPARE(s->messages.last().at(1).toString(), QStringLiteral("Addon install error"));
         QCOMPARE(s->messages.last().at(2).toString(),
                  QStringLiteral("Required at least 2252.8 Gb of free space."));
-
-        // A second install while the first is queued.
-        service().fault(QJsonObject { { "stall", true } });
-        s->presenter.install(riverId);
-        QVERIFY(s->presenter.isBlocked(riverId));
-        s->presenter.install(riverId);
-        QCOMPARE(s->messages.count(), 2);
-        QCOMPARE(s->messages.last().at(2).toString(),
-                 QStringLiteral("The provided package is already queued."));
     }
 
-    // Install, open and the card picture: the archive's own is kept, a wrong one is replaced.
-    void installOpenAndCardPicture()
+    // The card picture of an add-on installed through the stand-in: the archive's own is kept,
+    // a wrong one is replaced at the next answer.
+    void cardPicture()
     {
         auto s = setup();
         QVERIFY(s->signIn());
-        QSignalSpy blocked(&s->presenter, &AddonPresenter::blocked);
-        QSignalSpy unblocked(&s->presenter, &AddonPresenter::unblocked);
         QSignalSpy installed(&s->presenter, &AddonPresenter::installed);
-
         s->presenter.install(roadId);
-        QCOMPARE(blocked.count(), 1);
-        QCOMPARE(blocked.first().first().toByteArray(), roadId);
-        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), true);
-        QVERIFY(s->presenter.isBlocked(roadId));
         QVERIFY(installed.wait(20000));
-        QCOMPARE(installed.first().first().toByteArray(), roadId);
-        // The download and the extraction each leave the queue.
         QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(roadId), 20000);
-        QVERIFY(!unblocked.isEmpty());
-        QCOMPARE(unblocked.last().first().toByteArray(), roadId);
-        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), false);
-        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), true);
-        QVERIFY(s->presenter.isInstalled(roadId));
 
         // The archive brought a card picture of the card's size: nothing was downloaded.
         const QString folder = s->registry.find(roadId).path;
@@ -344,36 +220,6 @@ private slots:
         QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
         QTRY_COMPARE_WITH_TIMEOUT(TestSupport::pictureSize(card), QSize(336, 252), 20000);
         QCOMPARE(requests(cardPath), 1);
-
-        s->presenter.openFolderById(roadId);
-        QCOMPARE(catalogue_.urls.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
-    }
-
-    // A download restored at sign-in, before any catalogue, and one running through a second
-    // answer (another mirror) keep their cards blocked.
-    void blockedCards()
-    {
-        auto s = setup();
-        QVERIFY(s->signIn());
-        service().fault(QJsonObject { { "stall", true } });
-        s->presenter.install(riverId);
-        QVERIFY(s->presenter.isBlocked(riverId));
-
-        QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
-        QCOMPARE(s->role(riverId, Roles::BlockedRole).toBool(), true);
-
-        s->presenter.reset();
-        QCOMPARE(s->model()->rowCount(), 0);
-        QVERIFY(!s->presenter.isBlocked(riverId));
-
-        QSignalSpy blocked(&s->presenter, &AddonPresenter::blocked);
-        s->presenter.setProvider(new Pk::AddonProvider(catalogue_.rest()));
-        QCOMPARE(blocked.count(), 1);
-        QCOMPARE(blocked.first().first().toByteArray(), riverId);
-        QVERIFY(TestSupport::waitFor(s->presenter.fetchAddons()));
-        QCOMPARE(s->role(riverId, Roles::BlockedRole).toBool(), true);
-        QCOMPARE(s->role(roadId, Roles::BlockedRole).toBool(), false);
-        s->presenter.reset();
     }
 };
 

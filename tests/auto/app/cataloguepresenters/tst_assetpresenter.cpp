@@ -1,19 +1,7 @@
-#include "app/asset/AssetPresenter.h"
-#include "app/asset/PkAssetModel.h"
-#include "fixtureregistries.h"
-#include "fixturesdk.h"
-#include "navigation/navigationservice.h"
-#include "notify/messagenotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
-#include "project/packageprovider.h"
+#include "catalogues.h"
 #include "testsupport/catalogue.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
-#include "testsupport/models.h"
-#include "testsupport/packageservices.h"
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
 
@@ -48,97 +36,14 @@ Pk::Asset asset(const QByteArray& id, const QString& title)
 
 } // namespace
 
-// One installation: the six registries the project side reads (the asset and SDK ones among
-// them), the asset service and the presenter.
-class Setup
-{
-public:
-    Setup(int number, Rest::IRestService* rest)
-        : installation(number)
-        , rest_(rest)
-        , registries(installation.fs.get(), installation.config.get())
-        , service(installation.fs.get(), installation.config.get(), rest)
-        , navigation(QStringList { QStringLiteral("SdkQuillane") })
-        , presenter(&service, registries.assets.get(), registries.provider.get(), &notifier,
-                    &navigation)
-        , messages(notifier.attached(), &Utils::Private::MessageNotifyAttached::showMessage)
-        , shown(&navigation, &Nav::INavigationService::showAsset)
-    {
-    }
+// The asset page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
+using Setup = Catalogues::AssetSetup;
 
-    // An SDK of that version, registered; its id.
-    QByteArray addSdk(const QString& version)
-    {
-        FixtureSdk::Options options;
-        options.version = version;
-        options.internalVersion = 53;
-        options.os = Utils::Linux;
-        const QString folder = installation.data(QStringLiteral("sdks/") + version);
-        if (!FixtureSdk::build(folder, options))
-            return {};
-        const Pk::Result<QByteArray> id = registries.sdks->add(folder);
-        return id ? *id : QByteArray();
-    }
-
-    QByteArray installAsset(const QString& name, const QString& version, const QString& title,
-                            const QString& card = {})
-    {
-        FixtureSdk::AddonOptions options;
-        options.name = name;
-        options.version = version;
-        options.title = title;
-        options.cardImageAddress = card;
-        options.os = Utils::Linux;
-        const QString folder = installation.data(QStringLiteral("assets/") + name + version);
-        if (!FixtureSdk::buildAddon(folder, options))
-            return {};
-        const Pk::Result<QByteArray> id = registries.assets->add(folder);
-        return id ? *id : QByteArray();
-    }
-
-    bool signIn()
-    {
-        presenter.setProvider(new Pk::AssetProvider(rest_));
-        return bool(TestSupport::waitFor(presenter.fetchAssets()));
-    }
-
-    QAbstractItemModel* model() const { return presenter.packageModel(); }
-    QVariant role(const QByteArray& id, int role) const
-    {
-        return TestSupport::dataOfKey(*model(), App::IdRole, id, role);
-    }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const QList<QVariant>& message : messages)
-            texts << message.at(1).toString() + QStringLiteral(": ") + message.at(2).toString();
-        return texts;
-    }
-
-    TestSupport::Installation installation;
-    Rest::IRestService* rest_;
-    FixtureSdk::PackageRegistries registries;
-    Pk::AssetService service;
-    Utils::MessageNotifyService notifier;
-    Nav::NavigationService navigation;
-    AssetPresenter presenter;
-    QSignalSpy messages;
-    QSignalSpy shown;
-};
-
-class tst_AssetPresenter : public QObject
+class tst_AssetPresenter : public QObject, private Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private:
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
-
-    std::unique_ptr<Setup> setup()
-    {
-        return std::make_unique<Setup>(++counter_, catalogue_.rest());
-    }
-    TestSupport::DevService& service() { return catalogue_.service(); }
     int assetRequests()
     {
         return TestSupport::requestsTo(service().log(), QStringLiteral("/assets")).size();
@@ -212,63 +117,23 @@ private slots:
         QVERIFY(!s->presenter.findById(rockId).isValid());
     }
 
-    // Install during the session, then uninstall: a catalogue asset keeps its card; one the
-    // catalogue lacks leaves.
-    void installAndUninstall()
+    // An installed asset the catalogue lacks leaves the list when uninstalled; its page can
+    // still ask to install it, which sends nothing.
+    void handMadeAssetLeaves()
     {
         auto s = setup();
         const QByteArray local = s->installAsset("hand_made", "1.0", "Hand made");
         QVERIFY(s->signIn());
-        QSignalSpy installed(&s->presenter, &AssetPresenter::installed);
         QSignalSpy uninstalled(&s->presenter, &AssetPresenter::uninstalled);
-        QSignalSpy blocked(&s->presenter, &AssetPresenter::blocked);
-
-        s->presenter.install(cityId);
-        QCOMPARE(blocked.count(), 1);
-        QCOMPARE(s->role(cityId, Roles::BlockedRole).toBool(), true);
-        QVERIFY(installed.wait(20000));
-        QCOMPARE(installed.first().first().toByteArray(), cityId);
-        QCOMPARE(s->role(cityId, Roles::InstalledRole).toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(cityId), 20000);
-        // The catalogue record stays on the card.
-        QCOMPARE(s->role(cityId, Roles::CardImageRole).toUrl(),
-                 QUrl(service().url().toString() + "/images/336x252/city_blocks_card.png"));
-
-        s->presenter.uninstall(cityId);
-        QVERIFY(uninstalled.wait(20000));
-        QCOMPARE(s->role(cityId, Roles::InstalledRole).toBool(), false);
-        QCOMPARE(s->role(cityId, Roles::UncompressedSizeRole).value<quint64>(), quint64(8192));
 
         s->presenter.uninstall(local);
         QVERIFY(uninstalled.wait(20000));
         QVERIFY(!s->role(local, Roles::TitleRole).isValid());
 
-        // Its page can still ask to install it: nothing is sent.
         service().reset();
         s->presenter.install(local);
         QCOMPARE(service().log().size(), 0);
         QCOMPARE(s->messages.count(), 0);
-    }
-
-    // A download restored at sign-in, before any answer, keeps the card the answer brings
-    // blocked; so does a later answer during the download.
-    void blockedCards()
-    {
-        auto s = setup();
-        QVERIFY(s->signIn());
-        service().fault(QJsonObject { { "stall", true } });
-        s->presenter.install(cityId);
-        QVERIFY(s->presenter.isBlocked(cityId));
-        s->presenter.reset();
-
-        s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
-        QVERIFY(s->presenter.isBlocked(cityId));
-        QVERIFY(TestSupport::waitFor(s->presenter.fetchAssets()));
-        QCOMPARE(s->role(cityId, Roles::BlockedRole).toBool(), true);
-        QCOMPARE(s->role(forestId, Roles::BlockedRole).toBool(), false);
-        QVERIFY(TestSupport::waitFor(s->presenter.fetchAssets()));
-        QCOMPARE(s->role(cityId, Roles::BlockedRole).toBool(), true);
-        s->presenter.reset();
     }
 
     // The next fetch follows every answer, failed ones too, until sign-out.
