@@ -326,6 +326,11 @@ void addEditorPlugin(IProjectProcessingTask& task, QString name, AppTemplate app
             = editorPluginLibrary(name, appTemplate, precision, sdk, debug, os);
         if (fileExists(library.source)) {
             task.createDir(library.folder, tag);
+            // Up to 53 the forms lie in "editor" and "editor_debug" below the folder, which
+            // nothing else may have made: a copy does not make its destination's folder.
+            const QString formFolder = Fs::parentPath(library.destination);
+            if (formFolder != library.folder)
+                task.createDir(formFolder, tag);
             task.copyBinaryFile(library.source, library.destination, tag);
         } else {
             qCWarning(lcProject).noquote()
