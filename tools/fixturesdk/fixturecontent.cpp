@@ -10,10 +10,12 @@
 #include "project/private/knownnames.h"
 #include "project/private/plans.h"
 #include "project/private/sdklayout.h"
+#include "project/private/sources.h"
 #include "project/sdkmeta.h"
 #include "recordingsteps.h"
 #include "utils/utils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -100,6 +102,30 @@ public:
     bool contains(const QString&) const override { return false; }
 };
 
+// A creation from a template package, as the planners see it: a demo in `folder` whose source
+// folder holds the IDE project the API's plans look for, so that they take the template's road.
+std::optional<Pr::Demo> templatePackageDemo(const QString& folder, const Pr::Config& config,
+                                            const Pr::Sdk& sdk)
+{
+    Pr::Demo demo;
+    demo.id = QStringLiteral("template");
+    demo.name = QStringLiteral("Template");
+    demo.path = folder;
+    demo.precision = config.precision;
+    demo.project_template = Pr::AppTemplate::Empty;
+    demo.dotnetApp = config.appApi == Pr::AppApi::Cs_Dnc;
+    demo.qtApp
+        = config.appApi == Pr::AppApi::Cpp_QMake || config.appApi == Pr::AppApi::Cpp_CMake_QtBased;
+    if (config.appApi != Pr::AppApi::CvScript) {
+        const QString ideProject = QDir::cleanPath(
+            Fs::joinParts({ folder, QStringLiteral("source"),
+                            Pr::Private::demoIdeProjectSource(config, sdk, demo) }));
+        if (!QFileInfo::exists(ideProject) && !Private::writeFile(ideProject, "template\n"))
+            return std::nullopt;
+    }
+    return demo;
+}
+
 // The SDK paths a planned step reads: the sources of copies, the folders of packed archives.
 // Files and folders apart; what lies outside the SDK (demos, packages) is left out.
 void addCopySources(const QStringList& calls, const Pr::Sdk& sdk, QStringList& files,
@@ -152,8 +178,9 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
     }
 
     QTemporaryDir projectFolder;
+    QTemporaryDir templateFolder;
     // The plans list the project's "source" folder, which a creation has made by then.
-    if (!ok || !projectFolder.isValid()
+    if (!ok || !projectFolder.isValid() || !templateFolder.isValid()
         || !Private::makeDir(Fs::join(projectFolder.path(), QStringLiteral("source"))))
         return false;
     NoSettings settings;
@@ -179,19 +206,29 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
         QStringList folders;
         for (AppApi api : qAsConst(apis)) {
             for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
-                for (Pr::AppTemplate appTemplate : templates) {
-                    Pr::Config config;
-                    config.name = QStringLiteral("Project");
-                    config.path = projectFolder.path();
-                    config.sdkId = sdk.id.toUtf8();
-                    config.appApi = api;
-                    config.precision = precision;
-                    config.appTemplates = { appTemplate };
-                    RecordingSteps steps(config.path, &fs);
-                    Pr::Private::planNewProject(
-                        steps, config, Fs::join(config.path, QStringLiteral("Project.project")),
-                        sdk, std::nullopt, registries.provider.get(), os);
-                    addCopySources(steps.calls, sdk, files, folders);
+                // A plain creation, and one from a template package, which copies a few more.
+                for (const bool fromTemplate : { false, true }) {
+                    for (Pr::AppTemplate appTemplate : templates) {
+                        Pr::Config config;
+                        config.name = QStringLiteral("Project");
+                        config.path = projectFolder.path();
+                        config.sdkId = sdk.id.toUtf8();
+                        config.appApi = api;
+                        config.precision = precision;
+                        config.appTemplates = { appTemplate };
+                        std::optional<Pr::Demo> demo;
+                        if (fromTemplate) {
+                            config.templateId = "template";
+                            demo = templatePackageDemo(templateFolder.path(), config, sdk);
+                            if (!demo)
+                                return false;
+                        }
+                        RecordingSteps steps(config.path, &fs);
+                        Pr::Private::planNewProject(
+                            steps, config, Fs::join(config.path, QStringLiteral("Project.project")),
+                            sdk, demo, registries.provider.get(), os);
+                        addCopySources(steps.calls, sdk, files, folders);
+                    }
                 }
             }
         }

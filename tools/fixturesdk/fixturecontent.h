@@ -23,8 +23,9 @@ Options withIdeTemplates(Options options);
 Options withProjectContent(Options options);
 
 // Everything a create from `sdk` takes a copy of, for the script API and each API of `os` whose
-// IDE template folder the SDK has, both precisions and each of `templates`: the create's own
-// plans name the files and folders, and the templates' editor plugins. What the SDK holds already
+// IDE template folder the SDK has, both precisions and each of `templates`, plain and from a
+// template package: the create's own plans name the files and folders, and the templates' editor
+// plugins. What the SDK holds already
 // stays as it is; a missing file is written holding its own path relative to the SDK, a missing
 // folder is made empty. False when one could not be written.
 bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& templates,
