@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>يحتوي المجلد على أكثر من ملف مشروع: اختر واحدًا منها.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>تعذّر إنشاء المشروع &lt;b&gt;%1&lt;/b&gt;: فشلت %2 من خطواته. أولها:</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>تعذّرت تهيئة المشروع &lt;b&gt;%1&lt;/b&gt;: فشلت %2 من خطواته، لذا قد يكون مهيّأً جزئيًا فقط. أولها:</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>كل خطوة فاشلة مذكورة في ملف السجل %1.</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>أُزيل مجلد المشروع غير المكتمل %1.</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>ما أُنجز حتى الآن موجود في %1.</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>النسخة الاحتياطية للمشروع كما كان موجودة في %1.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

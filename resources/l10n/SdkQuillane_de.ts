@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>Der Ordner enthält mehr als eine Projektdatei: Wählen Sie eine davon.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht erstellt werden: %2 seiner Schritte sind fehlgeschlagen. Die ersten:</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht konfiguriert werden: %2 seiner Schritte sind fehlgeschlagen, es ist daher womöglich nur teilweise konfiguriert. Die ersten:</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>Jeder fehlgeschlagene Schritt steht in der Protokolldatei %1.</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>Der halb erstellte Projektordner %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>Was bisher erstellt wurde, liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>Die Sicherung des Projekts im vorherigen Zustand liegt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

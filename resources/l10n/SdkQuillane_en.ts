@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>The folder holds more than one project file: choose one of them.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>Every failed step is in the log file %1.</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>The half-made project folder %1 was removed.</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>What was made so far is in %1.</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>The backup of the project as it was is in %1.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>Le dossier contient plus d&apos;un fichier de projet : choisissez-en un.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être créé : %2 de ses étapes ont échoué. Les premières :</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être configuré : %2 de ses étapes ont échoué, il n&apos;est donc peut-être configuré qu&apos;en partie. Les premières :</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>Chaque étape en échec figure dans le fichier journal %1.</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>Le dossier du projet à moitié créé %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>Ce qui a été fait jusqu&apos;ici se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>La sauvegarde du projet dans son état précédent se trouve dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>В папке больше одного файла проекта: выберите один из них.</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>Не удалось создать проект &lt;b&gt;%1&lt;/b&gt;: не выполнено шагов: %2. Первые из них:</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>Не удалось настроить проект &lt;b&gt;%1&lt;/b&gt;: не выполнено шагов: %2, поэтому он может быть настроен лишь частично. Первые из них:</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>Все невыполненные шаги записаны в файл журнала %1.</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>Частично созданная папка проекта %1 удалена.</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>То, что уже создано, находится в %1.</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>Резервная копия проекта в прежнем виде находится в %1.</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

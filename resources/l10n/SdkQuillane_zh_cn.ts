@@ -450,6 +450,30 @@
         <source>The folder holds more than one project file: choose one of them.</source>
         <translation>该文件夹中有多个项目文件：请选择其中一个。</translation>
     </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be created: %2 of its steps failed. The first ones:</source>
+        <translation>无法创建项目 &lt;b&gt;%1&lt;/b&gt;：有 %2 个步骤失败。最先失败的几个：</translation>
+    </message>
+    <message>
+        <source>Project &lt;b&gt;%1&lt;/b&gt; could not be configured: %2 of its steps failed, so it may be only partly configured. The first ones:</source>
+        <translation>无法配置项目 &lt;b&gt;%1&lt;/b&gt;：有 %2 个步骤失败，因此它可能只配置了一部分。最先失败的几个：</translation>
+    </message>
+    <message>
+        <source>Every failed step is in the log file %1.</source>
+        <translation>每个失败的步骤都记录在日志文件 %1 中。</translation>
+    </message>
+    <message>
+        <source>The half-made project folder %1 was removed.</source>
+        <translation>已删除未完成的项目文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>What was made so far is in %1.</source>
+        <translation>目前已完成的内容位于 %1。</translation>
+    </message>
+    <message>
+        <source>The backup of the project as it was is in %1.</source>
+        <translation>项目原先状态的备份位于 %1。</translation>
+    </message>
 </context>
 <context>
     <name>App::QuillanePresenter</name>

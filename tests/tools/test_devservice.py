@@ -438,6 +438,11 @@ class BuilderMadeSdkTest(unittest.TestCase):
                 # The folders an installed SDK must have, empty ones too.
                 for sub in ("bin", "data", "include", "source", "utils"):
                     self.assertTrue(any(n.startswith("%s/%s/" % (pid, sub)) for n in names), sub)
+                # What a project created from it copies, folders and files.
+                for name in ("data/root_mount.cvmount", "data/core/",
+                             "utils/project/launch_release.sh",
+                             "utils/project/template/default/data/project.world"):
+                    self.assertIn("%s/%s" % (pid, name), names)
                 manifest = zipfile.ZipFile(io.BytesIO(whole)).read(pid + "/manifest").decode()
                 self.assertIn("<version>%s</version>" % version, manifest)
                 self.assertIn("<internal_version>%s</internal_version>" % internal, manifest)

@@ -414,6 +414,12 @@ class State:
                 zf.writestr(top + "/manifest", manifest_for(kind, pid, entry))
                 zf.writestr(top + "/README.txt", "Package %s\n" % pid)
                 zf.writestr(zipfile.ZipInfo(top + "/data/"), "")
+                if kind == "templates":
+                    # A project made from a template takes its world over under its own name.
+                    zf.writestr(top + "/data/project.world", "<world/>\n")
+                    zf.writestr(top + "/data/project.world.meta",
+                                "<asset><runtimes><runtime name=\"project.world\"/></runtimes>"
+                                "</asset>\n")
                 pictured = entry[0] if kind == "templates" else entry
                 if kind in IMAGE_KINDS or kind == "templates":
                     for address in image_paths(pictured):

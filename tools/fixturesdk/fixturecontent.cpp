@@ -1,11 +1,24 @@
 #include "fixturecontent.h"
 
+#include "config/iconfigfile.h"
 #include "fixturefiles.h"
+#include "fixtureregistries.h"
+#include "fs/filesystem.h"
 #include "fs/paths.h"
+#include "project/core/logging.h"
+#include "project/private/binaries.h"
 #include "project/private/knownnames.h"
+#include "project/private/plans.h"
 #include "project/private/sdklayout.h"
+#include "project/private/sources.h"
 #include "project/sdkmeta.h"
+#include "recordingsteps.h"
 #include "utils/utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
 
 namespace FixtureSdk {
 
@@ -28,29 +41,215 @@ QStringList libraryForms(const QString& folder, const QString& base, Utils::OsTy
 }
 
 // The editor plugin of a template where the planners look for it.
-QStringList templateEditorPlugin(const Pr::Sdk& sdk, Pr::AppTemplate appTemplate, QString name,
-                                 Utils::OsType os)
+QStringList templateEditorPlugin(const Pr::Sdk& sdk, Pr::AppTemplate appTemplate,
+                                 const QString& name, Utils::OsType os)
 {
-    const quint16 v = sdk.internalVersion;
-    if (v > 53)
-        name.remove(QStringLiteral("EditorPlugin"));
-    const QString base
-        = Pr::Private::vendorPluginName(v, name) + Pr::Private::pluginLibrarySuffix(v, true);
-    const QString root
-        = relativeToSdk(sdk, Pr::Private::templatePluginBinPath(sdk, appTemplate, name));
     QStringList files;
     for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
         for (const bool debug : { false, true }) {
-            const QString library
-                = Utils::dllName(Pr::Private::binaryName(base, precision, debug), os);
-            files.append(
-                Fs::joinParts({ root, Pr::Private::editorFolderName(sdk, debug), library }));
+            files.append(relativeToSdk(
+                sdk,
+                Pr::Private::editorPluginLibrary(name, appTemplate, precision, sdk, debug, os)
+                    .source));
         }
     }
     return files;
 }
 
+// While it lives, the project category stays quiet: plans built only to learn what they copy
+// warn of what the SDK still lacks, and no one is to read that.
+class QuietProjectLog
+{
+public:
+    QuietProjectLog()
+    {
+        // Named before the filter is in: a category made inside the filter would wait on the
+        // lock the filter runs under.
+        name_ = lcProject().categoryName();
+        previous_ = QLoggingCategory::installFilter(&filter);
+    }
+    ~QuietProjectLog() { QLoggingCategory::installFilter(previous_); }
+    QuietProjectLog(const QuietProjectLog&) = delete;
+    QuietProjectLog& operator=(const QuietProjectLog&) = delete;
+
+private:
+    static void filter(QLoggingCategory* category)
+    {
+        if (previous_)
+            previous_(category);
+        if (qstrcmp(category->categoryName(), name_) == 0) {
+            for (QtMsgType type : { QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg })
+                category->setEnabled(type, false);
+        }
+    }
+
+    static inline QLoggingCategory::CategoryFilter previous_ = nullptr;
+    static inline const char* name_ = nullptr;
+};
+
+// Settings that hold nothing: the plans look up no installed package.
+class NoSettings final : public Cf::IConfigFile
+{
+public:
+    void setValue(const QString&, const QVariant&) override { }
+    QVariant value(const QString&, const QVariant& defaultValue) const override
+    {
+        return defaultValue;
+    }
+    QStringList allKeys(const QString&) const override { return {}; }
+    QStringList childGroups(const QString&) const override { return {}; }
+    void remove(const QString&) override { }
+    bool contains(const QString&) const override { return false; }
+};
+
+// A creation from a template package, as the planners see it: a demo in `folder` whose source
+// folder holds the IDE project the API's plans look for, so that they take the template's road.
+std::optional<Pr::Demo> templatePackageDemo(const QString& folder, const Pr::Config& config,
+                                            const Pr::Sdk& sdk)
+{
+    Pr::Demo demo;
+    demo.id = QStringLiteral("template");
+    demo.name = QStringLiteral("Template");
+    demo.path = folder;
+    demo.precision = config.precision;
+    demo.project_template = Pr::AppTemplate::Empty;
+    demo.dotnetApp = config.appApi == Pr::AppApi::Cs_Dnc;
+    demo.qtApp
+        = config.appApi == Pr::AppApi::Cpp_QMake || config.appApi == Pr::AppApi::Cpp_CMake_QtBased;
+    if (config.appApi != Pr::AppApi::CvScript) {
+        const QString ideProject = QDir::cleanPath(
+            Fs::joinParts({ folder, QStringLiteral("source"),
+                            Pr::Private::demoIdeProjectSource(config, sdk, demo) }));
+        if (!QFileInfo::exists(ideProject) && !Private::writeFile(ideProject, "template\n"))
+            return std::nullopt;
+    }
+    return demo;
+}
+
+// The SDK paths a planned step reads: the sources of copies, the folders of packed archives.
+// Files and folders apart; what lies outside the SDK (demos, packages) is left out.
+void addCopySources(const QStringList& calls, const Pr::Sdk& sdk, QStringList& files,
+                    QStringList& folders)
+{
+    const QString prefix = sdk.path + QLatin1Char('/');
+    for (const QString& call : calls) {
+        const QStringList parts = call.split(QLatin1Char('|'));
+        const QString& operation = parts.constFirst();
+        QString source;
+        bool folder = false;
+        if (operation == QLatin1String("copyFile") || operation == QLatin1String("copyBinaryFile")
+            || operation == QLatin1String("copyFileNoReplace")) {
+            source = parts.value(1);
+        } else if (operation == QLatin1String("copyDir")) {
+            source = parts.value(1);
+            folder = true;
+        } else if (operation == QLatin1String("compressFile")) {
+            source = parts.value(2);
+            folder = true;
+        }
+        if (!source.startsWith(prefix))
+            continue;
+        QStringList& list = folder ? folders : files;
+        if (!list.contains(source))
+            list.append(source);
+    }
+}
+
 } // namespace
+
+bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& templates,
+                        Utils::OsType os)
+{
+    using Pr::AppApi;
+    const QuietProjectLog quiet;
+    const auto write = [&sdk](const QString& path) {
+        return QFileInfo::exists(path)
+            || Private::writeFile(path, relativeToSdk(sdk, path).toUtf8() + '\n');
+    };
+
+    // The editor plugins are looked for while the plan is made, so they come first.
+    bool ok = true;
+    for (Pr::AppTemplate appTemplate : templates) {
+        const QString name = Pr::Private::templateEditorPluginName(appTemplate);
+        if (name.isEmpty())
+            continue;
+        for (const QString& file : templateEditorPlugin(sdk, appTemplate, name, os))
+            ok = ok && write(Fs::join(sdk.path, file));
+    }
+
+    QTemporaryDir projectFolder;
+    QTemporaryDir templateFolder;
+    // The plans list the project's "source" folder, which a creation has made by then.
+    if (!ok || !projectFolder.isValid() || !templateFolder.isValid()
+        || !Private::makeDir(Fs::join(projectFolder.path(), QStringLiteral("source"))))
+        return false;
+    NoSettings settings;
+    Fs::FileSystem fs(nullptr);
+    const PackageRegistries registries(&fs, &settings);
+    // The script API, and the OS's others whose IDE templates the SDK has: the plans are not to
+    // make an API's folder the SDK was built without.
+    const uint osApis = uint(os == Utils::Win ? AppApi::WIN_APIS : AppApi::LINUX_APIS);
+    QVector<AppApi> apis { AppApi::CvScript };
+    for (uint bit = 2; bit <= osApis; bit <<= 1) {
+        if ((osApis & bit) && QFileInfo(Pr::Private::ideTemplatePath(sdk, AppApi(bit))).isDir())
+            apis.append(AppApi(bit));
+    }
+    // Each API's main sources are listed while the plan is made; an SDK has the folder.
+    for (AppApi api : qAsConst(apis)) {
+        if (api != AppApi::CvScript)
+            ok = ok && Private::makeDir(Pr::Private::mainSourcePath(sdk, api));
+    }
+    // What is made may send a plan another way (a folder found, a library found elsewhere): plan
+    // again until a round finds nothing new.
+    for (int round = 0; round < 4; ++round) {
+        QStringList files;
+        QStringList folders;
+        for (AppApi api : qAsConst(apis)) {
+            for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+                // A plain creation, and one from a template package, which copies a few more.
+                for (const bool fromTemplate : { false, true }) {
+                    for (Pr::AppTemplate appTemplate : templates) {
+                        Pr::Config config;
+                        config.name = QStringLiteral("Project");
+                        config.path = projectFolder.path();
+                        config.sdkId = sdk.id.toUtf8();
+                        config.appApi = api;
+                        config.precision = precision;
+                        config.appTemplates = { appTemplate };
+                        std::optional<Pr::Demo> demo;
+                        if (fromTemplate) {
+                            config.templateId = "template";
+                            demo = templatePackageDemo(templateFolder.path(), config, sdk);
+                            if (!demo)
+                                return false;
+                        }
+                        RecordingSteps steps(config.path, &fs);
+                        Pr::Private::planNewProject(
+                            steps, config, Fs::join(config.path, QStringLiteral("Project.project")),
+                            sdk, demo, registries.provider.get(), os);
+                        addCopySources(steps.calls, sdk, files, folders);
+                    }
+                }
+            }
+        }
+        bool wrote = false;
+        for (const QString& folder : qAsConst(folders)) {
+            if (!QFileInfo(folder).isDir()) {
+                ok = ok && Private::makeDir(folder);
+                wrote = true;
+            }
+        }
+        for (const QString& file : qAsConst(files)) {
+            if (!QFileInfo::exists(file)) {
+                ok = ok && write(file);
+                wrote = true;
+            }
+        }
+        if (!ok || !wrote)
+            break;
+    }
+    return ok;
+}
 
 QStringList projectBinaryFiles(const Pr::Sdk& sdk, Utils::OsType os)
 {
@@ -140,6 +339,7 @@ Options withProjectContent(Options options)
     options.lib = true;
     if (!options.templates.contains(Pr::AppTemplate::Empty))
         options.templates.append(Pr::AppTemplate::Empty);
+    options.copiedContent = true;
     return options;
 }
 

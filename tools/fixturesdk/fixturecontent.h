@@ -10,15 +10,26 @@
 #include "project/core/types.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace FixtureSdk {
 
 // `options` with the IDE and build-file templates of every API and the Qt main sources.
 Options withIdeTemplates(Options options);
 // `options` with what a project made from the SDK takes a copy of: the engine's and the editor's
-// libraries, "lib", the IDE templates (withIdeTemplates) and the empty project template. The
-// stand-in's SDKs are built so; a project created from a bare SDK fails its copy steps.
+// libraries, "lib", the IDE templates (withIdeTemplates), the empty project template and
+// everything else the create's plans copy (copiedContent). The stand-in's SDKs are built so; a
+// project created from a bare SDK fails its copy steps.
 Options withProjectContent(Options options);
+
+// Everything a create from `sdk` takes a copy of, for the script API and each API of `os` whose
+// IDE template folder the SDK has, both precisions and each of `templates`, plain and from a
+// template package: the create's own plans name the files and folders, and the templates' editor
+// plugins. What the SDK holds already
+// stays as it is; a missing file is written holding its own path relative to the SDK, a missing
+// folder is made empty. False when one could not be written.
+bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& templates,
+                        Utils::OsType os = Utils::Host::osType());
 
 // Writes the files into the SDK folder; false when one could not be written.
 bool writeProjectBinaries(const Pr::Sdk& sdk, Utils::OsType os = Utils::Host::osType());

@@ -1,5 +1,6 @@
 #include "fixturesdk.h"
 
+#include "fixturecontent.h"
 #include "fixturefiles.h"
 #include "fixtureidetemplates.h"
 #include "fixtureprograms.h"
@@ -344,6 +345,8 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
         picture.fill(QColor::fromHsv((i * 70) % 360, 110, 200));
         ok = makeDir(Fs::parentPath(path)) && picture.save(path, "PNG");
     }
+    if (ok && options.copiedContent)
+        ok = writeCopiedContent(sdk, options.templates, options.os);
     if (!ok)
         return std::nullopt;
     return sdk;

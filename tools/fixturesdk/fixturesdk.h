@@ -67,6 +67,10 @@ struct Options
     bool lib = false;
     // "utils/project/<template folder>" of each template.
     QVector<Pr::AppTemplate> templates;
+    // Every file and folder a create from the SDK copies, for the script API and those of
+    // ideFolders, both precisions and each of `templates` (writeCopiedContent in
+    // fixturecontent.h), written after the rest.
+    bool copiedContent = false;
     // Template packages that come with the SDK: "templates/<folder>" each.
     QVector<QPair<QString, TemplateOptions>> templatePackages;
     // "utils/project/<IDE folder>" of each API.

@@ -67,7 +67,9 @@ int main(int argc, char* argv[])
                                      QStringLiteral("An engine plugin library (repeatable)."),
                                      QStringLiteral("name"));
     const QCommandLineOption binaries(QStringLiteral("binaries"),
-                                      QStringLiteral("Engine and editor libraries."));
+                                      QStringLiteral("Engine and editor libraries; with "
+                                                     "--ide-templates, everything a project "
+                                                     "created from the SDK copies."));
     const QCommandLineOption ideTemplates(
         QStringLiteral("ide-templates"),
         QStringLiteral("The IDE and build-file templates of every API, and the Qt main sources."));
@@ -164,7 +166,10 @@ int main(int argc, char* argv[])
     }
     options.engineLibraries = parser.isSet(binaries);
     options.lib = true;
-    if (parser.isSet(ideTemplates))
+    // With both, the SDK holds everything a create copies.
+    if (parser.isSet(ideTemplates) && parser.isSet(binaries))
+        options = FixtureSdk::withProjectContent(std::move(options));
+    else if (parser.isSet(ideTemplates))
         options = FixtureSdk::withIdeTemplates(std::move(options));
     bool countOk = false;
     bool bytesOk = false;

@@ -163,9 +163,19 @@ void ProjectTaskManager::onFinished(const QString& project_id, const ProjectTask
         return;
     const Entry entry = *it;
     const std::optional<Fs::Error> writeError = entry.task->writeError();
+    const QStringList failedSteps = entry.task->failedSteps();
     const auto logFinish = [&] {
         SOFT_ASSERT(data.config, return );
         const bool creation = data.type == TaskType::Create;
+        if (!writeError && !failedSteps.isEmpty()) {
+            qCCritical(lcProject).noquote()
+                << QStringLiteral("Project could not be %1, name: %2, path: %3: %4 of its steps "
+                                  "failed, the first: %5")
+                       .arg(creation ? QStringLiteral("created") : QStringLiteral("reconfigured"),
+                            data.name, data.config->path, QString::number(failedSteps.size()),
+                            failedSteps.first());
+            return;
+        }
         if (writeError) {
             qCCritical(lcProject).noquote()
                 << QStringLiteral("Project could not be %1, name: %2, path: %3: %4")
@@ -191,6 +201,8 @@ void ProjectTaskManager::onFinished(const QString& project_id, const ProjectTask
         emit backupFailed(project_id, data);
     if (writeError)
         emit writeFailed(project_id, data, *writeError);
+    else if (!failedSteps.isEmpty())
+        emit stepsFailed(project_id, data, failedSteps);
     emit taskFinished(project_id, data);
 }
 

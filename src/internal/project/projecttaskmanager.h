@@ -93,6 +93,9 @@ signals:
     // The project file could not be written, so the operation did not happen (the old project
     // file, if any, is unchanged); taskFinished follows.
     void writeFailed(QString project_id, Pr::ProjectTaskData data, Fs::Error reason);
+    // Steps of the operation failed (their reasons, in order; every one is in the log too), so
+    // the project is not what was asked for; taskFinished follows. Not emitted with writeFailed.
+    void stepsFailed(QString project_id, Pr::ProjectTaskData data, QStringList reasons);
 
 private:
     struct Entry

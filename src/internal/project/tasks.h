@@ -67,6 +67,9 @@ public:
     // Set once finished() was emitted when the task could not write its result (the project
     // file): the work did not happen, whatever the steps before did.
     virtual std::optional<Fs::Error> writeError() const { return std::nullopt; }
+    // Set once finished() was emitted: why steps of the operation failed (a copy whose source is
+    // missing, a file that could not be opened), in the order they failed; empty when none did.
+    virtual QStringList failedSteps() const { return {}; }
 
 signals:
     void progressChanged();

@@ -141,8 +141,10 @@ QString ProjectBed::addSdk(const QVariantMap& fields)
         options.templates << Pr::AppTemplate(value.toInt());
     for (const QVariant& value : fields.value(QStringLiteral("ideFolders")).toList())
         options.ideFolders << Pr::AppApi(value.toInt());
-    // What a configuration copies into the project's "bin".
+    // What a creation or a configuration copies, for the APIs of the SDK's IDE folders.
     options.engineLibraries = true;
+    options.lib = true;
+    options.copiedContent = true;
     const QString folder = d_->path(QStringLiteral("sdks/sdk%1").arg(++count_));
     if (!FixtureSdk::build(folder, options))
         return {};

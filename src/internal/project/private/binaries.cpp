@@ -283,30 +283,54 @@ void addTemplateBinaries(IProjectProcessingTask& task, const Config& config, con
             addIgTemplateBinaries(task, config, sdk, demo);
             continue;
         }
-        // The plugin is named after the template's untranslated display text.
-        const QString display = appTemplateSourceName(appTemplate);
-        SOFT_ASSERT(!display.isEmpty(), continue);
-        addEditorPlugin(task, display + QStringLiteral("EditorPlugin"), appTemplate,
-                        config.precision, sdk, TemplateBinaries, config.os);
+        const QString name = templateEditorPluginName(appTemplate);
+        SOFT_ASSERT(!name.isEmpty(), continue);
+        addEditorPlugin(task, name, appTemplate, config.precision, sdk, TemplateBinaries,
+                        config.os);
     }
+}
+
+QString templateEditorPluginName(AppTemplate appTemplate)
+{
+    // The plugin is named after the template's untranslated display text.
+    const QString display = appTemplateSourceName(appTemplate);
+    if (display.isEmpty())
+        return {};
+    return display + QStringLiteral("EditorPlugin");
+}
+
+EditorPluginLibrary editorPluginLibrary(QString name, AppTemplate appTemplate, Precision precision,
+                                        const Sdk& sdk, bool debug, Utils::OsType os)
+{
+    const quint16 v = sdk.internalVersion;
+    if (v > DoublePrecisionBinariesAbove)
+        name.remove(QStringLiteral("EditorPlugin"));
+    const QString base = vendorPluginName(v, name) + pluginLibrarySuffix(v, true);
+    const QString sub = editorFolderName(sdk, debug);
+    const QString library = Utils::dllName(binaryName(base, precision, debug), os);
+    EditorPluginLibrary result;
+    result.source = Fs::joinParts({ templatePluginBinPath(sdk, appTemplate, name), sub, library });
+    result.folder = pluginBinDir(v, name);
+    result.destination = Fs::joinParts({ result.folder, sub, library });
+    return result;
 }
 
 void addEditorPlugin(IProjectProcessingTask& task, QString name, AppTemplate appTemplate,
                      Precision precision, const Sdk& sdk, const QString& tag, Utils::OsType os)
 {
-    const quint16 v = sdk.internalVersion;
-    if (v > DoublePrecisionBinariesAbove)
+    if (sdk.internalVersion > DoublePrecisionBinariesAbove)
         name.remove(QStringLiteral("EditorPlugin"));
-    const QString folder = pluginBinDir(v, name);
-    const QString base = vendorPluginName(v, name) + pluginLibrarySuffix(v, true);
-    const QString source = templatePluginBinPath(sdk, appTemplate, name);
     for (const bool debug : { true, false }) {
-        const QString sub = editorFolderName(sdk, debug);
-        const QString library = Utils::dllName(binaryName(base, precision, debug), os);
-        const QString file = Fs::joinParts({ source, sub, library });
-        if (fileExists(file)) {
-            task.createDir(folder, tag);
-            task.copyBinaryFile(file, Fs::joinParts({ folder, sub, library }), tag);
+        const EditorPluginLibrary library
+            = editorPluginLibrary(name, appTemplate, precision, sdk, debug, os);
+        if (fileExists(library.source)) {
+            task.createDir(library.folder, tag);
+            // Up to 53 the forms lie in "editor" and "editor_debug" below the folder, which
+            // nothing else may have made: a copy does not make its destination's folder.
+            const QString formFolder = Fs::parentPath(library.destination);
+            if (formFolder != library.folder)
+                task.createDir(formFolder, tag);
+            task.copyBinaryFile(library.source, library.destination, tag);
         } else {
             qCWarning(lcProject).noquote()
                 << QStringLiteral("Editor %1 plugin '%2' not found.")

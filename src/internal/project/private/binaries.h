@@ -54,6 +54,22 @@ void addEditorPlugin(IProjectProcessingTask& task, QString name, AppTemplate app
                      Precision precision, const Sdk& sdk, const QString& tag,
                      Utils::OsType os = Utils::Host::osType());
 
+// The editor plugin a template's projects take: "<display text>EditorPlugin"; empty for a
+// template without a display text.
+QString templateEditorPluginName(AppTemplate appTemplate);
+
+// One form of an editor plugin: the SDK's file, and the plugin's folder and the file's place in
+// the project.
+struct EditorPluginLibrary
+{
+    QString source;
+    QString folder;
+    QString destination;
+};
+EditorPluginLibrary editorPluginLibrary(QString name, AppTemplate appTemplate, Precision precision,
+                                        const Sdk& sdk, bool debug,
+                                        Utils::OsType os = Utils::Host::osType());
+
 void addUserBinaries(IProjectProcessingTask& task, const Config& config, const Sdk& sdk);
 void addDemoUserBinaries(IProjectProcessingTask& task, const Config& config, const Demo& demo,
                          const Sdk& sdk);

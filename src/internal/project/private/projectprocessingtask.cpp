@@ -54,6 +54,7 @@ void JobImpl::run(const Tbb::JobPtr&, Tbb::Thread*)
 {
     const size_t count = steps_.size();
     uint last = 0;
+    const StepFailureScope failures(&failures_);
     for (size_t i = 0; i < count; ++i) {
         steps_[i]->run();
         // Read only after a step: the running step always completes.
@@ -131,6 +132,12 @@ std::optional<Fs::Error> ProjectProcessingTask::writeError() const
     if (!save_ || !job_)
         return std::nullopt;
     return save_->error();
+}
+
+QStringList ProjectProcessingTask::failedSteps() const
+{
+    // As writeError(): the job's end has reached this thread.
+    return job_ ? job_->failures() : QStringList();
 }
 
 bool ProjectProcessingTask::isCancelled()

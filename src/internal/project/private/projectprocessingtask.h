@@ -38,12 +38,16 @@ public:
 
     void run(const Tbb::JobPtr& self, Tbb::Thread* thread) override;
 
+    // Why steps failed; read once the job is done.
+    const QStringList& failures() const { return failures_; }
+
 signals:
     // Whole percent; only rises while the job runs.
     void progressChanged(uint progress);
 
 private:
     Steps steps_;
+    QStringList failures_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
 };
 
@@ -69,6 +73,7 @@ public:
     uint progress() override { return progress_; }
     uint total() override { return 100; }
     std::optional<Fs::Error> writeError() const override;
+    QStringList failedSteps() const override;
 
     // MigrationTask
     const MigrationReport& report() const override { return report_; }

@@ -6,6 +6,7 @@
 #include "project/core/logging.h"
 #include "project/core/types.h"
 #include "project/private/knownnames.h"
+#include "project/private/tasks.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 
@@ -351,7 +352,9 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        const QString text = QStringLiteral("Can't open file (%1)").arg(path);
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
         return std::nullopt;
     }
     return file.readAll();
@@ -360,7 +363,9 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 bool writeRewritten(const QString& path, const QByteArray& bytes)
 {
     if (!Fs::saveFile(path, bytes)) {
-        qCWarning(lcProject).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        const QString text = QStringLiteral("File writing error(%1)").arg(path);
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
         return false;
     }
     return true;

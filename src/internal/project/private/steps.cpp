@@ -78,10 +78,32 @@ bool isRelativeInside(const QString& relative)
     return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
 }
 
+namespace {
+thread_local QStringList* stepFailures = nullptr;
+} // namespace
+
+void noteStepFailure(const QString& reason)
+{
+    if (stepFailures)
+        stepFailures->append(reason);
+}
+
+StepFailureScope::StepFailureScope(QStringList* sink)
+    : previous_(stepFailures)
+{
+    stepFailures = sink;
+}
+
+StepFailureScope::~StepFailureScope()
+{
+    stepFailures = previous_;
+}
+
 void warnOutsideProject(const QString& path)
 {
-    qCWarning(lcProject).noquote()
-        << QStringLiteral("Path outside the project folder refused: %1").arg(path);
+    const QString text = QStringLiteral("Path outside the project folder refused: %1").arg(path);
+    qCWarning(lcProject).noquote() << text;
+    noteStepFailure(text);
 }
 
 void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs)
@@ -147,8 +169,10 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
     const auto copied = fs->copyFile(source, destination);
     if (!copied) {
         // Not in "Project": the copy routine's own line.
-        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::errorMessage(copied.error()), source, destination);
+        const QString text = QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                 .arg(Fs::errorMessage(copied.error()), source, destination);
+        qWarning().noquote() << text;
+        noteStepFailure(text);
         return false;
     }
     // The service's copy keeps the source's time; a project file shows when it was copied.
@@ -183,8 +207,9 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                    Utils::OsType os)
 {
     if (!fs->isDir(sourceDir)) {
-        qCWarning(lcProject).noquote()
-            << QStringLiteral("Source directory isn't found (%1)").arg(sourceDir);
+        const QString text = QStringLiteral("Source directory isn't found (%1)").arg(sourceDir);
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
         return false;
     }
     const QString destination = Fs::join(projectFolder, relativeDestination);
@@ -193,9 +218,10 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         return false;
     }
     if (!fs->isDir(destination) && !fs->mkpath(destination)) {
-        qCWarning(lcProject).noquote()
-            << QStringLiteral("Destination directory isn't available (%1)")
-                   .arg(QFileInfo(destination).absoluteFilePath());
+        const QString text = QStringLiteral("Destination directory isn't available (%1)")
+                                 .arg(QFileInfo(destination).absoluteFilePath());
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
         return false;
     }
     if (!tagOnlyChildren) {
@@ -215,8 +241,12 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                 warnOutsideProject(folder);
                 return false;
             }
-            if (!fs->mkpath(folder))
+            if (!fs->mkpath(folder)) {
+                const QString text = QStringLiteral("Folder could not be made (%1)").arg(folder);
+                qCWarning(lcProject).noquote() << text;
+                noteStepFailure(text);
                 return false;
+            }
             files->addTag(inProject, tag);
             files->setOs(inProject, os);
         } else {
@@ -298,8 +328,12 @@ void CreateDirTask::run()
         warnOutsideProject(folder);
         return;
     }
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        const QString text = QStringLiteral("Folder could not be made (%1)").arg(folder);
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
         return;
+    }
     files_->addTag(relativePath_, tag_);
     files_->setOs(relativePath_, os_);
 }
@@ -427,10 +461,12 @@ void CompressFileTask::run()
     process.start(program_, arguments, QIODevice::ReadOnly);
     // A packer that cannot start has nothing to wait for and counts as a clean exit with code 0.
     const bool started = process.waitForStarted(-1);
-    if (!started)
-        qCWarning(lcProject).noquote()
-            << QStringLiteral("Packer could not be started: %1").arg(process.errorString());
-    else
+    if (!started) {
+        const QString text
+            = QStringLiteral("Packer could not be started: %1").arg(process.errorString());
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
+    } else
         waitForTool(process, cancel_);
     reader.flush();
 
@@ -575,10 +611,12 @@ void SetXmlAttributeTask::run()
     }
     QString parseError;
     if (!setXmlAttributeInFile(filePath_, query_, value_, &parseError)) {
-        qCWarning(lcProject).noquote()
-            << QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
-                              "%3, description: %4")
-                   .arg(filePath_, query_, value_, parseError);
+        const QString text
+            = QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
+                             "%3, description: %4")
+                  .arg(filePath_, query_, value_, parseError);
+        qCWarning(lcProject).noquote() << text;
+        noteStepFailure(text);
     }
 }
 

@@ -49,8 +49,25 @@ bool isEntryInsideFolder(const QString& folder, const QString& path);
 // Whether a path meant relative to the project folder stays inside it: not absolute, no drive
 // letter, no climb above the folder after cleaning, "\" counted as a separator. "." is inside.
 bool isRelativeInside(const QString& relative);
-// Warning "Path outside the project folder refused: %1" in "Project".
+// Warning "Path outside the project folder refused: %1" in "Project"; a failed step.
 void warnOutsideProject(const QString& path);
+
+// Counts `reason` as a failed step of the operation whose steps run on this thread (see
+// StepFailureScope); the caller has logged it. Outside a step list it does nothing.
+void noteStepFailure(const QString& reason);
+
+// While it lives, noteStepFailure() on this thread appends to `sink`.
+class StepFailureScope
+{
+public:
+    explicit StepFailureScope(QStringList* sink);
+    ~StepFailureScope();
+    StepFailureScope(const StepFailureScope&) = delete;
+    StepFailureScope& operator=(const StepFailureScope&) = delete;
+
+private:
+    QStringList* previous_;
+};
 // Deletes one untagged entry of the file list (`path` absolute or relative to the working folder)
 // when it really lies below the project folder: a file or a link (unlinked, never followed), or a
 // folder that is empty. An entry reached through a link of the project is refused with a warning.

@@ -51,6 +51,9 @@ bool addSdk()
     options.templates = { Pr::AppTemplate::Empty };
     options.ideFolders = { Pr::AppApi::Cpp_CMake };
     options.ideTemplateFiles = true;
+    // Whatever else a creation copies is there too: its steps all succeed.
+    options.lib = true;
+    options.copiedContent = true;
     const QString folder = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-") + sdkVersion);
     QObject* sdks = TestSupport::sdkPresenter();
     if (!FixtureSdk::build(folder, FixtureSdk::withSamples(options)) || !sdks) {

@@ -92,6 +92,9 @@ struct Session
         options.edition = Pr::Edition::Caldrin;
         options.templates = { Pr::AppTemplate::Empty };
         options.engineLibraries = true;
+        // Whatever else a creation copies is there too: its steps all succeed.
+        options.lib = true;
+        options.copiedContent = true;
         const QString folder = inst.path(QStringLiteral("sdks/caldrin-2.21.0"));
         return FixtureSdk::build(folder, options)
             && registries.sdks->add(folder).value_or(QByteArray()) == localSdk;

@@ -65,13 +65,18 @@ struct Events
         QObject::connect(manager, &Pr::ProjectTaskManager::taskStarted,
                          [this](const QString& id, const Pr::ProjectTaskData& data) {
                              lines << QStringLiteral("task|%1|%2").arg(id, typeName(data.type));
+                             ++running;
                          });
+        QObject::connect(manager, &Pr::ProjectTaskManager::taskFinished, [this] { --running; });
+        QObject::connect(manager, &Pr::ProjectTaskManager::taskCancelled, [this] { --running; });
         QObject::connect(manager, &Pr::ProjectTaskManager::taskRefused,
                          [this](const QString& id) { lines << QStringLiteral("refused|") + id; });
     }
 
     QStringList lines;
     QStringList progress;
+    // Project tasks of the manager that have not ended: their jobs still use the session.
+    int running = 0;
 };
 
 } // namespace
@@ -139,6 +144,9 @@ private slots:
     void cleanup()
     {
         client_.service().reset();
+        // A test that stopped early may leave a project job running on the session's files.
+        if (events_)
+            QVERIFY(QTest::qWaitFor([&] { return events_->running == 0; }, 60000));
         events_.reset();
         creator_.reset();
         session_.reset();
@@ -234,12 +242,17 @@ private slots:
                  qPrintable((events_->lines + events_->progress
                              + TestSupport::taskStates(session_->sdkService))
                                 .join(QLatin1Char(' '))));
-        QVERIFY(events_->progress.contains(QStringLiteral("p2|66/100")));
+        // The extraction counts the archive's compressed position, which stops short of its
+        // directory at the end: the install ends at 66 or a little below, past the download's 33.
+        const QString installed = events_->progress.join(QLatin1Char(' '));
+        QVERIFY2(!events_->progress.isEmpty(), qPrintable(installed));
+        int previous = 0;
         for (const QString& step : qAsConst(events_->progress)) {
-            if (step == QStringLiteral("p2|66/100"))
-                break;
-            QVERIFY2(step.section('|', 1).section('/', 0, 0).toInt() < 66, qPrintable(step));
+            const int percent = step.section('|', 1).section('/', 0, 0).toInt();
+            QVERIFY2(percent >= previous && percent <= 66, qPrintable(installed));
+            previous = percent;
         }
+        QVERIFY2(previous > 33, qPrintable(installed));
         const int atTask = events_->progress.size();
         emit session_->manager.taskProgressChanged(QStringLiteral("p2"), Pr::ProjectTaskData(), 50,
                                                    100);

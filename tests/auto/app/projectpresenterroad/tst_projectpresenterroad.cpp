@@ -162,6 +162,9 @@ Pr::Sdk tst_ProjectPresenterRoad::addSdk(const QString& folder, const QString& v
     options.templates = { Pr::AppTemplate::Empty };
     options.ideFolders = { Pr::AppApi::Cpp_CMake };
     options.ideTemplateFiles = true;
+    // Whatever else a creation copies is there too: its steps all succeed.
+    options.lib = true;
+    options.copiedContent = true;
     const std::optional<Pr::Sdk> built = FixtureSdk::build(path(folder), options);
     if (!built)
         return {};

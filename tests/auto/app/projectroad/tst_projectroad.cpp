@@ -139,12 +139,8 @@ public slots:
 void shot(const QString& state, const QStringList& names)
 {
     for (const QString& fault : TestSupport::checkWindowState(
-             *check, TestSupport::shownQuickWindow(), QStringLiteral("project-") + state, names)) {
-        // The stand-in SDKs lack libraries and scripts a project takes a copy of; the copy
-        // routine notes each outside the program's categories.
-        if (!fault.startsWith(QLatin1String("QML warning: Copying failed:")))
-            fail(QStringLiteral("%1: %2").arg(state, fault));
-    }
+             *check, TestSupport::shownQuickWindow(), QStringLiteral("project-") + state, names))
+        fail(QStringLiteral("%1: %2").arg(state, fault));
 }
 
 QQuickItem* card(const QString& name)

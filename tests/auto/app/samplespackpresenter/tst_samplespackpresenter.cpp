@@ -113,6 +113,8 @@ struct Harness : TestSupport::ProjectViews, TestSupport::ProjectServices
         options.ideFolders = { Pr::AppApi::Cpp_CMake };
         options.ideTemplateFiles = true;
         options.lib = true;
+        // Whatever else a creation copies is there too: its steps all succeed.
+        options.copiedContent = true;
         options.samplesMetaPath = QStringLiteral("samples/packs");
         options.samplesPacks = packs;
         if (!FixtureSdk::build(path(folder), options))

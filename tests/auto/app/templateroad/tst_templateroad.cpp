@@ -46,6 +46,9 @@ bool addTemplateSdk()
     options.templates = { Pr::AppTemplate::Empty };
     options.ideFolders = { Pr::AppApi::Cpp_CMake };
     options.ideTemplateFiles = true;
+    // Whatever else a creation copies is there too: its steps all succeed.
+    options.lib = true;
+    options.copiedContent = true;
     const QString folder = QDir(homeDir).filePath(QStringLiteral("sdks/brenna-2.21.0"));
     const std::optional<Pr::Sdk> built = FixtureSdk::build(folder, options);
     QObject* sdks = TestSupport::sdkPresenter();

@@ -569,8 +569,10 @@ void tst_Binaries::editorPlugin_data()
         << 52 << "IGEditorPlugin" << AppTemplate::Ig << Precision::Float << Win
         << QStringList {
                "createDir|bin|template_binaries",
+               "createDir|bin/editor_debug|template_binaries",
                "copyBinaryFile|S/utils/project/template/ig/bin/editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/IGEditorPlugin_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
+               "createDir|bin/editor|template_binaries",
                "copyBinaryFile|S/utils/project/template/ig/bin/editor/IGEditorPlugin_x64.dll|bin/editor/IGEditorPlugin_x64.dll|template_binaries",
            }
         << QStringList {};
@@ -628,8 +630,12 @@ void tst_Binaries::templateEditorPluginNames()
     RecordingSteps vrSteps;
     Pr::Private::addTemplateBinaries(vrSteps, c, sdk, std::nullopt);
     QCOMPARE(vrSteps.callsOf(QStringLiteral("copyBinaryFile")).size(), 2);
-    QVERIFY(vrSteps.calls.at(1).endsWith(
-        QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
+    QVERIFY(vrSteps.callsOf(QStringLiteral("copyBinaryFile"))
+                .first()
+                .endsWith(
+                    QLatin1String("|bin/editor_debug/VREditorPlugin_x64d.dll|template_binaries")));
+    // The form's folder is made before the copy into it.
+    QCOMPARE(vrSteps.calls.at(1), QStringLiteral("createDir|bin/editor_debug|template_binaries"));
 }
 
 void tst_Binaries::igTemplateBinaries_data()
@@ -659,10 +665,12 @@ void tst_Binaries::igTemplateBinaries_data()
                "createDir|bin/editor|template_binaries",
                "createDir|bin/editor_debug|template_binaries",
                "createDir|bin|template_binaries",
+               "createDir|bin/editor_debug|template_binaries",
                "copyBinaryFile|" + ig
                    + "editor_debug/IGEditorPlugin_x64d.dll|bin/editor_debug/"
                      "IGEditorPlugin_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
+               "createDir|bin/editor|template_binaries",
                "copyBinaryFile|" + ig
                    + "editor/IGEditorPlugin_x64.dll|bin/editor/"
                      "IGEditorPlugin_x64.dll|template_binaries",
@@ -677,10 +685,12 @@ void tst_Binaries::igTemplateBinaries_data()
                "createDir|bin/editor|template_binaries",
                "createDir|bin/editor_debug|template_binaries",
                "createDir|bin|template_binaries",
+               "createDir|bin/editor_debug|template_binaries",
                "copyBinaryFile|" + ig
                    + "editor_debug/IGEditorPlugin_double_x64d.dll|bin/editor_debug/"
                      "IGEditorPlugin_double_x64d.dll|template_binaries",
                "createDir|bin|template_binaries",
+               "createDir|bin/editor|template_binaries",
                "copyBinaryFile|" + ig
                    + "editor/IGEditorPlugin_double_x64.dll|bin/editor/"
                      "IGEditorPlugin_double_x64.dll|template_binaries",

@@ -126,6 +126,9 @@ Pr::Sdk tst_Operations::addSdk(const QString& folder, const QString& version, qu
     options.templates = { Pr::AppTemplate::Empty };
     options.ideFolders = { Pr::AppApi::Cpp_CMake };
     options.ideTemplateFiles = true;
+    // Whatever else a creation copies is there too: its steps all succeed.
+    options.lib = true;
+    options.copiedContent = true;
     const std::optional<Pr::Sdk> built = FixtureSdk::build(path(folder), options);
     if (!built)
         return {};
@@ -169,6 +172,7 @@ QByteArray tst_Operations::addTemplate(const QString& folder, const QString& ver
         = writeFile(root + "/source/CMakeLists.txt",
                     "project($(PROJECT_NAME))\nadd_executable($(PROJECT_NAME)\n$(SOURCE_LIST))\n")
         && writeFile(root + "/source/main.cpp", "int main() { return 0; }\n")
+        && writeFile(root + "/source/cmake/helper.cmake", "# helper\n")
         && writeFile(root + "/data/project.world", "<world/>\n")
         && writeFile(root + "/data/project.world.meta",
                      "<asset><runtimes><runtime name=\"project.world\"/></runtimes></asset>\n")
@@ -227,11 +231,14 @@ void tst_Operations::createThenConfigure()
     QVERIFY(std::is_sorted(log.currents.begin(), log.currents.end()));
     QCOMPARE(log.currents.last(), 100u);
     QVERIFY(std::all_of(log.totals.begin(), log.totals.end(), [](uint t) { return t == 100; }));
-    QCOMPARE(
+    // Otherwise the failed steps say why.
+    QVERIFY2(
         lines.texts(QStringLiteral("Project"), QtInfoMsg)
-            .filter(QRegularExpression(QStringLiteral("^Project is created, name: Car, path: ")))
-            .size(),
-        1);
+                .filter(
+                    QRegularExpression(QStringLiteral("^Project is created, name: Car, path: ")))
+                .size()
+            == 1,
+        qPrintable(lines.texts(QStringLiteral("Project"), QtCriticalMsg).join(QLatin1Char('\n'))));
 
     // The project file: one Linux slot with the SDK, its settings, the tagged files.
     const QJsonObject document = QJsonDocument::fromJson(fileContents(file)).object();

@@ -137,6 +137,7 @@ private slots:
     void discSpaceUsageAfterRunWithoutEstimate();
 
     void stepListOperations();
+    void failedStepsAreCollected();
     void replaceInFileSkipsEmptyFrom();
     void outsidePathsRefused_data();
     void outsidePathsRefused();
@@ -362,6 +363,47 @@ void tst_ProcessingTask::discSpaceUsageAfterRunWithoutEstimate()
     QCOMPARE(task->discSpaceUsage(), qlonglong(0));
 }
 
+// Steps that fail are told to the operation, in order, besides the log: a copy whose source is
+// missing, a file to rewrite that is not there, a folder blocked by a file. Steps that do their
+// work add nothing, and the project file is still written.
+void tst_ProcessingTask::failedStepsAreCollected()
+{
+    QVERIFY(writeFile(path("source/file.txt"), "file"));
+    QVERIFY(writeFile(path("project/blocked"), "a file where a folder must go"));
+    auto task = makeTask();
+    task->copyFile(path("source/missing.txt"), QStringLiteral("a.txt"), QStringLiteral("binaries"));
+    task->copyFile(path("source/file.txt"), QStringLiteral("b.txt"), QStringLiteral("binaries"));
+    task->replaceInFile(QStringLiteral("source/CMakeLists.txt"), QByteArray("a"), QByteArray("b"));
+    task->createDir(QStringLiteral("blocked/sub"), QStringLiteral("corvane"));
+    task->copyDir(path("source/nothing"), QStringLiteral("tree"), QStringLiteral("corvane"), {},
+                  false);
+    Pr::Project project;
+    project.id = QStringLiteral("p");
+    project.settings.name = QStringLiteral("p");
+    task->saveProject(project, path("project/p.project"));
+    QVERIFY(task->failedSteps().isEmpty());
+    LogCapture log(&LogCapture::isWarningOrCritical);
+    QVERIFY(runToEnd(*task));
+
+    const QStringList failed = task->failedSteps();
+    QCOMPARE(failed.size(), 4);
+    QVERIFY2(failed.at(0).startsWith(QStringLiteral("Copying failed: "))
+                 && failed.at(0).contains(path("source/missing.txt")),
+             qPrintable(failed.at(0)));
+    QCOMPARE(failed.at(1),
+             QStringLiteral("Can't open file (%1)").arg(path("project/source/CMakeLists.txt")));
+    QCOMPARE(failed.at(2),
+             QStringLiteral("Folder could not be made (%1)").arg(path("project/blocked/sub")));
+    QCOMPARE(failed.at(3),
+             QStringLiteral("Source directory isn't found (%1)").arg(path("source/nothing")));
+    // Every one is in the log as well.
+    for (const QString& reason : failed)
+        QVERIFY2(log.texts().contains(reason), qPrintable(reason));
+    QCOMPARE(fileContents(path("project/b.txt")), QByteArray("file"));
+    QVERIFY(!task->writeError());
+    QVERIFY(QFileInfo(path("project/p.project")).isFile());
+}
+
 void tst_ProcessingTask::stepListOperations()
 {
     QVERIFY(writeFile(path("source/file.txt"), "file"));
@@ -405,6 +447,7 @@ void tst_ProcessingTask::stepListOperations()
     task->saveProject(project, path("project/p.project"));
 
     QVERIFY(runToEnd(*task));
+    QCOMPARE(task->failedSteps(), QStringList());
 
     QVERIFY(QFileInfo(path("project/made/deep")).isDir());
     QCOMPARE(tagsOf(files, "made/deep"), QSet<QString> { "corvane" });

@@ -501,16 +501,18 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QStringList>("tagged");
+        QTest::addColumn<bool>("fails");
 
-        QTest::newRow("nested") << "a/b/c" << QStringList { "a/b/c" };
-        QTest::newRow("existing") << "plain_dir" << QStringList { "plain_dir" };
-        QTest::newRow("below a regular file") << "plain/x" << QStringList {};
+        QTest::newRow("nested") << "a/b/c" << QStringList { "a/b/c" } << false;
+        QTest::newRow("existing") << "plain_dir" << QStringList { "plain_dir" } << false;
+        QTest::newRow("below a regular file") << "plain/x" << QStringList {} << true;
     }
 
     void createDir()
     {
         QFETCH(QString, relative);
         QFETCH(QStringList, tagged);
+        QFETCH(bool, fails);
 
         QVERIFY(writeFile(inProject(QStringLiteral("plain")), "a file"));
         QVERIFY(QDir().mkpath(inProject(QStringLiteral("plain_dir"))));
@@ -518,7 +520,12 @@ private slots:
         Pr::Private::CreateDirTask(project(), relative, kTag, &files_, Utils::Win).run();
         QCOMPARE(taggedPaths(files_), tagged);
         QCOMPARE(QFileInfo(inProject(relative)).isDir(), !tagged.isEmpty());
-        QVERIFY(log.texts().isEmpty());
+        // A folder that cannot be made is a failed step, and says which.
+        const QStringList expected = fails
+            ? QStringList { QStringLiteral("Folder could not be made (%1)")
+                                .arg(inProject(relative)) }
+            : QStringList {};
+        QCOMPARE(log.texts(), expected);
     }
 
     void computeHashes()

@@ -14,6 +14,7 @@
 #include "testsupport/workspace.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,6 +33,9 @@ private slots:
     void cleanup();
 
     void createRunsAndLogsFinish();
+    void failedStepsFailTheCreation();
+    void everyApiAndPrecisionIsCreatedWhole_data();
+    void everyApiAndPrecisionIsCreatedWhole();
     void createForUnknownSdkIsRefused();
     void secondOperationForRunningIdIsRefused();
     void cancelCreate();
@@ -152,6 +156,89 @@ void tst_TaskManager::createRunsAndLogsFinish()
     waitEnd(log, config.id);
     QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
     QVERIFY(!QFileInfo::exists(config.path));
+}
+
+// A file of the SDK that a creation copies is gone: the copy step fails, the creation is told
+// as failed with the reason, and no line says the project is created.
+void tst_TaskManager::failedStepsFailTheCreation()
+{
+    FixtureSdk::TaskSignals log(*manager_);
+    const Pr::Config made = config(QStringLiteral("p1"));
+    manager_->createNewProjectTask(made, Fs::join(made.path, QStringLiteral("Car.project")));
+    waitEnd(log, made.id);
+    // A file the creation copied from the SDK, removed from the SDK.
+    QString removed;
+    QDirIterator copied(made.path, QDir::Files, QDirIterator::Subdirectories);
+    while (removed.isEmpty() && copied.hasNext()) {
+        const QString name = QFileInfo(copied.next()).fileName();
+        QDirIterator inSdk(sdk_.path, { name }, QDir::Files, QDirIterator::Subdirectories);
+        if (inSdk.hasNext())
+            removed = inSdk.next();
+    }
+    QVERIFY2(!removed.isEmpty(), "the creation copied nothing from the SDK");
+    QVERIFY(QFile::remove(removed));
+
+    const Pr::Config config = this->config(QStringLiteral("p2"));
+    QSignalSpy stepsFailed(manager_.get(), &ProjectTaskManager::stepsFailed);
+    TestSupport::LogCapture lines;
+    manager_->createNewProjectTask(config, Fs::join(config.path, QStringLiteral("Car.project")));
+    waitEnd(log, config.id);
+
+    QCOMPARE(stepsFailed.size(), 1);
+    QCOMPARE(stepsFailed.first().at(0).toString(), config.id);
+    const QStringList reasons = stepsFailed.first().at(2).toStringList();
+    QVERIFY(!reasons.isEmpty());
+    QVERIFY2(reasons.first().startsWith(QStringLiteral("Copying failed: "))
+                 && reasons.first().contains(removed),
+             qPrintable(reasons.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.texts(QStringLiteral("Project"), QtInfoMsg)
+                 .filter(QRegularExpression(QStringLiteral("^Project is ")))
+                 .isEmpty(),
+             "a creation with failed steps was logged as created");
+    const QStringList critical = lines.texts(QStringLiteral("Project"), QtCriticalMsg);
+    QCOMPARE(critical.size(), 1);
+    QVERIFY2(
+        critical.first().startsWith(
+            QStringLiteral("Project could not be created, name: Car, path: %1: ").arg(config.path)),
+        qPrintable(critical.first()));
+}
+
+void tst_TaskManager::everyApiAndPrecisionIsCreatedWhole_data()
+{
+    QTest::addColumn<Pr::AppApi>("api");
+    QTest::addColumn<Pr::Precision>("precision");
+    const QMetaEnum apis = QMetaEnum::fromType<Pr::AppApi>();
+    for (int i = 0; i < apis.keyCount(); ++i) {
+        const auto api = Pr::AppApi(apis.value(i));
+        // The host's single APIs, each once: the groups and the default share their values.
+        const char* key = apis.valueToKey(apis.value(i));
+        if (qPopulationCount(uint(api)) != 1 || !(uint(api) & uint(Pr::AppApi::LINUX_APIS))
+            || qstrcmp(key, apis.key(i)) != 0)
+            continue;
+        for (const Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
+            QTest::addRow("%s %s", key, precision == Pr::Precision::Float ? "float" : "double")
+                << api << precision;
+        }
+    }
+}
+
+// An SDK built with the project content holds everything a creation copies, whatever the API
+// and precision: no step fails.
+void tst_TaskManager::everyApiAndPrecisionIsCreatedWhole()
+{
+    QFETCH(Pr::AppApi, api);
+    QFETCH(Pr::Precision, precision);
+    FixtureSdk::TaskSignals log(*manager_);
+    QSignalSpy stepsFailed(manager_.get(), &ProjectTaskManager::stepsFailed);
+    Pr::Config config = this->config();
+    config.appApi = api;
+    config.precision = precision;
+    manager_->createNewProjectTask(config, Fs::join(config.path, QStringLiteral("Car.project")));
+    waitEnd(log, config.id);
+    QVERIFY2(stepsFailed.isEmpty(),
+             qPrintable(stepsFailed.value(0).value(2).toStringList().join(QLatin1Char('\n'))));
+    QCOMPARE(log.lines, QStringList({ "started|p1", "finished|p1" }));
+    QVERIFY(QFileInfo(Fs::join(config.path, QStringLiteral("Car.project"))).isFile());
 }
 
 void tst_TaskManager::createForUnknownSdkIsRefused()

@@ -32,6 +32,12 @@ thread_local bool writing = false;
 
 } // namespace
 
+QString currentLogFilePath()
+{
+    const Logger* logger = target.load();
+    return logger ? logger->filePath() : QString();
+}
+
 QString loggedUrl(const QUrl& url)
 {
     return url.toString(QUrl::RemoveUserInfo);

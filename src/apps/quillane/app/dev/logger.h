@@ -67,6 +67,9 @@ private:
     QString filePath_;
 };
 
+// The file the running logger writes; empty while there is none.
+QString currentLogFilePath();
+
 // A URL as the log shows it: without user name and password.
 QString loggedUrl(const QUrl& url);
 

@@ -54,6 +54,8 @@ struct ProjectCreator::Entry
     bool backupFailed = false;
     // The project file could not be written: the operation failed.
     std::optional<WriteFailure> writeFailure;
+    // Steps of the operation failed: the operation failed.
+    std::optional<StepFailure> stepFailure;
     // The packages could not be installed: why.
     QString packageFailure;
 };
@@ -91,6 +93,8 @@ ProjectCreator::ProjectCreator(Pr::ProjectTaskManager* task_manager,
             [this](const QString& id) { onBackupFailed(id); });
     connect(taskManager_, &Pr::ProjectTaskManager::writeFailed, this,
             &ProjectCreator::onWriteFailed);
+    connect(taskManager_, &Pr::ProjectTaskManager::stepsFailed, this,
+            &ProjectCreator::onStepsFailed);
 }
 
 ProjectCreator::~ProjectCreator()
@@ -220,6 +224,14 @@ ProjectCreator::writeFailure(const QString& project_id) const
 {
     if (const Entry* e = entry(project_id))
         return e->writeFailure;
+    return std::nullopt;
+}
+
+std::optional<ProjectCreator::StepFailure>
+ProjectCreator::stepFailure(const QString& project_id) const
+{
+    if (const Entry* e = entry(project_id))
+        return e->stepFailure;
     return std::nullopt;
 }
 
@@ -445,7 +457,7 @@ void ProjectCreator::onTaskFinished(const QString& project_id, const Pr::Project
     Entry* e = entry(project_id);
     if (!e)
         return;
-    if (e->state == Running && e->writeFailure) {
+    if (e->state == Running && (e->writeFailure || e->stepFailure)) {
         // The entry stays until the receivers have asked for the reason.
         emit taskFailed(project_id);
         end(project_id);
@@ -522,6 +534,15 @@ void ProjectCreator::onWriteFailed(const QString& project_id, const Pr::ProjectT
     if (!e || e->state != Running)
         return;
     e->writeFailure = WriteFailure { reason, data };
+}
+
+void ProjectCreator::onStepsFailed(const QString& project_id, const Pr::ProjectTaskData& data,
+                                   const QStringList& reasons)
+{
+    Entry* e = entry(project_id);
+    if (!e || e->state != Running)
+        return;
+    e->stepFailure = StepFailure { reasons, data };
 }
 
 } // namespace App

@@ -95,6 +95,15 @@ public:
     // waiting; its running project task is then the project task manager's to cancel.
     bool cancelWaiting(const QString& project_id);
 
+    // Why steps of the operation failed, and the operation it was; known while taskFailed is
+    // emitted for such an operation.
+    struct StepFailure
+    {
+        QStringList reasons;
+        Pr::ProjectTaskData data;
+    };
+    std::optional<StepFailure> stepFailure(const QString& project_id) const;
+
     // What is still to do, for the pending-creations file; file lists are left empty.
     QList<CreateRequest> pendingCreateRequests() const;
     QList<ConfigureRequest> pendingConfigureRequests() const;
@@ -147,6 +156,8 @@ private:
     void onBackupFailed(const QString& project_id);
     void onWriteFailed(const QString& project_id, const Pr::ProjectTaskData& data,
                        Fs::Error reason);
+    void onStepsFailed(const QString& project_id, const Pr::ProjectTaskData& data,
+                       const QStringList& reasons);
 
     Pr::ProjectTaskManager* taskManager_;
     Private::PipelineFactory* factory_;

@@ -1,5 +1,6 @@
 #include "ProjectPresenter.h"
 
+#include "app/dev/logger.h"
 #include "app/project/ProjectCreator.h"
 #include "app/project/ProjectPresenterHelpers.h"
 #include "app/project/private/Models.h"
@@ -501,6 +502,11 @@ void ProjectPresenter::onCreationFailed(QString project_id)
         name = index.data(Private::ProjectModel::DisplayNameRole).toString();
     const std::optional<ProjectCreator::WriteFailure> writeFailure
         = creator_->writeFailure(project_id);
+    if (const std::optional<ProjectCreator::StepFailure> failure
+        = creator_->stepFailure(project_id)) {
+        reportFailedSteps(project_id, name, failure->reasons, failure->data, disposable);
+        return;
+    }
 
     // The packages it waited for could not be installed: the project task never ran.
     const QString packageFailure = creator_->packageFailure(project_id);
@@ -540,6 +546,52 @@ void ProjectPresenter::onCreationFailed(QString project_id)
             tr("Project <b>%1</b> could not be configured: its project file could not be "
                "written (%2). The project file was left as it was.")
                 .arg(name.toHtmlEscaped(), reason));
+    emit taskFailed(project_id, data);
+}
+
+void ProjectPresenter::reportFailedSteps(const QString& project_id, const QString& name,
+                                         const QStringList& reasons,
+                                         const Pr::ProjectTaskData& data, bool disposable)
+{
+    const bool creation = data.type == Pr::TaskType::Create;
+    const QString folder = data.config ? data.config->path : QString();
+    const auto native
+        = [](const QString& path) { return QDir::toNativeSeparators(path).toHtmlEscaped(); };
+
+    QString text = creation
+        ? tr("Project <b>%1</b> could not be created: %2 of its steps failed. The first ones:")
+              .arg(name.toHtmlEscaped(), QString::number(reasons.size()))
+        : tr("Project <b>%1</b> could not be configured: %2 of its steps failed, so it may be "
+             "only partly configured. The first ones:")
+              .arg(name.toHtmlEscaped(), QString::number(reasons.size()));
+    text += QStringLiteral("<ul>");
+    for (const QString& reason : reasons.mid(0, 3))
+        text += QStringLiteral("<li>%1</li>").arg(reason.toHtmlEscaped());
+    text += QStringLiteral("</ul>");
+    const QString log = Dev::currentLogFilePath();
+    if (!log.isEmpty())
+        text += tr("Every failed step is in the log file %1.").arg(native(log)) + QLatin1Char(' ');
+
+    if (creation && disposable && !folder.isEmpty()) {
+        // The folder held nothing before: the half-made project goes; its card turns into the
+        // removal's and leaves with it.
+        text += tr("The half-made project folder %1 was removed.").arg(native(folder));
+        tasks_->createRemoveProjectTask(project_id, data.config->name, folder);
+    } else {
+        const auto project = projects_->get(project_id);
+        const auto path = projects_->getProjectPath(project_id);
+        if (project && path && project_model_->isTask(project_id)) {
+            project_model_->replaceTaskWithProject(project_id, *project, *path);
+            project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
+        } else if (!project) {
+            project_model_->erase(project_id);
+        }
+        text += tr("What was made so far is in %1.").arg(native(folder));
+        if (const std::optional<QString> backup = creator_->backupPath(project_id))
+            text += QLatin1Char(' ')
+                + tr("The backup of the project as it was is in %1.").arg(native(*backup));
+    }
+    messages_->showWarning(tr("Project Operation Failed"), text);
     emit taskFailed(project_id, data);
 }
 

@@ -206,6 +206,11 @@ private slots:
     void on_migration_finished(QString project_id, Pr::MigrationReport report);
     void on_task_refused(QString project_id, Pr::ProjectTaskData data);
     void on_backup_failed(QString project_id, Pr::ProjectTaskData data);
+    // A creation or configuration whose steps failed: the user is told the first reasons and
+    // where the log is; a half-made project in a folder that held nothing before is removed.
+    void reportFailedSteps(const QString& project_id, const QString& name,
+                           const QStringList& reasons, const Pr::ProjectTaskData& data,
+                           bool disposable);
 
 private:
     // True (and a debug line) when the project's card is a task card: one operation at a time.
