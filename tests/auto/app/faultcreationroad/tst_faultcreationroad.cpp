@@ -49,6 +49,8 @@ using namespace TestSupport::Road;
 constexpr int longWaitMs = 150000;
 // Not installed at the start; the stand-in builds it with the fixture builder.
 const QByteArray sdkId = QByteArrayLiteral("sdk_caldrin_bin_linux-2.20.1");
+// Another one the builder makes, for the creation behind a stalled download.
+const QByteArray stalledSdk = QByteArrayLiteral("sdk_brenna_bin_linux-2.17.0");
 
 QString homeDir;
 TestSupport::DevService* service = nullptr;
@@ -206,7 +208,7 @@ bool made(const QString& name)
 void stalledCreation()
 {
     const QString name = QStringLiteral("Stalled");
-    const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.21.0");
+    const QByteArray sdk = stalledSdk;
     note(QStringLiteral("creation behind a download stalled past the time-out"));
     service->reset();
     service->fault(
@@ -241,7 +243,8 @@ void stalledCreation()
 void restartedServiceCreation()
 {
     const QString name = QStringLiteral("Restarted");
-    const QByteArray sdk = QByteArrayLiteral("sdk_caldrin_bin_linux-2.22.0.2");
+    // Built by the fixture builder, as a creation needs its content.
+    const QByteArray sdk = QByteArrayLiteral("sdk_brenna_bin_linux-2.18.0");
     const QString downloadPath = QStringLiteral("/downloadSdk");
     note(QStringLiteral("creation behind a download cut by a stand-in restart"));
     if (!restartMidDownload(
@@ -409,7 +412,7 @@ void runScript()
 {
     // The creation behind a stalled download needs an archive large enough to cut part-way;
     // padded before the catalogue, which gives the archive's size, is read at the sign-in.
-    service->setArchiveSize(QStringLiteral("sdk_caldrin_bin_linux-2.21.0"), qint64(4) << 20);
+    service->setArchiveSize(QString::fromLatin1(stalledSdk), qint64(4) << 20);
     if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
         QCoreApplication::exit(exitCode());
         return;
@@ -446,7 +449,7 @@ void runScript()
                       { QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") } } });
     const QString waiting = QStringLiteral("Waiting");
     // Another SDK that is not installed: the creation waits for its held download.
-    create(waiting, QByteArrayLiteral("sdk_brenna_bin_linux-2.17.0"));
+    create(waiting, QByteArrayLiteral("sdk_caldrin_bin_linux-2.21.0"));
     const auto cancelButton = [waiting] {
         QQuickItem* card = taskCard(waiting);
         return card ? TestSupport::findNamedItem(card, QStringLiteral("TaskCard.CancelButton"),
