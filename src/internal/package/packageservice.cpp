@@ -14,6 +14,7 @@
 #include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QMetaObject>
@@ -132,6 +133,8 @@ bool PackageService::uninstall(const QByteArray& id, const QString& display_name
     // An empty path would stand for the working folder.
     SOFT_ASSERT(!path.isEmpty(), return false);
 
+    // A picture still coming in would be renamed into the folder while its files are deleted.
+    dropCardDownloadsInto(path);
     auto task = std::make_unique<Private::UninstallTask>(id, display_name, path, fs_, nullptr);
     watchFinal(task.get(), [this, path](const Task& done) { onUninstallTaskFinished(done, path); });
     enqueue(std::move(task), true);
@@ -204,6 +207,20 @@ void PackageService::downloadCardImage(const QUrl& url, const QString& path)
         Qt::DirectConnection);
     connect(resource, &Rest::Resource::finishedIOError, this, release, Qt::DirectConnection);
     connect(resource, &Rest::Resource::finishedNetworkError, this, release, Qt::DirectConnection);
+}
+
+void PackageService::dropCardDownloadsInto(const QString& folder)
+{
+    const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
+    for (auto it = cardDownloads_.begin(); it != cardDownloads_.end();) {
+        if (!QDir::cleanPath(it.key()->dstPath()).startsWith(prefix)) {
+            ++it;
+            continue;
+        }
+        // Dropped without its end: the file it was writing goes with the folder.
+        it.key()->disconnect(this);
+        it = cardDownloads_.erase(it);
+    }
 }
 
 void PackageService::enqueue(std::unique_ptr<Task> task, bool start)

@@ -126,6 +126,8 @@ private:
     void onDownloadTaskFinished(const Task& task);
     void onUnzipTaskFinished(const Task& task, const QString& package_path);
     void onUninstallTaskFinished(const Task& task, const QString& package_path);
+    // Stops the card picture downloads that write into the folder, which is about to go.
+    void dropCardDownloadsInto(const QString& folder);
     // One task's record under <group>/download or <group>/unzip, with the state it is saved in.
     void writeTaskRecord(Task* task, Task::State state,
                          const QHash<QByteArray, QString>& destinations);
