@@ -199,6 +199,36 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
         if (api != AppApi::CvScript)
             ok = ok && Private::makeDir(Pr::Private::mainSourcePath(sdk, api));
     }
+    // A C# project takes the C# form of a template, as the project dialog gives it; its editor
+    // plugin is looked for as the others are.
+    const auto csharpForm = [](Pr::AppTemplate appTemplate) {
+        if (appTemplate == Pr::AppTemplate::Empty)
+            return Pr::AppTemplate::EmptyDnc;
+        if (appTemplate == Pr::AppTemplate::Vr)
+            return Pr::AppTemplate::VrDnc;
+        return appTemplate;
+    };
+    const auto templatesOf = [&templates, &csharpForm](AppApi api) {
+        QVector<Pr::AppTemplate> result = templates;
+        if (api == AppApi::Cs_Dnc || api == AppApi::Cs_Vs) {
+            for (Pr::AppTemplate appTemplate : templates) {
+                if (!result.contains(csharpForm(appTemplate)))
+                    result.append(csharpForm(appTemplate));
+            }
+        }
+        return result;
+    };
+    for (AppApi api : qAsConst(apis)) {
+        for (Pr::AppTemplate appTemplate : templatesOf(api)) {
+            if (templates.contains(appTemplate))
+                continue;
+            const QString name = Pr::Private::templateEditorPluginName(appTemplate);
+            if (name.isEmpty())
+                continue;
+            for (const QString& file : templateEditorPlugin(sdk, appTemplate, name, os))
+                ok = ok && write(Fs::join(sdk.path, file));
+        }
+    }
     // What is made may send a plan another way (a folder found, a library found elsewhere): plan
     // again until a round finds nothing new.
     for (int round = 0; round < 4; ++round) {
@@ -208,7 +238,7 @@ bool writeCopiedContent(const Pr::Sdk& sdk, const QVector<Pr::AppTemplate>& temp
             for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
                 // A plain creation, and one from a template package, which copies a few more.
                 for (const bool fromTemplate : { false, true }) {
-                    for (Pr::AppTemplate appTemplate : templates) {
+                    for (Pr::AppTemplate appTemplate : templatesOf(api)) {
                         Pr::Config config;
                         config.name = QStringLiteral("Project");
                         config.path = projectFolder.path();
