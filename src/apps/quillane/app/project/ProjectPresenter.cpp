@@ -516,14 +516,7 @@ void ProjectPresenter::onCreationFailed(QString project_id)
     }
 
     // A registered project whose configuration failed keeps its card.
-    const auto project = projects_->get(project_id);
-    const auto path = projects_->getProjectPath(project_id);
-    if (project && path && project_model_->isTask(project_id)) {
-        project_model_->replaceTaskWithProject(project_id, *project, *path);
-        project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
-    } else if (!project) {
-        project_model_->erase(project_id);
-    }
+    keepCardAfterFailure(project_id);
     if (!writeFailure) {
         messages_->showWarning(tr("Project Operation Failed"),
                                tr("The operation on project <b>%1</b> could not be completed.")
@@ -578,14 +571,7 @@ void ProjectPresenter::reportFailedSteps(const QString& project_id, const QStrin
         text += tr("The half-made project folder %1 was removed.").arg(native(folder));
         tasks_->createRemoveProjectTask(project_id, data.config->name, folder);
     } else {
-        const auto project = projects_->get(project_id);
-        const auto path = projects_->getProjectPath(project_id);
-        if (project && path && project_model_->isTask(project_id)) {
-            project_model_->replaceTaskWithProject(project_id, *project, *path);
-            project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
-        } else if (!project) {
-            project_model_->erase(project_id);
-        }
+        keepCardAfterFailure(project_id);
         text += tr("What was made so far is in %1.").arg(native(folder));
         if (const std::optional<QString> backup = creator_->backupPath(project_id))
             text += QLatin1Char(' ')
@@ -593,6 +579,18 @@ void ProjectPresenter::reportFailedSteps(const QString& project_id, const QStrin
     }
     messages_->showWarning(tr("Project Operation Failed"), text);
     emit taskFailed(project_id, data);
+}
+
+void ProjectPresenter::keepCardAfterFailure(const QString& project_id)
+{
+    const auto project = projects_->get(project_id);
+    const auto path = projects_->getProjectPath(project_id);
+    if (project && path && project_model_->isTask(project_id)) {
+        project_model_->replaceTaskWithProject(project_id, *project, *path);
+        project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
+    } else if (!project) {
+        project_model_->erase(project_id);
+    }
 }
 
 void ProjectPresenter::failForPackages(const QString& project_id, const QString& name,

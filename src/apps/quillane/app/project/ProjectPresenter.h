@@ -234,6 +234,8 @@ private:
     void applyBinariesChecks(quint64 fill, const QHash<QString, bool>& present);
     // The packages an operation waited for could not be installed: the user is told why, and a
     // creation's folder that was empty or missing when it began is taken away.
+    // A registered project turns its task card back into its card; an unregistered one leaves.
+    void keepCardAfterFailure(const QString& project_id);
     void failForPackages(const QString& project_id, const QString& name, const QString& reason,
                          bool disposable);
 
