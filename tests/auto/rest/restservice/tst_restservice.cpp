@@ -15,6 +15,10 @@ using TestSupport::DevService;
 using TestSupport::hasHeader;
 using TestSupport::header;
 
+// The stand-in builds its packages' archives when a catalogue first names them: on a slow
+// machine that first answer takes seconds.
+constexpr int firstAnswerWaitMs = 60000;
+
 namespace {
 
 using Call = std::function<void(Rest::RestService&)>;
@@ -211,7 +215,7 @@ private slots:
         c->rest->setAuthId(token_);
         QSignalSpy finished(c->rest.get(), &Rest::RestService::requestFinished);
         call(*c->rest);
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, firstAnswerWaitMs);
         QCOMPARE(finished[0][0].toBool(), true);
 
         const QJsonObject request = lastRequest(a_);
@@ -276,7 +280,7 @@ private slots:
         c->rest->setAuthId(login->value()->authId.toUtf8());
         const auto sdks = c->rest->sdks();
         const auto versions = c->rest->templateVersions(QStringLiteral("Empty Project"), 1, 5);
-        QTRY_VERIFY(sdks->isReady() && versions->isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(sdks->isReady() && versions->isReady(), firstAnswerWaitMs);
         QCOMPARE(sdks->value()->size(), 10);
         QVERIFY(sdks->value()->contains(QStringLiteral("sdk_brenna_bin_linux-2.20.0")));
         QVERIFY(versions->value());
