@@ -283,15 +283,17 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
     using namespace Pr::Private::KnownNames;
     if (ok && options.engineLibraries) {
         const QString bin = Pr::Private::sdkBinPath(sdk);
-        QStringList names = libraries(QLatin1String(EngineLibrary), options.os)
+        const QStringList names = libraries(QLatin1String(EngineLibrary), options.os)
             + libraries(QLatin1String(EditorLibrary), options.os);
+        for (const QString& name : names)
+            ok = ok && writeFile(Fs::join(bin, name), "binary " + name.toUtf8() + '\n');
+        // The editor programs are recording stand-ins: Open Editor on a project made from the
+        // SDK starts one for real.
         for (Pr::Precision precision : { Pr::Precision::Float, Pr::Precision::Double }) {
             for (const QString& name :
                  Pr::Private::binaryNames(QLatin1String(EditorProgram), precision))
-                names.append(Utils::exeName(name, options.os));
+                ok = ok && writeStandInProgram(Fs::join(bin, Utils::exeName(name, options.os)));
         }
-        for (const QString& name : names)
-            ok = ok && writeFile(Fs::join(bin, name), "binary " + name.toUtf8() + '\n');
     }
     if (ok && (options.lib || options.pluginsInLib))
         ok = makeDir(Pr::Private::sdkLibPath(sdk));

@@ -45,6 +45,9 @@ public:
     // Stops the stand-in and starts a new one on the same port, as a service that went down and
     // came back: every connection is dropped, and faults, sign-ins and archive sizes are gone.
     bool restart();
+    // Speaks to a stand-in that another process started on `port` (such as scripts/run's); that
+    // one is not stopped from here.
+    void attach(int port) { port_ = port; }
 
     int port() const { return port_; }
     QUrl url() const;

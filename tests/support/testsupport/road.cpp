@@ -180,6 +180,51 @@ bool restartMidDownload(DevService& service, const QString& downloadPath, const 
     return true;
 }
 
+bool clickWhenShown(const QString& view, const QString& element)
+{
+    QQuickItem* item = nullptr;
+    waitUntil([&] { return (item = viewItem(view, element)) != nullptr; });
+    return click(item, element);
+}
+
+QQuickItem* projectCard(const QString& name)
+{
+    return namedItem(QStringLiteral("ProjectView.%1.Card").arg(name), ItemVisibility::VisibleOnly);
+}
+
+QQuickItem* projectTaskCard(const QString& name)
+{
+    return namedItem(QStringLiteral("ProjectView.%1.TaskCard").arg(name),
+                     ItemVisibility::VisibleOnly);
+}
+
+QQuickItem* projectCardPart(const QString& name, const QString& part)
+{
+    QQuickItem* card = projectCard(name);
+    return card ? namedItem(part, ItemVisibility::VisibleOnly, card) : nullptr;
+}
+
+bool pickEntry(const QString& view, const QString& box, const QString& part)
+{
+    QQuickItem* item = viewItem(view, box);
+    const QStringList offered = comboTexts(item);
+    for (int index = 0; index < offered.size(); ++index) {
+        if (offered.at(index).contains(part)) {
+            pickComboEntry(item, index);
+            // The form's zero-delay reactions to the choice run before a person's next click.
+            QCoreApplication::processEvents();
+            if (!item->property("displayText").toString().contains(part)) {
+                fail(QStringLiteral("%1 went back to %2")
+                         .arg(box, item->property("displayText").toString()));
+                return false;
+            }
+            return true;
+        }
+    }
+    fail(QStringLiteral("%1 offers no %2 (only %3)").arg(box, part, offered.join(", ")));
+    return false;
+}
+
 bool installSdk(const QString& id, const QString& folder, int timeoutMs)
 {
     QObject* sdks = sdkPresenter();
@@ -192,6 +237,18 @@ bool installSdk(const QString& id, const QString& folder, int timeoutMs)
     return expect(
         QStringLiteral("the SDK %1 was not installed").arg(id), [&id] { return sdkInstalled(id); },
         timeoutMs);
+}
+
+QString installedSdkFolder(const QString& sdks, const QString& version)
+{
+    QDirIterator manifests(sdks, { QStringLiteral("manifest") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (manifests.hasNext()) {
+        const QString folder = QFileInfo(manifests.next()).path();
+        if (QFileInfo(folder).fileName().contains(version))
+            return folder;
+    }
+    return {};
 }
 
 bool sdkInstalled(const QString& id)

@@ -45,6 +45,16 @@ void note(const QString& what);
 bool click(QQuickItem* item, const QString& what);
 // Clicks the visible entry of the navigation menu; a fault when it is missing.
 bool menuEntry(const QString& entry);
+// Clicks `element` of `view` once it shows; a fault naming it when it does not.
+bool clickWhenShown(const QString& view, const QString& element);
+// My Projects: the visible card of the project `name`, its task card while an operation runs on
+// it, and a visible part of its card.
+QQuickItem* projectCard(const QString& name);
+QQuickItem* projectTaskCard(const QString& name);
+QQuickItem* projectCardPart(const QString& name, const QString& part);
+// Picks the entry of the combo box `box` of `view` whose text holds `part`, as a user's choice
+// is; a fault when none does or the box goes back to another.
+bool pickEntry(const QString& view, const QString& box, const QString& part);
 // After a sign-in: closes the welcome popup when it shows within a few seconds, and then the
 // stand-in's new-SDK announcement that follows it.
 void closeStartPopups();
@@ -67,6 +77,9 @@ bool restartMidDownload(DevService& service, const QString& downloadPath, const 
 // Installs the stand-in's SDK `id` into `folder` through the SDK presenter, as the add-SDK popup
 // does; true once the presenter counts it installed, a fault when it is not within `timeoutMs`.
 bool installSdk(const QString& id, const QString& folder, int timeoutMs);
+// The folder below `sdks` of an installed SDK (one that holds its manifest) whose name holds
+// `version`; empty when there is none.
+QString installedSdkFolder(const QString& sdks, const QString& version);
 // Whether the SDK presenter counts the SDK `id` installed.
 bool sdkInstalled(const QString& id);
 // The size of the largest part file of a download under way anywhere below `folder`, or -1.

@@ -145,48 +145,27 @@ void shot(const QString& state, const QStringList& names)
 
 QQuickItem* card(const QString& name)
 {
-    return visible(QStringLiteral("ProjectView.%1.Card").arg(name));
+    return projectCard(name);
 }
 
 QQuickItem* taskCard(const QString& name)
 {
-    return visible(QStringLiteral("ProjectView.%1.TaskCard").arg(name));
+    return projectTaskCard(name);
 }
 
 QQuickItem* cardPart(const QString& name, const QString& part)
 {
-    QQuickItem* within = card(name);
-    return within ? visible(part, within) : nullptr;
+    return projectCardPart(name, part);
 }
 
 bool clickNamed(const QString& view, const QString& element)
 {
-    QQuickItem* item = nullptr;
-    TestSupport::waitUntil(
-        [&] { return (item = TestSupport::viewItem(view, element)) != nullptr; });
-    return click(item, element);
+    return clickWhenShown(view, element);
 }
 
-// The entry of a combo box whose text holds `part`, picked as a user's choice is.
 bool pick(const QString& view, const QString& box, const QString& part)
 {
-    QQuickItem* item = TestSupport::viewItem(view, box);
-    const QStringList offered = TestSupport::comboTexts(item);
-    for (int index = 0; index < offered.size(); ++index) {
-        if (offered.at(index).contains(part)) {
-            TestSupport::pickComboEntry(item, index);
-            // The form's zero-delay reactions to the choice run before a person's next click.
-            QCoreApplication::processEvents();
-            if (!item->property("displayText").toString().contains(part)) {
-                fail(QStringLiteral("%1 went back to %2")
-                         .arg(box, item->property("displayText").toString()));
-                return false;
-            }
-            return true;
-        }
-    }
-    fail(QStringLiteral("%1 offers no %2 (only %3)").arg(box, part, offered.join(", ")));
-    return false;
+    return pickEntry(view, box, part);
 }
 
 QObject* sdkPresenter()
@@ -369,14 +348,7 @@ bool run()
 // The installed SDK folder of `version` in the home; empty when there is none.
 QString sdkFolder(const QString& version)
 {
-    QDirIterator manifests(home(QStringLiteral("sdks")), { QStringLiteral("manifest") },
-                           QDir::Files, QDirIterator::Subdirectories);
-    while (manifests.hasNext()) {
-        const QString folder = QFileInfo(manifests.next()).path();
-        if (QFileInfo(folder).fileName().contains(version))
-            return folder;
-    }
-    return {};
+    return TestSupport::Road::installedSdkFolder(home(QStringLiteral("sdks")), version);
 }
 
 // Step 4.

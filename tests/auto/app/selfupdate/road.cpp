@@ -1,20 +1,31 @@
-// The program itself, driving its own window through the self-update: built twice, as this build
+// The program itself, driving its own window along the README's road: built twice, as this build
 // and stamped as the newer release that the stand-in offers. The harness (tst_selfupdate.cpp)
-// installs it and follows it. Without QUILLANE_ROAD_RESULT it runs as the plain program.
+// installs it and starts it through scripts/run. The old program signs in, installs two versions
+// of an SDK the stand-in serves, creates projects from its template, runs one, upgrades one with a
+// working upgrade tool and one with a tool that cannot start, and takes the update; the new one
+// comes back signed in. Without QUILLANE_ROAD_RESULT it runs as the plain program.
+#include "testsupport/road.h"
 #include "buildinfo.h"
+#include "fixtureprograms.h"
 #include "launcher.h"
 #include "testsupport/program.h"
+#include "testsupport/standinrecords.h"
 #include "testsupport/windowdriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -24,6 +35,14 @@ void fail(const QString& what)
 {
     std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
     failures << what;
+}
+
+// A fault the test support's road helpers found counts as one of this road's.
+void takeRoadFaults()
+{
+    static int taken = 0;
+    for (; taken < TestSupport::Road::failures(); ++taken)
+        failures << QStringLiteral("road step failed (see FAIL above)");
 }
 
 QString screens()
@@ -40,6 +59,7 @@ void save(const QString& fileName)
 
 void report(const QString& stage)
 {
+    takeRoadFaults();
     QFile result(qEnvironmentVariable("QUILLANE_ROAD_RESULT") + QLatin1Char('-')
                  + App::BuildInfo::buildNumber());
     if (result.open(QIODevice::WriteOnly)) {
@@ -65,10 +85,298 @@ bool closeShown(const QString& view, const QString& button)
     return true;
 }
 
+using TestSupport::ItemVisibility;
+using TestSupport::textOf;
+namespace Road = TestSupport::Road;
+
+constexpr int longWaitMs = 120000;
+const QString olderSdk = QStringLiteral("sdk_brenna_bin_linux-2.17.0");
+const QString newerSdk = QStringLiteral("sdk_brenna_bin_linux-2.18.0");
+// Served as a plain archive: no engine content.
+const QString plainSdk = QStringLiteral("sdk_brenna_bin_pro_linux-2.15.1");
+
+QString home(const QString& relative)
+{
+    return QDir(qEnvironmentVariable("HOME")).filePath(relative);
+}
+
+QQuickItem* shown(const QString& name, QQuickItem* within = nullptr)
+{
+    return TestSupport::namedItem(name, ItemVisibility::VisibleOnly, within);
+}
+
+// The installed SDK folder of `version` in the home; empty when there is none.
+QString sdkFolder(const QString& version)
+{
+    return TestSupport::Road::installedSdkFolder(home(QStringLiteral("sdks")), version);
+}
+
+// CREATE NEW on My Projects with the proposed name and folder on the SDK `version`, with the API
+// `api` (when not empty; else the proposed one) and the proposed template; the project's folder
+// once the dialog has gone, empty when it could not be used.
+QString startCreation(const QString& version, const QString& api)
+{
+    const QString dialog = QStringLiteral("CreateProjectDialog");
+    if (!Road::expect(QStringLiteral("CREATE NEW stays disabled"),
+                      [] {
+                          QQuickItem* create = shown(QStringLiteral("ProjectView.CreateButton"));
+                          return create && create->isEnabled();
+                      })
+        || !Road::click(shown(QStringLiteral("ProjectView.CreateButton")),
+                        QStringLiteral("CREATE NEW"))
+        || !TestSupport::waitForView(dialog,
+                                     { QStringLiteral("ProjectBaseDialog.NameField"),
+                                       QStringLiteral("ProjectBaseDialog.AcceptButton") })) {
+        fail(QStringLiteral("the create dialog did not open"));
+        return {};
+    }
+    const QString name = textOf(TestSupport::viewItem(dialog, "ProjectBaseDialog.NameField"));
+    const QString folder
+        = QDir(textOf(TestSupport::viewItem(dialog, "ProjectBaseDialog.LocationField")))
+              .filePath(name);
+    if (!Road::pickEntry(dialog, QStringLiteral("ProjectBaseDialog.SdkComboBox"), version)
+        || (!api.isEmpty()
+            && !Road::pickEntry(dialog, QStringLiteral("ProjectBaseDialog.ApiComboBox"), api))
+        || !Road::clickWhenShown(dialog, QStringLiteral("ProjectBaseDialog.AcceptButton"))
+        || !TestSupport::waitForViewGone(dialog)) {
+        fail(QStringLiteral("the project %1 could not be created").arg(name));
+        return {};
+    }
+    return folder;
+}
+
+// A creation on SDK 2.17.0, whose served archive holds what a creation copies; the project's
+// folder once its card shows, empty when the creation failed.
+QString createProject()
+{
+    const QString folder = startCreation(QStringLiteral("2.17.0"), QStringLiteral("C++ (CMake)"));
+    const QString name = QFileInfo(folder).fileName();
+    if (folder.isEmpty()
+        || !Road::expect(
+            QStringLiteral("the creation of %1 did not end in its card").arg(name),
+            [&name] { return Road::projectCard(name) && !Road::projectTaskCard(name); },
+            longWaitMs))
+        return {};
+    if (TestSupport::namedView(QStringLiteral("MessagePopup"))) {
+        fail(QStringLiteral("the creation of %1 reported: %2")
+                 .arg(name,
+                      textOf(TestSupport::viewItem(QStringLiteral("MessagePopup"), "Message"))));
+        return {};
+    }
+    // What the template's creation copies from the SDK is there, not empty folders.
+    if (QFileInfo(folder + QStringLiteral("/source/CMakeLists.txt")).size() == 0)
+        fail(QStringLiteral("the project %1 has no build file").arg(folder));
+    return folder;
+}
+
+// A creation on SDK 2.15.1, a plain archive without the content a creation copies: the user is
+// told it failed, why, and that the half-made folder went; no card stays.
+void createOnPlainSdk()
+{
+    const QString folder = startCreation(QStringLiteral("2.15.1"), QString());
+    if (folder.isEmpty())
+        return;
+    const QString name = QFileInfo(folder).fileName();
+    const QString popup = QStringLiteral("MessagePopup");
+    if (!TestSupport::waitForView(popup, { QStringLiteral("Title"), QStringLiteral("Message") },
+                                  longWaitMs)) {
+        fail(QStringLiteral("the failed creation of %1 was not told").arg(name));
+        return;
+    }
+    save(QStringLiteral("readme-road-creation-failed.png"));
+    const QString title = textOf(TestSupport::viewItem(popup, "Title"));
+    const QString message = textOf(TestSupport::viewItem(popup, "Message"));
+    if (title != QLatin1String("Project Operation Failed")
+        || !message.contains(QStringLiteral("could not be created"))
+        || !message.contains(QStringLiteral("of its steps failed"))
+        || !message.contains(QStringLiteral("was removed")))
+        fail(QStringLiteral("the failed creation reads \"%1\": %2").arg(title, message));
+    if (!Road::clickWhenShown(popup, QStringLiteral("OkButton"))
+        || !TestSupport::waitForViewGone(popup))
+        fail(QStringLiteral("the failure's message did not close"));
+    Road::expect(QStringLiteral("the failed project %1 stays").arg(name), [&] {
+        return !Road::projectCard(name) && !Road::projectTaskCard(name)
+            && !QFileInfo::exists(folder);
+    });
+}
+
+// Run on the project's card starts the program the project's build makes (written here as the
+// build would, a recording stand-in), and Open Editor the editor the SDK brought (the fixture
+// SDK's recording stand-in).
+void runProject(const QString& folder)
+{
+    const QString name = QFileInfo(folder).fileName();
+    for (const char* suffix : { "_x64", "_x64d" }) {
+        if (!FixtureSdk::writeStandInProgram(folder + "/bin/" + name + QLatin1String(suffix))) {
+            fail(QStringLiteral("the project's program could not be written"));
+            return;
+        }
+    }
+    const QString record = TestSupport::nextStandInRecord(home(QStringLiteral("records")));
+    QDir().mkpath(home(QStringLiteral("records")));
+    if (!Road::click(Road::projectCardPart(name, QStringLiteral("Card.RunButton")),
+                     QStringLiteral("Run")))
+        return;
+    const std::optional<FixtureSdk::StandInRecord> started
+        = TestSupport::waitForStandInRecord(record, longWaitMs);
+    if (!started || !QFileInfo(started->program).fileName().startsWith(name + "_x64"))
+        fail(QStringLiteral("Run started no project program (%1)")
+                 .arg(started ? started->program : QStringLiteral("nothing")));
+    else if (QFileInfo(started->workingDirectory).canonicalFilePath()
+             != QFileInfo(folder + QStringLiteral("/bin")).canonicalFilePath())
+        fail(QStringLiteral("the project's program ran in %1").arg(started->workingDirectory));
+
+    // Open Editor starts the editor program the creation copied from the SDK.
+    const QString editorRecord = TestSupport::nextStandInRecord(home(QStringLiteral("records")));
+    if (!Road::click(Road::projectCardPart(name, QStringLiteral("Card.EditorButton")),
+                     QStringLiteral("Open Editor")))
+        return;
+    const std::optional<FixtureSdk::StandInRecord> editor
+        = TestSupport::waitForStandInRecord(editorRecord, longWaitMs);
+    // The editor of the project's precision, its release form.
+    const QString editorName = editor ? QFileInfo(editor->program).fileName() : QString();
+    if (!editorName.startsWith(QLatin1String("Editor_"))
+        || !editorName.endsWith(QLatin1String("_x64")))
+        fail(QStringLiteral("Open Editor started no editor (%1; %2)")
+                 .arg(editor ? editor->program : QStringLiteral("nothing"),
+                      TestSupport::namedView(QStringLiteral("MessagePopup"))
+                          ? textOf(TestSupport::viewItem(QStringLiteral("MessagePopup"), "Message"))
+                          : QString()));
+}
+
+// Configure on the project's card, SDK 2.18.0, UPGRADE in the migrate dialog; true once the
+// project's card is back.
+bool upgradeProject(const QString& folder)
+{
+    const QString name = QFileInfo(folder).fileName();
+    const QString dialog = QStringLiteral("ConfigureProjectDialog");
+    const QString migrate = QStringLiteral("MigrateProjectDialog");
+    if (!Road::click(Road::projectCardPart(name, QStringLiteral("Card.ContextMenuButton")),
+                     QStringLiteral("the card's menu"))
+        || !Road::expect(QStringLiteral("the card's menu shows no Configure"),
+                         [] { return shown(QStringLiteral("Card.ConfigureItem")) != nullptr; })
+        || !Road::click(shown(QStringLiteral("Card.ConfigureItem")), QStringLiteral("Configure"))
+        || !TestSupport::waitForView(dialog,
+                                     { QStringLiteral("ProjectBaseDialog.SdkComboBox"),
+                                       QStringLiteral("ProjectBaseDialog.AcceptButton") })
+        || !Road::pickEntry(dialog, QStringLiteral("ProjectBaseDialog.SdkComboBox"),
+                            QStringLiteral("2.18.0"))
+        || !Road::clickWhenShown(dialog, QStringLiteral("ProjectBaseDialog.AcceptButton"))
+        || !TestSupport::waitForView(migrate,
+                                     { QStringLiteral("MigrateProjectDialog.UpgradeButton") })
+        || !Road::clickWhenShown(migrate, QStringLiteral("MigrateProjectDialog.UpgradeButton"))) {
+        fail(QStringLiteral("the upgrade of %1 could not be started").arg(name));
+        return false;
+    }
+    TestSupport::waitForViewGone(migrate);
+    TestSupport::waitForViewGone(dialog);
+    return Road::expect(
+        QStringLiteral("the upgrade of %1 did not end").arg(name),
+        [&name] {
+            return TestSupport::namedView(QStringLiteral("MigrationProblemsDialog"))
+                || (Road::projectCard(name) && !Road::projectTaskCard(name));
+        },
+        longWaitMs);
+}
+
+// The SDK 2.18.0's upgrade tool (the script runner): a working one, or one that cannot start (no
+// execute bit, which stops root too).
+bool placeUpgradeTool(bool starts)
+{
+    const QString newer = sdkFolder(QStringLiteral("2.18.0"));
+    const QString tool = newer + QStringLiteral("/bin/cvn_x64");
+    FixtureSdk::ScriptRunnerScript script;
+    script.writes = { { FixtureSdk::ScriptRunnerScript::Out, "upgraded\n", QString() } };
+    const bool placed = !newer.isEmpty() && QDir().mkpath(newer + QStringLiteral("/utils/upgrade"))
+        && FixtureSdk::writeScriptRunner(tool, script)
+        && (starts
+            || QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (!placed)
+        fail(QStringLiteral("no upgrade tool could be put into the SDK 2.18.0"));
+    return placed;
+}
+
+// The projects' part of the road: a creation that fails on an SDK without content, two projects
+// from the template, Run on the first, an upgrade
+// of each, the second with a tool that cannot start, whose reason the problems dialog and the
+// log it links to give.
+void projects()
+{
+    // The desktop's handler of local files, gone with the application.
+    auto* opened = new Road::OpenedFiles;
+    opened->setParent(qApp);
+    for (const QString& id : { olderSdk, newerSdk, plainSdk }) {
+        if (!Road::installSdk(id, home(QStringLiteral("sdks")), longWaitMs))
+            return;
+    }
+    if (!Road::menuEntry(QStringLiteral("Projects"))
+        || !TestSupport::waitForView(QStringLiteral("ProjectView"),
+                                     { QStringLiteral("ProjectView.CreateButton") })) {
+        fail(QStringLiteral("My Projects did not show"));
+        return;
+    }
+    createOnPlainSdk();
+    const QString first = createProject();
+    if (first.isEmpty())
+        return;
+    save(QStringLiteral("readme-road-project.png"));
+    runProject(first);
+
+    if (!placeUpgradeTool(true) || !upgradeProject(first))
+        return;
+    if (TestSupport::namedView(QStringLiteral("MigrationProblemsDialog")))
+        fail(QStringLiteral("the upgrade with a working tool reported problems"));
+    QFile project(first + "/" + QFileInfo(first).fileName() + QStringLiteral(".project"));
+    if (!project.open(QIODevice::ReadOnly) || !project.readAll().contains("2.18.0"))
+        fail(QStringLiteral("the upgraded project is not on SDK 2.18.0"));
+
+    const QString second = createProject();
+    if (second.isEmpty() || !placeUpgradeTool(false) || !upgradeProject(second))
+        return;
+    const QString problems = QStringLiteral("MigrationProblemsDialog");
+    if (!TestSupport::waitForView(problems,
+                                  { QStringLiteral("MigrationProblemsDialog.Failed"),
+                                    QStringLiteral("MigrationProblemsDialog.Log0") })) {
+        fail(QStringLiteral("the failed upgrade showed no problems dialog"));
+        return;
+    }
+    save(QStringLiteral("readme-road-upgrade-failed.png"));
+    // The system's own words for a file without an execute bit.
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    bool toldWhy = false;
+    for (QQuickItem* error : TestSupport::findNamedItems(
+             TestSupport::namedView(problems), QStringLiteral("MigrationProblemsDialog.ErrorText"),
+             ItemVisibility::VisibleOnly)) {
+        toldWhy = toldWhy
+            || (textOf(error).contains(QLatin1String("could not be started"))
+                && textOf(error).contains(reason));
+    }
+    if (!toldWhy)
+        fail(QStringLiteral("the problems dialog does not say why the tool did not start"));
+    opened->paths.clear();
+    if (Road::clickWhenShown(problems, QStringLiteral("MigrationProblemsDialog.Log0"))
+        && Road::expect(QStringLiteral("the log link opened nothing"),
+                        [opened] { return !opened->paths.isEmpty(); })) {
+        QFile log(opened->paths.constFirst());
+        const QByteArray text = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        if (!text.contains("could not be started") || !text.contains(reason.toUtf8()))
+            fail(QStringLiteral("the linked log %1 does not say why: %2")
+                     .arg(log.fileName(), QString::fromUtf8(text)));
+    }
+    if (!Road::clickWhenShown(problems, QStringLiteral("MigrationProblemsDialog.CloseButton"))
+        || !TestSupport::waitForViewGone(problems))
+        fail(QStringLiteral("the problems dialog did not close"));
+}
+
 // Before the update: sign in, put the dialog off with LATER, then take the offer from the header.
 // The program then leaves by itself once the release is unpacked.
 void beforeUpdate()
 {
+    // The harness has the stand-in offer the newer build before anyone signs in.
+    const QString offered
+        = qEnvironmentVariable("QUILLANE_ROAD_RESULT") + QStringLiteral("-offered");
+    if (!TestSupport::waitUntil([&offered] { return QFile::exists(offered); }, 60000))
+        fail(QStringLiteral("the stand-in was not told to offer the update"));
     // As a user who stays signed in: the program the update restarts comes back signed in.
     const QString login = QStringLiteral("LoginView");
     if (TestSupport::waitForView(login, { QStringLiteral("Remember") })) {
@@ -111,6 +419,7 @@ void beforeUpdate()
     }
     if (TestSupport::namedView(QStringLiteral("AddSdkPopup")))
         fail(QStringLiteral("an SDK form opened over the header"));
+    projects();
     if (!TestSupport::waitForNamedItems({ QStringLiteral("HeaderNotification") },
                                         TestSupport::ItemVisibility::VisibleOnly)) {
         fail(QStringLiteral("no header notification"));
@@ -159,9 +468,20 @@ void afterUpdate()
     else if (!TestSupport::namedItem(QStringLiteral("UserInfoButton"),
                                      TestSupport::ItemVisibility::VisibleOnly))
         fail(QStringLiteral("the restarted program shows nobody signed in"));
+    // The update's package goes once the new program runs: it leaves when it has gone.
+    const auto packageGone = [] {
+        QDirIterator files(qEnvironmentVariable("HOME"), { QStringLiteral("manifest") },
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            if (files.next().endsWith(QLatin1String("linux12900/manifest")))
+                return false;
+        }
+        return true;
+    };
+    if (!TestSupport::waitUntil(packageGone, longWaitMs))
+        fail(QStringLiteral("the update's package was not removed"));
     report(QStringLiteral("after"));
-    // Long enough for the package's removal to finish.
-    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(failures.isEmpty() ? 0 : 1); });
+    QCoreApplication::exit(failures.isEmpty() ? 0 : 1);
 }
 
 void startScript()
@@ -169,6 +489,10 @@ void startScript()
     if (qEnvironmentVariableIsEmpty("QUILLANE_ROAD_RESULT"))
         return;
     const bool before = App::BuildInfo::buildNumber() == QStringLiteral("12848");
+    // The test support's road helpers keep their pictures with this road's.
+    QByteArray folder = QFile::encodeName(screens());
+    char* arguments[] = { nullptr, folder.data() };
+    TestSupport::Road::setOutput(2, arguments, QStringLiteral("readme-road"));
     QTimer::singleShot(0, qApp, before ? beforeUpdate : afterUpdate);
 }
 

@@ -1,9 +1,11 @@
-// The self-update road: a temporary install root holds the road program (road.cpp) as
-// "quillane2/SdkQuillane", started as scripts/run starts it, with its mirror list given by
-// "--config"; the stand-in offers build 12900, whose folder holds
-// the built Updater and the road program stamped 12900. The old program signs in, takes the offer
-// and leaves; Updater backs up, copies and restarts; the new program shows the release notes and
-// removes the package. Exit code 0 when every step was seen.
+// The README's road, from scripts/run's own defaults: a temporary install root holds the road
+// program (road.cpp) as "quillane2/SdkQuillane", which scripts/run starts in place of the build's
+// (QUILLANE_RUN_PROGRAM) with its stand-in, its fixture SDKs and its mirror list. Once the stand-in
+// listens, it is told to offer build 12900, whose folder holds the built Updater and the road
+// program stamped 12900. The old program signs in, installs an SDK, takes the offer and leaves;
+// Updater backs up, copies and restarts; the new program comes back signed in, shows the release
+// notes and removes the package; scripts/run ends once it has gone. Exit code 0 when every step
+// was seen.
 #include "testsupport/catalogue.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
@@ -14,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,14 +87,17 @@ QStringList filesEndingWith(const QString& root, const QString& suffix)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s <program> <program 12900> <Updater> <screens>\n", argv[0]);
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: %s <program> <program 12900> <Updater> <screens> <build folder>\n",
+                     argv[0]);
         return 2;
     }
     const QString program = QString::fromLocal8Bit(argv[1]);
     const QString newProgram = QString::fromLocal8Bit(argv[2]);
     const QString updater = QString::fromLocal8Bit(argv[3]);
     const QString screens = QString::fromLocal8Bit(argv[4]);
+    const QString buildFolder = QString::fromLocal8Bit(argv[5]);
     QDir().mkpath(screens);
 
     QTemporaryDir root;
@@ -114,33 +120,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QString fixture = root.filePath(QStringLiteral("fixture.json"));
-    if (!TestSupport::writeEditedFixture(fixture, [&](QJsonObject& f) {
-            QJsonObject releases = f.value(QLatin1String("quillane")).toObject();
-            QJsonObject linux = releases.value(QLatin1String("linux")).toObject();
-            linux[QStringLiteral("internal_id")] = QStringLiteral("linux12900");
-            linux[QStringLiteral("build")] = QStringLiteral("12900");
-            linux[QStringLiteral("quillane_version")] = QStringLiteral("2.1.6");
-            linux[QStringLiteral("notes")] = QStringLiteral("<b>Faster start</b>\nFixes");
-            linux[QStringLiteral("folder")] = release;
-            releases[QStringLiteral("linux")] = linux;
-            f[QStringLiteral("quillane")] = releases;
-        }))
+    // The release offered once the stand-in listens: this build's, made build 12900.
+    QJsonObject offer
+        = QJsonDocument::fromJson(
+              readAll(TestSupport::sourcePath(QStringLiteral("tools/devservice/fixture.json"))))
+              .object()
+              .value(QLatin1String("quillane"))
+              .toObject()
+              .value(QLatin1String("linux"))
+              .toObject();
+    if (offer.isEmpty())
         return 2;
-    TestSupport::DevService service;
-    service.setFixture(fixture);
-    if (!service.start(QProcess::ForwardedErrorChannel))
-        return 2;
-    // As scripts/run starts it: the mirror list given with --config, none beside the program.
-    // Updater restarts the program without arguments; it must find the list the last start read.
-    const QString mirrorList = root.filePath(QStringLiteral("run/quillane.xml"));
-    QDir().mkpath(root.filePath(QStringLiteral("run")));
-    QFile mirrors(mirrorList);
-    if (!mirrors.open(QIODevice::WriteOnly))
-        return 2;
-    mirrors.write("<quillane><api><mirror id=\"local\" name=\"Local stand-in\"><host>"
-                  + service.url().toString().toUtf8() + "</host></mirror></api></quillane>");
-    mirrors.close();
+    offer[QStringLiteral("internal_id")] = QStringLiteral("linux12900");
+    offer[QStringLiteral("build")] = QStringLiteral("12900");
+    offer[QStringLiteral("quillane_version")] = QStringLiteral("2.1.6");
+    offer[QStringLiteral("notes")] = QStringLiteral("<b>Faster start</b>\nFixes");
+    offer[QStringLiteral("folder")] = release;
 
     const QString results = root.filePath(QStringLiteral("result"));
     qputenv("QUILLANE_ROAD_RESULT", QFile::encodeName(results));
@@ -153,36 +148,54 @@ int main(int argc, char** argv)
     QFile::setPermissions(install, folderMode);
     QFile::setPermissions(install + QStringLiteral("/quillane2"), folderMode);
 
-    QProcess old;
-    old.setProcessChannelMode(QProcess::ForwardedChannels);
-    old.start(install + QStringLiteral("/quillane2/SdkQuillane"),
-              { QStringLiteral("--config"), mirrorList });
-    if (!old.waitForFinished(240000)) {
-        fail(QStringLiteral("the old program did not leave"));
-        old.kill();
-        old.waitForFinished();
-    } else if (old.exitStatus() != QProcess::NormalExit || old.exitCode() != 0) {
-        fail(QStringLiteral("the old program left with code %1").arg(old.exitCode()));
+    // scripts/run as a user starts it, with the program of this install root and no build.
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLANE_RUN_PROGRAM"),
+                       install + QStringLiteral("/quillane2/SdkQuillane"));
+    environment.insert(QStringLiteral("QUILLANE_RUN_NO_BUILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUILLANE_BUILD_DIR"), buildFolder);
+    environment.insert(QStringLiteral("TMPDIR"), root.path());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its output goes on to this test's; the line that names the stand-in's port is kept.
+    TestSupport::DevService service;
+    const QString offered = results + QStringLiteral("-offered");
+    QByteArray pending;
+    QObject::connect(&run, &QProcess::readyReadStandardOutput, [&] {
+        const QByteArray output = run.readAllStandardOutput();
+        std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+        if (service.port() > 0)
+            return;
+        pending += output;
+        const QByteArray marker = "stand-in on 127.0.0.1:";
+        const int at = pending.indexOf(marker);
+        const int end = at < 0 ? -1 : pending.indexOf(';', at);
+        if (end < 0)
+            return;
+        service.attach(pending.mid(at + marker.size(), end - at - marker.size()).toInt());
+        service.setRelease(QStringLiteral("linux"), offer);
+        QFile done(offered);
+        if (!done.open(QIODevice::WriteOnly))
+            fail(QStringLiteral("the offer could not be marked"));
+    });
+    run.start(QStringLiteral("sh"), { TestSupport::sourcePath(QStringLiteral("scripts/run")) });
+    // It ends once the program it started and the one the update restarted have gone.
+    if (!waitFor([&] { return run.state() == QProcess::NotRunning; }, 480000)) {
+        fail(QStringLiteral("scripts/run did not end"));
+        run.kill();
+        run.waitForFinished();
+    } else if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        fail(QStringLiteral("scripts/run ended with code %1").arg(run.exitCode()));
     }
+    if (service.port() <= 0)
+        fail(QStringLiteral("scripts/run named no stand-in"));
     const QByteArray before = readAll(results + QStringLiteral("-12848"));
     if (!before.startsWith("ok"))
         fail(QStringLiteral("before the update: ") + QString::fromUtf8(before));
-
-    // Updater restarts the new program, which reports and leaves by itself.
-    const QString after = results + QStringLiteral("-12900");
-    if (!waitFor([&] { return QFile::exists(after); }, 180000))
-        fail(QStringLiteral("the new program did not report"));
-    else if (!readAll(after).startsWith("ok"))
-        fail(QStringLiteral("after the update: ") + QString::fromUtf8(readAll(after)));
-    // Until it has gone: its package removal is part of its run.
-    waitFor(
-        [&] {
-            return !QProcess::execute(
-                       QStringLiteral("pgrep"),
-                       { QStringLiteral("-f"), install + QStringLiteral("/quillane2/SdkQuillane") })
-                == 0;
-        },
-        30000);
+    const QByteArray after = readAll(results + QStringLiteral("-12900"));
+    if (!after.startsWith("ok"))
+        fail(QStringLiteral("after the update: ") + QString::fromUtf8(after));
 
     QByteArray updaterLog;
     // Updater names its log after its start time: quillane_update_<time>.txt.
@@ -222,7 +235,6 @@ int main(int argc, char** argv)
         if (readAll(settings).contains("linux12900"))
             fail(QStringLiteral("the settings still name the update package: ") + settings);
     }
-    service.stop();
     std::fprintf(stdout, "%s\n", failures == 0 ? "PASS" : "FAIL");
     return failures == 0 ? 0 : 1;
 }
