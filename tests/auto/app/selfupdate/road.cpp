@@ -1,9 +1,10 @@
 // The program itself, driving its own window along the README's road: built twice, as this build
 // and stamped as the newer release that the stand-in offers. The harness (tst_selfupdate.cpp)
-// installs it and starts it through scripts/run. The old program signs in, installs two versions
-// of an SDK the stand-in serves, creates projects from its template, runs one, upgrades one with a
-// working upgrade tool and one with a tool that cannot start, and takes the update; the new one
-// comes back signed in. Without QUILLANE_ROAD_RESULT it runs as the plain program.
+// installs it and starts it through scripts/run. The old program signs in, installs SDKs the
+// stand-in serves, sees a creation on a plain archive fail, creates projects from the template of
+// a fixture SDK, runs one and opens it in the editor, upgrades one with a working upgrade tool and
+// one with a tool that cannot start, uninstalls the SDK they use and takes the update; the new
+// one comes back signed in. Without QUILLANE_ROAD_RESULT it runs as the plain program.
 #include "testsupport/road.h"
 #include "buildinfo.h"
 #include "fixtureprograms.h"
@@ -296,10 +297,52 @@ bool placeUpgradeTool(bool starts)
     return placed;
 }
 
+// Uninstall on the card of the SDK 2.18.0, which the upgraded project uses: the dialog names the
+// project and asks; once it is gone, the project's card says its SDK is not installed.
+void uninstallUsedSdk(const QString& folder)
+{
+    const QString name = QFileInfo(folder).fileName();
+    const auto newerCard = []() -> QQuickItem* {
+        for (QQuickItem* card : TestSupport::findNamedItems(
+                 TestSupport::namedView(QStringLiteral("SdkView")), QStringLiteral("SdkDelegate"),
+                 ItemVisibility::VisibleOnly)) {
+            if (card->property("sdkId").toString() == newerSdk)
+                return card;
+        }
+        return nullptr;
+    };
+    const QString dialog = QStringLiteral("UninstallDialog");
+    if (!Road::menuEntry(QStringLiteral("Sdks"))
+        || !Road::expect(QStringLiteral("the SDK page shows no card of 2.18.0"),
+                         [&] { return newerCard() != nullptr; })
+        || !Road::click(shown(QStringLiteral("SdkDelegate.UninstallButton"), newerCard()),
+                        QStringLiteral("Uninstall"))
+        || !TestSupport::waitForView(dialog,
+                                     { QStringLiteral("UninstallDialog.ProjectsInUse"),
+                                       QStringLiteral("UninstallDialog.AcceptButton") })) {
+        fail(QStringLiteral("the uninstall dialog did not name the projects that use the SDK"));
+        return;
+    }
+    save(QStringLiteral("readme-road-uninstall.png"));
+    if (!textOf(TestSupport::viewItem(dialog, "UninstallDialog.ProjectsInUse")).contains(name))
+        fail(QStringLiteral("the uninstall dialog does not name %1").arg(name));
+    if (!Road::clickWhenShown(dialog, QStringLiteral("UninstallDialog.AcceptButton"))
+        || !Road::expect(
+            QStringLiteral("the SDK 2.18.0 was not uninstalled"),
+            [] { return !Road::sdkInstalled(newerSdk); }, longWaitMs))
+        return;
+    if (Road::menuEntry(QStringLiteral("Projects")))
+        Road::expect(QStringLiteral("the card of %1 does not say its SDK is gone").arg(name), [&] {
+            return textOf(Road::projectCardPart(name, QStringLiteral("Card.SdkMissingText")))
+                == QLatin1String("SDK not installed");
+        });
+    save(QStringLiteral("readme-road-sdk-missing.png"));
+}
+
 // The projects' part of the road: a creation that fails on an SDK without content, two projects
 // from the template, Run on the first, an upgrade
 // of each, the second with a tool that cannot start, whose reason the problems dialog and the
-// log it links to give.
+// log it links to give; then the SDK the projects use is uninstalled.
 void projects()
 {
     // The desktop's handler of local files, gone with the application.
@@ -364,8 +407,11 @@ void projects()
                      .arg(log.fileName(), QString::fromUtf8(text)));
     }
     if (!Road::clickWhenShown(problems, QStringLiteral("MigrationProblemsDialog.CloseButton"))
-        || !TestSupport::waitForViewGone(problems))
+        || !TestSupport::waitForViewGone(problems)) {
         fail(QStringLiteral("the problems dialog did not close"));
+        return;
+    }
+    uninstallUsedSdk(first);
 }
 
 // Before the update: sign in, put the dialog off with LATER, then take the offer from the header.
