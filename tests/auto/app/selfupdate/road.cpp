@@ -339,10 +339,54 @@ void uninstallUsedSdk(const QString& folder)
     save(QStringLiteral("readme-road-sdk-missing.png"));
 }
 
+// ADD EXISTING with a folder, as a user picks one: a folder without a project file is refused
+// with its reason, the backup folder of the upgraded project stands for its project file and is
+// imported as a card of its own.
+void importFolder(const QString& folder)
+{
+    const QString backup = folder + QStringLiteral("_backup");
+    const QString popup = QStringLiteral("ImportProjectPopup");
+    if (!Road::click(shown(QStringLiteral("ProjectView.AddButton")), QStringLiteral("ADD EXISTING"))
+        || !TestSupport::waitForView(popup, { QStringLiteral("ImportProjectPopup.PathField") })) {
+        fail(QStringLiteral("the import popup did not open"));
+        return;
+    }
+    QQuickItem* path = TestSupport::viewItem(popup, "ImportProjectPopup.PathField");
+    path->setProperty("text", home(QStringLiteral("records")));
+    Road::expect(QStringLiteral("a folder without a project file is not refused"), [&] {
+        return textOf(TestSupport::viewItem(popup, "ImportProjectPopup.Error"))
+            .startsWith(QLatin1String("The folder holds no project file"));
+    });
+    save(QStringLiteral("readme-road-import-no-project.png"));
+    path->setProperty("text", backup);
+    if (!Road::expect(QStringLiteral("the backup folder is not read as its project"), [&] {
+            QQuickItem* ok = TestSupport::viewItem(popup, "ImportProjectPopup.OkButton");
+            return ok && ok->isEnabled()
+                && textOf(TestSupport::viewItem(popup, "ImportProjectPopup.NameField"))
+                == QFileInfo(folder).fileName();
+        }))
+        return;
+    const int cards = TestSupport::findNamedItems(
+                          TestSupport::namedView(QStringLiteral("ProjectView")),
+                          QStringLiteral("ProjectView.%1.Card").arg(QFileInfo(folder).fileName()),
+                          ItemVisibility::VisibleOnly)
+                          .size();
+    if (Road::clickWhenShown(popup, QStringLiteral("ImportProjectPopup.OkButton")))
+        Road::expect(QStringLiteral("the imported backup shows no card"), [&] {
+            return TestSupport::findNamedItems(
+                       TestSupport::namedView(QStringLiteral("ProjectView")),
+                       QStringLiteral("ProjectView.%1.Card").arg(QFileInfo(folder).fileName()),
+                       ItemVisibility::VisibleOnly)
+                       .size()
+                > cards;
+        });
+}
+
 // The projects' part of the road: a creation that fails on an SDK without content, two projects
 // from the template, Run on the first, an upgrade
 // of each, the second with a tool that cannot start, whose reason the problems dialog and the
-// log it links to give; then the SDK the projects use is uninstalled.
+// log it links to give; then the SDK the projects use is uninstalled, and the first one's backup
+// folder imported.
 void projects()
 {
     // The desktop's handler of local files, gone with the application.
@@ -412,6 +456,7 @@ void projects()
         return;
     }
     uninstallUsedSdk(first);
+    importFolder(first);
 }
 
 // Before the update: sign in, put the dialog off with LATER, then take the offer from the header.
