@@ -219,13 +219,15 @@ function(quillane_add_window_test name)
 endfunction()
 
 # quillane_add_window_road(<name> SOURCES <files> TIMEOUT <seconds> [KEEP_QUICK_BACKEND]
-#                          [MOSTLY_WAITS])
+#                          [MOSTLY_WAITS] [PARTS <part>...])
 # A road through the whole program: tst_app_<name>, linked with the program's library, the fixture
 # builder and the test support, run on a virtual X display with the stand-in on loopback; its
 # pictures go to build/screens. The default scene graph draws unless KEEP_QUICK_BACKEND keeps the
-# backend the test command sets. MOSTLY_WAITS: see quillane_mostly_waits().
+# backend the test command sets. MOSTLY_WAITS: see quillane_mostly_waits(). PARTS: a long road
+# runs as one test per part, tst_app_<name>_<part>, each the program run with that part's name
+# (TestSupport::Road::walks()), so that parts run side by side; TIMEOUT is each part's.
 function(quillane_add_window_road name)
-  cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND;MOSTLY_WAITS" "TIMEOUT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "KEEP_QUICK_BACKEND;MOSTLY_WAITS" "TIMEOUT" "SOURCES;PARTS" ${ARGN})
   set(target tst_app_${name})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillane_options Quillane::App Quillane::FixtureSdk
@@ -238,12 +240,29 @@ function(quillane_add_window_road name)
   if(ARG_MOSTLY_WAITS)
     set(waits MOSTLY_WAITS)
   endif()
-  quillane_add_window_test(${target} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
-    ${waits} COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens)
-  # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
-  # with no recorded test times starts the longest first, so that their waits overlap the rest
-  # instead of trailing it.
-  set_tests_properties(${target} PROPERTIES COST ${ARG_TIMEOUT})
+  set(tests ${target})
+  set(parts "")
+  if(ARG_PARTS)
+    set(tests "")
+    foreach(part IN LISTS ARG_PARTS)
+      list(APPEND tests ${target}_${part})
+    endforeach()
+    set(parts ${ARG_PARTS})
+  else()
+    set(parts "-")
+  endif()
+  foreach(test part IN ZIP_LISTS tests parts)
+    set(part_argument "")
+    if(ARG_PARTS)
+      set(part_argument ${part})
+    endif()
+    quillane_add_window_test(${test} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
+      ${waits} COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens ${part_argument})
+    # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
+    # with no recorded test times starts the longest first, so that their waits overlap the rest
+    # instead of trailing it.
+    set_tests_properties(${test} PROPERTIES COST ${ARG_TIMEOUT})
+  endforeach()
 endfunction()
 
 # Processor slots: every test takes one slot of the resource "cpu" but those that spend most of

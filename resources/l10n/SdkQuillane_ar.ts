@@ -1282,6 +1282,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>يعمل SDK Quillane بالفعل لهذا المستخدم، لكن هذا التشغيل لا يستطيع الوصول إليه (%1). قد يكون يعمل في جلسة أخرى لك (تسجيل دخول أو سطح مكتب آخر): استخدمه هناك، أو أغلقه هناك ثم شغّل SDK Quillane هنا مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>تعذّرت قراءة ردّ الخدمة على طلب كتالوج، لذا بعض القوائم فارغة. سجّل الخروج ثم الدخول مجددًا لتحميلها عندما تعود الخدمة إلى العمل.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

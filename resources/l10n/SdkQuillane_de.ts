@@ -1282,6 +1282,10 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>SDK Quillane läuft bereits für diesen Benutzer, aber dieser Start erreicht es nicht (%1). Es läuft vielleicht in einer anderen Sitzung von Ihnen (einer anderen Anmeldung oder Arbeitsfläche): Verwenden Sie es dort, oder beenden Sie es dort und starten Sie SDK Quillane hier erneut.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Die Antwort des Dienstes auf eine Katalogabfrage konnte nicht gelesen werden, daher sind einige Listen leer. Melden Sie sich ab und wieder an, um sie zu laden, sobald der Dienst wieder funktioniert.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

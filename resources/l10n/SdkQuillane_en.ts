@@ -1282,6 +1282,10 @@ Online version is constantly updated by the team of technical writers.</translat
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

@@ -1282,6 +1282,10 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>SDK Quillane est déjà en cours d&apos;exécution pour cet utilisateur, mais ce lancement ne peut pas le joindre (%1). Il tourne peut-être dans une autre de vos sessions (une autre connexion ou un autre bureau) : utilisez-le là-bas, ou fermez-le là-bas et relancez SDK Quillane ici.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>La réponse du service à une demande de catalogue n&apos;a pas pu être lue ; certaines listes sont donc vides. Déconnectez-vous puis reconnectez-vous pour les charger une fois le service rétabli.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

@@ -1282,6 +1282,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>SDK Quillane уже запущен для этого пользователя, но этот запуск не может с ним связаться (%1). Возможно, он работает в другом вашем сеансе (другой вход или рабочий стол): используйте его там или закройте его там и снова запустите SDK Quillane здесь.</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>Ответ сервиса на запрос каталога не удалось прочитать, поэтому некоторые списки пусты. Выйдите и войдите снова, чтобы загрузить их, когда сервис снова заработает.</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

@@ -1282,6 +1282,10 @@ Online version is constantly updated by the team of technical writers.</source>
         <source>SDK Quillane is already running for this user, but this start cannot reach it (%1). It may run in another session of yours (another login or desktop): use it there, or close it there and start SDK Quillane here again.</source>
         <translation>SDK Quillane 已在此用户下运行，但本次启动无法连接到它（%1）。它可能运行在您的另一个会话中（另一次登录或另一个桌面）：请在那里使用它，或在那里关闭它后在此处重新启动 SDK Quillane。</translation>
     </message>
+    <message>
+        <source>The service&apos;s answer to a catalogue request could not be read, so some lists are empty. Sign out and in again to load them once the service works again.</source>
+        <translation>无法读取服务对目录请求的应答，因此部分列表为空。服务恢复后，请注销并重新登录以加载它们。</translation>
+    </message>
 </context>
 <context>
     <name>LazyCombobox</name>

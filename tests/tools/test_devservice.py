@@ -189,6 +189,46 @@ class DevServiceTest(unittest.TestCase):
         with self.assertRaises(http.client.IncompleteRead):
             self.call("GET", path, headers=auth)
 
+    def test_query_answer_faults(self):
+        token = self.login()
+        auth = {"Auth-Id": token}
+        whole = self.call("GET", "/addOns", headers=auth)[2]
+        self.assertGreater(len(whole), 200)
+
+        def faulted(fault):
+            self.call("POST", "/__control/reset")
+            fault["paths"] = ["/addOns"]
+            self.call("POST", "/__control/fault", json.dumps(fault).encode())
+
+        faulted({"htmlBody": True})
+        status, headers, body = self.call("GET", "/addOns", headers=auth)
+        self.assertEqual(status, 200)
+        self.assertTrue(headers["Content-Type"].startswith("text/html"))
+        self.assertTrue(body.startswith(b"<!DOCTYPE html>"))
+
+        # The envelope's time stamp changes from answer to answer: lengths and the JSON's start.
+        faulted({"truncate": 100})
+        body = self.call("GET", "/addOns", headers=auth)[2]
+        self.assertEqual((len(body), body[:20]), (100, whole[:20]))
+
+        faulted({"lengthDelta": -10})
+        status, headers, body = self.call("GET", "/addOns", headers=auth)
+        self.assertEqual((headers["Content-Length"], len(body)), (str(len(whole) - 10), len(whole) - 10))
+
+        faulted({"lengthDelta": 10})
+        with self.assertRaises(http.client.IncompleteRead):
+            self.call("GET", "/addOns", headers=auth)
+
+        faulted({"closeAfter": 100})
+        with self.assertRaises(http.client.IncompleteRead):
+            self.call("GET", "/addOns", headers=auth)
+
+        # Other queries, and a body fault that names no path, leave the answers alone.
+        self.assertEqual(self.call("GET", "/sdks", headers=auth)[0], 200)
+        self.call("POST", "/__control/reset")
+        self.call("POST", "/__control/fault", json.dumps({"closeAfter": 100}).encode())
+        self.assertEqual(len(self.call("GET", "/addOns", headers=auth)[2]), len(whole))
+
     def test_sdk_catalogue(self):
         token = self.login()
         sdks = json.loads(self.call("GET", "/sdks", headers={"Auth-Id": token})[2])["data"]

@@ -15,6 +15,7 @@ import os
 import secrets
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -470,16 +471,52 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         return self.rfile.read(length) if length > 0 else b""
 
-    def send_json(self, obj, status=200, extra_headers=None):
+    def send_json(self, obj, status=200, extra_headers=None, faults=None):
         body = json.dumps(obj).encode("utf-8")
+        faults = faults or {}
+        if faults.get("htmlBody"):
+            return self.send_html_page()
+        if faults.get("truncate") is not None:
+            # The answer is whole, its JSON is not.
+            body = body[:max(0, int(faults["truncate"]))]
+        delta = int(faults.get("lengthDelta") or 0)
+        limit = faults.get("closeAfter")
         self.send_response(status)
         self.send_header("Content-Type", "application/json; charset=utf-8")
-        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Content-Length", str(max(0, len(body) + delta)))
         for k, v in (extra_headers or {}).items():
             self.send_header(k, v)
         self.end_headers()
-        if self.command != "HEAD":
-            self.wfile.write(body)
+        if self.command == "HEAD":
+            return
+        if limit is not None and int(limit) < len(body):
+            self.wfile.write(body[:int(limit)])
+            self.drop_connection()
+            return
+        self.wfile.write(body)
+        if delta:
+            # The body does not match its announced length: nothing more can follow on this
+            # connection.
+            self.close_connection = True
+
+    def send_html_page(self):
+        # A proxy's or portal's page where the answer should be.
+        page = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head>"
+                b"<body><h1>Service Unavailable</h1></body></html>\n")
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
+
+    def drop_connection(self):
+        """Ends the connection mid-body."""
+        self.wfile.flush()
+        self.close_connection = True
+        try:
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
 
     def send_plain(self, status, message=b""):
         self.send_response(status)
@@ -561,7 +598,10 @@ class Handler(BaseHTTPRequestHandler):
             return self.send_json(envelope_error(e.code, e.message))
         if data is None:
             return self.send_json(envelope_error(UNEXPECTED, "Not found"), status=404)
-        self.send_json(envelope_ok(data))
+        # The body faults reach a query's answer only where "paths" names it, so that a fault
+        # meant for archives leaves the sign-in and the catalogues alone.
+        named = faults if faults.get("paths") and self.fault_applies(path) else None
+        self.send_json(envelope_ok(data), faults=named)
 
     def base_address(self):
         return "http://127.0.0.1:%d" % self.server.server_address[1]
@@ -871,15 +911,7 @@ class Handler(BaseHTTPRequestHandler):
             err = faults["serviceError"]
             return self.send_json(envelope_error(err.get("code", UNEXPECTED), err.get("message", "")))
         if faults.get("htmlBody"):
-            # A proxy's or portal's page where the archive should be.
-            page = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head>"
-                    b"<body><h1>Service Unavailable</h1></body></html>\n")
-            self.send_response(200)
-            self.send_header("Content-Type", "text/html; charset=utf-8")
-            self.send_header("Content-Length", str(len(page)))
-            self.end_headers()
-            self.wfile.write(page)
-            return
+            return self.send_html_page()
         pid = dict(parse_qsl(query, keep_blank_values=True)).get("id", "")
         entry = self.state.find_package(kind, pid)
         if entry is None:
@@ -983,14 +1015,7 @@ class Handler(BaseHTTPRequestHandler):
                     return
                 sent += len(chunk)
         if limit is not None and sent < total - start:
-            # Drop the connection mid-body.
-            self.wfile.flush()
-            self.close_connection = True
-            try:
-                import socket
-                self.connection.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            self.drop_connection()
 
 
 class Server(ThreadingHTTPServer):

@@ -46,6 +46,11 @@ QString catalogueFailureText(const std::optional<Rest::Error>& error)
                    "The service answered a catalogue request with the error %1, so some lists "
                    "are empty. Sign out and in again to load them once the service works again.")
             .arg(error->status);
+    if (error && error->code == Rest::Error::FormatError)
+        return QCoreApplication::translate(
+            "Launcher",
+            "The service's answer to a catalogue request could not be read, so some lists are "
+            "empty. Sign out and in again to load them once the service works again.");
     return QCoreApplication::translate(
         "Launcher",
         "Some catalogues could not be loaded: the connection to the service failed, so some "

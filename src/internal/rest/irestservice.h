@@ -89,8 +89,9 @@ public:
 signals:
     void error(Rest::Error error);
     // A query ended without an answer of the service's envelope: HttpError (with the status)
-    // when the service answered with an HTTP error status, NetworkError when nothing usable
-    // came back. Emitted before the query's future is set.
+    // when the service answered with an HTTP error status, FormatError when the answer could not
+    // be read as the envelope (a web page, a cut body), NetworkError when nothing usable came
+    // back. Emitted before the query's future is set.
     void queryFailed(Rest::Error error);
 };
 

@@ -37,9 +37,13 @@ void handleReply(const Net::Response& response, Base::Promise<Result<T>>& promis
         promise.setValue(tl::make_unexpected(error));
         return;
     }
-    default:
-        promise.setValue(tl::make_unexpected(Error(Error::FormatError, QString())));
+    default: {
+        // An answer, but not the service's envelope: a web page, a cut or damaged body.
+        const Error error(Error::FormatError, QString());
+        emit service->queryFailed(error);
+        promise.setValue(tl::make_unexpected(error));
         return;
+    }
     }
 }
 

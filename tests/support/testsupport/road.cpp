@@ -6,11 +6,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -22,6 +25,7 @@ namespace TestSupport::Road {
 namespace {
 
 QString outputFolder = QStringLiteral("screens");
+QString walkedPart;
 int faultCount = 0;
 void (*startedScript)() = nullptr;
 
@@ -36,10 +40,19 @@ void scheduleScript()
 
 QString setOutput(int argc, char** argv, const QString& name)
 {
+    walkedPart = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // Parts run side by side: each keeps its pictures apart.
+    const QString folder
+        = walkedPart.isEmpty() ? name : QStringLiteral("%1-%2").arg(name, walkedPart);
     outputFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
-                       .filePath(name);
+                       .filePath(folder);
     QDir().mkpath(outputFolder);
     return outputFolder;
+}
+
+bool walks(const QString& part)
+{
+    return walkedPart.isEmpty() || walkedPart == part;
 }
 
 void startScript(void (*script)())
@@ -269,6 +282,43 @@ qint64 largestPart(const QString& folder)
     while (parts.hasNext())
         largest = std::max(largest, QFileInfo(parts.next()).size());
     return largest;
+}
+
+bool matchesServedArchive(DevService& service, const QString& downloadPath, const QString& id,
+                          const QString& root, const QString& scratch)
+{
+    const QByteArray archive = service.servedArchive(downloadPath, id);
+    const QString zip = QDir(scratch).filePath(QStringLiteral("served.zip"));
+    QFile file(zip);
+    if (archive.isEmpty() || !file.open(QIODevice::WriteOnly)
+        || file.write(archive) != archive.size()) {
+        fail(QStringLiteral("the served archive of %1 could not be kept").arg(id));
+        return false;
+    }
+    file.close();
+    // Every file of the archive's top folder, the same in one folder that holds a manifest.
+    const QString compare = QStringLiteral(
+        "import sys, zipfile, os\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "files = [(i.filename.split('/', 1)[1], i) for i in z.infolist() if not i.is_dir()]\n"
+        "best = None\n"
+        "for d, _, names in os.walk(sys.argv[2]):\n"
+        "    if 'manifest' not in names: continue\n"
+        "    bad = [r for r, i in files if not os.path.isfile(os.path.join(d, r))\n"
+        "           or open(os.path.join(d, r), 'rb').read() != z.read(i)]\n"
+        "    if not bad: sys.exit(0)\n"
+        "    if best is None or len(bad) < len(best): best = bad\n"
+        "print(' '.join(best) if best else 'no installed folder'); sys.exit(1)\n");
+    QProcess python;
+    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                 { QStringLiteral("-c"), compare, zip, root });
+    const bool same = python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit
+        && python.exitCode() == 0;
+    QFile::remove(zip);
+    if (!same)
+        fail(QStringLiteral("the installed %1 differs from the archive: %2")
+                 .arg(id, QString::fromUtf8(python.readAllStandardOutput())));
+    return same;
 }
 
 bool enterMainView(const QString& login, const QString& password, int timeoutMs)

@@ -25,9 +25,13 @@ class QUrl;
 
 namespace TestSupport::Road {
 
-// The pictures' folder: "<argv[1], else "screens">/<name>", made when missing.
+// The pictures' folder: "<argv[1], else "screens">/<name>", made when missing; with a part named
+// by argv[2] (see walks()), "<name>-<part>".
 QString setOutput(int argc, char** argv, const QString& name);
 QString output();
+// Whether this run walks the part of its road named `part`: a long road is run as one test per
+// part (the part's name in argv[2]); without a name the run walks every part.
+bool walks(const QString& part);
 
 // Prints the fault, counts it and saves "failure-<n>.png" of the shown window.
 void fail(const QString& what);
@@ -82,6 +86,11 @@ bool installSdk(const QString& id, const QString& folder, int timeoutMs);
 QString installedSdkFolder(const QString& sdks, const QString& version);
 // Whether the SDK presenter counts the SDK `id` installed.
 bool sdkInstalled(const QString& id);
+// Whether one folder below `root` that holds a manifest (an installed package) has every file of
+// the archive served now for `id` at `downloadPath`, byte for byte, the archive's top folder left
+// out; `scratch` keeps the archive meanwhile. A fault naming the files that differ otherwise.
+bool matchesServedArchive(DevService& service, const QString& downloadPath, const QString& id,
+                          const QString& root, const QString& scratch);
 // The size of the largest part file of a download under way anywhere below `folder`, or -1.
 qint64 largestPart(const QString& folder);
 

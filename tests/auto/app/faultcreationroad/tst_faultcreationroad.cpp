@@ -1,26 +1,30 @@
 // Runs the whole program against the developer-service stand-in and creates projects that need an
 // SDK download while the stand-in fails, interrupts or holds that download, then signs in again
-// while the stand-in refuses or holds a catalogue:
-//   1. the SDK download answers 503: the creation fails, the message names the project and the
-//      download's reason, the card and the project folder are gone;
-//   2. the stand-in sends a web page in place of the archive, or an archive longer than the
-//      catalogue's size: the same, with that reason;
-//   3. the fault is lifted: the same creation succeeds, with the SDK installed;
-//   4. the download stalls past the transfer time-out: the queue says it is interrupted, the card
-//      waits on, and once the stall is gone the retry completes the download and the project;
-//   5. the stand-in restarts mid-download, without the session and with an archive smaller than
-//      the part saved: the user signs in again, the resume is refused and the download starts
-//      again from the first byte; the project is made;
-//   6. the download is held (stall): the waiting card's CANCEL is enabled, a click on it ends
-//      the creation at once, the card and the folder go; the download stays in the queue;
-//   7. sign-out, then a sign-in while the add-on catalogue answers 503, and another while it
-//      stalls past the transfer time-out: the user is told, the program stays usable, and once the
-//      fault is gone the next sign-in loads the catalogue;
-//   8. sign-out, then a sign-in while the stand-in holds the add-on catalogue, and the stand-in
-//      restarted meanwhile, knowing the session as mirrors do: the catalogue arrives whole, or the
-//      user is told the connection failed and the next sign-in loads it;
-//   9. sign-out, then a sign-in while the stand-in holds the SDK catalogue, and the window closed
-//      while the session still starts: the program ends.
+// while the stand-in refuses, breaks or holds a catalogue. The road runs by parts (argv[2]), each
+// on a stand-in and a home of its own:
+//   failed: the SDK download answers 503 or 416, a web page in place of the archive, or an archive
+//      longer than the catalogue's size: the creation fails, the message names the project and
+//      the download's reason, the card and the project folder are gone; the fault lifted, the same
+//      creation succeeds, with the SDK byte for byte the served archive;
+//   dropped, cut: the connection drops mid-body (and the resume is then refused with 416), or the
+//      body ends short of its announced length: the queue says the download is interrupted, the
+//      card waits on, and once the fault is gone the retry completes the download and the project,
+//      with the SDK byte for byte the served archive;
+//   stalled: the same for a download that stalls past the transfer time-out;
+//   restarted: the stand-in restarts mid-download, without the session and with an archive
+//      smaller than the part saved: the user signs in again, the resume is refused and the
+//      download starts again from the first byte; the project is made. Then the download is held
+//      (stall): the waiting card's CANCEL is enabled, a click on it ends the creation at once, the
+//      card and the folder go; the download stays in the queue;
+//   catalogue, cataloguecut: sign-out, then a sign-in while the add-on catalogue answers 503, a web
+//      page, a length below its answer's, stalls past the transfer time-out, drops the connection
+//      mid-body or ends short of its announced length: the user is told, the program stays usable,
+//      and once the fault is gone the next sign-in loads the catalogue;
+//   closing: sign-out, then a sign-in while the stand-in holds the add-on catalogue, and the
+//      stand-in restarted meanwhile, knowing the session as mirrors do: the catalogue arrives
+//      whole, or the user is told the connection failed and the next sign-in loads it; then a
+//      sign-in while the stand-in holds the SDK catalogue, and the window closed while the session
+//      still starts: the program ends.
 // Exit code 0 when every step was seen; a program that does not end at the close hangs the test.
 #include "application.h"
 #include "launcher.h"
@@ -39,6 +43,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -169,6 +175,14 @@ void failedCreation(const QString& tag, const QJsonObject& fault, const QString&
            [] { return queueRows("downloadTaskModel") == 0; });
 }
 
+// The SDK that the creation installed holds the files of the archive served for `sdk`, byte for
+// byte: the retries after a fault gave what a run without it gives.
+void compareWithTheArchive(const QByteArray& sdk)
+{
+    matchesServedArchive(*service, QStringLiteral("/downloadSdk"), QString::fromLatin1(sdk),
+                         homeDir, homeDir);
+}
+
 QObject* closeWhileStarting = nullptr;
 
 // Closes the program once its start waits for the held SDK catalogue; checks again every 100 ms,
@@ -232,9 +246,61 @@ void stalledCreation()
     }
     Net::setTransferTimeout(Net::defaultTransferTimeoutMs);
     service->reset();
-    expect(
-        QStringLiteral("the creation behind the stalled download did not complete"),
-        [name] { return made(name); }, longWaitMs);
+    if (expect(
+            QStringLiteral("the creation behind the stalled download did not complete"),
+            [name] { return made(name); }, longWaitMs))
+        compareWithTheArchive(sdk);
+}
+
+// A creation whose SDK download the fault interrupts: the queue says so, the card waits on and no
+// failure is told; once the fault is gone (or `then` follows it, such as a refused resume) the
+// queue's retry completes the download and the project, with the SDK byte for byte the archive.
+void interruptedCreation(const QString& name, const QByteArray& sdk, const QJsonObject& fault,
+                         const QJsonObject& then)
+{
+    note(QStringLiteral("creation behind a download interrupted: ") + name);
+    service->reset();
+    QJsonObject limited = fault;
+    limited.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") });
+    service->fault(limited);
+    if (!create(name, sdk))
+        return;
+    if (expect(
+            name + QStringLiteral(": the interrupted download is not shown interrupted"),
+            [name] {
+                return queueLine(QStringLiteral("Downloading"))
+                           .startsWith(QStringLiteral("Interrupted"))
+                    && taskCard(name);
+            },
+            longWaitMs)) {
+        picture(QStringLiteral("creation-interrupted-") + name);
+        if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+            fail(name + QStringLiteral(": a creation that waits for the retry was reported: ")
+                 + messageText());
+    }
+    service->reset();
+    if (!then.isEmpty()) {
+        QJsonObject limitedThen = then;
+        limitedThen.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/downloadSdk") });
+        service->fault(limitedThen);
+    }
+    if (!expect(
+            name
+                + QStringLiteral(": the creation behind the interrupted download did not complete"),
+            [name] { return made(name); }, longWaitMs))
+        return;
+    if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+        fail(name + QStringLiteral(": a creation that succeeded was reported: ") + messageText());
+    // A refused resume starts the download again from the first byte.
+    const QVector<QJsonObject> downloads
+        = TestSupport::requestsTo(service->log(), QStringLiteral("/downloadSdk"));
+    if (then.contains(QStringLiteral("refuseRange"))
+        && (downloads.isEmpty()
+            || !TestSupport::header(downloads.first(), "Range").startsWith(QLatin1String("bytes="))
+            || !TestSupport::header(downloads.last(), "Range").isEmpty()))
+        fail(name + QStringLiteral(": the refused resume was not followed by a whole download"));
+    service->reset();
+    compareWithTheArchive(sdk);
 }
 
 // The stand-in goes down while a creation waits for its SDK download and comes back without the
@@ -408,40 +474,10 @@ void catalogueAcrossARestart()
     catalogueComesBack(tag);
 }
 
-void runScript()
+// A creation that waits for its held SDK download is cancelled from its card: the card and the
+// folder go at once; the download stays in the queue.
+void cancelledWaitingCreation()
 {
-    // The creation behind a stalled download needs an archive large enough to cut part-way;
-    // padded before the catalogue, which gives the archive's size, is read at the sign-in.
-    service->setArchiveSize(QString::fromLatin1(stalledSdk), qint64(4) << 20);
-    if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
-        QCoreApplication::exit(exitCode());
-        return;
-    }
-    menuEntry(QStringLiteral("Projects"));
-
-    failedCreation(QStringLiteral("503"), QJsonObject { { QStringLiteral("status"), 503 } },
-                   QStringLiteral("503"));
-    failedCreation(QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
-                   QStringLiteral("web page"));
-    failedCreation(QStringLiteral("archive-too-long"),
-                   QJsonObject { { QStringLiteral("extraBytes"), 1000 } },
-                   QStringLiteral("the catalogue gives"));
-
-    note(QStringLiteral("the fault lifted, the creation succeeds"));
-    service->reset();
-    const QString madeName = QStringLiteral("Made");
-    if (create(madeName)
-        && expect(
-            QStringLiteral("the creation after the fault did not end in a project card"),
-            [madeName] { return made(madeName); }, longWaitMs)) {
-        picture(QStringLiteral("creation-made"));
-        if (TestSupport::namedView(QStringLiteral("MessagePopup")))
-            fail(QStringLiteral("a creation that succeeded was reported: ") + messageText());
-    }
-
-    stalledCreation();
-    restartedServiceCreation();
-
     note(QStringLiteral("cancel a waiting creation from its card"));
     service->reset();
     service->fault(
@@ -472,16 +508,12 @@ void runScript()
             fail(QStringLiteral("the held download left the queue with the creation"));
     }
     dismissMessages();
+}
 
-    // Signed out while the download is still held: the program lets it go itself, so no dropped
-    // connection bans the stand-in's only host before the next sign-in.
-    faultyCatalogue(QStringLiteral("refused"), QJsonObject { { QStringLiteral("status"), 503 } },
-                    QStringLiteral("503"), Net::defaultTransferTimeoutMs);
-    faultyCatalogue(QStringLiteral("stalled-past-the-time-out"),
-                    QJsonObject { { QStringLiteral("stall"), true } }, QStringLiteral("connection"),
-                    3000);
-    catalogueAcrossARestart();
-
+// Signs out, then in while the stand-in holds the SDK catalogue, and closes the window while the
+// session still starts: the program's own end ends the road.
+void closedWhileStarting()
+{
     note(QStringLiteral("closed while the session starts"));
     if (failures() > 0 || !TestSupport::signOutThroughWindow()) {
         fail(QStringLiteral("signing out did not work"));
@@ -507,10 +539,120 @@ void runScript()
                               Q_ARG(QString, QStringLiteral("demo-password")), Q_ARG(bool, false));
 }
 
+// A fault of an SDK download that fails the creation, with a part of the reason the user reads.
+struct FailedRow
+{
+    QString tag;
+    QJsonObject fault;
+    QString says;
+};
+
+// A fault of the add-on catalogue at sign-in, with a part of what the user reads.
+struct CatalogueRow
+{
+    QString tag;
+    QJsonObject fault;
+    QString says;
+    int transferTimeoutMs = Net::defaultTransferTimeoutMs;
+};
+
+void runScript()
+{
+    // The creations behind a download cut part-way need an archive large enough for it; padded
+    // before the catalogue, which gives the archive's size, is read at the sign-in.
+    service->setArchiveSize(QString::fromLatin1(stalledSdk), qint64(4) << 20);
+    if (!enterMainView(QStringLiteral("demo"), QStringLiteral("demo-password"))) {
+        QCoreApplication::exit(exitCode());
+        return;
+    }
+    menuEntry(QStringLiteral("Projects"));
+
+    if (walks(QStringLiteral("failed"))) {
+        const QVector<FailedRow> rows {
+            { QStringLiteral("503"), QJsonObject { { QStringLiteral("status"), 503 } },
+              QStringLiteral("503") },
+            { QStringLiteral("416"), QJsonObject { { QStringLiteral("status"), 416 } },
+              QStringLiteral("416") },
+            { QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
+              QStringLiteral("web page") },
+            { QStringLiteral("archive-too-long"),
+              QJsonObject { { QStringLiteral("extraBytes"), 1000 } },
+              QStringLiteral("the catalogue gives") },
+        };
+        for (const FailedRow& row : rows)
+            failedCreation(row.tag, row.fault, row.says);
+
+        note(QStringLiteral("the fault lifted, the creation succeeds"));
+        service->reset();
+        const QString madeName = QStringLiteral("Made");
+        if (create(madeName)
+            && expect(
+                QStringLiteral("the creation after the fault did not end in a project card"),
+                [madeName] { return made(madeName); }, longWaitMs)) {
+            picture(QStringLiteral("creation-made"));
+            if (TestSupport::namedView(QStringLiteral("MessagePopup")))
+                fail(QStringLiteral("a creation that succeeded was reported: ") + messageText());
+            compareWithTheArchive(sdkId);
+        }
+    }
+    // The connection dropped mid-body, and the resume refused (416): the download starts again.
+    if (walks(QStringLiteral("dropped")))
+        interruptedCreation(QStringLiteral("Dropped"), stalledSdk,
+                            QJsonObject { { QStringLiteral("closeAfter"), 300000 } },
+                            QJsonObject { { QStringLiteral("refuseRange"), true } });
+    // The body ends short of its announced length.
+    if (walks(QStringLiteral("cut")))
+        interruptedCreation(QStringLiteral("Cut"), sdkId,
+                            QJsonObject { { QStringLiteral("lengthDelta"), 1000 } }, {});
+    if (walks(QStringLiteral("stalled")))
+        stalledCreation();
+    if (walks(QStringLiteral("restarted"))) {
+        restartedServiceCreation();
+        cancelledWaitingCreation();
+    }
+
+    const QVector<CatalogueRow> refused {
+        { QStringLiteral("refused"), QJsonObject { { QStringLiteral("status"), 503 } },
+          QStringLiteral("503") },
+        { QStringLiteral("web-page"), QJsonObject { { QStringLiteral("htmlBody"), true } },
+          QStringLiteral("could not be read") },
+        // Announced shorter than the answer: the JSON read is cut.
+        { QStringLiteral("wrong-length"), QJsonObject { { QStringLiteral("lengthDelta"), -40 } },
+          QStringLiteral("could not be read") },
+    };
+    const QVector<CatalogueRow> interrupted {
+        { QStringLiteral("stalled-past-the-time-out"),
+          QJsonObject { { QStringLiteral("stall"), true } }, QStringLiteral("connection"), 3000 },
+        { QStringLiteral("connection-dropped"),
+          QJsonObject { { QStringLiteral("closeAfter"), 100 } }, QStringLiteral("connection") },
+        { QStringLiteral("body-cut-short"), QJsonObject { { QStringLiteral("lengthDelta"), 1000 } },
+          QStringLiteral("connection") },
+    };
+    if (walks(QStringLiteral("catalogue"))) {
+        for (const CatalogueRow& row : refused)
+            faultyCatalogue(row.tag, row.fault, row.says, row.transferTimeoutMs);
+    }
+    if (walks(QStringLiteral("cataloguecut"))) {
+        for (const CatalogueRow& row : interrupted)
+            faultyCatalogue(row.tag, row.fault, row.says, row.transferTimeoutMs);
+    }
+    if (walks(QStringLiteral("closing"))) {
+        catalogueAcrossARestart();
+        closedWhileStarting();
+        return;
+    }
+    QCoreApplication::exit(exitCode());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The parts share SDKs that a creation installs: each runs on a stand-in and a home of its own.
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <pictures folder> <part>\n", argv[0]);
+        return 2;
+    }
     return TestSupport::Road::run<Launcher>(
         argc, argv, QStringLiteral("faultcreationroad"), runScript,
         [](TestSupport::DevService& standIn, const QString& home) {

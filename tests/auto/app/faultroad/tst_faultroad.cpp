@@ -8,7 +8,9 @@
 // past the time-out, the stand-in restarted mid-download, which also ends the session): the queue
 // says the download is interrupted, and once the fault is gone the queue's own retry installs files
 // byte for byte those of the served archive; a part that the service refuses to resume (416) starts
-// again from the first byte. Exit code 0 when every step was seen.
+// again from the first byte. CTest runs the road by parts (argv[2]: failing, dropped, cut, stalled,
+// restarted), each on a stand-in and a home of its own; without a part it walks them all. Exit
+// code 0 when every step was seen.
 #include "launcher.h"
 #include "network/utils.h"
 #include "testsupport/devservice.h"
@@ -23,9 +25,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QQuickItem>
-#include <QStandardPaths>
 
 namespace {
 
@@ -136,31 +136,7 @@ void failingInstall(const Fault& row)
 // The SDK installed into `folder` holds the files of the archive served for `id`, byte for byte.
 void compareWithTheArchive(const QString& id, const QString& folder)
 {
-    const QByteArray archive = service->servedArchive(downloadPath, id);
-    const QString zip = QDir(homeDir).filePath(QStringLiteral("served.zip"));
-    QFile file(zip);
-    if (archive.isEmpty() || !file.open(QIODevice::WriteOnly)
-        || file.write(archive) != archive.size()) {
-        fail(QStringLiteral("the served archive of %1 could not be kept").arg(id));
-        return;
-    }
-    file.close();
-    // Every file of the archive's top folder, the same in the installed folder.
-    const QString compare = QStringLiteral(
-        "import sys, zipfile, os\n"
-        "z = zipfile.ZipFile(sys.argv[1]); root = sys.argv[2]; bad = []\n"
-        "for i in z.infolist():\n"
-        "    if i.is_dir(): continue\n"
-        "    rel = i.filename.split('/', 1)[1]\n"
-        "    p = os.path.join(root, rel)\n"
-        "    if not os.path.isfile(p) or open(p, 'rb').read() != z.read(i): bad.append(rel)\n"
-        "print(' '.join(bad)); sys.exit(1 if bad else 0)\n");
-    QProcess python;
-    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                 { QStringLiteral("-c"), compare, zip, folder });
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        fail(QStringLiteral("the installed %1 differs from the archive: %2")
-                 .arg(id, QString::fromUtf8(python.readAllStandardOutput())));
+    matchesServedArchive(*service, downloadPath, id, folder, homeDir);
 }
 
 // The Range headers of the downloads of `id` the stand-in saw since its last reset, oldest first
@@ -206,6 +182,8 @@ bool resumed(const QStringList& ranges, bool wholeAtLast)
 
 struct Interruption
 {
+    // The part of the road (walks()) the row belongs to.
+    QString part;
     QString tag;
     // An SDK not installed yet: each row installs one more.
     QString sdk;
@@ -336,30 +314,38 @@ void runScript()
         { QStringLiteral("416"), QJsonObject { { QStringLiteral("status"), 416 } },
           QStringLiteral("416") },
     };
-    for (const Fault& row : faults)
-        failingInstall(row);
-    retriedInstall();
+    if (walks(QStringLiteral("failing"))) {
+        for (const Fault& row : faults)
+            failingInstall(row);
+        retriedInstall();
+    }
 
     const QVector<Interruption> interruptions {
         // The connection holds at the retry, but the service refuses to resume (416).
-        { QStringLiteral("connection-dropped"), QStringLiteral("sdk_brenna_bin_linux-2.17.0"),
+        { QStringLiteral("dropped"), QStringLiteral("connection-dropped"),
+          QStringLiteral("sdk_brenna_bin_linux-2.17.0"),
           QJsonObject { { QStringLiteral("closeAfter"), 300000 } }, Net::defaultTransferTimeoutMs,
           QJsonObject { { QStringLiteral("refuseRange"), true } } },
         // Everything came but the connection closed short of the announced length.
-        { QStringLiteral("length-announced-too-long"),
+        { QStringLiteral("cut"),
+          QStringLiteral("length-announced-too-long"),
           QStringLiteral("sdk_caldrin_bin_linux-2.22.0.2"),
           QJsonObject { { QStringLiteral("lengthDelta"), 1000 } },
           Net::defaultTransferTimeoutMs,
           {} },
-        { QStringLiteral("stalled-past-the-time-out"),
+        { QStringLiteral("stalled"),
+          QStringLiteral("stalled-past-the-time-out"),
           QStringLiteral("sdk_brenna_bin_linux-2.18.0"),
           QJsonObject { { QStringLiteral("stallAfter"), 300000 } },
           3000,
           {} },
     };
-    for (const Interruption& row : interruptions)
-        interruptedInstall(row);
-    restartedService();
+    for (const Interruption& row : interruptions) {
+        if (walks(row.part))
+            interruptedInstall(row);
+    }
+    if (walks(QStringLiteral("restarted")))
+        restartedService();
     QCoreApplication::exit(exitCode());
 }
 

@@ -93,6 +93,7 @@ private slots:
     void sdkCataloguesFollowTheSession();
     void sdkPresenterPerSession();
     void sdkFetchFailuresKeepOnline();
+    void unreadableCatalogueIsToldAsUnreadable();
     void queueAdaptersPerSession();
     void restoredDownloadShowsInTheQueue();
     void projectManagerFollowsTheSession();
@@ -744,6 +745,22 @@ void tst_SessionDriver::sdkFetchFailuresKeepOnline()
                 .contains(QLatin1String("503")));
     QVERIFY(App::catalogueFailureText(std::nullopt)
             != App::catalogueFailureText(Rest::Error(Rest::Error::HttpError, QString(), 503)));
+}
+
+// A web page in place of the catalogue: the user is told the answer could not be read, not that
+// the connection failed.
+void tst_SessionDriver::unreadableCatalogueIsToldAsUnreadable()
+{
+    withSdkPresenter();
+    service_.fault(
+        QJsonObject { { QStringLiteral("htmlBody"), true },
+                      { QStringLiteral("paths"), QJsonArray { QStringLiteral("/sdks") } } });
+    signIn();
+    QCOMPARE(presenter_->state(), SessionPresenter::AuthorizedOnline);
+    const QString unreadable
+        = App::catalogueFailureText(Rest::Error(Rest::Error::FormatError, QString()));
+    QCOMPARE(errors_, QStringList { QStringLiteral("Catalogues not loaded: ") + unreadable });
+    QVERIFY(unreadable != App::catalogueFailureText(std::nullopt));
 }
 
 void tst_SessionDriver::queueAdaptersPerSession()

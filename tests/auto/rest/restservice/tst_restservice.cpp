@@ -375,6 +375,36 @@ private slots:
         QCOMPARE(c->hosts.hosts(), (QVector<QUrl> { a_.url(), b_.url() }));
     }
 
+    // An answer that is not the service's envelope (a web page, a cut body) fails the query as
+    // unreadable, is told through queryFailed, and leaves the host: it answered.
+    void unreadableAnswerFailsTheQueryAndBansNoHost_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("web page") << QJsonObject { { QStringLiteral("htmlBody"), true } };
+        QTest::newRow("cut body") << QJsonObject { { QStringLiteral("truncate"), 20 } };
+        QTest::newRow("length below the body's")
+            << QJsonObject { { QStringLiteral("lengthDelta"), -10 } };
+    }
+
+    void unreadableAnswerFailsTheQueryAndBansNoHost()
+    {
+        QFETCH(QJsonObject, fault);
+        fault.insert(QStringLiteral("paths"), QJsonArray { QStringLiteral("/") });
+        a_.fault(fault);
+        auto c = client({ a_.url(), b_.url() });
+        QSignalSpy failed(&c->hosts, &Rest::IHostProvider::hostFailed);
+        QSignalSpy queryFailed(c->rest.get(), &Rest::IRestService::queryFailed);
+        const auto future = c->rest->countries();
+        QTRY_VERIFY(future->isReady());
+        QCOMPARE(b_.log().size(), 0);
+        QCOMPARE(int(future->value() ? 0 : future->value().error().code),
+                 int(Rest::Error::FormatError));
+        QCOMPARE(queryFailed.size(), 1);
+        QCOMPARE(int(queryFailed[0][0].value<Rest::Error>().code), int(Rest::Error::FormatError));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(c->hosts.hosts(), (QVector<QUrl> { a_.url(), b_.url() }));
+    }
+
     void nextAttemptCarriesTheCurrentToken()
     {
         auto c = client({ closedHost(), b_.url() });
