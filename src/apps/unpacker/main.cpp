@@ -134,7 +134,16 @@ class PipeReporter final : public Unpack::Reporter
 {
 public:
     void progress(qint64 consumed) override { send(Unpack::encode(Message::Progress, consumed)); }
-    void position(qint64 consumed) override { send(Unpack::encode(Message::Position, consumed)); }
+    void position(qint64 consumed) override
+    {
+        // Only a sign of life: one every few milliseconds says as much as one per block read,
+        // and a large file has tens of thousands of blocks.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPosition_ < std::chrono::milliseconds(5))
+            return;
+        lastPosition_ = now;
+        send(Unpack::encode(Message::Position, consumed));
+    }
 
     bool entryFinished(bool progressSent) override
     {
@@ -250,6 +259,7 @@ private:
     QByteArray buffer_;
     bool ending_ = false;
     std::chrono::steady_clock::time_point lastCheck_;
+    std::chrono::steady_clock::time_point lastPosition_;
     std::thread flusher_ { [this] { flushEvery20Ms(); } };
 };
 
