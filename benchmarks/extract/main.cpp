@@ -5,7 +5,8 @@
 // Makes the archives (a few large files; 20,000 small files; each as tar.gz and zip), then
 // extracts each one with the job and with `bsdtar -xf`, both in a child process started through
 // /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory (for the
-// job, its own process and the extraction program it starts).
+// job, what it adds to the process it runs in, as it would to the window's process, and the
+// extraction program it starts; their sum is what a user's run costs).
 // `bench_extract --extract <archive> <folder>` is the child that runs one job.
 
 #include "fs/filesystem.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -102,8 +104,24 @@ bool writeArchive(const QString& path, bool zip, const QVector<FileEntry>& files
     return ok;
 }
 
+// The resident size now, in KiB, from /proc/self/status; 0 where it cannot be read.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
 int extractChild(const QString& archive, const QString& folder)
 {
+    // In the program the job runs inside the window's process, which holds Qt already: what a
+    // user's run costs is what the job adds to that process, not this process's whole peak.
+    const long baselineKb = residentKb();
     auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
     bool ended = false;
     QObject::connect(
@@ -126,7 +144,8 @@ int extractChild(const QString& archive, const QString& folder)
     };
     getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &children);
-    std::fprintf(stderr, "PEAKS %ld %ld\n", self.ru_maxrss, children.ru_maxrss);
+    std::fprintf(stderr, "PEAKS %ld %ld\n", std::max(self.ru_maxrss - baselineKb, 0L),
+                 children.ru_maxrss);
     return job->status() == Tbb::JobInterface::Success ? 0 : 1;
 }
 
@@ -137,7 +156,7 @@ struct Measure
     // on a quiet machine, give or take the waits.
     double cpuSeconds = 0;
     qint64 peakKb = 0;
-    qint64 ownPeakKb = 0; // the job's process alone
+    qint64 ownPeakKb = -1; // what the job added to its process; -1 when the child did not say
     qint64 helperPeakKb = 0; // the extraction program started by the job
     bool ok = false;
 };
@@ -255,7 +274,7 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("job s"), 9)
                .arg(QStringLiteral("bsdtar s"), 9)
                .arg(QStringLiteral("ratio"), 7)
-               .arg(QStringLiteral("job MiB"), 9)
+               .arg(QStringLiteral("job +MiB"), 9)
                .arg(QStringLiteral("helper MiB"), 11)
                .arg(QStringLiteral("bsdtar MiB"), 11)
         << QStringLiteral(" %1 %2 %3")
@@ -291,7 +310,7 @@ int main(int argc, char** argv)
             tarTimes.append(tar.seconds);
             jobCpu.append(job.cpuSeconds);
             tarCpu.append(tar.cpuSeconds);
-            jobPeak = std::max(jobPeak, job.ownPeakKb > 0 ? job.ownPeakKb : job.peakKb);
+            jobPeak = std::max(jobPeak, job.ownPeakKb >= 0 ? job.ownPeakKb : job.peakKb);
             helperPeak = std::max(helperPeak, job.helperPeakKb);
             tarPeak = std::max(tarPeak, tar.peakKb);
         }

@@ -222,6 +222,9 @@ bool chooseIn(QQuickItem* popup, const QString& name, const QString& text)
 
 void runBenchmark()
 {
+    // Before the sign-in: the catalogue the program reads then gives the large archive's size,
+    // which the download is checked against.
+    service->setArchiveSize(QString::fromLatin1(sdkId), archiveSize);
     QQuickWindow* window = nullptr;
     if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password"))
         || !(window = TestSupport::shownQuickWindow()))
@@ -234,7 +237,6 @@ void runBenchmark()
     TestSupport::waitForViewGone(QStringLiteral("NewSdkPopup"));
 
     // The bare download: once to have the stand-in build its archive, then timed.
-    service->setArchiveSize(QString::fromLatin1(sdkId), archiveSize);
     BareDownload bare;
     if (!bare.signIn())
         return fail(QStringLiteral("bare sign-in"));

@@ -134,7 +134,16 @@ class PipeReporter final : public Unpack::Reporter
 {
 public:
     void progress(qint64 consumed) override { send(Unpack::encode(Message::Progress, consumed)); }
-    void position(qint64 consumed) override { send(Unpack::encode(Message::Position, consumed)); }
+    void position(qint64 consumed) override
+    {
+        // Only a sign of life: one every few milliseconds says as much as one per block read,
+        // and a large file has tens of thousands of blocks.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPosition_ < std::chrono::milliseconds(5))
+            return;
+        lastPosition_ = now;
+        send(Unpack::encode(Message::Position, consumed));
+    }
 
     bool entryFinished(bool progressSent) override
     {
@@ -213,6 +222,15 @@ private:
     // picked up. The end of the input (the job is gone) counts as a stop.
     char readCommand(bool wait)
     {
+        // A stop is looked for every few milliseconds rather than after every entry: a poll per
+        // small entry costs more than writing the entry. To the job a stop seen a little later
+        // is the same as one that crossed the pipe slowly; it counts the entries reported.
+        if (!wait) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastCheck_ < std::chrono::milliseconds(2))
+                return Unpack::CommandContinue;
+            lastCheck_ = now;
+        }
 #ifndef Q_OS_WIN
         if (!wait) {
             pollfd input { InputFd, POLLIN, 0 };
@@ -240,6 +258,8 @@ private:
     std::condition_variable wake_;
     QByteArray buffer_;
     bool ending_ = false;
+    std::chrono::steady_clock::time_point lastCheck_;
+    std::chrono::steady_clock::time_point lastPosition_;
     std::thread flusher_ { [this] { flushEvery20Ms(); } };
 };
 

@@ -6,6 +6,9 @@
 namespace Fs {
 Q_NAMESPACE
 
+// The modification time a file copy gets: the source's, or the time of the copy.
+enum class CopiedTime { Source, Now };
+
 // Error of every fallible file operation, carried in tl::expected.
 enum Error {
     SourceMissing = 0,

@@ -373,9 +373,10 @@ bool FileSystem::removeFile(const QString& path)
     return removed;
 }
 
-tl::expected<void, Error> FileSystem::copyFile(const QString& from, const QString& to)
+tl::expected<void, Error> FileSystem::copyFile(const QString& from, const QString& to,
+                                               CopiedTime time)
 {
-    return Private::copyFile(from, to);
+    return Private::copyFile(from, to, time);
 }
 
 QDateTime FileSystem::lastModified(const QString& path) const

@@ -52,7 +52,8 @@ public:
     bool removeRecursively(const QString& path, const Progress& progress) override;
     bool removeDir(const QString& path) override;
     bool removeFile(const QString& path) override;
-    tl::expected<void, Error> copyFile(const QString& from, const QString& to) override;
+    tl::expected<void, Error> copyFile(const QString& from, const QString& to,
+                                       CopiedTime time = CopiedTime::Source) override;
     QDateTime lastModified(const QString& path) const override;
     bool setLastModified(const QString& path, const QDateTime& value) override;
     bool touch(const QString& path) override;

@@ -79,8 +79,11 @@ public:
     // The folder must be empty.
     virtual bool removeDir(const QString& path) = 0;
     virtual bool removeFile(const QString& path) = 0;
-    // Overwrites `to`; the copy keeps the modification time and permissions of `from`.
-    virtual tl::expected<void, Error> copyFile(const QString& from, const QString& to) = 0;
+    // Overwrites `to`; the copy keeps the permissions of `from`, and its modification time unless
+    // told to take the time of the copy.
+    virtual tl::expected<void, Error> copyFile(const QString& from, const QString& to,
+                                               CopiedTime time = CopiedTime::Source)
+        = 0;
     // Invalid when nothing is at `path`.
     virtual QDateTime lastModified(const QString& path) const = 0;
     virtual bool setLastModified(const QString& path, const QDateTime& time) = 0;

@@ -14,8 +14,9 @@ namespace Fs::Private {
 
 // Whether this process may set the times of the existing file or folder at `path`.
 bool canWriteAttributes(const QString& path);
-// Copies `from` over `to`, keeping the source's modification time and permissions.
-tl::expected<void, Error> copyFile(const QString& from, const QString& to);
+// Copies `from` over `to`, keeping the source's permissions and, unless `time` says Now, its
+// modification time.
+tl::expected<void, Error> copyFile(const QString& from, const QString& to, CopiedTime time);
 // Sets the last-write time only; `value` must be valid.
 bool setLastModified(const QString& path, const QDateTime& value);
 // Writes every byte to the open, unbuffered file; a full disk gives DiskFull, other failures

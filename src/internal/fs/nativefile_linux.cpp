@@ -1,11 +1,14 @@
 #include "fs/nativefile.h"
 
+#include "fs/nativecalls.h"
+
 #include "base/softassert.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -140,7 +143,7 @@ bool canWriteAttributes(const QString& path)
     return user == 0 || user == status.st_uid;
 }
 
-tl::expected<void, Error> copyFile(const QString& from, const QString& to)
+tl::expected<void, Error> copyFile(const QString& from, const QString& to, CopiedTime time)
 {
     const QByteArray sourcePath = QFile::encodeName(from);
     const QByteArray targetPath = QFile::encodeName(to);
@@ -215,7 +218,13 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to)
 
     struct stat written;
     if (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode)) {
-        const struct timespec times[2] = { { 0, UTIME_OMIT }, sourceStatus.st_mtim };
+        // One call sets either time: a second set by path costs a lookup per file.
+        const struct timespec now
+        {
+            0, UTIME_NOW
+        };
+        const struct timespec times[2]
+            = { { 0, UTIME_OMIT }, time == CopiedTime::Now ? now : sourceStatus.st_mtim };
         if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0
             || ::futimens(target.get(), times) != 0)
             return tl::make_unexpected(copyError(errno, Step::Write));
@@ -287,3 +296,35 @@ void syncFolderOf(const QString& path)
 }
 
 } // namespace Fs::Private
+
+namespace Fs {
+
+std::optional<FileStamp> regularFileStamp(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.modifiedMsecs
+        = qint64(status.st_mtim.tv_sec) * 1000 + qint64(status.st_mtim.tv_nsec) / 1000000;
+    stamp.size = qint64(status.st_size);
+    return stamp;
+}
+
+bool removeFileDetached(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // While a descriptor stays open the unlink only takes the name away; the last close frees
+    // the blocks.
+    const int fd = Private::openFile(native, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (::unlink(native.constData()) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (fd >= 0)
+        QThreadPool::globalInstance()->start([fd] { ::close(fd); });
+    return true;
+}
+
+} // namespace Fs

@@ -1,9 +1,12 @@
 #include "fs/nativefile.h"
 
+#include "fs/nativecalls.h"
+
 #include "base/softassert.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 
@@ -39,10 +42,14 @@ bool canWriteAttributes(const QString& path)
     return true;
 }
 
-tl::expected<void, Error> copyFile(const QString& from, const QString& to)
+tl::expected<void, Error> copyFile(const QString& from, const QString& to, CopiedTime time)
 {
-    if (::CopyFileW(nativePath(from).c_str(), nativePath(to).c_str(), FALSE))
+    if (::CopyFileW(nativePath(from).c_str(), nativePath(to).c_str(), FALSE)) {
+        // CopyFile keeps the source's time; a failure to set "now" leaves it, as a copy.
+        if (time == CopiedTime::Now)
+            setLastModified(to, QDateTime::currentDateTimeUtc());
         return {};
+    }
     switch (::GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
         return tl::make_unexpected(SourceMissing);
@@ -111,3 +118,37 @@ void syncFolderOf(const QString&)
 }
 
 } // namespace Fs::Private
+
+namespace Fs {
+
+std::optional<FileStamp> regularFileStamp(const QString& path)
+{
+    // GetFileAttributesEx reports a link itself; the file it leads to is read through a handle.
+    const HANDLE handle = ::CreateFileW(Private::nativePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool read = ::GetFileInformationByHandle(handle, &info) != 0
+        && ::GetFileType(handle) == FILE_TYPE_DISK;
+    ::CloseHandle(handle);
+    if (!read || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    // FILETIME counts 100-nanosecond steps from 1601-01-01 00:00:00 UTC.
+    constexpr qint64 epochTo1970 = 11644473600000LL;
+    const quint64 ticks
+        = (quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    FileStamp stamp;
+    stamp.modifiedMsecs = qint64(ticks / 10000) - epochTo1970;
+    stamp.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    return stamp;
+}
+
+bool removeFileDetached(const QString& path)
+{
+    // A file open elsewhere keeps its name on Windows until it is closed: removed here, at once.
+    return QFile::remove(path);
+}
+
+} // namespace Fs

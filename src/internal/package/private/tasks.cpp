@@ -3,6 +3,7 @@
 #include "base/softassert.h"
 #include "fs/filesystem.h"
 #include "fs/ifilesystem.h"
+#include "fs/nativecalls.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
 #include "package/extractionlimits.h"
@@ -394,7 +395,7 @@ void UnzipTask::cancel()
     }
     SOFT_ASSERT(state() == State::Paused || state() == State::Suspended, return );
     removeExtractionFolder();
-    SOFT_ASSERT(QFile::remove(zip_fpath_), );
+    SOFT_ASSERT(Fs::removeFileDetached(zip_fpath_), );
     setState(Cancelled);
 }
 
@@ -443,7 +444,8 @@ void UnzipTask::onDone(std::shared_ptr<Tbb::JobInterface> self)
         return;
     }
 
-    SOFT_ASSERT(QFile::remove(zip_fpath_), );
+    // A large archive's unlink takes a frame's time or more: its blocks are freed on a worker.
+    SOFT_ASSERT(Fs::removeFileDetached(zip_fpath_), );
     const Tbb::JobInterface::Status status = job->status();
     if (status == Tbb::JobInterface::Success) {
         if (QDir().mkpath(Fs::parentPath(destination_))

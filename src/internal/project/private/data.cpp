@@ -1,6 +1,7 @@
 #include "project/private/data.h"
 
 #include "base/softassert.h"
+#include "fs/nativecalls.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
 #include "project/private/iprojectprocessingtask.h"
@@ -107,10 +108,13 @@ QString cvpCacheKey(const QStringList& folders)
         while (it.hasNext()) {
             it.next();
             const QFileInfo info = it.fileInfo();
-            lines.append(QStringLiteral("%1|%2|%3\n")
-                             .arg(info.absoluteFilePath().mid(base.size() + 1))
-                             .arg(info.size())
-                             .arg(info.lastModified().toMSecsSinceEpoch()));
+            // The native stamp spares the local-time round trip of QFileInfo::lastModified().
+            const std::optional<Fs::FileStamp> stamp = Fs::regularFileStamp(it.filePath());
+            lines.append(
+                QStringLiteral("%1|%2|%3\n")
+                    .arg(info.absoluteFilePath().mid(base.size() + 1))
+                    .arg(info.size())
+                    .arg(stamp ? stamp->modifiedMsecs : info.lastModified().toMSecsSinceEpoch()));
         }
         std::sort(lines.begin(), lines.end());
         for (const QString& line : qAsConst(lines))

@@ -3,6 +3,7 @@
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/links.h"
+#include "fs/nativecalls.h"
 #include "fs/paths.h"
 #include "fs/savefile.h"
 #include "project/core/filelist.h"
@@ -42,9 +43,9 @@ bool isDriveRooted(const QString& path)
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
 }
 
-QString changeMark(const QFileInfo& info)
+QString changeMark(const Fs::FileStamp& stamp)
 {
-    return QString::number(info.lastModified().toMSecsSinceEpoch()) + QString::number(info.size());
+    return QString::number(stamp.modifiedMsecs) + QString::number(stamp.size);
 }
 
 // pugixml writes into memory so that the file is replaced in one go.
@@ -166,7 +167,8 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
         warnOutsideProject(destination);
         return false;
     }
-    const auto copied = fs->copyFile(source, destination);
+    // A project file shows when it was copied, not the SDK file's time.
+    const auto copied = fs->copyFile(source, destination, Fs::CopiedTime::Now);
     if (!copied) {
         // Not in "Project": the copy routine's own line.
         const QString text = QStringLiteral("Copying failed: %1 (%2 => %3)")
@@ -175,8 +177,6 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
         noteStepFailure(text);
         return false;
     }
-    // The service's copy keeps the source's time; a project file shows when it was copied.
-    fs->setLastModified(destination, QDateTime::currentDateTimeUtc());
     files->addTag(relativeDestination, tag);
     files->setOs(relativeDestination, os);
     return true;
@@ -501,9 +501,9 @@ void ComputeHashesTask::run()
     files_->forEach(
         [&paths](const QString& path, FileList::Tags&, Utils::OsSet&) { paths.append(path); });
     for (const QString& path : qAsConst(paths)) {
-        const QFileInfo info(Fs::join(projectFolder_, path));
-        if (info.isFile())
-            files_->setHash(path, changeMark(info));
+        if (const std::optional<Fs::FileStamp> stamp
+            = Fs::regularFileStamp(Fs::join(projectFolder_, path)))
+            files_->setHash(path, changeMark(*stamp));
     }
 }
 

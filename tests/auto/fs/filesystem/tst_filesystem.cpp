@@ -1,5 +1,6 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
+#include "fs/nativecalls.h"
 #include "fs/paths.h"
 #include "fs/savefile.h"
 #include "testsupport/home.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -172,6 +174,9 @@ private slots:
     void unprivileged();
 
     void fileTimes();
+    void regularFileStamp_data();
+    void regularFileStamp();
+    void removeFileDetached();
     void removeLogsLines();
     void removeRecursivelyReportsProgress();
     void removeRecursivelyUnlinksLinks_data();
@@ -645,6 +650,14 @@ void tst_FileSystem::copyOntoExistingTarget()
     QCOMPARE(contentOf(fresh), QByteArray("new content"));
     QCOMPARE(fs_.lastModified(fresh).toUTC(), time);
     QCOMPARE(QFile::permissions(fresh), QFile::permissions(source));
+
+    // Told so, the copy takes the time it was made at instead, over an existing target as well.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-5);
+    QVERIFY(fs_.copyFile(source, fresh, Fs::CopiedTime::Now));
+    QCOMPARE(contentOf(fresh), QByteArray("new content"));
+    QVERIFY2(fs_.lastModified(fresh) >= before, "the copy kept the source's time");
+    QCOMPARE(QFile::permissions(fresh), QFile::permissions(source));
+    QCOMPARE(fs_.lastModified(source).toUTC(), time);
 }
 
 void tst_FileSystem::copyContent_data()
@@ -965,6 +978,71 @@ void tst_FileSystem::fileTimes()
     QVERIFY(fs_.touch(temp.path() + "/new"));
     QVERIFY(fs_.isFile(temp.path() + "/new"));
     QVERIFY(!fs_.touch(temp.path() + "/missing/new"));
+}
+
+void tst_FileSystem::regularFileStamp_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("stamped");
+
+    QTest::newRow("file") << "file" << true;
+    QTest::newRow("link to a file") << "link" << true;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a folder") << "folderlink" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+void tst_FileSystem::regularFileStamp()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, stamped);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString file = temp.path() + "/file";
+    QVERIFY(makeFile(file, "twelve bytes"));
+    QVERIFY(
+        fs_.setLastModified(file, QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 123), Qt::UTC)));
+    QVERIFY(QDir().mkpath(temp.path() + "/folder"));
+    QVERIFY(QFile::link(file, temp.path() + "/link"));
+    QVERIFY(QFile::link(temp.path() + "/folder", temp.path() + "/folderlink"));
+    QVERIFY(QFile::link(temp.path() + "/gone", temp.path() + "/dangling"));
+
+    const QString path = temp.path() + QLatin1Char('/') + entry;
+    const std::optional<Fs::FileStamp> stamp = Fs::regularFileStamp(path);
+    QCOMPARE(stamp.has_value(), stamped);
+    if (stamped) {
+        // The same figures as Qt's, without its local-time round trip.
+        const QFileInfo info(path);
+        QCOMPARE(stamp->modifiedMsecs, info.lastModified().toMSecsSinceEpoch());
+        QCOMPARE(stamp->size, info.size());
+        QCOMPARE(stamp->size, qint64(12));
+    }
+}
+
+void tst_FileSystem::removeFileDetached()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString file = temp.path() + "/archive";
+    QVERIFY(makeFile(file, QByteArray(1 << 20, 'a')));
+    const QString target = temp.path() + "/target";
+    QVERIFY(makeFile(target, "kept"));
+    const QString link = temp.path() + "/link";
+    QVERIFY(QFile::link(target, link));
+
+    // The name is gone at once, whatever is still to be freed.
+    QVERIFY(Fs::removeFileDetached(file));
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(!QDir(temp.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                 .contains(QStringLiteral("archive")));
+    // A link goes as itself.
+    QVERIFY(Fs::removeFileDetached(link));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("kept"));
+    QVERIFY(!Fs::removeFileDetached(file));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
 }
 
 void tst_FileSystem::removeLogsLines()
