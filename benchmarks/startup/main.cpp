@@ -13,9 +13,10 @@
 //   one after another over one connection;
 // - the program once more on that home, signed in by itself (needs a Secret Service, as the
 //   command above gives it): process start -> the Templates page drawn, against the bare window's
-//   first frame plus the requests of that start replayed the same way; it then signs out, so
-//   that the next round starts signed out.
-// Printed per run and as medians with the ratios; the aims: start-up and peak memory within 1.0
+//   first frame plus the requests of that start replayed the same way.
+// The sign-in figures come from the last round alone (a remembered sign-in stays in the Secret
+// Service): run the command once per sample of them. Printed per run and as medians with the
+// ratios; the aims: start-up and peak memory within 1.0
 // times the bare window, SIGN IN within 1.5 times its replay, the remembered start within 1.2.
 
 #include "launcher.h"
@@ -170,17 +171,6 @@ void clickSignIn()
     QCoreApplication::exit(0);
 }
 
-// The remembered sign-in goes with a sign-out, so that the next round starts signed out.
-void signOutWhenShown()
-{
-    if (!TestSupport::waitUntil([] { return awaited.isEmpty(); }, 60000))
-        std::printf("no Templates page\n");
-    TestSupport::closeWelcomePopup(3000);
-    if (!TestSupport::signOutThroughWindow())
-        std::printf("signing out failed\n");
-    QCoreApplication::exit(0);
-}
-
 void watchFrames()
 {
     if (role == Role::Measuring)
@@ -188,10 +178,8 @@ void watchFrames()
     qApp->installEventFilter(new FrameWatch(qApp));
     if (role == Role::Start)
         awaited = QStringLiteral("signin");
-    if (role == Role::Remembered) {
+    if (role == Role::Remembered)
         awaited = QStringLiteral("templates");
-        QTimer::singleShot(0, qApp, signOutWhenShown);
-    }
     if (role == Role::Click)
         QTimer::singleShot(0, qApp, clickSignIn);
 }
@@ -405,13 +393,16 @@ int runMeasurements(int argc, char** argv)
             start.push_back(
                 measure(self, { QStringLiteral("start"), mirrors }, programIn(home), "signin"));
             printStart("program", start.back());
+            // A remembered sign-in stays in the Secret Service: the sign-in figures are taken
+            // in the last round only, so that every start before it is signed out.
+            if (i != runs - 1)
+                return;
             click.push_back(measure(self, { QStringLiteral("click"), mirrors, control },
                                     programIn(home), "templates", &standIn.service(), true));
             printSignIn("SIGN IN", click.back());
             if (secrets) {
                 remembered.push_back(measure(self, { QStringLiteral("remembered"), mirrors },
-                                             programIn(home), "templates", &standIn.service(),
-                                             true));
+                                             programIn(home), "templates", &standIn.service()));
                 printSignIn("remembered", remembered.back());
             }
         };
