@@ -66,7 +66,14 @@ void runProgramScript()
     if (QQuickWindow* window = TestSupport::shownQuickWindow())
         window->resize(1122, 800);
     report("ready");
-    visit(QStringLiteral("Addons"));
+    // The default SDK's kind decides which of the three package entries the menu shows.
+    for (const char* entry : { "Addons", "Assets", "AddOnsStore" }) {
+        if (QQuickItem* button
+            = TestSupport::viewItem(QStringLiteral("NavigationMenu"), QString::fromLatin1(entry))) {
+            TestSupport::clickItem(button);
+            break;
+        }
+    }
     report("addons page");
     visit(QStringLiteral("Tools"));
     report("tools page");

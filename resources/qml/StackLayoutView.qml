@@ -14,12 +14,23 @@ StackLayout {
     objectName: "SignInStack"
     currentIndex: Quil.App.state === Quil.Application.SignUpState ? 1 : 0
 
+    // Most starts never show the sign-up page: it is made the first time it is asked for and
+    // kept from then on.
+    onCurrentIndexChanged: if (root.currentIndex === 1) signUp.active = true
+    Component.onCompleted: if (root.currentIndex === 1) signUp.active = true
+
     Login.LoginView {
         backgroundImage: root.backgroundImage
     }
 
-    SignUp.SignUpView {
-        backgroundImage: root.backgroundImage
-        isActive: root.currentIndex === 1
+    Loader {
+        id: signUp
+        active: false
+        sourceComponent: Component {
+            SignUp.SignUpView {
+                backgroundImage: root.backgroundImage
+                isActive: root.currentIndex === 1
+            }
+        }
     }
 }

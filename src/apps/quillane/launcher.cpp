@@ -532,6 +532,7 @@ void Launcher::createWindow(App::Application& app)
 {
     thumbnailCache_ = std::make_unique<ThumbnailCache>(fileSystem_.get());
     App::chooseSceneGraphBackend();
+    App::limitTextureAtlas();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     App::setupQmlEngine(*engine_, *thumbnailCache_, &app);
     engine_->load(App::mainWindowUrl());

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSGRendererInterface>
 
 namespace App {
@@ -50,22 +51,25 @@ void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application
 
 void useBundledFonts()
 {
+    // The faces the views ask for: regular, medium and bold, each with its italic for rich text.
+    // The files are stored uncompressed, so the font database reads them in place instead of
+    // holding a copy of each.
     const QStringList fonts = {
-        QStringLiteral(":/fonts/Roboto-Black.ttf"),
-        QStringLiteral(":/fonts/Roboto-BlackItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Bold.ttf"),
-        QStringLiteral(":/fonts/Roboto-BoldItalic.ttf"),
+        QStringLiteral(":/fonts/Roboto-Regular.ttf"),
         QStringLiteral(":/fonts/Roboto-Italic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Light.ttf"),
-        QStringLiteral(":/fonts/Roboto-LightItalic.ttf"),
         QStringLiteral(":/fonts/Roboto-Medium.ttf"),
         QStringLiteral(":/fonts/Roboto-MediumItalic.ttf"),
-        QStringLiteral(":/fonts/Roboto-Regular.ttf"),
-        QStringLiteral(":/fonts/Roboto-Thin.ttf"),
-        QStringLiteral(":/fonts/Roboto-ThinItalic.ttf"),
+        QStringLiteral(":/fonts/Roboto-Bold.ttf"),
+        QStringLiteral(":/fonts/Roboto-BoldItalic.ttf"),
     };
-    for (const QString& font : fonts)
-        QFontDatabase::addApplicationFont(font);
+    for (const QString& font : fonts) {
+        const QResource resource(font);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), int(resource.size())));
+        else
+            QFontDatabase::addApplicationFont(font);
+    }
     // The bundled files name their family "Roboto" ("Regular" is the style). Only the family is
     // asked for, so scripts these files lack (Chinese, Arabic) come from the system's fonts
     // through its font configuration.
@@ -80,6 +84,18 @@ void chooseSceneGraphBackend()
             qCInfo(lcQuillane) << "OpenGL is not available, using the software renderer";
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         }
+    }
+}
+
+void limitTextureAtlas()
+{
+    // Qt Quick sizes its one atlas of small pictures after the window (2048 x 1024 for this
+    // one); the program's icons fill a small part of it. A picture that does not fit gets a
+    // texture of its own.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH")
+        && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     }
 }
 

@@ -29,4 +29,7 @@ void useBundledFonts();
 // program; Qt Quick's software renderer draws the same window there. Before the first window.
 void chooseSceneGraphBackend();
 
+// A texture atlas of the size the program's small pictures need. Before the first window.
+void limitTextureAtlas();
+
 } // namespace App
