@@ -82,6 +82,9 @@ Rectangle {
 
             Ui.UHButton {
                 id: openFolderButton
+                // The keyboard reaches it; a click leaves the focus where it was, so the
+                // actions hide again once the mouse leaves.
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
                 Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
                 width: 90
@@ -95,6 +98,7 @@ Rectangle {
 
             Ui.UHButton {
                 id: runButton
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Run"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Run"
                 width: 90
@@ -111,6 +115,7 @@ Rectangle {
 
             Ui.UHButton {
                 id: editButton
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Edit"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
                 width: 90
