@@ -87,7 +87,8 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
                 Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
-                width: 90
+                // Whole words: a longer label widens its button.
+                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -101,7 +102,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Run"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Run"
-                width: 90
+                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -118,7 +119,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Edit"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
-                width: 90
+                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
