@@ -87,8 +87,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
                 Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
-                // Whole words: a longer label widens its button.
-                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
+                width: 90
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -102,7 +101,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Run"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Run"
-                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
+                width: 90
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -119,7 +118,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Edit"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
-                width: Math.max(90, implicitContentWidth + leftPadding + rightPadding + 16)
+                width: 90
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
