@@ -133,31 +133,22 @@ Ui.Popup {
             text: qsTr("Options")
         }
 
-        ScrollView {
+        Ui.DialogBody {
             id: body
             objectName: "Body"
             Accessible.name: "Options.Body"
             // The scroll bar lies in the trailing padding, beside the fields rather than over them.
             x: root.mirrored ? -body.barRoom : 0
             width: parent.width + body.barRoom
-            readonly property int barRoom: 16
-            implicitHeight: main.height
-            height: Math.max(0, Math.min(main.height,
-                                         root.windowHeight - root.topMargin - root.bottomMargin
-                                         - root.topPadding - root.bottomPadding - title.height
-                                         - footerGap.height - buttons.height))
-            contentWidth: body.width
-            clip: true
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            ScrollBar.vertical.policy: main.height > body.height ? ScrollBar.AlwaysOn
-                                                                 : ScrollBar.AlwaysOff
-            ScrollBar.vertical.width: 8
-            Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
+            form: main
+            rightToLeft: root.mirrored
+            maximumHeight: root.windowHeight - root.topMargin - root.bottomMargin - root.topPadding
+                           - root.bottomPadding - title.height - footerGap.height - buttons.height
 
             Column {
                 id: main
-                x: root.mirrored ? body.barRoom : 0
-                width: body.width - body.barRoom
+                x: body.formX
+                width: body.formWidth
                 bottomPadding: 32
 
                 Item {

@@ -388,10 +388,9 @@ Ui.Popup {
             text: root.titleText
         }
 
-        ScrollView {
+        Ui.DialogBody {
             id: body
             objectName: "ProjectBaseDialog.Body"
-            readonly property int barRoom: 16
 
             function scrollTo(y) {
                 scrollAnimation.to = y
@@ -400,15 +399,10 @@ Ui.Popup {
 
             x: root.mirrored ? -body.barRoom : 0
             width: parent.width + body.barRoom
-            implicitHeight: form.height
-            height: Math.max(0, Math.min(form.height, root.windowHeight - 16 - root.topPadding
-                                         - root.bottomPadding - 40 - footer.height - 2 * content.spacing))
-            contentWidth: body.width
-            clip: true
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            ScrollBar.vertical.policy: form.height > body.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            ScrollBar.vertical.width: 8
-            Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
+            form: form
+            rightToLeft: root.mirrored
+            maximumHeight: root.windowHeight - 16 - root.topPadding - root.bottomPadding - 40
+                           - footer.height - 2 * content.spacing
 
             NumberAnimation {
                 id: scrollAnimation
@@ -419,8 +413,8 @@ Ui.Popup {
 
             Column {
                 id: form
-                x: root.mirrored ? body.barRoom : 0
-                width: body.width - body.barRoom
+                x: body.formX
+                width: body.formWidth
                 spacing: 16
                 // Room for the floating labels of the fields above their frames.
                 topPadding: 12

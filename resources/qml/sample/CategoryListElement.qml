@@ -13,6 +13,15 @@ Column {
     objectName: "CategoryListElement." + root.model.name
     spacing: 8
 
+    function toggle() {
+        root.model.checked = !root.open
+    }
+
+    // The category's card takes the keyboard focus.
+    function takeFocus(reason) {
+        card.forceActiveFocus(reason)
+    }
+
     // The card's shadow is a sibling of the card: kept out of the column's arrangement.
     Item {
         width: root.width
@@ -27,6 +36,14 @@ Column {
             // A long title takes more lines, and the card grows with it.
             height: Math.max(80, title.implicitHeight + 24)
             clip: true
+            // Reached by Tab; Enter, Return and Space open or close the category, the arrow keys
+            // go to the category above or below.
+            activeFocusOnTab: true
+            Keys.onReturnPressed: root.toggle()
+            Keys.onEnterPressed: root.toggle()
+            Keys.onSpacePressed: root.toggle()
+            Keys.onUpPressed: root.ListView.view.stepFocus(root.index, -1)
+            Keys.onDownPressed: root.ListView.view.stepFocus(root.index, 1)
 
             Image {
                 id: image
@@ -74,8 +91,10 @@ Column {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.model.checked = !root.open
+                onClicked: root.toggle()
             }
+
+            Ui.FocusRing { inset: true }
         }
     }
 

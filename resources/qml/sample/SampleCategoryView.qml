@@ -25,6 +25,17 @@ ListView {
                 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 
+    // Moves the keyboard focus from the category at `index` to the one `step` away, shown whole.
+    function stepFocus(index, step) {
+        const next = index + step
+        if (next < 0 || next >= root.count)
+            return
+        root.positionViewAtIndex(next, ListView.Contain)
+        const item = root.itemAtIndex(next)
+        if (item)
+            item.takeFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     delegate: CategoryListElement {
         width: root.width - root.leftMargin - root.rightMargin
     }

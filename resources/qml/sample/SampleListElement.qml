@@ -6,20 +6,23 @@ import com.corvane.project 1.0 as Pr
 import "../notify/Utils.js" as NotifyUtils
 import "../Shell.js" as Shell
 
-// One sample of an open category, with its actions while hovered.
+// One sample of an open category, with its actions while hovered or reached by the keyboard.
 Rectangle {
     id: root
 
     required property var sample
     readonly property bool isScript: root.sample.type === Pr.Sample.Script
     readonly property bool hovered: hover.containsMouse
+    // The actions show while the mouse is over the row or the keyboard focus is on one of them.
+    readonly property bool actionsShown: root.hovered || openFolderButton.activeFocus
+                                         || runButton.activeFocus || editButton.activeFocus
     readonly property string sdkVersion: typeof Quil.Sdk !== "undefined" && Quil.Sdk.defaultSdk
                                          ? String(Quil.Sdk.defaultSdk.version) : ""
 
     objectName: "SampleListElement." + root.sample.name
     Accessible.name: "SampleListElement." + root.sample.name
     height: Math.max(80, descriptionText.height + 10, titleText.height + 16)
-    color: root.hovered ? Theme.Palette.lightGreen : "white"
+    color: root.actionsShown ? Theme.Palette.lightGreen : "white"
     border.width: 1
     border.color: Theme.Palette.platinum
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
@@ -54,7 +57,8 @@ Rectangle {
             id: descriptionText
             objectName: "SampleListElement.Description"
             anchors.left: titleText.right
-            anchors.right: buttons.visible ? buttons.left : parent.right
+            // The actions keep their room while hidden: Tab reaches them there.
+            anchors.right: buttons.left
             anchors.leftMargin: 16
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -74,9 +78,13 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.margins: 1
-            visible: root.hovered
+            opacity: root.actionsShown ? 1 : 0
 
             Ui.UHButton {
+                id: openFolderButton
+                // The keyboard reaches it; a click leaves the focus where it was, so the
+                // actions hide again once the mouse leaves.
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
                 Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
                 width: 90
@@ -89,6 +97,8 @@ Rectangle {
             }
 
             Ui.UHButton {
+                id: runButton
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Run"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Run"
                 width: 90
@@ -104,6 +114,8 @@ Rectangle {
             }
 
             Ui.UHButton {
+                id: editButton
+                focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Edit"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
                 width: 90

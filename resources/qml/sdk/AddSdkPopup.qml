@@ -179,30 +179,21 @@ Ui.Popup {
             text: qsTr("Add SDK")
         }
 
-        ScrollView {
+        Ui.DialogBody {
             id: body
             objectName: "AddSdkPopup.Body"
             // The scroll bar lies in the trailing padding, beside the fields rather than over them.
             x: root.mirrored ? -body.barRoom : 0
             width: parent.width + body.barRoom
-            readonly property int barRoom: 16
-            implicitHeight: form.height
-            height: Math.max(0, Math.min(form.height,
-                                         root.windowHeight - root.topMargin - root.bottomMargin
-                                         - root.topPadding - root.bottomPadding - title.height
-                                         - footer.height))
-            contentWidth: body.width
-            clip: true
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            ScrollBar.vertical.policy: form.height > body.height ? ScrollBar.AlwaysOn
-                                                                 : ScrollBar.AlwaysOff
-            ScrollBar.vertical.width: 8
-            Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
+            form: form
+            rightToLeft: root.mirrored
+            maximumHeight: root.windowHeight - root.topMargin - root.bottomMargin - root.topPadding
+                           - root.bottomPadding - title.height - footer.height
 
             Column {
                 id: form
-                x: root.mirrored ? body.barRoom : 0
-                width: body.width - body.barRoom
+                x: body.formX
+                width: body.formWidth
                 topPadding: 8
                 bottomPadding: 8
                 spacing: 24

@@ -144,13 +144,23 @@ WindowTestCase {
         verify(longTitle.height >= titleText.height + 16, "the row is lower than its title")
     }
 
+    // Whether the sample's actions show: hidden, they keep their place for Tab.
+    function actionsShown(element) {
+        return findNamed(element, "SampleListElement.Buttons").opacity === 1
+    }
+
+    function ringShown(item) {
+        const ring = findNamed(item, "FocusRing")
+        return ring !== null && ring.visible
+    }
+
     function hoverButtons(element, name) {
         testCase.settle(element)
         // Two moves: a pointer already resting on the spot (a row made under it by an earlier
         // case) moves nowhere and no hover would begin.
         mouseMove(element, 20, 20)
         mouseMove(element, 21, 21)
-        tryVerify(function() { return findNamed(element, "SampleListElement.Buttons").visible })
+        tryVerify(function() { return testCase.actionsShown(element) })
         return {
             open: findNamed(element, "SampleListElement." + name + ".OpenFolder"),
             run: findNamed(element, "SampleListElement." + name + ".Run"),
@@ -173,9 +183,8 @@ WindowTestCase {
                                            { model: Quil.Sample.cvnModel })
         const element = testCase.openCategory(view, "basics")
         const hello = findNamed(element, "SampleListElement.hello")
-        const buttons = findNamed(hello, "SampleListElement.Buttons")
         mouseMove(view, view.width - 2, view.height - 2)
-        verify(!buttons.visible)
+        verify(!testCase.actionsShown(hello))
         if (data.part.length > 0) {
             const part = findNamed(hello, data.part)
             mouseMove(part, part.width / 2, part.height / 2)
@@ -183,14 +192,14 @@ WindowTestCase {
             // Between the description and the buttons' place.
             mouseMove(hello, hello.width - 120, 4)
         }
-        tryVerify(function() { return buttons.visible })
+        tryVerify(function() { return testCase.actionsShown(hello) })
         verify(hello.hovered)
         // Onto the buttons themselves: still shown.
         const run = findNamed(hello, "SampleListElement.hello.Run")
         mouseMove(run, run.width / 2, run.height / 2)
-        verify(buttons.visible)
+        verify(testCase.actionsShown(hello))
         mouseMove(view, view.width - 2, view.height - 2)
-        tryVerify(function() { return !buttons.visible })
+        tryVerify(function() { return !testCase.actionsShown(hello) })
     }
 
     // Script sample: runs in the SDK's main program, edits in its editor; its folder is the
@@ -200,7 +209,7 @@ WindowTestCase {
                                            { model: Quil.Sample.cvnModel })
         const element = testCase.openCategory(view, "basics")
         const hello = findNamed(element, "SampleListElement.hello")
-        verify(!findNamed(hello, "SampleListElement.Buttons").visible)
+        verify(!testCase.actionsShown(hello))
         const buttons = testCase.hoverButtons(hello, "hello")
         compare(buttons.edit.text, "Edit Content")
         compare(buttons.run.width, 90)
@@ -223,7 +232,7 @@ WindowTestCase {
                WindowTest.openedUrls[0])
 
         mouseMove(view, view.width - 2, view.height - 2)
-        tryVerify(function() { return !findNamed(hello, "SampleListElement.Buttons").visible })
+        tryVerify(function() { return !testCase.actionsShown(hello) })
     }
 
     // C++ sample: Edit in IDE opens its project file; Run starts its own program. A sample
@@ -264,5 +273,56 @@ WindowTestCase {
         verify(Quil.Sample.csModel.empty)
         SampleTest.select(testCase.sdkId)
         compare(view.count, 3)
+    }
+
+    // By keyboard alone: Tab reaches a category's card, Return opens it, Tab goes on to its
+    // sample's actions (which show while they have the focus) and Return runs the sample;
+    // Shift+Tab goes back the same way, and the arrow keys go from card to card.
+    function test_keyboard() {
+        mouseMove(testCase, testCase.width - 2, testCase.height - 2)
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel })
+        tryVerify(function() { return findNamed(view, "CategoryListElement.basics.Card") !== null })
+        const card = findNamed(view, "CategoryListElement.basics.Card")
+        testCase.settle(card)
+        view.forceActiveFocus()
+        for (let i = 0; i < 10 && !card.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(card.activeFocus, "Tab did not reach the first category")
+        verify(testCase.ringShown(card), "the category's card shows no focus ring")
+
+        keyClick(Qt.Key_Return)
+        const element = findNamed(view, "CategoryListElement.basics")
+        verify(element.open, "Return did not open the category")
+        const hello = findNamed(element, "SampleListElement.hello")
+        verify(!testCase.actionsShown(hello))
+        const open = findNamed(hello, "SampleListElement.hello.OpenFolder")
+        const run = findNamed(hello, "SampleListElement.hello.Run")
+        keyClick(Qt.Key_Tab)
+        verify(open.activeFocus, "Tab did not go on to the sample's Open Folder")
+        verify(testCase.actionsShown(hello), "the focused sample hides its actions")
+        verify(testCase.ringShown(open), "Open Folder shows no focus ring")
+        keyClick(Qt.Key_Tab)
+        verify(run.activeFocus, "Tab did not go on to the sample's Run")
+        verify(testCase.ringShown(run), "Run shows no focus ring")
+        const record = SampleTest.nextRecord()
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return SampleTest.record(record).length > 0 }, 20000)
+        compare(SampleTest.record(record)[0], "main_x64")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(open.activeFocus, "Shift+Tab did not go back to Open Folder")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(card.activeFocus, "Shift+Tab did not go back to the category's card")
+        verify(!testCase.actionsShown(hello), "the actions stay shown without the focus")
+
+        keyClick(Qt.Key_Down)
+        const second = view.itemAtIndex(1)
+        const next = findNamed(second, "CategoryListElement." + second.model.name + ".Card")
+        verify(next.activeFocus, "Down did not reach the next category")
+        verify(testCase.ringShown(next), "the next category shows no focus ring")
+        keyClick(Qt.Key_Up)
+        verify(card.activeFocus, "Up did not go back to the first category")
+        keyClick(Qt.Key_Space)
+        verify(!element.open, "Space did not close the category")
     }
 }

@@ -118,27 +118,20 @@ Ui.Popup {
             text: qsTr("Upgrade Project")
         }
 
-        ScrollView {
+        Ui.DialogBody {
             id: body
             objectName: "MigrateProjectDialog.Body"
-            readonly property int barRoom: 16
             x: root.mirrored ? -body.barRoom : 0
             width: parent.width + body.barRoom
-            implicitHeight: form.height
-            height: Math.max(0, Math.min(form.height, root.windowHeight - 16 - root.topPadding
-                                         - root.bottomPadding - title.height - footer.height
-                                         - 2 * content.spacing))
-            contentWidth: body.width
-            clip: true
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            ScrollBar.vertical.policy: form.height > body.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            ScrollBar.vertical.width: 8
-            Component.onCompleted: body.contentItem.boundsBehavior = Flickable.StopAtBounds
+            form: form
+            rightToLeft: root.mirrored
+            maximumHeight: root.windowHeight - 16 - root.topPadding - root.bottomPadding
+                           - title.height - footer.height - 2 * content.spacing
 
             Column {
                 id: form
-                x: root.mirrored ? body.barRoom : 0
-                width: body.width - body.barRoom
+                x: body.formX
+                width: body.formWidth
                 spacing: 16
                 // Room for the floating labels of the fields above their frames.
                 topPadding: 12

@@ -5,14 +5,18 @@
 // An SDK of the stand-in is installed first, so that the samples hub shows and projects can be
 // made: a project is created through its dialog by keyboard, and its run options and configure
 // dialogs are opened from its card; a second SDK, made the default by keyboard, shows samples
-// packs, and a pack's install dialog is opened and closed. Every control reached must show its
-// focus ring. Exit code 0 when every step was seen.
+// packs, and a pack's install dialog is opened and closed. Last, an SDK with samples becomes the
+// default: a category of its samples is opened and a sample run from the keys. Every control
+// reached must show its focus ring. Exit code 0 when every step was seen.
+#include "fixturesdk.h"
 #include "launcher.h"
 #include "testsupport/program.h"
 #include "testsupport/road.h"
+#include "testsupport/standinrecords.h"
 #include "testsupport/windowdriver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -133,6 +137,7 @@ QList<QPointer<QObject>> openPopups()
 void returnOpensEscapeCloses(const QString& what, const QString& picture)
 {
     const QList<QPointer<QObject>> before = openPopups();
+    const QPointer<QQuickItem> opener = window() ? window()->activeFocusItem() : nullptr;
     key(Qt::Key_Return);
     QPointer<QObject> dialog;
     const bool opened = QTest::qWaitFor(
@@ -158,7 +163,15 @@ void returnOpensEscapeCloses(const QString& what, const QString& picture)
         if (!QTest::qWaitFor(
                 [&dialog] { return !dialog || !dialog->property("visible").toBool(); }))
             fail(QStringLiteral("the %1 could not be put away").arg(what));
+        return;
     }
+    // The focus goes back to what opened the dialog (unless that went with it, as a menu's
+    // entry does), and it is keyboard focus there: the ring shows again.
+    if (opener && opener->isVisible()
+        && QTest::qWaitFor([&opener] { return !opener || opener->hasActiveFocus(); }, 5000)
+        && opener && !ringShown(opener))
+        fail(QStringLiteral("%1 has the focus back from the %2 but shows no focus ring")
+                 .arg(picture, what));
 }
 
 // Return on the button reached by Tab opens a dialog; Escape closes it again.
@@ -392,6 +405,74 @@ void samplesPacks()
     openAndClose(QStringLiteral("Install"), QStringLiteral("samples pack install dialog"));
 }
 
+// An SDK with samples, added from its folder and made the default (set up, not walked): the
+// samples hub, SCRIPT by the arrows and Return, its first category opened by Tab and Return, and
+// the sample's Run reached by Tab and pressed with Return starts the SDK's program.
+void samplesByKeyboard()
+{
+    TestSupport::Road::note(QStringLiteral("add an SDK with samples"));
+    FixtureSdk::Options options;
+    options.version = QStringLiteral("2.14.0");
+    options.internalVersion = 52;
+    const std::optional<Pr::Sdk> built = FixtureSdk::build(
+        QDir(homeDir).filePath(QStringLiteral("sdks/samples")), FixtureSdk::withSamples(options));
+    QObject* sdks = TestSupport::sdkPresenter();
+    if (!built || !sdks) {
+        fail(QStringLiteral("the SDK with samples could not be written"));
+        return;
+    }
+    QMetaObject::invokeMethod(sdks, "import", Q_ARG(QString, built->path));
+    // Made the default once the import has added it.
+    if (!TestSupport::Road::expect(
+            QStringLiteral("the SDK with samples did not become the default"),
+            [sdks, &built] {
+                bool madeDefault = false;
+                QMetaObject::invokeMethod(sdks, "setDefaultSdk", Q_RETURN_ARG(bool, madeDefault),
+                                          Q_ARG(QVariant, QVariant(built->id.toUtf8())));
+                QByteArray version;
+                QMetaObject::invokeMethod(sdks, "getDefaultSdkVersion",
+                                          Q_RETURN_ARG(QByteArray, version));
+                return version == built->version.toUtf8();
+            },
+            longWaitMs))
+        return;
+    choosePage(QStringLiteral("Samples"), QStringLiteral("SampleView"));
+    QQuickItem* script = shown(QStringLiteral("SampleView.Script"));
+    if (!walkCards(QStringLiteral("SampleView")) || !script)
+        return;
+    key(Qt::Key_Right);
+    if (!script->hasActiveFocus()) {
+        fail(QStringLiteral("Right did not reach the hub's SCRIPT card"));
+        return;
+    }
+    key(Qt::Key_Return);
+    const QString category = QStringLiteral("CategoryListElement.basics.Card");
+    if (!TestSupport::waitForView(QStringLiteral("SampleCategoryView"), { category })) {
+        fail(QStringLiteral("Return on SCRIPT did not list its categories"));
+        return;
+    }
+    if (!tabTo(shown(category), QStringLiteral("the category's card")))
+        return;
+    key(Qt::Key_Return);
+    QQuickItem* run = nullptr;
+    if (!TestSupport::Road::expect(
+            QStringLiteral("Return on the category's card did not open it"), [&run] {
+                return (run = shown(QStringLiteral("SampleListElement.hello.Run"))) != nullptr;
+            }))
+        return;
+    if (!tabTo(shown(QStringLiteral("SampleListElement.hello.OpenFolder")),
+               QStringLiteral("the sample's Open Folder"), 1)
+        || !tabTo(run, QStringLiteral("the sample's Run"), 1))
+        return;
+    TestSupport::Road::picture(QStringLiteral("keyboard-sample"));
+    const QString record = TestSupport::nextStandInRecord(homeDir);
+    key(Qt::Key_Return);
+    const std::optional<FixtureSdk::StandInRecord> started
+        = TestSupport::waitForStandInRecord(record);
+    if (!started || QFileInfo(started->program).fileName() != QLatin1String("main_x64"))
+        fail(QStringLiteral("Return on the sample's Run started no sample"));
+}
+
 void runScript()
 {
     if (!TestSupport::waitForNamedItems(
@@ -494,6 +575,7 @@ void runScript()
     walkCards(QStringLiteral("KnowledgeView"));
     // The program's options, from the menu's foot.
     openAndClose(QStringLiteral("GlobalOptions"), QStringLiteral("options dialog"));
+    samplesByKeyboard();
     QCoreApplication::exit(TestSupport::Road::exitCode());
 }
 
