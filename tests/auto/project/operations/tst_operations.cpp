@@ -425,16 +425,15 @@ void tst_Operations::demoBasedCreate()
 
 void tst_Operations::cancelCreateDuringSlowPacker()
 {
-    // A packer that holds on until the test lets it go.
+    // A packer that notes each folder it is asked to pack and then holds on until the cancel ends
+    // it: a packer let go after the cancel would race with the cancel.
     const QString started = path(QStringLiteral("packer.started"));
-    const QString release = path(QStringLiteral("packer.release"));
     const QString packer = Pr::Private::packerPath(sdk58_);
     QVERIFY(writeFile(packer,
                       QStringLiteral("#!/bin/sh\n"
-                                     ": > '%1'\n"
-                                     "while [ ! -e '%2' ]; do sleep 0.05; done\n"
-                                     "printf 'packed %s\\n' \"$3\" > \"$2\"\n")
-                          .arg(started, release)
+                                     "echo \"$3\" >> '%1'\n"
+                                     "while :; do sleep 0.05; done\n")
+                          .arg(started)
                           .toUtf8()));
     QVERIFY(QFile::setPermissions(packer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -446,12 +445,13 @@ void tst_Operations::cancelCreateDuringSlowPacker()
     const int progressBefore = log.progress.size();
     manager_->cancelProjectTask(car.id);
     QCOMPARE(log.progress.mid(progressBefore), QStringList({ "p1|0/100" }));
-    QVERIFY(writeFile(release, ""));
     wait(log, car.id);
     QCOMPARE(log.lines, QStringList({ "started|p1", "cancelled|p1" }));
     QCOMPARE(log.progress.last(), QStringLiteral("p1|0/100"));
-    // The running step ended; nothing after it ran.
-    QVERIFY(QFileInfo(Fs::join(car.path, QStringLiteral("data/core.cvp"))).isFile());
+    // The cancel ended the running packer; nothing after it ran: no other folder was packed and
+    // the project file was not written.
+    QCOMPARE(fileContents(started), QByteArray("core\n"));
+    QVERIFY(!QFileInfo::exists(Fs::join(car.path, QStringLiteral("data/core.cvp"))));
     QVERIFY(!QFileInfo::exists(Fs::join(car.path, QStringLiteral("Car.project"))));
 }
 
