@@ -1,11 +1,11 @@
-#include "project/private/csproj.h"
+#include "project/private/generators/csproj.h"
 
 #include "fs/paths.h"
 #include "fs/savefile.h"
 #include "project/core/types.h"
-#include "project/private/dotnet.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/processes/dotnet.h"
 #include "project/private/sdklayout.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "project/private/foldertasks.h"
+#include "project/private/steps/foldertasks.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
@@ -6,7 +6,7 @@
 #include "fs/paths.h"
 #include "jobs/queue.h"
 #include "project/core/logging.h"
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 
 #include "fs/savefile.h"
 

@@ -1,9 +1,9 @@
-#include "project/private/placeholders.h"
+#include "project/private/generators/placeholders.h"
 
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 
 namespace Pr::Private {
 

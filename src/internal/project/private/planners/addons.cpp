@@ -1,4 +1,4 @@
-#include "project/private/addons.h"
+#include "project/private/planners/addons.h"
 
 #include "base/softassert.h"
 #include "fs/paths.h"

@@ -1,7 +1,7 @@
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/generators.h"
-#include "project/private/placeholders.h"
+#include "project/private/generators/generators.h"
+#include "project/private/generators/placeholders.h"
 
 namespace Pr::Private {
 

@@ -6,7 +6,7 @@
 
 #include "base/ostype.h"
 #include "jobs/job.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 #include "project/tasks.h"
 
 #include <QString>

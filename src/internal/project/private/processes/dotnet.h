@@ -4,7 +4,7 @@
 // version query and one build per configuration. Every started process gets a time limit and is
 // killed when it runs past it; the output of a build is only logged.
 
-#include "project/private/processoutputreader.h"
+#include "project/private/processes/processoutputreader.h"
 
 #include <QString>
 #include <QStringList>

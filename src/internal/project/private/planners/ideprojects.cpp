@@ -1,15 +1,15 @@
-#include "project/private/ideprojects.h"
+#include "project/private/planners/ideprojects.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/filelist.h"
 #include "project/core/types.h"
-#include "project/private/binaries.h"
-#include "project/private/generators.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/generators/generators.h"
+#include "project/private/planners/binaries.h"
+#include "project/private/planners/sources.h"
 #include "project/private/sdklayout.h"
-#include "project/private/sources.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 namespace Pr::Private {
 

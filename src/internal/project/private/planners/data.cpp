@@ -1,11 +1,11 @@
-#include "project/private/data.h"
+#include "project/private/planners/data.h"
 
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/iprojectprocessingtask.h"
 #include "project/private/sdklayout.h"
-#include "project/private/steps.h"
+#include "project/private/steps/iprojectprocessingtask.h"
+#include "project/private/steps/steps.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 

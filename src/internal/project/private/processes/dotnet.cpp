@@ -1,4 +1,4 @@
-#include "project/private/dotnet.h"
+#include "project/private/processes/dotnet.h"
 
 #include "fs/paths.h"
 #include "project/core/logging.h"

@@ -1,4 +1,4 @@
-#include "project/private/plugins/plugintasks.h"
+#include "project/private/planners/plugintasks.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
@@ -6,9 +6,9 @@
 #include "project/core/logging.h"
 #include "project/core/projectfile.h"
 #include "project/core/types.h"
-#include "project/private/iprojectprocessingtask.h"
 #include "project/private/knownnames.h"
 #include "project/private/sdklayout.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 #include "project/rules.h"
 #include "utils/utils.h"
 

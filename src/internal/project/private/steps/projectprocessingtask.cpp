@@ -1,11 +1,11 @@
-#include "project/private/projectprocessingtask.h"
+#include "project/private/steps/projectprocessingtask.h"
 
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "jobs/queue.h"
 #include "project/core/filelist.h"
 #include "project/private/sdklayout.h"
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 
 namespace Pr {
 namespace Private {

@@ -1,4 +1,4 @@
-#include "project/private/toolprocess.h"
+#include "project/private/processes/toolprocess.h"
 
 #include "project/core/logging.h"
 

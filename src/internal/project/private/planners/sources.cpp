@@ -1,13 +1,13 @@
-#include "project/private/sources.h"
+#include "project/private/planners/sources.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/generators.h"
-#include "project/private/ideprojects.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/generators/generators.h"
+#include "project/private/planners/ideprojects.h"
 #include "project/private/sdklayout.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 #include "project/rules.h"
 
 namespace Pr::Private {

@@ -1,4 +1,4 @@
-#include "project/private/tagosonlytask.h"
+#include "project/private/steps/tagosonlytask.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"

@@ -1,10 +1,10 @@
-#include "project/private/generators.h"
+#include "project/private/generators/generators.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/placeholders.h"
+#include "project/private/generators/placeholders.h"
 
 namespace Pr::Private {
 

@@ -1,4 +1,4 @@
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
@@ -8,8 +8,8 @@
 #include "project/core/filelist.h"
 #include "project/core/logging.h"
 #include "project/core/projectfile.h"
-#include "project/private/processoutputreader.h"
-#include "project/private/toolprocess.h"
+#include "project/private/processes/processoutputreader.h"
+#include "project/private/processes/toolprocess.h"
 
 #include <QDir>
 #include <QDirIterator>

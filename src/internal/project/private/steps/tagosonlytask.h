@@ -6,7 +6,7 @@
 // built.
 
 #include "base/ostype.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 namespace Pr {
 namespace Private {

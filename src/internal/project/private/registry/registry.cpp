@@ -1,4 +1,4 @@
-#include "project/private/registry.h"
+#include "project/private/registry/registry.h"
 
 #include "base/softassert.h"
 #include "config/settings.h"

@@ -7,7 +7,7 @@
 // look-up and tag prefix.
 
 #include "project/core/types.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 #include <QString>
 #include <QVariantList>

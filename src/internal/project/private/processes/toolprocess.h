@@ -4,8 +4,8 @@
 // output logged line by line, and the wait for them has no time limit unless the operation is
 // cancelled.
 
-#include "project/private/processoutputreader.h"
-#include "project/private/steps.h"
+#include "project/private/processes/processoutputreader.h"
+#include "project/private/steps/steps.h"
 
 #include <QString>
 #include <QStringList>

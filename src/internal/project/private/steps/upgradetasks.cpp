@@ -1,9 +1,9 @@
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 
 #include "fs/paths.h"
 #include "project/core/logging.h"
-#include "project/private/processoutputreader.h"
-#include "project/private/toolprocess.h"
+#include "project/private/processes/processoutputreader.h"
+#include "project/private/processes/toolprocess.h"
 #include "project/rules.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "project/private/processoutputreader.h"
+#include "project/private/processes/processoutputreader.h"
 
 #include "base/softassert.h"
 #include "project/core/logging.h"

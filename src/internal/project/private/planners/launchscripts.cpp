@@ -1,10 +1,10 @@
-#include "project/private/launchscripts.h"
+#include "project/private/planners/launchscripts.h"
 
 #include "fs/paths.h"
 #include "project/core/types.h"
 #include "project/launchbuilders.h"
 #include "project/launchparameters.h"
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 #include "project/rules.h"
 #include "project/sdkmeta.h"
 #include "utils/utils.h"
