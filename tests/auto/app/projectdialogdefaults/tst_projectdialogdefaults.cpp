@@ -1,6 +1,6 @@
 #include "app/project/ProjectDialogDefaults.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/SettingsPresenter.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "testsupport/home.h"

@@ -1,4 +1,4 @@
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "ProjectPresenterHelpers.h"
 #include "app/project/projecttexts.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/SettingsPresenter.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
@@ -11,7 +11,7 @@
 #include "project/projectmanager.h"
 #include "project/rules.h"
 #include "project/sdkmeta.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 #include <QCoreApplication>
 #include <QDir>

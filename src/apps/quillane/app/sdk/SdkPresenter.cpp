@@ -9,7 +9,7 @@
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "sdkorder.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"

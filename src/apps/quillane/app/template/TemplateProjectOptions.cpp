@@ -8,7 +8,7 @@
 #include "project/models/pluginmodel.h"
 #include "project/rules.h"
 #include "project/sdkmeta.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
