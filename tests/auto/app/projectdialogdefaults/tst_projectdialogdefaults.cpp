@@ -66,58 +66,48 @@ void tst_ProjectDialogDefaults::prepareConfig_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("displayName");
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("blanksAroundFolder");
     QTest::addColumn<QStringList>("plugins");
     QTest::addColumn<QString>("preparedName");
     QTest::addColumn<QString>("preparedDisplayName");
-    QTest::addColumn<QString>("preparedFolder");
     QTest::addColumn<QStringList>("preparedPlugins");
 
+    const QStringList none;
     QTest::newRow("spaces become underscores, display name kept")
         << " My Game "
-        << "My Game"
-        << "games" << QStringList {} << "My_Game"
-        << "My Game"
-        << "games" << QStringList {};
-    QTest::newRow("no display name: the trimmed name") << " Game "
-                                                       << ""
-                                                       << "games" << QStringList {} << "Game"
-                                                       << "Game"
-                                                       << "games" << QStringList {};
+        << "My Game" << false << none << "My_Game"
+        << "My Game" << none;
+    QTest::newRow("no display name: the trimmed name")
+        << " Game " << QString() << false << none << "Game"
+        << "Game" << none;
     QTest::newRow("folder with blanks around it is trimmed")
-        << "Game"
-        << ""
-        << " games " << QStringList {} << "Game"
-        << "Game"
-        << "games" << QStringList {};
+        << "Game" << QString() << true << none << "Game"
+        << "Game" << none;
     QTest::newRow("vendor prefixes leave the plugin names")
-        << "Game"
-        << ""
-        << "games" << QStringList { "CorvanePhysics", "Local" } << "Game"
-        << "Game"
-        << "games" << QStringList { "Physics", "Local" };
+        << "Game" << QString() << false << QStringList { "CorvanePhysics", "Local" } << "Game"
+        << "Game" << QStringList { "Physics", "Local" };
 }
 
 void tst_ProjectDialogDefaults::prepareConfig()
 {
     QFETCH(QString, name);
     QFETCH(QString, displayName);
-    QFETCH(QString, folder);
+    QFETCH(bool, blanksAroundFolder);
     QFETCH(QStringList, plugins);
     QFETCH(QString, preparedName);
     QFETCH(QString, preparedDisplayName);
-    QFETCH(QString, preparedFolder);
     QFETCH(QStringList, preparedPlugins);
 
     Pr::Config config;
     config.name = name;
     config.displayName = displayName;
-    config.path = inst_->path(folder);
+    const QString blanks = blanksAroundFolder ? QStringLiteral(" ") : QString();
+    config.path = blanks + inst_->path(QStringLiteral("games")) + blanks;
     config.plugins = plugins;
     const Pr::Config prepared = defaults().prepareConfig(config);
     QCOMPARE(prepared.name, preparedName);
     QCOMPARE(prepared.displayName, preparedDisplayName);
-    QCOMPARE(prepared.path, inst_->path(preparedFolder));
+    QCOMPARE(prepared.path, inst_->path(QStringLiteral("games")));
     QCOMPARE(prepared.plugins, preparedPlugins);
 }
 
