@@ -78,7 +78,7 @@ void expectSoftAssert(const char* condition)
 {
     QTest::ignoreMessage(
         QtDebugMsg,
-        QRegularExpression(QStringLiteral("^SOFT ASSERT: \"%1\" in file .*TreeModel")
+        QRegularExpression(QStringLiteral("^SOFT ASSERT: \"%1\" in file .*treemodel")
                                .arg(QRegularExpression::escape(QString::fromLatin1(condition)))));
 }
 
