@@ -9,7 +9,7 @@
 
 #include "app/project/ProjectCreator.h"
 #include "app/samplespack/SamplesPackPresenter.h"
-#include "app/settings/appsettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/template/PipelineFactory.h"
 #include "fixtureregistries.h"
 #include "fixturesdk.h"

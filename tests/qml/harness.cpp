@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "testsupport/logcapture.h"
 
 #include <QDesktopServices>

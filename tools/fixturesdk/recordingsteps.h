@@ -4,7 +4,7 @@
 // with "|" between the arguments, so a test compares a plan with the lines it expects. Planners
 // that look at the project folder or its file list get the ones the test hands in.
 
-#include "project/private/iprojectprocessingtask.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 #include "project/core/logging.h"
 #include "project/core/types.h"
 #include "project/packageprovider.h"
-#include "project/private/iprojectprocessingtask.h"
 #include "project/private/sdklayout.h"
+#include "project/private/steps/iprojectprocessingtask.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

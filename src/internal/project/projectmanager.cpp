@@ -3,7 +3,7 @@
 #include "base/softassert.h"
 #include "fs/filesystem.h"
 #include "jobs/callablejob.h"
-#include "project/private/registry.h"
+#include "project/private/registry/registry.h"
 
 #include <QPair>
 #include <QVector>

@@ -3,8 +3,8 @@
 #include "base/softassert.h"
 #include "project/core/logging.h"
 #include "project/packageprovider.h"
-#include "project/private/foldertasks.h"
-#include "project/private/plans.h"
+#include "project/private/steps/foldertasks.h"
+#include "project/private/steps/plans.h"
 #include "utils/version/version.h"
 
 namespace Pr {

@@ -1,7 +1,7 @@
 #include "qtextras/qmltypes.h"
 
-#include "qtextras/modelview/KeyValueModel.h"
-#include "qtextras/modelview/SearchProxyModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
+#include "qtextras/modelview/searchproxymodel.h"
 
 #include <QQmlEngine>
 #include <QSortFilterProxyModel>

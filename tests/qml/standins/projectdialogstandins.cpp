@@ -3,7 +3,7 @@
 #include "app/project/private/Models.h"
 #include "app/project/private/PackageModels.h"
 #include "project/core/types.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 #include <QDir>
 #include <QQmlEngine>

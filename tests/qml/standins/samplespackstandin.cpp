@@ -5,7 +5,7 @@
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
 #include "package/records.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 #include <vector>
 

@@ -7,15 +7,15 @@
 #include "app/queue/QueuePresenter.h"
 #include "app/sample/SamplePresenter.h"
 #include "app/sdk/PkSdkModel.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/SettingsPresenter.h"
 #include "application.h"
 #include "config/configfile.h"
 #include "fs/filesystem.h"
 #include "qmlengine.h"
 #include "qmltypes.h"
 #include "qmlutils/filedialogwrapper.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "utils/richtext.h"
 
 #include <QDesktopServices>

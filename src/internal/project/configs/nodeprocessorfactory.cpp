@@ -4,8 +4,8 @@
 #include "fs/paths.h"
 #include "project/core/enums.h"
 #include "project/core/types.h"
-#include "project/private/iprojectprocessingtask.h"
-#include "project/private/steps.h"
+#include "project/private/steps/iprojectprocessingtask.h"
+#include "project/private/steps/steps.h"
 
 #include <QDebug>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "project/core/enums.h"
 #include "project/sdkmeta.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QSortFilterProxyModel>
 #include <QStringList>

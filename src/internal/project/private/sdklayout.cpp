@@ -6,7 +6,7 @@
 #include "project/core/logging.h"
 #include "project/core/types.h"
 #include "project/private/knownnames.h"
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 

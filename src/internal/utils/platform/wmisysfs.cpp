@@ -1,4 +1,4 @@
-#include "utils/platform/WMI.h"
+#include "utils/platform/wmi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/settings/appsettings.h"
+#include "app/settings/AppSettings.h"
 #include "config/configfile.h"
 #include "testsupport/home.h"
 

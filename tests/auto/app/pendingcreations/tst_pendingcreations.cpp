@@ -2,7 +2,7 @@
 #include "app/project/ProjectCreator.h"
 #include "creatorsession.h"
 #include "project/core/projectfile.h"
-#include "project/private/foldertasks.h"
+#include "project/private/steps/foldertasks.h"
 #include "project/projectmanager.h"
 #include "testsupport/devservice.h"
 #include "testsupport/files.h"

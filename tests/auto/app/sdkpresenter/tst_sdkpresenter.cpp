@@ -6,7 +6,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "qmltypes.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"

@@ -1,5 +1,5 @@
-#include "app/settings/appsettings.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/SettingsPresenter.h"
 #include "config/configfile.h"
 #include "fixturesdk.h"
 #include "fs/filesystem.h"

@@ -24,8 +24,8 @@
 #include "testsupport/requestlog.h"
 #include "testsupport/road.h"
 #include "testsupport/windowdriver.h"
-#include "utils/platform/WMI.h"
 #include "utils/platform/systeminfo.h"
+#include "utils/platform/wmi.h"
 
 #include <QDir>
 #include <QElapsedTimer>

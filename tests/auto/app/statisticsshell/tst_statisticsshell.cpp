@@ -12,7 +12,7 @@
 #include "session/secretstore.h"
 #include "session/session.h"
 #include "sessiondriver.h"
-#include "statistics/FileStorage.h"
+#include "statistics/filestorage.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

@@ -4,7 +4,7 @@
 #include "fixturesdk.h"
 #include "package/registry.h"
 #include "project/models/pluginmodel.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "testsupport/devservice.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

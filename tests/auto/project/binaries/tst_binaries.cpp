@@ -3,7 +3,7 @@
 #include "fixturesdk.h"
 #include "fs/paths.h"
 #include "project/core/types.h"
-#include "project/private/binaries.h"
+#include "project/private/planners/binaries.h"
 #include "project/sdkmeta.h"
 #include "project/tasks.h"
 #include "recordingsteps.h"

@@ -1,7 +1,7 @@
 #include "project/configs/nodeprocessorfactory.h"
 #include "project/core/filelist.h"
 #include "project/core/types.h"
-#include "project/private/projectprocessingtask.h"
+#include "project/private/steps/projectprocessingtask.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

@@ -1,6 +1,6 @@
 #include "fixtureprograms.h"
 #include "fs/paths.h"
-#include "project/private/dotnet.h"
+#include "project/private/processes/dotnet.h"
 #include "testsupport/logcapture.h"
 
 #include <QDir>

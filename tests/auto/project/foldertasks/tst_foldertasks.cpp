@@ -1,6 +1,6 @@
 #include "fs/links.h"
 #include "project/core/filelist.h"
-#include "project/private/foldertasks.h"
+#include "project/private/steps/foldertasks.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

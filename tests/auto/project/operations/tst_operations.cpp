@@ -9,7 +9,7 @@
 #include "project/core/projectfile.h"
 #include "project/core/types.h"
 #include "project/packageprovider.h"
-#include "project/private/data.h"
+#include "project/private/planners/data.h"
 #include "project/private/sdklayout.h"
 #include "project/projecttaskmanager.h"
 #include "tasksignals.h"

@@ -1,5 +1,5 @@
 #include "project/core/types.h"
-#include "project/private/placeholders.h"
+#include "project/private/generators/placeholders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "project/core/filelist.h"
 #include "project/core/types.h"
 #include "project/packageprovider.h"
-#include "project/private/plans.h"
+#include "project/private/steps/plans.h"
 #include "recordingsteps.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"

@@ -1,6 +1,6 @@
 #include "project/core/filelist.h"
-#include "project/private/projectprocessingtask.h"
-#include "project/private/tagosonlytask.h"
+#include "project/private/steps/projectprocessingtask.h"
+#include "project/private/steps/tagosonlytask.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

@@ -2,7 +2,7 @@
 #include "config/settings.h"
 #include "fs/filesystem.h"
 #include "project/core/projectfile.h"
-#include "project/private/registry.h"
+#include "project/private/registry/registry.h"
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/logcapture.h"

@@ -3,7 +3,7 @@
 #include "fs/paths.h"
 #include "project/core/filelist.h"
 #include "project/core/projectfile.h"
-#include "project/private/steps.h"
+#include "project/private/steps/steps.h"
 #include "testsupport/files.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/tinyvolume.h"

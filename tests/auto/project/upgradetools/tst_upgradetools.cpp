@@ -1,7 +1,7 @@
 #include "fixtureprograms.h"
 #include "fs/paths.h"
-#include "project/private/processoutputreader.h"
-#include "project/private/steps.h"
+#include "project/private/processes/processoutputreader.h"
+#include "project/private/steps/steps.h"
 #include "testsupport/files.h"
 #include "testsupport/logcapture.h"
 

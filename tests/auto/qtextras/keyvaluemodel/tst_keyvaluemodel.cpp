@@ -1,4 +1,4 @@
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "qtextras/modelview/SearchProxyModel.h"
+#include "qtextras/modelview/searchproxymodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

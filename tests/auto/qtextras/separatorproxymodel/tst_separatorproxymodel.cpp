@@ -1,4 +1,4 @@
-#include "qtextras/modelview/SeparatorProxyModel.h"
+#include "qtextras/modelview/separatorproxymodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

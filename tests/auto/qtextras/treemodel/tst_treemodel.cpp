@@ -1,4 +1,4 @@
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -78,7 +78,7 @@ void expectSoftAssert(const char* condition)
 {
     QTest::ignoreMessage(
         QtDebugMsg,
-        QRegularExpression(QStringLiteral("^SOFT ASSERT: \"%1\" in file .*TreeModel")
+        QRegularExpression(QStringLiteral("^SOFT ASSERT: \"%1\" in file .*treemodel")
                                .arg(QRegularExpression::escape(QString::fromLatin1(condition)))));
 }
 

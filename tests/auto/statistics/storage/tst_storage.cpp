@@ -1,7 +1,7 @@
 #include "config/configfile.h"
 #include "fs/filesystem.h"
-#include "statistics/FileStorage.h"
-#include "statistics/JsonSerializer.h"
+#include "statistics/filestorage.h"
+#include "statistics/jsonserializer.h"
 #include "testsupport/home.h"
 
 #include <QDateTime>

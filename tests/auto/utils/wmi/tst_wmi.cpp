@@ -1,5 +1,5 @@
-#include "utils/platform/WMI.h"
 #include "utils/platform/systeminfo.h"
+#include "utils/platform/wmi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtextras/modelview/SeparatorProxyModel.h"
+#include "qtextras/modelview/separatorproxymodel.h"
 
 namespace App::Models {
 

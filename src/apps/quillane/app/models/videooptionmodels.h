@@ -3,8 +3,8 @@
 #include "package/records.h"
 #include "project/core/enums.h"
 #include "project/rules.h"
-#include "qtextras/modelview/KeyValueModel.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QSortFilterProxyModel>
 #include <QVariant>

@@ -1,12 +1,13 @@
 #include "ProjectPresenter.h"
 
-#include "app/dev/logger.h"
+#include "app/dev/Logger.h"
 #include "app/project/ProjectCreator.h"
+#include "app/project/ProjectDialogDefaults.h"
 #include "app/project/ProjectPresenterHelpers.h"
 #include "app/project/private/Models.h"
 #include "app/project/private/PackageModels.h"
 #include "app/project/private/ProjectModel.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/SettingsPresenter.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
@@ -107,6 +108,11 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProv
     , sdk_model_(std::make_unique<Private::SdkModel>())
     , addon_model_(std::make_unique<Private::PrAddonModel>())
     , asset_model_(std::make_unique<Private::PrAssetModel>())
+    , defaults_(std::make_unique<ProjectDialogDefaults>(
+          projects, packages, fs, config, settings,
+          [creator](const QString& name, const QString& folder) {
+              return creator->isBeingCreated(name, folder);
+          }))
 {
     connect(projects_, &Pr::ProjectManager::stateChanged, this, &ProjectPresenter::on_state_changed,
             Qt::DirectConnection);
@@ -674,36 +680,6 @@ bool ProjectPresenter::refuseWhileTask(const QString& project_id, const char* op
     qCDebug(lcQuillane) << "Refused" << operation << "of project" << project_id
                         << "while another operation runs for it";
     return true;
-}
-
-Pr::Config ProjectPresenter::prepareConfig(Pr::Config config) const
-{
-    config.name = config.name.trimmed();
-    if (config.displayName.isEmpty())
-        config.displayName = config.name;
-    const QString trimmedPath = config.path.trimmed();
-    if (config.path != trimmedPath && !fs_->isDir(config.path))
-        config.path = trimmedPath;
-    config.name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    for (QString& plugin : config.plugins)
-        Pr::stripVendorPrefix(plugin);
-    return config;
-}
-
-void ProjectPresenter::applyVideoSettings(Pr::Config& config) const
-{
-    config.videoSettings = settings_->toVideoSettings();
-}
-
-void ProjectPresenter::rememberDefaults(const Pr::Config& config) const
-{
-    settings_->setDefaultProjectPath(Fs::parentPath(config.path));
-    if (config.editorPlugin)
-        config_->setValue(QStringLiteral("project/default_plugin_vendor"),
-                          config.editorPluginVendor);
-    if (config.enginePlugin)
-        config_->setValue(QStringLiteral("project/default_engine_plugin_vendor"),
-                          config.enginePluginVendor);
 }
 
 void ProjectPresenter::createNewProjectTask(Pr::Config config)

@@ -47,6 +47,7 @@ class INotifyService;
 namespace App {
 
 class ProjectCreator;
+class ProjectDialogDefaults;
 class SettingsPresenter;
 
 namespace Private {
@@ -80,7 +81,8 @@ public:
     QAbstractItemModel* assetModel() const;
 
     // Runs, imports and queries live in ProjectPresenterRuns.cpp, dialog defaults and checks in
-    // ProjectPresenterDefaults.cpp; the rest in ProjectPresenter.cpp.
+    // ProjectDialogDefaults (forwarded in ProjectPresenterDefaults.cpp); the rest in
+    // ProjectPresenter.cpp.
     Q_INVOKABLE void selectSdk(const QByteArray& sdk_id);
     Q_INVOKABLE QAbstractItemModel* migrationFlagsModel(const QString& sdk_id,
                                                         const QString& project_id) const;
@@ -254,6 +256,7 @@ private:
     std::unique_ptr<Private::SdkModel> sdk_model_;
     std::unique_ptr<Private::PrAddonModel> addon_model_;
     std::unique_ptr<Private::PrAssetModel> asset_model_;
+    std::unique_ptr<ProjectDialogDefaults> defaults_;
     QSet<QString> removing_ids_;
     // Cards of the last fill whose binaries check has not come back, and which fill that was.
     QSet<QString> binaries_pending_;

@@ -5,7 +5,7 @@
 
 #include "ProjectPresenterHelpers.h"
 #include "app/project/projecttexts.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/SettingsPresenter.h"
 #include "base/softassert.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"

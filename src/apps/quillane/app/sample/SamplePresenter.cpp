@@ -1,7 +1,7 @@
 #include "SamplePresenter.h"
 
 #include "SamplesModel.h"
-#include "app/settings/settingspresenter.h"
+#include "app/settings/SettingsPresenter.h"
 #include "fs/ifilesystem.h"
 #include "fs/paths.h"
 #include "project/launchbuilders.h"

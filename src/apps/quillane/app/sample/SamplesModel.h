@@ -2,7 +2,7 @@
 
 #include "appenums.h"
 #include "project/samples.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 namespace App::Private {
 

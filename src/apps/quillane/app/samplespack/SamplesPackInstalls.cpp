@@ -5,7 +5,7 @@
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
 #include "app/samplespack/private/samplespackids.h"
-#include "app/settings/appsettings.h"
+#include "app/settings/AppSettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"

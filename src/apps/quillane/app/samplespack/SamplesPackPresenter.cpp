@@ -6,7 +6,7 @@
 #include "app/samplespack/private/SamplesPackAvailableForDownloadModel.h"
 #include "app/samplespack/private/SamplesPackModel.h"
 #include "app/samplespack/private/samplespackids.h"
-#include "app/settings/appsettings.h"
+#include "app/settings/AppSettings.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/paths.h"
@@ -19,7 +19,7 @@
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "utils/utils.h"
 
 #include <QQmlEngine>

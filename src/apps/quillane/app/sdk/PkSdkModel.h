@@ -4,7 +4,7 @@
 // The task role takes a const Pk::Task*, whose meta type is declared there.
 #include "package/packageservice.h"
 #include "package/records.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QHash>
 #include <QIdentityProxyModel>

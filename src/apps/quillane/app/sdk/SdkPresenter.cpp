@@ -9,7 +9,7 @@
 #include "package/providers.h"
 #include "package/registry.h"
 #include "package/services.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "sdkorder.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
@@ -25,6 +25,16 @@ const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
 const QString firstAssetVersion = QStringLiteral("2.15.1");
 constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
 constexpr quint16 firstSeparatedDemosInternalVersion = 57;
+
+static_assert(int(SdkPresenter::Component::Demos) == SdkUpgrades::Demos
+                  && int(SdkPresenter::Component::Docs) == SdkUpgrades::Docs
+                  && int(SdkPresenter::Component::SamplesPacks) == SdkUpgrades::SamplesPacks,
+              "the views' components are the parts an upgrade removes");
+
+SdkUpgrades::Parts partsOf(SdkPresenter::Components components)
+{
+    return SdkUpgrades::Parts(int(components));
+}
 
 QString latin1(const QByteArray& bytes)
 {
@@ -84,6 +94,11 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
     , model_(new Private::PkSdkModel())
 {
     connect(&announcement_, &NewSdkAnnouncement::changed, this, &SdkPresenter::newSdkChanged);
+    connect(&upgrades_, &SdkUpgrades::requestDemosRemoval, this,
+            &SdkPresenter::requestDemosRemoval);
+    connect(&upgrades_, &SdkUpgrades::requestDocsRemoval, this, &SdkPresenter::requestDocsRemoval);
+    connect(&upgrades_, &SdkUpgrades::requestSamplesRemoval, this,
+            &SdkPresenter::requestSamplesRemoval);
     // Direct connections: the cards follow inside the emissions.
     connect(service_, &Pk::SdkService::installed, this, &SdkPresenter::onPackageInstalled);
     connect(service_, &Pk::SdkService::uninstalled, this, &SdkPresenter::onPackageUninstalled);
@@ -168,7 +183,7 @@ void SdkPresenter::addInstallCardsForRestoredTasks()
         const QByteArray id = task->id();
         const Pk::Sdk sdk = catalogueSdk(id);
         if (sdk.id.isEmpty() || registry_->contains(id) || model_->indexOf(id) >= 0
-            || upgradeSources_.contains(id))
+            || upgrades_.isTarget(id))
             continue;
         model_->addInstallItem(sdk, task);
     }
@@ -496,19 +511,18 @@ void SdkPresenter::upgrade(const QVariant& sdk_id, const QVariant& target_sdk_id
     const QByteArray source = idOf(sdk_id);
     const Pk::Sdk target = catalogueSdk(idOf(target_sdk_id));
     // The service announces the target's tasks inside the call: they must find the link.
-    upgradeSources_.insert(target.id, source);
+    upgrades_.link(target.id, source);
     const Pk::Result<void> result = service_->upgrade(source, target);
     if (!result) {
-        upgradeSources_.remove(target.id);
+        upgrades_.unlink(target.id);
         notifier_->showWarning(
             tr("SDK install error"),
             Pk::installErrorText(result.error(),
                                  Pk::requiredDiskSpace(target.uncompressed_size + target.size)));
         return;
     }
-    if (components)
-        pendingRemovals_.insert(source,
-                                { components, latin1(registry_->find(source).package.version) });
+    upgrades_.scheduleRemoval(source, partsOf(components),
+                              latin1(registry_->find(source).package.version));
 }
 
 void SdkPresenter::upgrade(const QVariant& sdk_id, const QVariant& target_sdk_id)
@@ -520,17 +534,15 @@ void SdkPresenter::uninstall(const QVariant& sdk_id, Components components)
 {
     const QByteArray id = idOf(sdk_id);
     if (!registry_->contains(id)) {
-        pendingRemovals_.remove(id);
+        upgrades_.dropRemoval(id);
         return;
     }
     const Pk::SdkRegistry::Entry entry = registry_->find(id);
     if (!service_->uninstall(entry.package, entry.path)) {
-        pendingRemovals_.remove(id);
+        upgrades_.dropRemoval(id);
         return;
     }
-    // With no components the entry of an upgrade stays for the uninstall that it triggers.
-    if (components)
-        pendingRemovals_.insert(id, { components, latin1(entry.package.version) });
+    upgrades_.scheduleRemoval(id, partsOf(components), latin1(entry.package.version));
 }
 
 void SdkPresenter::uninstall(const QVariant& sdk_id)
@@ -555,9 +567,8 @@ void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
     const QByteArray id = task->id();
     if (catalogueSdk(id).id.isEmpty() && !registry_->contains(id))
         return;
-    const auto source = upgradeSources_.constFind(id);
-    if (source != upgradeSources_.cend()) {
-        model_->setTask(*source, task);
+    if (upgrades_.isTarget(id)) {
+        model_->setTask(upgrades_.sourceOf(id), task);
         return;
     }
     model_->block(id);
@@ -573,7 +584,7 @@ void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
         for (const Pk::Task* queued : service_->queue()) {
             if (queued->id() != target)
                 continue;
-            upgradeSources_.insert(target, id);
+            upgrades_.link(target, id);
             model_->removeSdk(target);
             model_->setTask(id, queued);
             break;
@@ -593,13 +604,12 @@ void SdkPresenter::onPackageDequeued(const Pk::Task* task)
         return;
     switch (task->type()) {
     case Pk::Task::Uninstall:
-        pendingRemovals_.remove(id);
+        upgrades_.dropRemoval(id);
         break;
     case Pk::Task::Download:
     case Pk::Task::Unzip:
         model_->removeSdk(id);
-        pendingRemovals_.remove(upgradeSources_.value(id));
-        upgradeSources_.remove(id);
+        upgrades_.abandon(id);
         break;
     case Pk::Task::Upgrade:
         break;
@@ -618,7 +628,7 @@ void SdkPresenter::onPackageAdded(QByteArray id)
 {
     const Pk::Sdk sdk = registry_->find(id).package;
     announcement_.rememberSeen(sdk);
-    const QByteArray source = upgradeSources_.take(id);
+    const QByteArray source = upgrades_.takeSource(id);
     if (!source.isEmpty())
         model_->updateSdk(source, sdk);
     else
@@ -651,24 +661,14 @@ void SdkPresenter::onPackageUninstalled(QByteArray id, QString path)
     }
     if (sdkId.isEmpty())
         return;
-    const auto removal = pendingRemovals_.constFind(sdkId);
-    if (removal != pendingRemovals_.cend()) {
-        const Removal taken = *removal;
-        pendingRemovals_.erase(removal);
-        if (taken.components.testFlag(Component::Demos))
-            emit requestDemosRemoval(taken.version);
-        if (taken.components.testFlag(Component::Docs))
-            emit requestDocsRemoval(taken.version);
-        if (taken.components.testFlag(Component::SamplesPacks))
-            emit requestSamplesRemoval(latin1(sdkId));
-    }
+    upgrades_.uninstalled(sdkId);
     registry_->remove(sdkId);
 }
 
 void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
 {
     if (!registry_->contains(target_id)) {
-        pendingRemovals_.remove(id);
+        upgrades_.dropRemoval(id);
         return;
     }
     uninstall(id, {});

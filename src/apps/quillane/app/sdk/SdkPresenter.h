@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NewSdkAnnouncement.h"
+#include "SdkUpgrades.h"
 #include "base/future.h"
 #include "package/error.h"
 #include "package/records.h"
@@ -157,12 +158,6 @@ private slots:
     void onPackageDequeued(const Pk::Task* task);
 
 private:
-    struct Removal
-    {
-        Components components;
-        QString version;
-    };
-
     void updateSupportedViews(const QByteArray& id);
     bool chooseDefaultSdk();
     void refreshUpgradableMarks();
@@ -177,9 +172,8 @@ private:
     Pk::SdkRegistry* registry_;
     Utils::INotifyService* notifier_;
     NewSdkAnnouncement announcement_;
-    QHash<QByteArray, QByteArray> upgradeSources_;
+    SdkUpgrades upgrades_;
     QHash<QByteArray, QByteArray> revoked_;
-    QHash<QByteArray, Removal> pendingRemovals_;
     QVector<Pk::Sdk> catalogue_;
     Private::PkSdkModel* model_;
     AssetView assetView_ = NotSupported;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/future.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 #include "rest/apimirror.h"
 #include "rest/records.h"
 #include "session/session.h"

@@ -3,10 +3,10 @@
 #include "jobs/callablejob.h"
 #include "jobs/futurejob.h"
 #include "rest/irestservice.h"
-#include "statistics/IStorage.h"
-#include "statistics/JsonSerializer.h"
-#include "statistics/collectors/CompoundCollector.h"
+#include "statistics/collectors/compoundcollector.h"
 #include "statistics/error.h"
+#include "statistics/istorage.h"
+#include "statistics/jsonserializer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

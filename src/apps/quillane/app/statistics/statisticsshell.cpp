@@ -7,11 +7,11 @@
 #include "project/core/projectfile.h"
 #include "project/projectrunner.h"
 #include "session/records.h"
-#include "statistics/FileStorage.h"
-#include "statistics/collectors/CompoundCollector.h"
-#include "statistics/collectors/projects/ActiveProjectsCollector.h"
-#include "statistics/collectors/projects/CopyDemoAsProjectCollector.h"
-#include "statistics/collectors/projects/MirgratedProjectsCollector.h"
+#include "statistics/collectors/compoundcollector.h"
+#include "statistics/collectors/projects/activeprojectscollector.h"
+#include "statistics/collectors/projects/copydemoasprojectcollector.h"
+#include "statistics/collectors/projects/mirgratedprojectscollector.h"
+#include "statistics/filestorage.h"
 
 #include <QDir>
 #include <QFile>

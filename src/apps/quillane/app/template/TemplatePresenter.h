@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/template/TemplateCatalogue.h"
+#include "app/template/TemplateProjectOptions.h"
 #include "base/future.h"
 #include "base/ostype.h"
 #include "package/error.h"
@@ -33,22 +35,7 @@ class SdkRegistry;
 
 namespace App {
 
-namespace Models {
-class CategoryModel;
-class TemplateModel;
-class VersionModel;
-} // namespace Models
-
 namespace Private {
-
-// The text of a template row's API column: the display names of the keys that name an API the
-// host builds, joined with ", ", in the keys' order.
-QString templateApiText(const QStringList& apiKeys, Utils::OsType host);
-
-// The API choices of a template version: one per key (Cs_Dnc for a key that does not parse),
-// keeping only APIs the host builds, in the keys' order.
-std::vector<std::pair<Pr::AppApi, QString>> templateApiChoices(const QStringList& apiKeys,
-                                                               Utils::OsType host);
 
 // Whether `path` lies inside `folder`: the folder followed by a separator, so that a sibling
 // whose name only starts with the folder's name does not count.
@@ -84,7 +71,7 @@ public:
                               const std::function<void(const QUrl&)>& fn) const;
 
     // The host the API lists are made for; the running system unless a test says otherwise.
-    void setHostOs(Utils::OsType os) { host_ = os; }
+    void setHostOs(Utils::OsType os) { catalogue_.setHostOs(os); }
 
     Q_INVOKABLE bool areTemplatesSupported(const QByteArray& sdk_id) const;
     Q_INVOKABLE QByteArray findTemplateIdToUpgradeOn(const Pr::Project& project,
@@ -159,38 +146,14 @@ private:
     void onPackageRemoved(const QByteArray& id);
     void onSdkAdded(const QByteArray& sdk_id);
     void onSdkAboutToBeRemoved(const QByteArray& sdk_id);
-    void refreshThumbnail(const QString& name);
-    std::optional<QByteArray> bestInstalledVersion(const QString& name,
-                                                   const QString& sdkVersion) const;
-    std::optional<QByteArray> bestKnownVersion(const QString& name, const QString& sdkVersion);
-
-    void clearTemplateCache();
-    void addTemplateRow(const Pk::Template& value, const Pk::TemplateVersion& version);
-    void addVersionRow(const Pk::TemplateVersion& version);
-    std::optional<Pk::Sdk> findSdk(const QByteArray& sdk_id) const;
-    quint16 installedInternalVersion(const QByteArray& sdk_id) const;
-    Pr::AppTemplate chooseAppTemplate(const QVector<Pr::AppTemplate>& app_templates) const;
-    // The versions the service has sent of a catalogue template, before the OS filter.
-    int receivedVersions(const Pk::Template& value) const;
 
     Pk::TemplateProvider* provider_;
     Pk::TemplateService* service_;
     Pk::TemplateRegistry* registry_;
     Pk::SdkProvider* sdkProvider_;
     Pk::SdkRegistry* sdkRegistry_;
-    Models::CategoryModel* categoryModel_;
-    Models::TemplateModel* templateModel_;
-    Models::VersionModel* versionModel_;
-    QVector<Pk::Template> templates_;
-    // Catalogue position by template name, kept beside templates_ for the lookups.
-    QHash<QString, int> templateIndex_;
-    // The ids of versionModel_'s rows, so that a large catalogue is not checked row by row.
-    QSet<QByteArray> versionRowIds_;
-    Pk::Template cachedTemplate_;
-    QHash<QString, bool> loadingVersions_;
-    // Bumped by reset: a page of versions asked for before it belongs to the session that ended.
-    quint64 generation_ = 0;
-    Utils::OsType host_ = Utils::Host::osType();
+    TemplateCatalogue catalogue_;
+    TemplateProjectOptions options_;
 };
 
 } // namespace App

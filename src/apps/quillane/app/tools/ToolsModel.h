@@ -2,7 +2,7 @@
 
 #include "appenums.h"
 #include "package/records.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 namespace App::Private {
 

@@ -5,7 +5,7 @@
 
 #include "project/core/enums.h"
 #include "project/core/types.h"
-#include "qtextras/modelview/KeyValueModel.h"
+#include "qtextras/modelview/keyvaluemodel.h"
 
 namespace App::Private {
 

@@ -8,7 +8,7 @@
 #include "base/ostype.h"
 #include "project/core/enums.h"
 #include "project/core/types.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QSortFilterProxyModel>
 #include <QStringList>

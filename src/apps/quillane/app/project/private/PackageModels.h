@@ -6,7 +6,7 @@
 
 #include "appenums.h"
 #include "project/core/types.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 #include <QSortFilterProxyModel>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "project/core/enums.h"
 #include "project/core/types.h"
 #include "project/projecttaskmanager.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 #include "qtextras/timer.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appenums.h"
-#include "qtextras/modelview/TreeModel.h"
+#include "qtextras/modelview/treemodel.h"
 
 namespace App::SamplesPack {
 
