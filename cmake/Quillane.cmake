@@ -266,11 +266,13 @@ function(quillane_add_window_road name)
 endfunction()
 
 # Processor slots: every test takes one slot of the resource "cpu" but those that spend most of
-# their run waiting on the program's own timers. scripts/test offers as many slots as there are
-# processors and lets that many tests more run, so a waiting test does not hold a processor the
-# others could use. A plain `ctest -j N`, without the resource file, ignores the slots.
+# their run waiting on the program's own timers, which take one of the resource "waits" instead.
+# scripts/test offers as many processor slots as there are processors and two waiting slots, and
+# lets that many tests more run: a waiting test does not hold a processor the others could use,
+# and the many parts of the waiting roads cannot fill every place while working tests queue.
+# A plain `ctest -j N`, without the resource file, ignores the slots.
 function(quillane_mostly_waits test)
-  set_tests_properties(${test} PROPERTIES QUILLANE_MOSTLY_WAITS ON)
+  set_tests_properties(${test} PROPERTIES QUILLANE_MOSTLY_WAITS ON RESOURCE_GROUPS waits:1)
 endfunction()
 
 # quillane_label_tests()
