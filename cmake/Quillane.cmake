@@ -267,7 +267,7 @@ endfunction()
 
 # Processor slots: every test takes one slot of the resource "cpu" but those that spend most of
 # their run waiting on the program's own timers, which take one of the resource "waits" instead.
-# scripts/test offers as many processor slots as there are processors and two waiting slots, and
+# scripts/test offers as many processor slots as there are processors and a few waiting slots, and
 # lets that many tests more run: a waiting test does not hold a processor the others could use,
 # and the many parts of the waiting roads cannot fill every place while working tests queue.
 # A plain `ctest -j N`, without the resource file, ignores the slots.
