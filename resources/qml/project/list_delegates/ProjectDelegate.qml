@@ -119,16 +119,18 @@ Project.BaseDelegate {
             background: Rectangle {
                 color: "white"
                 border.color: Theme.Palette.silverSand
+
+                // On the whole popup, its padding too: the popup opens at the middle of the
+                // strip, under the pointer, and a pointer on its padding must keep it open.
+                HoverHandler {
+                    id: hintHover
+                }
             }
 
             contentItem: Column {
                 spacing: 12
                 LayoutMirroring.enabled: Ui.Layout.isRightToLeft
                 LayoutMirroring.childrenInherit: true
-
-                HoverHandler {
-                    id: hintHover
-                }
 
                 Project.UnsupportedText {
                     objectName: "Row.UnsupportedText"
