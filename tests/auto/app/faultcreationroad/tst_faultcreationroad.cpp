@@ -317,17 +317,34 @@ void restartedServiceCreation()
             *service, downloadPath, QString::fromLatin1(sdk), homeDir,
             [&] { return create(name, sdk); }, longWaitMs))
         return;
+    // The creation may end while the user signs in again, before the main view is back: then
+    // nothing brings the projects page up, and the user opens it to find the project.
+    const QString folder = QDir(projectsFolder()).filePath(name);
+    bool signedOut = false;
     const QStringList texts = answerMessagesUntil(
         QStringLiteral("the creation after the restart did not complete"),
-        [name] { return made(name) && TestSupport::namedView(QStringLiteral("MainView")); },
+        [name, folder, &signedOut] {
+            const bool login = TestSupport::namedView(QStringLiteral("LoginView")) != nullptr;
+            signedOut = signedOut || login;
+            return made(name)
+                || (signedOut && !login && QFileInfo::exists(folder)
+                    && TestSupport::namedView(QStringLiteral("MainView")));
+        },
         QStringLiteral("demo"), QStringLiteral("demo-password"), longWaitMs);
     // The expired session is told; no failure, and no second creation of the project.
     const QString told = texts.join(QStringLiteral(" | "));
     if (!told.contains(QStringLiteral("Session has expired"))
         || told.contains(QStringLiteral("could not be")) || told.contains(QStringLiteral("Failed")))
         fail(QStringLiteral("the restart was told as: ") + told);
-    picture(QStringLiteral("creation-restarted"));
     closeStartPopups();
+    if (!made(name)
+        && !TestSupport::namedItem(QStringLiteral("ProjectView"), ItemVisibility::VisibleOnly))
+        menuEntry(QStringLiteral("Projects"));
+    if (!expect(
+            QStringLiteral("the project made after the restart has no card"),
+            [name] { return made(name); }, longWaitMs))
+        return;
+    picture(QStringLiteral("creation-restarted"));
 }
 
 int addonRows()
