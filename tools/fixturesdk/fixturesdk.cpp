@@ -318,6 +318,12 @@ std::optional<Pr::Sdk> build(const QString& folder, const Options& options)
         if (options.qtMainSources)
             ok = ok && writeQtMainSources(sdk);
     }
+    if (ok && options.upgradeTool) {
+        ScriptRunnerScript runner;
+        runner.writes = { { ScriptRunnerScript::Out, "upgraded\n", QString() } };
+        ok = makeDir(Pr::Private::upgradeScriptsPath(sdk)) && makeDir(Pr::Private::sdkBinPath(sdk))
+            && writeScriptRunner(Pr::Private::scriptToolPath(sdk), runner);
+    }
     for (auto it = options.upgradeFolders.cbegin(); ok && it != options.upgradeFolders.cend();
          ++it) {
         const QString upgradeFolder

@@ -87,6 +87,9 @@ struct Options
     bool pluginTemplates = false;
     // "utils/upgrade_project/<version>", with meta.xml holding the bytes unless they are null.
     QMap<QString, QByteArray> upgradeFolders;
+    // The content upgrade tool (the script runner in "bin", which says it upgraded and ends well)
+    // and its "utils/upgrade" folder, so that a project upgraded to the SDK migrates.
+    bool upgradeTool = false;
     // Samples metadata files by path relative to the SDK (see samplesMetaPaths()).
     QMap<QString, QByteArray> samplesMeta;
     // Files of sample folders, relative to the SDK, each holding its own path.

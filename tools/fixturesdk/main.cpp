@@ -104,9 +104,12 @@ int main(int argc, char* argv[])
         QStringLiteral("local-samples-pack"),
         QStringLiteral("Write a local samples pack folder of --version instead of an SDK."),
         QStringLiteral("name"));
+    const QCommandLineOption upgradeTool(
+        QStringLiteral("upgrade-tool"),
+        QStringLiteral("The content upgrade tool, which a project upgraded to the SDK runs."));
     parser.addOptions({ version, internal, edition, type, plugins, binaries, ideTemplates,
                         contentFiles, contentBytes, packed, templates, samplesMetaPath,
-                        samplesPacks, packFolder, localPack });
+                        samplesPacks, packFolder, localPack, upgradeTool });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -165,6 +168,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     options.engineLibraries = parser.isSet(binaries);
+    options.upgradeTool = parser.isSet(upgradeTool);
     options.lib = true;
     // With both, the SDK holds everything a create copies.
     if (parser.isSet(ideTemplates) && parser.isSet(binaries))

@@ -355,13 +355,10 @@ QString sdkFolder(const QString& version)
 bool configure()
 {
     const QString folder = projectFolder(created);
-    // The served SDK carries no script runner; the content upgrade runs the SDK's.
+    // The content upgrade runs the newer SDK's script runner, which the served SDK carries.
     const QString newer = sdkFolder(QStringLiteral("2.18.0"));
-    FixtureSdk::ScriptRunnerScript script;
-    script.writes = { { FixtureSdk::ScriptRunnerScript::Out, "upgraded\n", QString() } };
-    if (newer.isEmpty() || !QDir().mkpath(newer + QStringLiteral("/utils/upgrade"))
-        || !FixtureSdk::writeScriptRunner(newer + QStringLiteral("/bin/cvn_x64"), script)) {
-        fail(QStringLiteral("no script runner could be put into the newer SDK"));
+    if (newer.isEmpty() || !QFileInfo(newer + QStringLiteral("/bin/cvn_x64")).isExecutable()) {
+        fail(QStringLiteral("the newer SDK came without its script runner"));
         return false;
     }
     // The user's own files, which the backup and the later KEEP DATA keep.

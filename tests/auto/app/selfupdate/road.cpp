@@ -280,21 +280,22 @@ bool upgradeProject(const QString& folder)
         longWaitMs);
 }
 
-// The SDK 2.18.0's upgrade tool (the script runner): a working one, or one that cannot start (no
-// execute bit, which stops root too).
-bool placeUpgradeTool(bool starts)
+// The SDK 2.18.0 comes with its upgrade tool (the script runner), as the stand-in serves it. For
+// the upgrade that must fail, the tool loses its execute bit, which stops root too.
+bool upgradeTool(bool starts)
 {
     const QString newer = sdkFolder(QStringLiteral("2.18.0"));
     const QString tool = newer + QStringLiteral("/bin/cvn_x64");
-    FixtureSdk::ScriptRunnerScript script;
-    script.writes = { { FixtureSdk::ScriptRunnerScript::Out, "upgraded\n", QString() } };
-    const bool placed = !newer.isEmpty() && QDir().mkpath(newer + QStringLiteral("/utils/upgrade"))
-        && FixtureSdk::writeScriptRunner(tool, script)
-        && (starts
-            || QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    if (!placed)
-        fail(QStringLiteral("no upgrade tool could be put into the SDK 2.18.0"));
-    return placed;
+    if (newer.isEmpty() || !QFileInfo(tool).isExecutable()) {
+        fail(QStringLiteral("the SDK 2.18.0 came without its upgrade tool"));
+        return false;
+    }
+    if (!starts && !QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        fail(
+            QStringLiteral("the upgrade tool of the SDK 2.18.0 could not be made unable to start"));
+        return false;
+    }
+    return true;
 }
 
 // Uninstall on the card of the SDK 2.18.0, which the upgraded project uses: the dialog names the
@@ -409,7 +410,7 @@ void projects()
     save(QStringLiteral("readme-road-project.png"));
     runProject(first);
 
-    if (!placeUpgradeTool(true) || !upgradeProject(first))
+    if (!upgradeTool(true) || !upgradeProject(first))
         return;
     if (TestSupport::namedView(QStringLiteral("MigrationProblemsDialog")))
         fail(QStringLiteral("the upgrade with a working tool reported problems"));
@@ -418,7 +419,7 @@ void projects()
         fail(QStringLiteral("the upgraded project is not on SDK 2.18.0"));
 
     const QString second = createProject();
-    if (second.isEmpty() || !placeUpgradeTool(false) || !upgradeProject(second))
+    if (second.isEmpty() || !upgradeTool(false) || !upgradeProject(second))
         return;
     const QString problems = QStringLiteral("MigrationProblemsDialog");
     if (!TestSupport::waitForView(problems,
