@@ -52,6 +52,7 @@
 #include "qmlengine.h"
 #include "qmltypes.h"
 #include "qtextras/timer.h"
+#include "registration.h"
 #include "rest/apimirror.h"
 #include "rest/private/hostprovider.h"
 #include "rest/restservice.h"
@@ -85,18 +86,11 @@ namespace {
 
 constexpr int hostBanDurationMs = 30000;
 constexpr int forwardTimeoutMs = 100;
-const char* const quillaneModule = "com.corvane.quillane";
-
-// Makes a long-lived object that the views reach as the singleton `name`.
-template<class T, class... Args>
-T* makeRegistered(std::unique_ptr<T>& member, const char* name, Args&&... args)
-{
-    member = std::make_unique<T>(std::forward<Args>(args)...);
-    qmlRegisterSingletonInstance(quillaneModule, 1, 0, name, member.get());
-    return member.get();
-}
 
 } // namespace
+
+using App::Private::makeRegistered;
+using App::Private::quillaneModule;
 
 // Resources of a static library are registered by hand; outside any namespace, as Qt asks.
 static void initResources()
@@ -133,59 +127,6 @@ bool Launcher::forwardToPrimary(SingleApplication& application)
     // The running instance never heard of this start: neither its window nor the link reached it.
     App::Private::reportUnreachedInstance(application.channelError());
     return false;
-}
-
-// How a package kind's service and registry are made; packageKinds() lists the nine kinds.
-struct Launcher::PackageKind
-{
-    // Makes the service member and hands it out for the developer log.
-    std::function<Pk::PackageService*()> createService;
-    // Makes the registry member, which loads what it remembers, then scans the kind folders of
-    // the data folder and beside the program's folder when the kind has one.
-    std::function<void(const QString& programFolder)> createRegistry;
-};
-
-template<class Service, class Registry>
-Launcher::PackageKind Launcher::packageKind(std::unique_ptr<Service> Launcher::*service,
-                                            std::unique_ptr<Registry> Launcher::*registry,
-                                            const char* configKey, const char* scanFolder)
-{
-    PackageKind kind;
-    kind.createService = [this, service] {
-        this->*service
-            = std::make_unique<Service>(fileSystem_.get(), configFile_.get(), restService_.get());
-        return static_cast<Pk::PackageService*>((this->*service).get());
-    };
-    kind.createRegistry = [this, registry, configKey, scanFolder](const QString& programFolder) {
-        this->*registry = std::make_unique<Registry>(fileSystem_.get(), configFile_.get(),
-                                                     QString::fromLatin1(configKey));
-        if (scanFolder)
-            Pk::scanKindFolders(*(this->*registry), fileSystem_.get(),
-                                QString::fromLatin1(scanFolder), programFolder);
-    };
-    return kind;
-}
-
-std::vector<Launcher::PackageKind> Launcher::packageKinds()
-{
-    // Service and registry members, the registry's config key and the kind folder scanned at
-    // start. Updates are not scanned; local samples packs are looked for at every session start.
-    return {
-        packageKind(&Launcher::sdkService_, &Launcher::sdkRegistry_, "sdk/installed", "sdks"),
-        packageKind(&Launcher::addonService_, &Launcher::addonRegistry_, "addon/installed",
-                    "addons"),
-        packageKind(&Launcher::demoService_, &Launcher::demoRegistry_, "demo/installed", "demos"),
-        packageKind(&Launcher::docService_, &Launcher::docRegistry_, "doc/installed", "docs"),
-        packageKind(&Launcher::quillaneService_, &Launcher::quillaneRegistry_, "update/installed",
-                    nullptr),
-        packageKind(&Launcher::assetService_, &Launcher::assetRegistry_, "asset/installed",
-                    "assets"),
-        packageKind(&Launcher::samplesPackService_, &Launcher::samplesPackRegistry_,
-                    "samples_pack/installed", nullptr),
-        packageKind(&Launcher::templateService_, &Launcher::templateRegistry_,
-                    "templates/installed", "templates"),
-        packageKind(&Launcher::toolService_, &Launcher::toolRegistry_, "tool/installed", "tools"),
-    };
 }
 
 int Launcher::run()
@@ -363,32 +304,6 @@ void Launcher::createShellServices(App::Application& app)
     logger_->attach(downloadService_.get());
 }
 
-// The catalogue providers that live for the whole run, then the nine package services, which the
-// developer log follows.
-void Launcher::createPackageServices()
-{
-    // The other catalogues are made per session.
-    sdkProvider_ = std::make_unique<Pk::SdkProvider>(restService_.get());
-    templateProvider_ = std::make_unique<Pk::TemplateProvider>(restService_.get());
-
-    const std::vector<PackageKind> kinds = packageKinds();
-    std::vector<Pk::PackageService*> services;
-    for (const PackageKind& kind : kinds)
-        services.push_back(kind.createService());
-    for (Pk::PackageService* service : services)
-        logger_->attach(service);
-    App::Private::reportFailedInstalls(services, messageNotifyService_.get());
-}
-
-// Each registry loads what it remembers; most also look for packages placed by hand in the data
-// folder and beside the program's folder.
-void Launcher::createPackageRegistries()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    for (const PackageKind& kind : packageKinds())
-        kind.createRegistry(programFolder);
-}
-
 // What the project side works with: the installed packages seen as project records, the user's
 // projects, and the operations on project folders.
 void Launcher::createProjectServices()
@@ -490,43 +405,6 @@ App::Private::OperationBlocks Launcher::operationBlocks(App::Application& app)
              [this] { sessionPresenter_->unblockLogout(); } };
 }
 
-// The session driver's steps, on the objects made before it.
-App::SessionDriver::Services Launcher::sessionServices(App::Application& app)
-{
-    App::SessionDriver::Services services;
-    services.setApplicationState = [&app](App::Application::State state) { app.setState(state); };
-    services.applicationState = [&app] { return app.state(); };
-    services.session = sessionPresenter_.get();
-    services.onlineRest = restService_.get();
-    services.offlineRest = restServiceOffline_.get();
-    services.navigation = navigationService_.get();
-    services.messages = messageNotifyService_.get();
-    services.healthCheckTimer = healthCheckTimer_.get();
-    services.initProjectManager = [this] { return projectManager_->init(); };
-    services.deinitProjectManager = [this] { projectManager_->deinit(); };
-    services.addQueueAdapters = [this] { addQueueAdapters(); };
-    services.clearQueue = [this] { queuePresenter_->clear(); };
-    services.setCatalogueRest = [this](Rest::IRestService* rest) {
-        sdkProvider_->setRestService(rest);
-        templateProvider_->setRestService(rest);
-    };
-    services.createSdkPresenter = [this] { return createSdkPresenter(); };
-    services.releaseSdkPresenter = [this] { releaseSdkPresenter(); };
-    services.loadPendingCreations = [this] { loadPendingCreations(); };
-    services.savePendingCreations = [this] { savePendingCreations(); };
-    services.prefetchThumbnails = [this] { prefetchThumbnails(); };
-    services.startStatistics = [this](Rest::IRestService* rest) { startStatistics(rest); };
-    services.stopStatistics = [this] {
-        App::Private::stopStatistics({ statisticsStorage_, statisticsPresenter_ });
-    };
-    services.showReleaseNotes = [this] { quillanePresenter_->showReleaseNotes(); };
-    services.startUpdateChecks = [this](Rest::IRestService* rest) {
-        quillanePresenter_->setProvider(new Pk::QuillaneProvider(rest));
-    };
-    services.catalogues = sessionCatalogues();
-    return services;
-}
-
 // The thumbnail cache and the engine, made last; the main window in the stored language.
 void Launcher::createWindow(App::Application& app)
 {
@@ -575,77 +453,6 @@ std::unique_ptr<Statistics::RootCollector> Launcher::buildStatisticsCollectors()
 {
     return App::Private::buildStatisticsCollectors(sdkRegistry_.get(), projectRunner_.get(),
                                                    projectPresenter_.get());
-}
-
-App::SdkPresenter* Launcher::createSdkPresenter()
-{
-    if (sdkPresenter_) {
-        projectCreator_->sdkPresenterDeleted();
-        sdkPresenter_.reset();
-    }
-    // Anew at every start: the views of this session must reach this presenter.
-    makeRegistered(sdkPresenter_, "Sdk", configFile_.get(), sdkProvider_.get(), sdkService_.get(),
-                   sdkRegistry_.get(), messageNotifyService_.get());
-    connect(sdkPresenter_.get(), &App::SdkPresenter::defaultSdkChanged, this,
-            &Launcher::prefetchThumbnails);
-    App::Private::connectSdkRemovals(*sdkPresenter_, *demoPresenter_, *docPresenter_);
-    App::Private::connectSdkPresenter(*projectCreator_, *projectPresenter_, *sdkPresenter_);
-    sdkService_->restoreQueue();
-    return sdkPresenter_.get();
-}
-
-std::vector<App::SessionDriver::Catalogue> Launcher::sessionCatalogues()
-{
-    return App::Private::sessionCatalogues(
-        { addonPresenter_.get(), demoPresenter_.get(), docPresenter_.get(),
-          quillanePresenter_.get(), assetPresenter_.get(), samplesPackPresenter_.get(),
-          templatePresenter_.get(), toolsPresenter_.get(), fileSystem_.get() });
-}
-
-void Launcher::releaseSdkPresenter()
-{
-    if (!sdkPresenter_)
-        return;
-    sdkService_->saveQueue();
-    projectCreator_->sdkPresenterDeleted();
-    sdkPresenter_.reset();
-}
-
-void Launcher::loadPendingCreations()
-{
-    App::Private::loadPendingRequests(projectCreator_.get(), *projectManager_, *packageProvider_,
-                                      App::Private::pendingRequestsFilePath());
-}
-
-void Launcher::savePendingCreations()
-{
-    App::Private::savePendingRequests(App::Private::pendingRequestsOf(*projectCreator_),
-                                      App::Private::pendingRequestsFilePath());
-}
-
-void Launcher::addQueueAdapters()
-{
-    App::Private::addQueueAdapters(*queuePresenter_,
-                                   { sdkService_.get(), addonService_.get(), demoService_.get(),
-                                     docService_.get(), quillaneService_.get(), assetService_.get(),
-                                     samplesPackService_.get(), templateService_.get(),
-                                     toolService_.get() },
-                                   projectTaskManager_.get());
-}
-
-void Launcher::prefetchThumbnails()
-{
-    if (!engine_ || !sdkPresenter_)
-        return;
-    const QByteArray version = sdkPresenter_->getDefaultSdkVersion();
-    if (version.isEmpty())
-        return;
-    templatePresenter_->forEachTemplateImage(QString::fromLatin1(version), [this](const QUrl& url) {
-        App::Private::prefetchUrl(*engine_, url);
-    });
-    demoPresenter_->forEachDemoImage(QString::fromLatin1(version), [this](const QUrl& url) {
-        App::Private::prefetchUrl(*engine_, url);
-    });
 }
 
 void Launcher::startUpdater(const QString& update_path)

@@ -123,6 +123,7 @@ class TemplatePresenter;
 
 // The composition root: builds every long-lived object of the program in a fixed order, owns
 // them, runs the event loop and takes everything down again in the reverse order of the members.
+// The package kinds are made in launcherpackages.cpp, the session's steps in launchersession.cpp.
 class Launcher : public QObject
 {
     Q_OBJECT

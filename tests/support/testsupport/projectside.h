@@ -13,15 +13,19 @@
 #include "app/settings/SettingsPresenter.h"
 #include "app/template/PipelineFactory.h"
 #include "fixtureregistries.h"
+#include "fs/paths.h"
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
+#include "project/core/projectfile.h"
 #include "project/projectmanager.h"
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "rest/irestservice.h"
+#include "testsupport/files.h"
 #include "testsupport/workspace.h"
 
+#include <QJsonDocument>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
@@ -83,13 +87,15 @@ struct ProjectViews
 
 // Registries with fixture SDKs, the project manager, task manager and runner, the pipelines on
 // the catalogue `rest` serves, the creator and the project presenter, wired as the shell wires
-// them (`blocks`: what a started operation blocks; none by default). The project manager is
-// not initialised: the test does that when its projects are in place.
+// them (`blocks`: what a started operation blocks; none by default; `associations`: the runner's
+// file associations, the desktop's by default). The project manager is not initialised: the
+// test does that when its projects are in place.
 struct ProjectServices
 {
     ProjectServices(const QString& prefix, Rest::IRestService* rest,
                     Utils::INotifyService* messages, App::Private::ProjectModel* model,
-                    App::Private::OperationBlocks blocks = {})
+                    App::Private::OperationBlocks blocks = {},
+                    Pr::IFileAssociations* associations = nullptr)
         : workspace(prefix)
         , registries(workspace.fs.get(), workspace.config.get())
         , appSettings(workspace.config.get())
@@ -100,7 +106,8 @@ struct ProjectServices
         , factory(&templateProvider, &templateService, registries.templates.get(), &sdkProvider,
                   &sdkService, registries.sdks.get())
         , projects(Pr::createProjectManager(workspace.fs.get(), workspace.settings.get()))
-        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings)
+        , runner(workspace.fs.get(), projects.get(), registries.provider.get(), &appSettings,
+                 associations)
         , tasks(workspace.fs.get(), registries.provider.get())
         , creator(&tasks, &factory)
         , settingsPresenter(workspace.fs.get(), &appSettings, registries.provider.get())
@@ -113,6 +120,18 @@ struct ProjectServices
     }
 
     QString path(const QString& relative) const { return workspace.path(relative); }
+
+    // Writes the project file "<folder>/<name>.project" below the work folder (the folder is the
+    // project's name when empty), as a project made on `os`; its path, empty on failure.
+    QString writeProject(const Pr::Project& project, const QString& folder = {},
+                         Utils::OsType os = Utils::Host::osType()) const
+    {
+        const QString name = project.settings.name;
+        const QString file = Fs::joinParts(
+            { path(folder.isEmpty() ? name : folder), name + QStringLiteral(".project") });
+        const QByteArray bytes = QJsonDocument(Pr::toJson(project, {}, os)).toJson();
+        return TestSupport::writeFile(file, bytes) ? file : QString();
+    }
 
     // Declared in the order they are made; they go in the reverse one.
     TestSupport::Workspace workspace;

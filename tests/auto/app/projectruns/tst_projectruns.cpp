@@ -1,4 +1,3 @@
-#include "app/project/ProjectCreator.h"
 #include "app/project/ProjectPresenter.h"
 #include "app/project/ProjectPresenterHelpers.h"
 #include "app/project/private/ProjectModel.h"
@@ -27,6 +26,7 @@
 #include "testsupport/files.h"
 #include "testsupport/home.h"
 #include "testsupport/packageservices.h"
+#include "testsupport/projectside.h"
 #include "testsupport/restclient.h"
 
 #include <QDesktopServices>
@@ -175,7 +175,7 @@ private slots:
     void migrationChoices();
 
 private:
-    QString path(const QString& relative) const { return work_->filePath(relative); }
+    QString path(const QString& relative) const { return services_->path(relative); }
     // A fixture SDK installed into the SDK registry; its id, empty on failure.
     QString installSdk(const QString& folder, const FixtureSdk::Options& options);
     // Writes the project file "<folder>/<name>.project" below the work folder.
@@ -196,26 +196,20 @@ private:
     bool serviceUp_ = false;
     int records_ = 0;
 
-    std::unique_ptr<QTemporaryDir> work_;
-    std::unique_ptr<Cf::ConfigFile> config_;
-    std::unique_ptr<Fs::FileSystem> fs_;
-    std::unique_ptr<Cf::Settings> projectList_;
-    std::unique_ptr<Cf::AppSettings> appSettings_;
-    std::unique_ptr<FixtureSdk::PackageRegistries> registries_;
-    std::unique_ptr<Pr::ProjectManager> manager_;
-    std::unique_ptr<Pk::SdkProvider> sdkProvider_;
-    std::unique_ptr<Pk::SdkService> sdkService_;
-    std::unique_ptr<Pk::TemplateProvider> templateProvider_;
-    std::unique_ptr<Pk::TemplateService> templateService_;
-    std::unique_ptr<App::Private::PipelineFactory> factory_;
-    std::unique_ptr<Pr::ProjectTaskManager> tasks_;
-    std::unique_ptr<App::ProjectCreator> creator_;
     RecordingAssociations associations_;
-    std::unique_ptr<Pr::ProjectRunner> runner_;
-    std::unique_ptr<App::SettingsPresenter> settings_;
-    std::unique_ptr<Utils::MessageNotifyService> messages_;
-    std::unique_ptr<App::Private::ProjectModel> model_;
-    std::unique_ptr<App::ProjectPresenter> presenter_;
+    // The project side as the program wires it; the pointers below reach into it.
+    std::unique_ptr<TestSupport::ProjectViews> views_;
+    std::unique_ptr<TestSupport::ProjectServices> services_;
+    Cf::ConfigFile* config_ = nullptr;
+    Fs::FileSystem* fs_ = nullptr;
+    Cf::AppSettings* appSettings_ = nullptr;
+    FixtureSdk::PackageRegistries* registries_ = nullptr;
+    Pr::ProjectManager* manager_ = nullptr;
+    Pk::SdkProvider* sdkProvider_ = nullptr;
+    Pr::ProjectTaskManager* tasks_ = nullptr;
+    App::ProjectCreator* creator_ = nullptr;
+    App::SettingsPresenter* settings_ = nullptr;
+    App::ProjectPresenter* presenter_ = nullptr;
     std::unique_ptr<QSignalSpy> shown_;
     Pr::Sdk sdk_; // the installed fixture SDK
 };
@@ -229,37 +223,24 @@ void tst_ProjectRuns::initTestCase()
 
 void tst_ProjectRuns::init()
 {
-    work_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid());
-    config_ = TestSupport::freshConfigFile(QStringLiteral("projectruns"));
-    fs_ = std::make_unique<Fs::FileSystem>(config_.get());
-    projectList_ = std::make_unique<Cf::Settings>(config_.get());
-    appSettings_ = std::make_unique<Cf::AppSettings>(config_.get());
-    registries_ = std::make_unique<FixtureSdk::PackageRegistries>(fs_.get(), config_.get());
-    manager_ = Pr::createProjectManager(fs_.get(), projectList_.get());
-    Rest::IRestService* rest = client_.rest();
-    sdkProvider_ = std::make_unique<Pk::SdkProvider>(rest);
-    sdkService_ = std::make_unique<Pk::SdkService>(fs_.get(), config_.get(), rest);
-    templateProvider_ = std::make_unique<Pk::TemplateProvider>(rest);
-    templateService_ = std::make_unique<Pk::TemplateService>(fs_.get(), config_.get(), rest);
-    factory_ = std::make_unique<App::Private::PipelineFactory>(
-        templateProvider_.get(), templateService_.get(), registries_->templates.get(),
-        sdkProvider_.get(), sdkService_.get(), registries_->sdks.get());
-    tasks_ = std::make_unique<Pr::ProjectTaskManager>(fs_.get(), registries_->provider.get());
-    creator_ = std::make_unique<App::ProjectCreator>(tasks_.get(), factory_.get());
     associations_ = RecordingAssociations();
-    runner_ = std::make_unique<Pr::ProjectRunner>(
-        fs_.get(), manager_.get(), registries_->provider.get(), appSettings_.get(), &associations_);
-    settings_ = std::make_unique<App::SettingsPresenter>(fs_.get(), appSettings_.get(),
-                                                         registries_->provider.get());
-    messages_ = std::make_unique<Utils::MessageNotifyService>();
-    shown_ = std::make_unique<QSignalSpy>(messages_->attached(),
+    views_ = std::make_unique<TestSupport::ProjectViews>();
+    services_ = std::make_unique<TestSupport::ProjectServices>(
+        QStringLiteral("projectruns"), client_.rest(), &views_->messages, &views_->model,
+        App::Private::OperationBlocks(), &associations_);
+    QVERIFY(services_->workspace.work.isValid());
+    config_ = services_->workspace.config.get();
+    fs_ = services_->workspace.fs.get();
+    appSettings_ = &services_->appSettings;
+    registries_ = &services_->registries;
+    manager_ = services_->projects.get();
+    sdkProvider_ = &services_->sdkProvider;
+    tasks_ = &services_->tasks;
+    creator_ = &services_->creator;
+    settings_ = &services_->settingsPresenter;
+    presenter_ = &services_->projectPresenter;
+    shown_ = std::make_unique<QSignalSpy>(views_->messages.attached(),
                                           &Utils::Private::MessageNotifyAttached::showMessage);
-    model_ = std::make_unique<App::Private::ProjectModel>();
-    presenter_ = std::make_unique<App::ProjectPresenter>(
-        manager_.get(), registries_->provider.get(), sdkProvider_.get(), tasks_.get(),
-        creator_.get(), runner_.get(), fs_.get(), config_.get(), settings_.get(), messages_.get(),
-        model_.get());
     QVERIFY(manager_->init());
 
     const QString sdkId = installSdk(QStringLiteral("sdks/brenna"), FixtureSdk::Options());
@@ -276,26 +257,9 @@ void tst_ProjectRuns::cleanup()
 {
     qputenv("PATH", originalPath_);
     qunsetenv(FixtureSdk::recordVariable().constData());
-    presenter_.reset();
-    model_.reset();
     shown_.reset();
-    messages_.reset();
-    settings_.reset();
-    runner_.reset();
-    creator_.reset();
-    tasks_.reset();
-    factory_.reset();
-    templateService_.reset();
-    templateProvider_.reset();
-    sdkService_.reset();
-    sdkProvider_.reset();
-    manager_.reset();
-    registries_.reset();
-    appSettings_.reset();
-    projectList_.reset();
-    fs_.reset();
-    config_.reset();
-    work_.reset();
+    services_.reset();
+    views_.reset();
 }
 
 QString tst_ProjectRuns::installSdk(const QString& folder, const FixtureSdk::Options& options)
@@ -307,11 +271,7 @@ QString tst_ProjectRuns::installSdk(const QString& folder, const FixtureSdk::Opt
 
 QString tst_ProjectRuns::writeProject(const Pr::Project& project, const QString& folder)
 {
-    const QString name = project.settings.name;
-    const QString file = Fs::joinParts(
-        { path(folder.isEmpty() ? name : folder), name + QStringLiteral(".project") });
-    const QByteArray bytes = QJsonDocument(Pr::toJson(project, {}, Utils::Linux)).toJson();
-    return TestSupport::writeFile(file, bytes) ? file : QString();
+    return services_->writeProject(project, folder, Utils::Linux);
 }
 
 QString tst_ProjectRuns::addLinuxProject(const QString& name, Pr::AppApi api)
@@ -374,7 +334,7 @@ void tst_ProjectRuns::runsWithGivenSettings()
     const QString program
         = projectBin(name, editor ? QStringLiteral("Editor_x64d") : QStringLiteral("Fixture_x64d"));
     QVERIFY(FixtureSdk::writeStandInProgram(program));
-    QSignalSpy updated(manager_.get(), &Pr::ProjectManager::updated);
+    QSignalSpy updated(manager_, &Pr::ProjectManager::updated);
 
     const QString record = nextRecord();
     if (editor) {
@@ -418,7 +378,7 @@ void tst_ProjectRuns::failedSaveStillRuns()
     QVERIFY(FixtureSdk::writeStandInProgram(program));
     // Saving reads the file's list of files first: without the file nothing can be saved.
     QVERIFY(QFile::remove(path(name + QStringLiteral("/Fixture.project"))));
-    QSignalSpy updated(manager_.get(), &Pr::ProjectManager::updated);
+    QSignalSpy updated(manager_, &Pr::ProjectManager::updated);
 
     Pr::RunSettings settings;
     settings.debug = true;
@@ -707,8 +667,8 @@ void tst_ProjectRuns::importAnnouncesCrossOsState()
     const QString file = writeProject(project);
     QVERIFY(!file.isEmpty());
 
-    QSignalSpy foreign(presenter_.get(), &App::ProjectPresenter::foreignOsDetected);
-    QSignalSpy upgrade(presenter_.get(), &App::ProjectPresenter::crossOsNeedsUpgrade);
+    QSignalSpy foreign(presenter_, &App::ProjectPresenter::foreignOsDetected);
+    QSignalSpy upgrade(presenter_, &App::ProjectPresenter::crossOsNeedsUpgrade);
     presenter_->import(QUrl::fromLocalFile(file));
     QCOMPARE(shown_->count(), 0);
     const QString id = manager_->findByPath(Fs::parentPath(file)).value_or(Pr::Project()).id;
@@ -1243,14 +1203,15 @@ void tst_ProjectRuns::validation()
     QFETCH(QString, location);
     QFETCH(QString, message);
     QFETCH(QString, madeFolder);
-    message.replace(QLatin1String("<work>"), work_->path());
+    message.replace(QLatin1String("<work>"), services_->workspace.work.path());
     QVERIFY(!addLinuxProject(QStringLiteral("Taken")).isEmpty());
     QVERIFY(TestSupport::writeFile(path(QStringLiteral("places/Kept/notes.txt")), "mine"));
     QVERIFY(TestSupport::writeFile(path(QStringLiteral("plain.txt")), "not a folder"));
 
     Pr::Config config = presenter_->createConfig();
     config.name = name;
-    config.path = QString(location).replace(QLatin1String("<work>"), work_->path());
+    config.path
+        = QString(location).replace(QLatin1String("<work>"), services_->workspace.work.path());
     QCOMPARE(presenter_->validateProject(config), message);
     if (!madeFolder.isEmpty())
         QVERIFY2(QFileInfo(path(madeFolder)).isDir(), qPrintable(madeFolder));

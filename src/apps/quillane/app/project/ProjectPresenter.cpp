@@ -1,91 +1,26 @@
 #include "ProjectPresenter.h"
 
-#include "app/dev/Logger.h"
 #include "app/project/ProjectCreator.h"
 #include "app/project/ProjectDialogDefaults.h"
-#include "app/project/ProjectPresenterHelpers.h"
+#include "app/project/ProjectOperationResults.h"
+#include "app/project/ProjectOperations.h"
+#include "app/project/ProjectRuns.h"
 #include "app/project/private/Models.h"
 #include "app/project/private/PackageModels.h"
 #include "app/project/private/ProjectModel.h"
-#include "app/settings/SettingsPresenter.h"
 #include "base/softassert.h"
 #include "config/iconfigfile.h"
 #include "fs/ifilesystem.h"
-#include "fs/paths.h"
 #include "logging.h"
 #include "notify/inotifyservice.h"
 #include "package/providers.h"
 #include "project/packageprovider.h"
 #include "project/projectmanager.h"
-#include "project/rules.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace App {
-
-using Private::check_run_allowed;
-
-namespace {
-
-// Keeps the first occurrence of every entry.
-QStringList withoutDuplicates(const QStringList& list)
-{
-    QStringList result;
-    for (const QString& entry : list) {
-        if (!result.contains(entry))
-            result.append(entry);
-    }
-    return result;
-}
-
-// Nothing of the user's can be lost by deleting such a folder; hidden entries count as content.
-bool isMissingOrEmpty(const QString& folder)
-{
-    const QDir dir(folder);
-    if (!dir.exists())
-        return true;
-    return dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-QString migrationLogTitle(int kind)
-{
-    switch (kind) {
-    case Pr::MigrationReport::ContentLog:
-        return ProjectPresenter::tr("Content Migration Log");
-    case Pr::MigrationReport::SourcesLog:
-        return ProjectPresenter::tr("Source Migration Log");
-    case Pr::MigrationReport::TemplateLog:
-        return ProjectPresenter::tr("Template Migration Log");
-    default:
-        return {};
-    }
-}
-
-constexpr int maxShownMigrationErrors = 50;
-
-// What a configuration (with or without a backup first) hands to the creator.
-ProjectCreator::ConfigureRequest configureRequest(Pr::Config config, const QString& projectFilePath,
-                                                  const Pr::Project& project, Pr::FileList files,
-                                                  bool migrate_content,
-                                                  Pr::MigrationFlags migration_flags,
-                                                  bool drop_cross_os)
-{
-    if (migrate_content)
-        migration_flags = migration_flags | Pr::MigrationFlags::Content;
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = projectFilePath;
-    request.project = project;
-    request.files = std::move(files);
-    request.migrationFlags = int(migration_flags);
-    request.dropCrossOs = drop_cross_os;
-    return request;
-}
-
-} // namespace
 
 ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProvider* packages,
                                    Pk::SdkProvider* sdk_provider, Pr::ProjectTaskManager* tasks,
@@ -113,6 +48,13 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProv
           [creator](const QString& name, const QString& folder) {
               return creator->isBeingCreated(name, folder);
           }))
+    , runs_(std::make_unique<ProjectRuns>(projects, runner, fs, settings, messages))
+    , operations_(std::make_unique<ProjectOperations>(projects, packages, sdk_provider, creator,
+                                                      defaults_.get(), messages))
+    , results_(std::make_unique<ProjectOperationResults>(
+          projects, project_model, creator, tasks, messages,
+          [this](const QString& file_path) { import(file_path); },
+          [this](const QString& project_id) { return hasBinaries(project_id); }))
 {
     connect(projects_, &Pr::ProjectManager::stateChanged, this, &ProjectPresenter::on_state_changed,
             Qt::DirectConnection);
@@ -175,6 +117,18 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager* projects, Pr::PackageProv
             Qt::DirectConnection);
     connect(tasks_, &Pr::ProjectTaskManager::backupFailed, this,
             &ProjectPresenter::on_backup_failed, Qt::DirectConnection);
+
+    // What the outcomes of the creator's operations announce is the presenter's to say.
+    connect(results_.get(), &ProjectOperationResults::taskFinished, this,
+            &ProjectPresenter::taskFinished, Qt::DirectConnection);
+    connect(results_.get(), &ProjectOperationResults::taskCancelled, this,
+            &ProjectPresenter::taskCancelled, Qt::DirectConnection);
+    connect(results_.get(), &ProjectOperationResults::taskFailed, this,
+            &ProjectPresenter::taskFailed, Qt::DirectConnection);
+    connect(results_.get(), &ProjectOperationResults::crossOsOtherOsStale, this,
+            &ProjectPresenter::crossOsOtherOsStale, Qt::DirectConnection);
+    connect(results_.get(), &ProjectOperationResults::migrationProblemsFound, this,
+            &ProjectPresenter::migrationProblemsFound, Qt::DirectConnection);
 }
 
 ProjectPresenter::~ProjectPresenter()
@@ -393,37 +347,12 @@ void ProjectPresenter::on_task_refused(QString project_id, Pr::ProjectTaskData d
 
 void ProjectPresenter::on_backup_failed(QString project_id, Pr::ProjectTaskData data)
 {
-    const QString name = data.name.isEmpty() ? project_id : data.name;
-    QString folder = creator_->backupPath(project_id).value_or(QString());
-    if (folder.isEmpty() && data.config)
-        folder = data.config->path;
-    messages_->showWarning(
-        tr("Backup Failed"),
-        tr("The backup of project <b>%1</b> into %2 failed. The project was not changed.")
-            .arg(name.toHtmlEscaped(), QDir::toNativeSeparators(folder).toHtmlEscaped()));
+    results_->backupFailed(project_id, data);
 }
 
 void ProjectPresenter::on_migration_finished(QString project_id, Pr::MigrationReport report)
 {
-    if (!report.failed && report.errors.isEmpty())
-        return;
-    QStringList errors = withoutDuplicates(report.errors);
-    const int omitted = qMax(0, errors.size() - maxShownMigrationErrors);
-    errors = errors.mid(0, maxShownMigrationErrors);
-
-    QVariantList logs;
-    for (const Pr::MigrationReport::Log& log : qAsConst(report.logs)) {
-        logs.append(
-            QVariantMap { { QStringLiteral("title"), migrationLogTitle(log.kind) },
-                          { QStringLiteral("url"), QUrl::fromLocalFile(log.path).toString() } });
-    }
-
-    QVariantMap backup;
-    if (const std::optional<QString> folder = creator_->backupPath(project_id)) {
-        backup.insert(QStringLiteral("path"), *folder);
-        backup.insert(QStringLiteral("url"), QUrl::fromLocalFile(*folder).toString());
-    }
-    emit migrationProblemsFound(report.failed, errors, omitted, logs, backup);
+    results_->migrationFinished(project_id, report);
 }
 
 // --- operations through the creator -------------------------------------------------------
@@ -431,244 +360,27 @@ void ProjectPresenter::on_migration_finished(QString project_id, Pr::MigrationRe
 void ProjectPresenter::onCreationStarted(QString project_id, Pr::Config config, bool cancellable,
                                          Pr::TaskType type)
 {
-    switch (type) {
-    case Pr::TaskType::Create:
-        // Only a folder that holds nothing yet may be deleted when the creation is cancelled.
-        if (isMissingOrEmpty(config.path))
-            disposable_folder_ids_.insert(project_id);
-        else
-            disposable_folder_ids_.remove(project_id);
-        project_model_->addTask(config, config.sdkName, config.sdkVersion, cancellable,
-                                Pr::TaskType::Create);
-        break;
-    case Pr::TaskType::Configure:
-    case Pr::TaskType::Backup:
-    case Pr::TaskType::CrossOsUpgrade:
-        project_model_->replaceProjectWithTask(project_id, cancellable, type);
-        break;
-    default:
-        break;
-    }
+    results_->started(project_id, config, cancellable, type);
 }
 
 void ProjectPresenter::onCreationProgressChanged(QString project_id, int current, int total)
 {
-    project_model_->taskProgressChanged(project_id, quint32(qMax(0, current)),
-                                        quint32(qMax(0, total)));
+    results_->progressChanged(project_id, current, total);
 }
 
 void ProjectPresenter::onCreationFinished(QString project_id, Pr::ProjectTaskData data)
 {
-    SOFT_ASSERT(data.config.has_value(), return );
-    switch (data.type) {
-    case Pr::TaskType::Create:
-        disposable_folder_ids_.remove(project_id);
-        import(data.path);
-        break;
-    case Pr::TaskType::Configure:
-    case Pr::TaskType::Backup:
-    case Pr::TaskType::CrossOsUpgrade: {
-        const auto project = projects_->get(project_id);
-        const auto path = projects_->getProjectPath(project_id);
-        // Nothing to turn back when the project went meanwhile, but the operation is over: what it
-        // held back (quitting, updates, signing out) is let go.
-        SOFT_ASSERT(project.has_value() && path.has_value(), {
-            emit taskFinished(project_id, data);
-            return;
-        });
-        project_model_->replaceTaskWithProject(project_id, *project, *path);
-        if (data.type == Pr::TaskType::Backup)
-            break;
-        projects_->reload(project_id);
-        if (data.type == Pr::TaskType::Configure) {
-            const auto refreshed = projects_->get(project_id);
-            SOFT_ASSERT(refreshed, break);
-            for (const Pr::OsConfig& os : refreshed->osConfigs) {
-                if (!os.upToDate) {
-                    emit crossOsOtherOsStale(project_id);
-                    break;
-                }
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    emit taskFinished(project_id, data);
+    results_->finished(project_id, data);
 }
 
 void ProjectPresenter::onCreationFailed(QString project_id)
 {
-    const bool disposable = disposable_folder_ids_.contains(project_id);
-    disposable_folder_ids_.remove(project_id);
-    QString name = project_id;
-    const QModelIndex index = project_model_->getIndex(project_id);
-    if (index.isValid())
-        name = index.data(Private::ProjectModel::DisplayNameRole).toString();
-    const std::optional<ProjectCreator::WriteFailure> writeFailure
-        = creator_->writeFailure(project_id);
-    if (const std::optional<ProjectCreator::StepFailure> failure
-        = creator_->stepFailure(project_id)) {
-        reportFailedSteps(project_id, name, failure->reasons, failure->data, disposable);
-        return;
-    }
-
-    // The packages it waited for could not be installed: the project task never ran.
-    const QString packageFailure = creator_->packageFailure(project_id);
-    if (!packageFailure.isEmpty()) {
-        failForPackages(project_id, name, packageFailure, disposable);
-        return;
-    }
-
-    // A registered project whose configuration failed keeps its card.
-    keepCardAfterFailure(project_id);
-    if (!writeFailure) {
-        messages_->showWarning(tr("Project Operation Failed"),
-                               tr("The operation on project <b>%1</b> could not be completed.")
-                                   .arg(name.toHtmlEscaped()));
-        return;
-    }
-    const Pr::ProjectTaskData& data = writeFailure->data;
-    const QString folder
-        = QDir::toNativeSeparators(data.config ? data.config->path : QString()).toHtmlEscaped();
-    const QString reason = Private::writeFailureReason(writeFailure->reason);
-    if (data.type == Pr::TaskType::Create)
-        messages_->showWarning(
-            tr("Project Operation Failed"),
-            tr("Project <b>%1</b> could not be created: its project file could not be written "
-               "(%2). What was made so far is in %3.")
-                .arg(name.toHtmlEscaped(), reason, folder));
-    else
-        messages_->showWarning(
-            tr("Project Operation Failed"),
-            tr("Project <b>%1</b> could not be configured: its project file could not be "
-               "written (%2). The project file was left as it was.")
-                .arg(name.toHtmlEscaped(), reason));
-    emit taskFailed(project_id, data);
-}
-
-void ProjectPresenter::reportFailedSteps(const QString& project_id, const QString& name,
-                                         const QStringList& reasons,
-                                         const Pr::ProjectTaskData& data, bool disposable)
-{
-    const bool creation = data.type == Pr::TaskType::Create;
-    const QString folder = data.config ? data.config->path : QString();
-    const auto native
-        = [](const QString& path) { return QDir::toNativeSeparators(path).toHtmlEscaped(); };
-
-    QString text = creation
-        ? tr("Project <b>%1</b> could not be created: %2 of its steps failed. The first ones:")
-              .arg(name.toHtmlEscaped(), QString::number(reasons.size()))
-        : tr("Project <b>%1</b> could not be configured: %2 of its steps failed, so it may be "
-             "only partly configured. The first ones:")
-              .arg(name.toHtmlEscaped(), QString::number(reasons.size()));
-    text += QStringLiteral("<ul>");
-    for (const QString& reason : reasons.mid(0, 3))
-        text += QStringLiteral("<li>%1</li>").arg(reason.toHtmlEscaped());
-    text += QStringLiteral("</ul>");
-    const QString log = Dev::currentLogFilePath();
-    if (!log.isEmpty())
-        text += tr("Every failed step is in the log file %1.").arg(native(log)) + QLatin1Char(' ');
-
-    if (creation && disposable && !folder.isEmpty()) {
-        // The folder held nothing before: the half-made project goes; its card turns into the
-        // removal's and leaves with it.
-        text += tr("The half-made project folder %1 was removed.").arg(native(folder));
-        tasks_->createRemoveProjectTask(project_id, data.config->name, folder);
-    } else {
-        keepCardAfterFailure(project_id);
-        text += tr("What was made so far is in %1.").arg(native(folder));
-        if (const std::optional<QString> backup = creator_->backupPath(project_id))
-            text += QLatin1Char(' ')
-                + tr("The backup of the project as it was is in %1.").arg(native(*backup));
-    }
-    messages_->showWarning(tr("Project Operation Failed"), text);
-    emit taskFailed(project_id, data);
-}
-
-void ProjectPresenter::keepCardAfterFailure(const QString& project_id)
-{
-    const auto project = projects_->get(project_id);
-    const auto path = projects_->getProjectPath(project_id);
-    if (project && path && project_model_->isTask(project_id)) {
-        project_model_->replaceTaskWithProject(project_id, *project, *path);
-        project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
-    } else if (!project) {
-        project_model_->erase(project_id);
-    }
-}
-
-void ProjectPresenter::failForPackages(const QString& project_id, const QString& name,
-                                       const QString& reason, bool disposable)
-{
-    const std::optional<Pr::Config> config = creator_->config(project_id);
-    const auto project = projects_->get(project_id);
-    const auto path = projects_->getProjectPath(project_id);
-    if (project && path) {
-        // A registered project (configure, upgrade) keeps its card and its folder.
-        if (project_model_->isTask(project_id)) {
-            project_model_->replaceTaskWithProject(project_id, *project, *path);
-            project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
-        }
-        messages_->showWarning(tr("Project Operation Failed"),
-                               tr("The operation on project <b>%1</b> could not be completed: %2")
-                                   .arg(name.toHtmlEscaped(), reason.toHtmlEscaped()));
-        return;
-    }
-    messages_->showWarning(tr("Project Operation Failed"),
-                           tr("Project <b>%1</b> could not be created: %2")
-                               .arg(name.toHtmlEscaped(), reason.toHtmlEscaped()));
-    // A folder that was empty or missing when the creation began and holds something now (a
-    // template installed into it, say) is taken away; the card goes with the removal.
-    if (disposable && config && !config->path.isEmpty() && QFileInfo::exists(config->path)) {
-        if (isMissingOrEmpty(config->path) && QDir().rmdir(config->path)) {
-            project_model_->erase(project_id);
-            return;
-        }
-        project_model_->cancelTask(project_id);
-        tasks_->createRemoveProjectTask(project_id, config->name, config->path);
-        return;
-    }
-    project_model_->erase(project_id);
+    results_->failed(project_id);
 }
 
 void ProjectPresenter::onCreationCancelled(QString project_id, Pr::ProjectTaskData data)
 {
-    const bool disposable = disposable_folder_ids_.contains(project_id);
-    disposable_folder_ids_.remove(project_id);
-    project_model_->cancelTask(project_id);
-    SOFT_ASSERT(data.config.has_value(), return );
-    if (data.type == Pr::TaskType::Create && disposable && !QFileInfo::exists(data.config->path)) {
-        // Cancelled while it waited for its packages: nothing was made, and no project task
-        // ran, so there is no block of quitting, updating or signing out to release.
-        project_model_->erase(project_id);
-        return;
-    }
-    if (data.type == Pr::TaskType::Create && disposable) {
-        tasks_->createRemoveProjectTask(project_id, data.config->name, data.config->path);
-        emit taskCancelled(project_id, data);
-        return;
-    }
-
-    // The folder held something before the creation began (or belongs to a registered
-    // project): it stays, and so does a registered project's card.
-    const auto project = projects_->get(project_id);
-    const auto path = projects_->getProjectPath(project_id);
-    if (project && path) {
-        project_model_->replaceTaskWithProject(project_id, *project, *path);
-        project_model_->updateProjectIntegrity(project_id, hasBinaries(project_id));
-    } else {
-        project_model_->erase(project_id);
-    }
-    emit taskCancelled(project_id, data);
-    if (data.type == Pr::TaskType::Create) {
-        messages_->showWarning(
-            tr("Project Creation Cancelled"),
-            tr("The folder %1 already held files before the project was created, so it was "
-               "kept. Remove what you do not need by hand.")
-                .arg(QDir::toNativeSeparators(data.config->path).toHtmlEscaped()));
-    }
+    results_->cancelled(project_id, data);
 }
 
 // --- operations -----------------------------------------------------------------------------
@@ -684,39 +396,15 @@ bool ProjectPresenter::refuseWhileTask(const QString& project_id, const char* op
 
 void ProjectPresenter::createNewProjectTask(Pr::Config config)
 {
-    config = prepareConfig(std::move(config));
-    config.path = Fs::join(config.path, config.name);
-    config.plugins = withoutDuplicates(config.plugins);
-    applyVideoSettings(config);
-    if (config.id.isEmpty())
-        config.id = Pr::generateProjectId();
-    if (config.defaultWorld.isEmpty())
-        config.defaultWorld = config.name;
-    if (config.appApi == Pr::AppApi::Cs_Dnc) {
-        for (Pr::AppTemplate& app_template : config.appTemplates) {
-            if (app_template == Pr::AppTemplate::Empty)
-                app_template = Pr::AppTemplate::EmptyDnc;
-            else if (app_template == Pr::AppTemplate::Vr)
-                app_template = Pr::AppTemplate::VrDnc;
-        }
-    }
-    rememberDefaults(config);
-    const QString file_path = Pr::projectFilePath(config);
-    creator_->create({ std::move(config), file_path, std::nullopt });
+    operations_->createNewProject(std::move(config));
 }
 
 void ProjectPresenter::createCopyDemoTask(Pr::Config config)
 {
-    config = prepareConfig(std::move(config));
-    config.id = Pr::generateProjectId();
-    config.path = Fs::join(config.path, config.name);
-    applyVideoSettings(config);
-    const auto demo = packages_->getDemo(QString::fromUtf8(config.demoId));
-    SOFT_ASSERT(demo, return );
-    rememberDefaults(config);
-    removing_ids_.insert(config.id);
-    const QString file_path = Pr::projectFilePath(config);
-    creator_->create({ std::move(config), file_path, *demo });
+    // The clean-up of a cancelled copy shows its progress on the card.
+    const QString id = operations_->copyDemo(std::move(config));
+    if (!id.isEmpty())
+        removing_ids_.insert(id);
 }
 
 void ProjectPresenter::createConfigureProjectTask(const QString& project_id, Pr::Config config,
@@ -726,19 +414,8 @@ void ProjectPresenter::createConfigureProjectTask(const QString& project_id, Pr:
 {
     if (refuseWhileTask(project_id, "configuration"))
         return;
-    config = prepareConfig(std::move(config));
-    config.id = project_id;
-    applyVideoSettings(config);
-    const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return );
-    SOFT_ASSERT(check_run_allowed(*project), return );
-    auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return );
-    const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return );
-    creator_->configure(configureRequest(std::move(config), *proj_filepath, *project,
-                                         std::move(*files), migrate_content, migration_flags,
-                                         drop_cross_os));
+    operations_->configure(project_id, std::move(config), migrate_content, migration_flags,
+                           drop_cross_os);
 }
 
 void ProjectPresenter::createBackupProjectTask(const QString& project_id, Pr::Config config,
@@ -748,117 +425,22 @@ void ProjectPresenter::createBackupProjectTask(const QString& project_id, Pr::Co
 {
     if (refuseWhileTask(project_id, "backup"))
         return;
-    config = prepareConfig(std::move(config));
-    config.id = project_id;
-    applyVideoSettings(config);
-    const auto project = projects_->get(project_id);
-    const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return );
-    if (!project)
-        return;
-    // The configuration after the backup saves this list as the project's: an empty one would
-    // make the project forget every file the program put there.
-    auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return );
-    ProjectCreator::ConfigureRequest request
-        = configureRequest(std::move(config), *proj_filepath, *project, std::move(*files),
-                           migrate_content, migration_flags, drop_cross_os);
-    request.backupPath = backup_path;
-    creator_->configure(std::move(request));
-}
-
-QString ProjectPresenter::crossOsSdkId(const Pr::Sdk& newest) const
-{
-    for (const Pr::Sdk& sdk : packages_->getSdks()) {
-        if (sdk.version == newest.version && sdk.edition == newest.edition
-            && sdk.type == newest.type)
-            return sdk.id;
-    }
-    const QByteArray version = newest.version.toUtf8();
-    for (const Pk::Sdk& sdk : sdk_provider_->catalogue()) {
-        if (sdk.osType == Utils::Host::osType() && sdk.version == version
-            && sdk.edition == newest.edition && sdk.type == newest.type)
-            return QString::fromUtf8(sdk.id);
-    }
-    return {};
+    operations_->backUpAndConfigure(project_id, std::move(config), migrate_content, migration_flags,
+                                    backup_path, drop_cross_os);
 }
 
 void ProjectPresenter::createCrossOsUpgradeTask(const QString& project_id, Pr::Config config)
 {
     if (refuseWhileTask(project_id, "cross-OS upgrade"))
         return;
-    config = prepareConfig(std::move(config));
-    config.id = project_id;
-    applyVideoSettings(config);
-    const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return );
-    const Pr::Sdk newest = project->newestSdk();
-    const QString target = crossOsSdkId(newest);
-    if (target.isEmpty()) {
-        messages_->showWarning(
-            tr("Cannot Upgrade to Cross-OS"),
-            tr("No Corvane SDK %1 is available for this OS.").arg(newest.version.toHtmlEscaped()));
-        return;
-    }
-    const auto proj_path = projects_->getProjectPath(project_id);
-    SOFT_ASSERT(proj_path, return );
-    auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return );
-    config.sdkId = target.toUtf8();
-    config.name = project->settings.name;
-    config.path = *proj_path;
-    const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return );
-
-    ProjectCreator::CrossOsRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    creator_->upgradeCrossOs(std::move(request));
+    operations_->upgradeCrossOs(project_id, std::move(config));
 }
 
 void ProjectPresenter::createDropCrossOsTask(const QString& project_id)
 {
     if (refuseWhileTask(project_id, "cross-OS removal"))
         return;
-    const auto project = projects_->get(project_id);
-    SOFT_ASSERT(project, return );
-    SOFT_ASSERT(project->crossOs(), return );
-    SOFT_ASSERT(check_run_allowed(*project), return );
-    const Pr::Sdk host = project->hostSdk();
-    if (!packages_->getSdk(host.id)) {
-        messages_->showWarning(tr("Cannot Remove Cross-OS Support"),
-                               tr("The SDK this project was created with is not installed: %1.")
-                                   .arg(QStringLiteral("%1 (%2)").arg(
-                                       host.name.toHtmlEscaped(), host.version.toHtmlEscaped())));
-        return;
-    }
-    const auto proj_path = projects_->getProjectPath(project_id);
-    SOFT_ASSERT(proj_path, return );
-    auto files = projects_->getFiles(project_id);
-    SOFT_ASSERT(files, return );
-
-    Pr::Config config = Pr::configFromProject(Pr::Config(), *project);
-    config.id = project_id;
-    applyVideoSettings(config);
-    config.sdkId = host.id.toUtf8();
-    config.sdkName = host.name;
-    config.sdkVersion = host.version;
-    config.name = project->settings.name;
-    config.path = *proj_path;
-    config = prepareConfig(std::move(config));
-    const auto proj_filepath = projects_->getProjectFilePath(project_id);
-    SOFT_ASSERT(proj_filepath, return );
-
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    request.migrationFlags = int(Pr::MigrationFlags::None);
-    request.dropCrossOs = true;
-    creator_->configure(std::move(request));
+    operations_->dropCrossOs(project_id);
 }
 
 void ProjectPresenter::createRemoveProjectTask(const QString& project_id)
@@ -914,17 +496,7 @@ void ProjectPresenter::cancelProjectTask(const QString& project_id)
 
 void ProjectPresenter::renameProject(const QString& project_id, const QString& display_name)
 {
-    auto pr = projects_->get(project_id);
-    SOFT_ASSERT(pr, return );
-    pr->settings.displayName = display_name.trimmed();
-    const auto saved = projects_->save(project_id, *pr);
-    if (saved)
-        return;
-    if (saved.error() == Pr::Error::DiskFull)
-        messages_->showWarning(tr("Rename failed"),
-                               tr("Failed to rename project: the disk is full"));
-    else
-        messages_->showWarning(tr("Rename failed"), tr("Failed to rename project"));
+    operations_->rename(project_id, display_name);
 }
 
 } // namespace App

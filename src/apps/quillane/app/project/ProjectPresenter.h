@@ -48,6 +48,9 @@ namespace App {
 
 class ProjectCreator;
 class ProjectDialogDefaults;
+class ProjectOperationResults;
+class ProjectOperations;
+class ProjectRuns;
 class SettingsPresenter;
 
 namespace Private {
@@ -80,9 +83,10 @@ public:
     QAbstractItemModel* addonModel() const;
     QAbstractItemModel* assetModel() const;
 
-    // Runs, imports and queries live in ProjectPresenterRuns.cpp, dialog defaults and checks in
-    // ProjectDialogDefaults (forwarded in ProjectPresenterDefaults.cpp); the rest in
-    // ProjectPresenter.cpp.
+    // Imports and queries live in ProjectPresenterQueries.cpp. The presenter forwards the starts
+    // to ProjectRuns, the operations that need packages first to ProjectOperations and their
+    // outcomes to ProjectOperationResults, the dialog defaults and checks to
+    // ProjectDialogDefaults (in ProjectPresenterDefaults.cpp).
     Q_INVOKABLE void selectSdk(const QByteArray& sdk_id);
     Q_INVOKABLE QAbstractItemModel* migrationFlagsModel(const QString& sdk_id,
                                                         const QString& project_id) const;
@@ -208,23 +212,12 @@ private slots:
     void on_migration_finished(QString project_id, Pr::MigrationReport report);
     void on_task_refused(QString project_id, Pr::ProjectTaskData data);
     void on_backup_failed(QString project_id, Pr::ProjectTaskData data);
-    // A creation or configuration whose steps failed: the user is told the first reasons and
-    // where the log is; a half-made project in a folder that held nothing before is removed.
-    void reportFailedSteps(const QString& project_id, const QString& name,
-                           const QStringList& reasons, const Pr::ProjectTaskData& data,
-                           bool disposable);
 
 private:
     // True (and a debug line) when the project's card is a task card: one operation at a time.
     bool refuseWhileTask(const QString& project_id, const char* operation) const;
-    // The user's current video options go into every configuration handed to the creator.
-    void applyVideoSettings(Pr::Config& config) const;
-    // The next dialog proposes the folder and plugin vendors of the project just requested.
-    void rememberDefaults(const Pr::Config& config) const;
-    // The SDK a cross-OS upgrade builds from: installed first, else the catalogue's for this OS.
-    QString crossOsSdkId(const Pr::Sdk& newest) const;
     // Emits foreignOsDetected or crossOsNeedsUpgrade for a project that needs either dialog
-    // (with the runs and imports, in ProjectPresenterRuns.cpp).
+    // (with the imports, in ProjectPresenterQueries.cpp).
     void announceCrossOsState(const QString& project_id, const Pr::Project& project);
     // Fills the dialog models and the cards from the registry and the installed packages.
     void fillModels();
@@ -234,12 +227,6 @@ private:
     bool hasBinaries(const QString& project_id);
     // The fill's binaries checks, made on a worker, reach the cards here.
     void applyBinariesChecks(quint64 fill, const QHash<QString, bool>& present);
-    // The packages an operation waited for could not be installed: the user is told why, and a
-    // creation's folder that was empty or missing when it began is taken away.
-    // A registered project turns its task card back into its card; an unregistered one leaves.
-    void keepCardAfterFailure(const QString& project_id);
-    void failForPackages(const QString& project_id, const QString& name, const QString& reason,
-                         bool disposable);
 
     Pr::ProjectManager* projects_;
     Pr::PackageProvider* packages_;
@@ -257,13 +244,13 @@ private:
     std::unique_ptr<Private::PrAddonModel> addon_model_;
     std::unique_ptr<Private::PrAssetModel> asset_model_;
     std::unique_ptr<ProjectDialogDefaults> defaults_;
+    std::unique_ptr<ProjectRuns> runs_;
+    std::unique_ptr<ProjectOperations> operations_;
+    std::unique_ptr<ProjectOperationResults> results_;
     QSet<QString> removing_ids_;
     // Cards of the last fill whose binaries check has not come back, and which fill that was.
     QSet<QString> binaries_pending_;
     quint64 fill_count_ = 0;
-    // Creations whose folder was missing or empty when they started: only those folders are
-    // deleted when the creation is cancelled, so a user's files are never lost.
-    QSet<QString> disposable_folder_ids_;
 };
 
 } // namespace App

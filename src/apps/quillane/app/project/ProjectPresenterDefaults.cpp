@@ -71,14 +71,4 @@ Pr::Config ProjectPresenter::prepareConfig(Pr::Config config) const
     return defaults_->prepareConfig(std::move(config));
 }
 
-void ProjectPresenter::applyVideoSettings(Pr::Config& config) const
-{
-    defaults_->applyVideoSettings(config);
-}
-
-void ProjectPresenter::rememberDefaults(const Pr::Config& config) const
-{
-    defaults_->rememberDefaults(config);
-}
-
 } // namespace App

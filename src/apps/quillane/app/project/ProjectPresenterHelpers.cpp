@@ -19,6 +19,16 @@ constexpr quint16 packedDataVersion = 60;
 
 } // namespace
 
+QStringList withoutDuplicates(const QStringList& list)
+{
+    QStringList result;
+    for (const QString& entry : list) {
+        if (!result.contains(entry))
+            result.append(entry);
+    }
+    return result;
+}
+
 bool check_run_allowed(const Pr::Project& project)
 {
     return Pr::isRunAllowed(Pr::crossOsState(project));

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,9 @@ struct Sdk;
 } // namespace Pr
 
 namespace App::Private {
+
+// The list with the first occurrence of every entry kept.
+QStringList withoutDuplicates(const QStringList& list);
 
 // Whether the project may run, or be configured, on this OS; named as soft asserts print it.
 bool check_run_allowed(const Pr::Project& project);

@@ -20,7 +20,6 @@ namespace App {
 
 namespace {
 
-const QString defaultSdkKey = QStringLiteral("sdk/default");
 const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
 const QString firstAssetVersion = QStringLiteral("2.15.1");
 constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
@@ -39,13 +38,6 @@ SdkUpgrades::Parts partsOf(SdkPresenter::Components components)
 QString latin1(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes);
-}
-
-// A comparison that cannot be made counts as false.
-bool isLess(const QByteArray& a, const QByteArray& b)
-{
-    const std::optional<int> order = Utils::compareVersions(latin1(a), latin1(b));
-    return order && *order < 0;
 }
 
 QByteArray idOf(const QVariant& value)
@@ -71,7 +63,7 @@ QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks
     QHash<QByteArray, QByteArray> versions;
     for (const Pk::Sdk& sdk : sdks) {
         const auto it = versions.constFind(sdk.editionId);
-        if (it == versions.constEnd() || isLess(*it, sdk.version)) {
+        if (it == versions.constEnd() || Private::isOlderSdkVersion(*it, sdk.version)) {
             ids.insert(sdk.editionId, sdk.id);
             versions.insert(sdk.editionId, sdk.version);
         }
@@ -91,7 +83,10 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
     , registry_(registry)
     , notifier_(notifier)
     , announcement_(config)
+    , catalogue_(registry, service)
     , model_(new Private::PkSdkModel())
+    , defaultSdk_(config, registry, model_)
+    , cards_(model_, &catalogue_, &upgrades_, service, registry)
 {
     connect(&announcement_, &NewSdkAnnouncement::changed, this, &SdkPresenter::newSdkChanged);
     connect(&upgrades_, &SdkUpgrades::requestDemosRemoval, this,
@@ -107,20 +102,13 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
     connect(service_, &Pk::SdkService::dequeued, this, &SdkPresenter::onPackageDequeued);
     connect(registry_, &Pk::SdkRegistry::added, this, &SdkPresenter::onPackageAdded);
     connect(registry_, &Pk::SdkRegistry::removed, this, &SdkPresenter::onPackageRemoved);
+    connect(&defaultSdk_, &DefaultSdk::changed, this, &SdkPresenter::defaultSdkChanged);
     connect(this, &SdkPresenter::defaultSdkChanged, this, &SdkPresenter::updateSupportedViews);
 
     for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
         model_->addSdk(it->package);
 
-    const QByteArray stored = config_->value(defaultSdkKey).toByteArray();
-    if (registry_->contains(stored) && !Pk::isEditorSdk(registry_->find(stored).package)) {
-        model_->clearDefault();
-        model_->setDefault(stored);
-        config_->setValue(defaultSdkKey, stored);
-        emit defaultSdkChanged(stored);
-    } else if (!chooseDefaultSdk()) {
-        resetDefaultSdk();
-    }
+    defaultSdk_.restore();
 
     for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
         announcement_.rememberSeen(it->package);
@@ -135,9 +123,9 @@ SdkPresenter::FetchFuture SdkPresenter::fetchSdks()
 {
     return Private::fetchCatalogue(provider_, this,
                                    [this](const Pk::Result<QVector<Pk::Sdk>>& answer) {
-                                       catalogue_ = answer ? *answer : QVector<Pk::Sdk>();
-                                       addInstallCardsForRestoredTasks();
-                                       refreshUpgradableMarks();
+                                       catalogue_.setRecords(answer ? *answer : QVector<Pk::Sdk>());
+                                       cards_.addForRestoredTasks();
+                                       cards_.refreshUpgradable();
                                    });
 }
 
@@ -151,7 +139,7 @@ SdkPresenter::FetchFuture SdkPresenter::fetchRevokedSdks()
                 promise.setValue(tl::make_unexpected(answer.error()));
                 return;
             }
-            revoked_ = *answer;
+            catalogue_.setRevoked(*answer);
             promise.setValue(Pk::Result<void>());
         });
     return done;
@@ -171,22 +159,6 @@ SdkPresenter::FetchFuture SdkPresenter::fetchLatestSdk()
             promise.setValue(Pk::Result<void>());
         });
     return done;
-}
-
-// The queue is restored before the catalogue arrives: a new SDK's restored download or
-// extraction found no catalogue record then, so its card comes now.
-void SdkPresenter::addInstallCardsForRestoredTasks()
-{
-    for (const Pk::Task* task : service_->queue()) {
-        if (task->type() != Pk::Task::Download && task->type() != Pk::Task::Unzip)
-            continue;
-        const QByteArray id = task->id();
-        const Pk::Sdk sdk = catalogueSdk(id);
-        if (sdk.id.isEmpty() || registry_->contains(id) || model_->indexOf(id) >= 0
-            || upgrades_.isTarget(id))
-            continue;
-        model_->addInstallItem(sdk, task);
-    }
 }
 
 void SdkPresenter::acquireSdkUse(const QByteArray& id)
@@ -214,98 +186,25 @@ QString SdkPresenter::defaultNewsUrl(Cf::IConfigFile* config)
     return NewSdkAnnouncement::defaultNewsUrl(config);
 }
 
-QVector<Pk::Sdk> SdkPresenter::registeredSdks() const
-{
-    QVector<Pk::Sdk> sdks;
-    for (auto it = registry_->entries().cbegin(); it != registry_->entries().cend(); ++it)
-        sdks.append(it->package);
-    return sdks;
-}
-
-void SdkPresenter::refreshUpgradableMarks()
-{
-    model_->clearUpgradable();
-    QVector<Pk::Sdk> installed;
-    for (const Pk::Sdk& sdk : registeredSdks()) {
-        if (!Pk::isEditorSdk(sdk))
-            installed.append(sdk);
-    }
-    const QHash<QByteArray, QByteArray> newestInstalled = Private::latestSdkIdsByEdition(installed);
-    const QHash<QByteArray, QByteArray> newestOffered = Private::latestSdkIdsByEdition(catalogue_);
-    for (auto it = newestInstalled.cbegin(); it != newestInstalled.cend(); ++it) {
-        const auto offered = newestOffered.constFind(it.key());
-        if (offered == newestOffered.cend())
-            continue;
-        if (isLess(registry_->find(it.value()).package.version, catalogueSdk(*offered).version))
-            model_->markUpgradable(it.key());
-    }
-}
-
-Pk::Sdk SdkPresenter::catalogueSdk(const QByteArray& id) const
-{
-    for (const Pk::Sdk& sdk : catalogue_) {
-        if (sdk.id == id)
-            return sdk;
-    }
-    return {};
-}
-
 bool SdkPresenter::setDefaultSdk(const QVariant& sdk_id)
 {
-    const QByteArray id = idOf(sdk_id);
-    model_->clearDefault();
-    model_->setDefault(id);
-    config_->setValue(defaultSdkKey, sdk_id);
-    emit defaultSdkChanged(id);
+    defaultSdk_.set(sdk_id);
     return true;
 }
 
 void SdkPresenter::resetDefaultSdk()
 {
-    model_->clearDefault();
-    config_->remove(defaultSdkKey);
-    emit defaultSdkChanged(QByteArray());
-}
-
-bool SdkPresenter::chooseDefaultSdk()
-{
-    QVector<Pk::Sdk> candidates;
-    for (const Pk::Sdk& sdk : registeredSdks()) {
-        if (!Pk::isEditorSdk(sdk))
-            candidates.append(sdk);
-    }
-    if (candidates.isEmpty())
-        return false;
-    QByteArray edition = candidates.first().editionId;
-    for (const Pk::Sdk& sdk : qAsConst(candidates)) {
-        if (Private::compareEditionIds(edition, sdk.editionId) < 0)
-            edition = sdk.editionId;
-    }
-    const Pk::Sdk* kept = nullptr;
-    for (const Pk::Sdk& sdk : qAsConst(candidates)) {
-        if (sdk.editionId != edition)
-            continue;
-        if (!kept || isLess(kept->version, sdk.version))
-            kept = &sdk;
-    }
-    setDefaultSdk(kept->id);
-    return true;
+    defaultSdk_.reset();
 }
 
 QVariant SdkPresenter::getDefaultSdk() const
 {
-    if (!config_->contains(defaultSdkKey))
-        return {};
-    const QByteArray id = config_->value(defaultSdkKey).toByteArray();
-    if (!registry_->contains(id))
-        return {};
-    return QVariant::fromValue(registry_->find(id).package);
+    return defaultSdk_.sdk();
 }
 
 QByteArray SdkPresenter::getDefaultSdkVersion() const
 {
-    const QVariant sdk = getDefaultSdk();
-    return sdk.isValid() ? sdk.value<Pk::Sdk>().version : QByteArray();
+    return defaultSdk_.version();
 }
 
 void SdkPresenter::updateSupportedViews(const QByteArray& id)
@@ -360,7 +259,7 @@ bool SdkPresenter::isSdkSupported(const QVariant& sdk_id) const
     const QByteArray id = idOf(sdk_id);
     if (registry_->contains(id))
         return isSdkVersionSupported(latin1(registry_->find(id).package.version));
-    const Pk::Sdk sdk = catalogueSdk(id);
+    const Pk::Sdk sdk = catalogue_.find(id);
     const int index = sdk.id.isEmpty() ? -1 : 0;
     SOFT_ASSERT(index >= 0, return false);
     return isSdkVersionSupported(latin1(sdk.version));
@@ -368,42 +267,27 @@ bool SdkPresenter::isSdkSupported(const QVariant& sdk_id) const
 
 bool SdkPresenter::isRevoked(const QByteArray& sdk_id) const
 {
-    return revoked_.contains(sdk_id);
+    return catalogue_.isRevoked(sdk_id);
 }
 
 QVariant SdkPresenter::getRevokedReplacement(const QByteArray& sdk_id) const
 {
-    const QByteArray replacement = revoked_.value(sdk_id);
-    if (replacement.isEmpty())
-        return {};
-    const Pk::Sdk sdk = catalogueSdk(replacement);
+    const Pk::Sdk sdk = catalogue_.revokedReplacement(sdk_id);
     return sdk.id.isEmpty() ? QVariant() : QVariant::fromValue(sdk);
 }
 
 QAbstractItemModel* SdkPresenter::createEditionModel() const
 {
     std::vector<std::pair<QByteArray, QString>> pairs;
-    for (const auto& choice : Private::editionChoices(catalogue_))
+    for (const auto& choice : Private::editionChoices(catalogue_.records()))
         pairs.emplace_back(choice.first, choice.second);
     return new QtExtras::KeyValueModel<QByteArray, QString>(pairs);
-}
-
-QVector<Pk::Sdk> SdkPresenter::installableVersions(const QByteArray& edition_id) const
-{
-    QVector<Pk::Sdk> sdks;
-    for (const Pk::Sdk& sdk : catalogue_) {
-        if (sdk.editionId == edition_id && !registry_->contains(sdk.id)
-            && !service_->isQueued(sdk.id))
-            sdks.append(sdk);
-    }
-    Private::sortSdkVersions(sdks);
-    return sdks;
 }
 
 QAbstractItemModel* SdkPresenter::createSdkVersionModel(const QVariant& edition_id) const
 {
     std::vector<std::pair<QByteArray, QString>> pairs;
-    for (const Pk::Sdk& sdk : installableVersions(idOf(edition_id)))
+    for (const Pk::Sdk& sdk : catalogue_.installableVersions(idOf(edition_id)))
         pairs.emplace_back(sdk.id, latin1(sdk.version));
     return new QtExtras::KeyValueModel<QByteArray, QString>(pairs);
 }
@@ -411,23 +295,17 @@ QAbstractItemModel* SdkPresenter::createSdkVersionModel(const QVariant& edition_
 int SdkPresenter::getIndexEqualOrLastSdkVersion(const QVariant& version,
                                                 const QVariant& edition_id) const
 {
-    const QVector<Pk::Sdk> sdks = installableVersions(idOf(edition_id));
-    const QString wanted = version.toString();
-    for (int i = 0; i < sdks.size(); ++i) {
-        if (Utils::compareVersions(latin1(sdks[i].version), wanted) == 0)
-            return i;
-    }
-    return sdks.size() - 1;
+    return catalogue_.indexEqualOrLast(version.toString(), idOf(edition_id));
 }
 
 qulonglong SdkPresenter::getDownloadSizeOfUninstalledSdk(const QByteArray& id) const
 {
-    return catalogueSdk(id).size;
+    return catalogue_.find(id).size;
 }
 
 qulonglong SdkPresenter::getDiskSizeOfUninstalledSdk(const QByteArray& id) const
 {
-    return catalogueSdk(id).uncompressed_size;
+    return catalogue_.find(id).uncompressed_size;
 }
 
 bool SdkPresenter::isSdkInstalled(const QVariant& id) const
@@ -442,8 +320,7 @@ QString SdkPresenter::toShortName(const QString& sdk_name) const
 
 QVariant SdkPresenter::findLatestSdkByEdition(const QByteArray& edition_id) const
 {
-    const QByteArray id = Private::latestSdkIdsByEdition(catalogue_).value(edition_id);
-    return QVariant::fromValue(id.isEmpty() ? Pk::Sdk() : catalogueSdk(id));
+    return QVariant::fromValue(catalogue_.latestOfEdition(edition_id));
 }
 
 bool SdkPresenter::isLastSdkOfVersion(const QByteArray& sdk_id) const
@@ -495,7 +372,7 @@ void SdkPresenter::openFolder(const QVariant& sdk_id)
 
 void SdkPresenter::install(const QVariant& sdk_id, const QString& installation_path)
 {
-    const Pk::Sdk sdk = catalogueSdk(idOf(sdk_id));
+    const Pk::Sdk sdk = catalogue_.find(idOf(sdk_id));
     const Pk::Result<void> result = service_->install(sdk, installation_path);
     if (!result) {
         notifier_->showWarning(
@@ -509,7 +386,7 @@ void SdkPresenter::upgrade(const QVariant& sdk_id, const QVariant& target_sdk_id
                            Components components)
 {
     const QByteArray source = idOf(sdk_id);
-    const Pk::Sdk target = catalogueSdk(idOf(target_sdk_id));
+    const Pk::Sdk target = catalogue_.find(idOf(target_sdk_id));
     // The service announces the target's tasks inside the call: they must find the link.
     upgrades_.link(target.id, source);
     const Pk::Result<void> result = service_->upgrade(source, target);
@@ -564,56 +441,12 @@ void SdkPresenter::cancelInstall(const QVariant& sdk_id)
 
 void SdkPresenter::onPackageEnqueued(const Pk::Task* task)
 {
-    const QByteArray id = task->id();
-    if (catalogueSdk(id).id.isEmpty() && !registry_->contains(id))
-        return;
-    if (upgrades_.isTarget(id)) {
-        model_->setTask(upgrades_.sourceOf(id), task);
-        return;
-    }
-    model_->block(id);
-    switch (task->type()) {
-    case Pk::Task::Download:
-        model_->addInstallItem(catalogueSdk(id), task);
-        break;
-    case Pk::Task::Unzip:
-        model_->setTask(id, task);
-        break;
-    case Pk::Task::Upgrade: {
-        const QByteArray target = Pk::upgradeTargetId(*task);
-        for (const Pk::Task* queued : service_->queue()) {
-            if (queued->id() != target)
-                continue;
-            upgrades_.link(target, id);
-            model_->removeSdk(target);
-            model_->setTask(id, queued);
-            break;
-        }
-        break;
-    }
-    case Pk::Task::Uninstall:
-        break;
-    }
+    cards_.onEnqueued(task);
 }
 
 void SdkPresenter::onPackageDequeued(const Pk::Task* task)
 {
-    const QByteArray id = task->id();
-    model_->unblock(id);
-    if (task->state() == Pk::Task::Finished)
-        return;
-    switch (task->type()) {
-    case Pk::Task::Uninstall:
-        upgrades_.dropRemoval(id);
-        break;
-    case Pk::Task::Download:
-    case Pk::Task::Unzip:
-        model_->removeSdk(id);
-        upgrades_.abandon(id);
-        break;
-    case Pk::Task::Upgrade:
-        break;
-    }
+    cards_.onDequeued(task);
 }
 
 void SdkPresenter::onPackageInstalled(QByteArray id, QString path)
@@ -633,20 +466,16 @@ void SdkPresenter::onPackageAdded(QByteArray id)
         model_->updateSdk(source, sdk);
     else
         model_->addSdk(sdk);
-    if (!registry_->contains(config_->value(defaultSdkKey).toByteArray()) && !Pk::isEditorSdk(sdk))
-        setDefaultSdk(id);
-    refreshUpgradableMarks();
+    defaultSdk_.onAdded(id);
+    cards_.refreshUpgradable();
     announcement_.refresh();
 }
 
 void SdkPresenter::onPackageRemoved(QByteArray id)
 {
     model_->removeSdk(id);
-    if (config_->contains(defaultSdkKey) && config_->value(defaultSdkKey).toByteArray() == id) {
-        if (!chooseDefaultSdk())
-            resetDefaultSdk();
-    }
-    refreshUpgradableMarks();
+    defaultSdk_.onRemoved(id);
+    cards_.refreshUpgradable();
 }
 
 void SdkPresenter::onPackageUninstalled(QByteArray id, QString path)
@@ -686,15 +515,7 @@ void SdkPresenter::markNewSdkAsAnnounced()
 
 void SdkPresenter::installLatestSdk()
 {
-    const Pk::Sdk* picked = nullptr;
-    for (const Pk::Sdk& sdk : qAsConst(catalogue_)) {
-        if (Pk::isEditorSdk(sdk) || registry_->contains(sdk.id) || service_->isQueued(sdk.id))
-            continue;
-        if (Utils::compareVersions(latin1(sdk.version), latin1(announcement_.latestVersion())) != 0)
-            continue;
-        if (!picked || Private::compareEditionIds(picked->editionId, sdk.editionId) < 0)
-            picked = &sdk;
-    }
+    const Pk::Sdk* picked = catalogue_.latestToInstall(announcement_.latestVersion());
     emit showAddSdkPopup(picked ? QVariant::fromValue(*picked) : QVariant());
 }
 

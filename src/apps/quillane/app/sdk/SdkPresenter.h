@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DefaultSdk.h"
 #include "NewSdkAnnouncement.h"
+#include "SdkCards.h"
+#include "SdkCatalogue.h"
 #include "SdkUpgrades.h"
 #include "base/future.h"
 #include "package/error.h"
@@ -38,7 +41,8 @@ class PkSdkModel;
 
 // The engine SDKs as the views see them (singleton "Sdk", one per signed-in session): the
 // developer service's catalogue, the installed SDKs as cards, the default SDK and the views it
-// allows, the package operations on SDKs and the announcement of a new SDK version.
+// allows, the package operations on SDKs and the announcement of a new SDK version. The rules
+// live in plain parts: DefaultSdk, SdkCatalogue, SdkCards, SdkUpgrades and NewSdkAnnouncement.
 class SdkPresenter : public QObject
 {
     Q_OBJECT
@@ -159,12 +163,6 @@ private slots:
 
 private:
     void updateSupportedViews(const QByteArray& id);
-    bool chooseDefaultSdk();
-    void refreshUpgradableMarks();
-    Pk::Sdk catalogueSdk(const QByteArray& id) const;
-    QVector<Pk::Sdk> installableVersions(const QByteArray& edition_id) const;
-    QVector<Pk::Sdk> registeredSdks() const;
-    void addInstallCardsForRestoredTasks();
 
     Cf::IConfigFile* config_;
     Pk::SdkProvider* provider_;
@@ -173,9 +171,10 @@ private:
     Utils::INotifyService* notifier_;
     NewSdkAnnouncement announcement_;
     SdkUpgrades upgrades_;
-    QHash<QByteArray, QByteArray> revoked_;
-    QVector<Pk::Sdk> catalogue_;
+    SdkCatalogue catalogue_;
     Private::PkSdkModel* model_;
+    DefaultSdk defaultSdk_;
+    SdkCards cards_;
     AssetView assetView_ = NotSupported;
     NavigationView navigationView_ = None;
 };

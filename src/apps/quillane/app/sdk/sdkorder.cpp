@@ -51,6 +51,13 @@ int compareSdkVersions(const QString& a, const QString& b)
     return int(aValid) - int(bValid);
 }
 
+bool isOlderSdkVersion(const QByteArray& a, const QByteArray& b)
+{
+    const std::optional<int> order
+        = Utils::compareVersions(QString::fromLatin1(a), QString::fromLatin1(b));
+    return order && *order < 0;
+}
+
 QString sdkImportErrorText(Pk::Error error)
 {
     switch (error) {

@@ -23,6 +23,10 @@ int compareEditionIds(const QByteArray& a, const QByteArray& b);
 // jump around while its row is announced during a download.
 int compareSdkVersions(const QString& a, const QString& b);
 
+// Whether SDK version `a` is older than `b`; a comparison that cannot be made counts as false, so
+// an unreadable version never replaces a kept one.
+bool isOlderSdkVersion(const QByteArray& a, const QByteArray& b);
+
 // The message for a refused SDK folder; empty for errors an import does not produce.
 QString sdkImportErrorText(Pk::Error error);
 
