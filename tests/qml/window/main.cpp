@@ -1,3 +1,4 @@
+#include "app/settings/SettingsPresenter.h"
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
@@ -5,6 +6,7 @@
 #include "windowstandins.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -36,6 +38,12 @@ public slots:
             messages_ = std::make_unique<Utils::MessageNotifyService>();
             banners_ = std::make_unique<Utils::BannerNotifyService>();
             headers_ = std::make_unique<Utils::HeaderNotifyService>();
+            startSettings_ = writableProperties(standIns_->settings());
+        } else {
+            // The files share one process: each starts from the settings the first one met
+            // (a storage folder another file chose would otherwise be this one's).
+            for (auto it = startSettings_.cbegin(); it != startSettings_.cend(); ++it)
+                standIns_->settings()->setProperty(it.key().toLatin1().constData(), it.value());
         }
         WindowStandIns::prepareEngine(*engine);
     }
@@ -49,7 +57,20 @@ public slots:
     }
 
 private:
+    static QVariantMap writableProperties(const QObject* object)
+    {
+        QVariantMap values;
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.isWritable())
+                values.insert(QString::fromLatin1(property.name()), property.read(object));
+        }
+        return values;
+    }
+
     QTemporaryDir home_;
+    QVariantMap startSettings_;
     std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<Utils::MessageNotifyService> messages_;
     std::unique_ptr<Utils::BannerNotifyService> banners_;
