@@ -72,7 +72,7 @@ private:
 class Setup : public ProjectRunnerSetup
 {
 protected:
-    void registerOwnTypes() override
+    void registerProjectTypes() override
     {
         // Presenters that answer as the dialogs ask and record the calls that start an
         // operation; the views that need the real project presenter run in
@@ -87,7 +87,7 @@ protected:
             });
     }
 
-    void releaseOwnTypes() override { test_.reset(); }
+    void releaseProjectTypes() override { test_.reset(); }
 
 private:
     std::unique_ptr<ProjectTest> test_;

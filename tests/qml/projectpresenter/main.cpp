@@ -13,7 +13,7 @@
 class Setup : public ProjectRunnerSetup
 {
 protected:
-    void registerOwnTypes() override
+    void registerProjectTypes() override
     {
         registerTemplateDialogStandIn();
         bed_ = std::make_unique<ProjectBed>(standIns().projectModel(), messages());
@@ -31,7 +31,7 @@ protected:
             });
     }
 
-    void releaseOwnTypes() override { bed_.reset(); }
+    void releaseProjectTypes() override { bed_.reset(); }
 
 private:
     std::unique_ptr<ProjectBed> bed_;
