@@ -79,12 +79,7 @@ protected:
         // tst_qml_project_presenter.
         registerProjectDialogStandIns();
         test_ = std::make_unique<ProjectTest>();
-        ProjectTest* test = test_.get();
-        qmlRegisterSingletonType<ProjectTest>(
-            "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                return test;
-            });
+        registerSingleton("Quillane.ProjectTest", "ProjectTest", test_.get());
     }
 
     void releaseProjectTypes() override { test_.reset(); }

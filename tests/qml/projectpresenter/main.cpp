@@ -17,18 +17,8 @@ protected:
     {
         registerTemplateDialogStandIn();
         bed_ = std::make_unique<ProjectBed>(standIns().projectModel(), messages());
-        App::ProjectPresenter* presenter = bed_->presenter();
-        qmlRegisterSingletonType<App::ProjectPresenter>(
-            "com.corvane.quillane", 1, 0, "Project", [presenter](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(presenter, QQmlEngine::CppOwnership);
-                return presenter;
-            });
-        ProjectBed* bed = bed_.get();
-        qmlRegisterSingletonType<ProjectBed>(
-            "Quillane.ProjectTest", 1, 0, "ProjectBed", [bed](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(bed, QQmlEngine::CppOwnership);
-                return bed;
-            });
+        registerSingleton("com.corvane.quillane", "Project", bed_->presenter());
+        registerSingleton("Quillane.ProjectTest", "ProjectBed", bed_.get());
     }
 
     void releaseProjectTypes() override { bed_.reset(); }

@@ -34,24 +34,14 @@ protected:
             qWarning("The developer-service stand-in did not start: no SDK catalogue");
         initSdkFakes();
         const char* uri = "com.corvane.quillane";
-        App::SdkPresenter* presenter = sdk_->presenter();
-        qmlRegisterSingletonType<App::SdkPresenter>(
-            uri, 1, 0, "Sdk", [presenter](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(presenter, QQmlEngine::CppOwnership);
-                return presenter;
-            });
+        registerSingleton(uri, "Sdk", sdk_->presenter());
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/sdkfakes/SamplesPack.qml")), uri, 1, 0,
                                  "SamplesPack");
         // Run once without it: then no update is on offer.
         if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_UPDATER"))
             qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/sdkfakes/Quillane.qml")), uri, 1, 0,
                                      "Quillane");
-        SdkTest* test = sdk_.get();
-        qmlRegisterSingletonType<SdkTest>("Quillane.SdkTest", 1, 0, "SdkTest",
-                                          [test](QQmlEngine* e, QJSEngine*) {
-                                              e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                                              return test;
-                                          });
+        registerSingleton("Quillane.SdkTest", "SdkTest", sdk_.get());
     }
 
     void releaseOwnTypes() override { sdk_.reset(); }

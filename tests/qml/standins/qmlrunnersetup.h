@@ -7,12 +7,11 @@
 #include "windowstandins.h"
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
-
-class QQmlEngine;
 
 class QmlRunnerSetup : public QObject
 {
@@ -23,6 +22,15 @@ public:
     explicit QmlRunnerSetup(QString organization,
                             WindowStandIns::SdkPresenter sdk = WindowStandIns::WithSdk);
     ~QmlRunnerSetup() override;
+
+    // Registers `object`, which stays the caller's, as the singleton `name` 1.0 of `uri`.
+    template<typename T> static void registerSingleton(const char* uri, const char* name, T* object)
+    {
+        qmlRegisterSingletonType<T>(uri, 1, 0, name, [object](QQmlEngine* engine, QJSEngine*) {
+            engine->setObjectOwnership(object, QQmlEngine::CppOwnership);
+            return object;
+        });
+    }
 
 public slots:
     void applicationAvailable();

@@ -36,21 +36,11 @@ protected:
             qWarning("The developer-service stand-in did not start: no template catalogue");
         initTemplateFakes();
         const char* uri = "com.corvane.quillane";
-        App::TemplatePresenter* presenter = test_->presenter();
-        qmlRegisterSingletonType<App::TemplatePresenter>(
-            uri, 1, 0, "Template", [presenter](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(presenter, QQmlEngine::CppOwnership);
-                return presenter;
-            });
+        registerSingleton(uri, "Template", test_->presenter());
         if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_PROJECT"))
             qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")), uri, 1,
                                      0, "Project");
-        TemplateTest* test = test_.get();
-        qmlRegisterSingletonType<TemplateTest>(
-            "Quillane.TemplateTest", 1, 0, "TemplateTest", [test](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                return test;
-            });
+        registerSingleton("Quillane.TemplateTest", "TemplateTest", test_.get());
     }
 
     void releaseOwnTypes() override { test_.reset(); }
