@@ -126,61 +126,53 @@ function(quillane_add_test lib unit)
     LABELS unit TIMEOUT 300 RESOURCE_GROUPS cpu:1)
 endfunction()
 
-# quillane_add_qml_tests(<runner> SOURCES <files>... [PREFIX <prefix> [EXCLUDE <views>...]]
-#                        [DEPENDS <targets>...] [ENV <variables>...])
-# A Qt Quick test runner built from SOURCES over the QML files of the calling folder. With PREFIX,
-# one test per file <prefix>_<view>.qml, named <runner>_<view>, less the EXCLUDE views (the files
-# are not named tst_*.qml, so a runner over the whole folder leaves them alone); without it, one
-# test, named <runner>, over every tst_*.qml of the folder. ENV is added to every test's
-# environment.
+# quillane_add_qml_tests(<runner> SOURCES <files>... [FOLDER <folder>] [DEPENDS <targets>...]
+#                        [ENV <variables>...])
+# A Qt Quick test runner built from SOURCES, and one test of the same name that runs every
+# tst_*.qml of FOLDER (default: the calling folder; the runner looks in its subfolders too) in one
+# process: the runner's start and its stand-ins are paid once, and a failing file is named in the
+# output by its test case. Any other .qml file there must be a component (a name in upper case),
+# so that a test file under another name cannot go unrun. ENV is added to the test's environment.
 function(quillane_add_qml_tests runner)
-  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;DEPENDS;ENV;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPENDS;ENV" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  get_filename_component(folder ${ARG_FOLDER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE files RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*.qml)
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
+    if(NOT name MATCHES "^(tst_.*|[A-Z].*)\\.qml$")
+      message(FATAL_ERROR "${folder}/${file}: a QML test file is named tst_*.qml, a component "
+                          "begins with a capital letter")
+    endif()
+  endforeach()
   add_executable(${runner} ${ARG_SOURCES})
   target_link_libraries(${runner} PRIVATE quillane_options Qt5::QuickTest Qt5::Quick Qt5::Test
     ${ARG_DEPENDS})
-  target_compile_definitions(${runner} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  set_target_properties(${runner} PROPERTIES QUILLANE_QML_PREFIX "${ARG_PREFIX}"
+  target_compile_definitions(${runner} PRIVATE QUICK_TEST_SOURCE_DIR="${folder}")
+  set_target_properties(${runner} PROPERTIES QUILLANE_QML_FOLDER "${folder}"
                                              QUILLANE_QML_ENV "${ARG_ENV}")
-  if(NOT ARG_PREFIX)
-    quillane_add_qml_test(${runner} "")
-    return()
-  endif()
-  file(GLOB files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PREFIX}_*.qml)
-  foreach(file IN LISTS files)
-    string(REGEX REPLACE "^${ARG_PREFIX}_(.*)\\.qml$" "\\1" view ${file})
-    if(NOT view IN_LIST ARG_EXCLUDE)
-      quillane_add_qml_test(${runner} ${view})
-    endif()
-  endforeach()
+  quillane_add_qml_test(${runner} ${runner} INPUT ${folder})
 endfunction()
 
-# quillane_add_qml_test(<runner> <view> [NAME <name>] [ENV <variables>...])
-# One more test of a runner of quillane_add_qml_tests() over <prefix>_<view>.qml (an empty view:
-# the whole folder), e.g. the same file once more in another environment. The name defaults to
-# <runner>_<view>; ENV comes after the runner's own.
-function(quillane_add_qml_test runner view)
-  cmake_parse_arguments(ARG "" "NAME" "ENV" ${ARGN})
-  get_target_property(prefix ${runner} QUILLANE_QML_PREFIX)
+# quillane_add_qml_test(<runner> <name> INPUT <file or folder> [ENV <variables>...])
+# One more test of a runner of quillane_add_qml_tests(): INPUT (relative to the runner's folder)
+# run once more, e.g. in another environment; ENV comes after the runner's own.
+function(quillane_add_qml_test runner name)
+  cmake_parse_arguments(ARG "" "INPUT" "ENV" ${ARGN})
+  get_target_property(folder ${runner} QUILLANE_QML_FOLDER)
   get_target_property(runner_env ${runner} QUILLANE_QML_ENV)
-  if(view STREQUAL "")
-    set(input ${CMAKE_CURRENT_SOURCE_DIR})
-    set(name ${runner})
-  else()
-    set(input ${CMAKE_CURRENT_SOURCE_DIR}/${prefix}_${view}.qml)
-    set(name ${runner}_${view})
-  endif()
-  if(ARG_NAME)
-    set(name ${ARG_NAME})
-  endif()
+  get_filename_component(input ${ARG_INPUT} ABSOLUTE BASE_DIR ${folder})
   set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_LOGGING_RULES=)
   if(runner_env)
     list(APPEND environment ${runner_env})
   endif()
   list(APPEND environment ${ARG_ENV})
   add_test(NAME ${name} COMMAND ${runner} -input ${input})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS unit TIMEOUT 300
-    RESOURCE_GROUPS cpu:1)
+  # Many files in one process: longer than most unit tests, so it starts before them.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS unit TIMEOUT 600
+    COST 60 RESOURCE_GROUPS cpu:1)
 endfunction()
 
 # quillane_add_window_test(<name> LABEL <window|road> TIMEOUT <seconds> [SCREEN <WxHxD>]
@@ -209,8 +201,11 @@ function(quillane_add_window_test name)
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/support/scripts/xvfb-run-one --screen ${ARG_SCREEN} --
             ${ARG_COMMAND})
+  # A run with no recorded test times (a clean checkout, as in CI) starts the tests of the highest
+  # cost first: window and road tests are the longest, so they start before the many short unit
+  # tests instead of trailing them, and the waiting roads' waits overlap the rest.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${ARG_ENV}"
-    LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
+    LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT})
   if(ARG_MOSTLY_WAITS)
     quillane_mostly_waits(${name})
   else()
@@ -258,10 +253,6 @@ function(quillane_add_window_road name)
     endif()
     quillane_add_window_test(${test} LABEL road TIMEOUT ${ARG_TIMEOUT} ENV "${environment}"
       ${waits} COMMAND $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/screens ${part_argument})
-    # Roads spend most of their time waiting on the program's own retry and ban intervals; a run
-    # with no recorded test times starts the longest first, so that their waits overlap the rest
-    # instead of trailing it.
-    set_tests_properties(${test} PROPERTIES COST ${ARG_TIMEOUT})
   endforeach()
 endfunction()
 

@@ -72,22 +72,17 @@ private:
 class Setup : public ProjectRunnerSetup
 {
 protected:
-    void registerOwnTypes() override
+    void registerProjectTypes() override
     {
         // Presenters that answer as the dialogs ask and record the calls that start an
         // operation; the views that need the real project presenter run in
         // tst_qml_project_presenter.
         registerProjectDialogStandIns();
         test_ = std::make_unique<ProjectTest>();
-        ProjectTest* test = test_.get();
-        qmlRegisterSingletonType<ProjectTest>(
-            "Quillane.ProjectTest", 1, 0, "ProjectTest", [test](QQmlEngine* e, QJSEngine*) {
-                e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                return test;
-            });
+        registerSingleton("Quillane.ProjectTest", "ProjectTest", test_.get());
     }
 
-    void releaseOwnTypes() override { test_.reset(); }
+    void releaseProjectTypes() override { test_.reset(); }
 
 private:
     std::unique_ptr<ProjectTest> test_;

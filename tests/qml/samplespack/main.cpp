@@ -1,10 +1,7 @@
 #include "projectdialogstandins.h"
-#include "testsupport/home.h"
-#include "windowstandins.h"
+#include "qmlrunnersetup.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <memory>
@@ -19,38 +16,25 @@ static void initSamplesPackFakes()
 // presenter, settings, application object), the project dialogs' stand-in for the default project
 // folder, the real sample presenter for the integration samples, and the update presenter's
 // stand-in behind the SDK support check.
-class Setup : public QObject
+class Setup : public QmlRunnerSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable()
+public:
+    Setup()
+        : QmlRunnerSetup(QStringLiteral("corvane-samplespack-test"))
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        QCoreApplication::setOrganizationName(QStringLiteral("corvane-samplespack-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     }
 
-    // Every test file has an engine of its own; they all share the stand-ins.
-    void qmlEngineAvailable(QQmlEngine* engine)
+protected:
+    void registerOwnTypes() override
     {
-        if (!standIns_) {
-            standIns_ = std::make_unique<WindowStandIns>();
-            standIns_->registerTypes();
-            registerProjectDialogStandIns(false);
-            standIns_->registerSamplesPack();
-            initSamplesPackFakes();
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/samplespackfakes/Quillane.qml")),
-                                     "com.corvane.quillane", 1, 0, "Quillane");
-        }
-        WindowStandIns::prepareEngine(*engine);
+        registerProjectDialogStandIns(false);
+        standIns().registerSamplesPack();
+        initSamplesPackFakes();
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/samplespackfakes/Quillane.qml")),
+                                 "com.corvane.quillane", 1, 0, "Quillane");
     }
-
-    void cleanupTestCase() { standIns_.reset(); }
-
-private:
-    QTemporaryDir home_;
-    std::unique_ptr<WindowStandIns> standIns_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quillane_samplespack, Setup)

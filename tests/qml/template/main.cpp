@@ -1,12 +1,9 @@
 #include "app/project/qmltypes.h"
 #include "app/template/TemplatePresenter.h"
+#include "qmlrunnersetup.h"
 #include "templatetest.h"
-#include "testsupport/home.h"
-#include "windowstandins.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <memory>
@@ -20,57 +17,35 @@ static void initTemplateFakes()
 // The template views over the real template presenter (the stand-in's catalogue, real registries
 // in a temporary data folder), the window's stand-ins for settings and the application object,
 // and a small "Project" singleton for the create dialog unless the run goes without one.
-class Setup : public QObject
+class Setup : public QmlRunnerSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable()
+public:
+    Setup()
+        : QmlRunnerSetup(QStringLiteral("corvane-template-test"), WindowStandIns::WithoutSdk)
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        QCoreApplication::setOrganizationName(QStringLiteral("corvane-template-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
+protected:
+    void registerOwnTypes() override
     {
-        if (!standIns_) {
-            standIns_ = std::make_unique<WindowStandIns>();
-            standIns_->registerTypes(WindowStandIns::WithoutSdk);
-            App::registerProjectQmlTypes();
-            test_ = std::make_unique<TemplateTest>();
-            if (!test_->start())
-                qWarning("The developer-service stand-in did not start: no template catalogue");
-            initTemplateFakes();
-            const char* uri = "com.corvane.quillane";
-            App::TemplatePresenter* presenter = test_->presenter();
-            qmlRegisterSingletonType<App::TemplatePresenter>(
-                uri, 1, 0, "Template", [presenter](QQmlEngine* e, QJSEngine*) {
-                    e->setObjectOwnership(presenter, QQmlEngine::CppOwnership);
-                    return presenter;
-                });
-            if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_PROJECT"))
-                qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")),
-                                         uri, 1, 0, "Project");
-            TemplateTest* test = test_.get();
-            qmlRegisterSingletonType<TemplateTest>(
-                "Quillane.TemplateTest", 1, 0, "TemplateTest", [test](QQmlEngine* e, QJSEngine*) {
-                    e->setObjectOwnership(test, QQmlEngine::CppOwnership);
-                    return test;
-                });
-        }
-        WindowStandIns::prepareEngine(*engine);
+        App::registerProjectQmlTypes();
+        test_ = std::make_unique<TemplateTest>();
+        if (!test_->start())
+            qWarning("The developer-service stand-in did not start: no template catalogue");
+        initTemplateFakes();
+        const char* uri = "com.corvane.quillane";
+        registerSingleton(uri, "Template", test_->presenter());
+        if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_PROJECT"))
+            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")), uri, 1,
+                                     0, "Project");
+        registerSingleton("Quillane.TemplateTest", "TemplateTest", test_.get());
     }
 
-    void cleanupTestCase()
-    {
-        test_.reset();
-        standIns_.reset();
-    }
+    void releaseOwnTypes() override { test_.reset(); }
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<TemplateTest> test_;
 };
 

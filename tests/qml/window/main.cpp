@@ -1,56 +1,43 @@
 #include "notify/bannernotifyservice.h"
 #include "notify/headernotifyservice.h"
 #include "notify/messagenotifyservice.h"
-#include "testsupport/home.h"
-#include "windowstandins.h"
+#include "qmlrunnersetup.h"
 
-#include <QCoreApplication>
-#include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <memory>
 
-class Setup : public QObject
+class Setup : public QmlRunnerSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable()
+public:
+    // Run once without it: the views must then read "no SDK presenter" as "no SDK".
+    Setup()
+        : QmlRunnerSetup(QStringLiteral("corvane-window-test"),
+                         qEnvironmentVariableIsSet("QUILLANE_TEST_NO_SDK")
+                             ? WindowStandIns::WithoutSdk
+                             : WindowStandIns::WithSdk)
     {
-        QVERIFY(TestSupport::isolateHome(home_));
-        QCoreApplication::setOrganizationName(QStringLiteral("corvane-window-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("quillane"));
     }
 
-    // Every test file has an engine of its own; they all share the stand-ins.
-    void qmlEngineAvailable(QQmlEngine* engine)
+protected:
+    void registerOwnTypes() override
     {
-        if (!standIns_) {
-            standIns_ = std::make_unique<WindowStandIns>();
-            // Run once without it: the views must then read "no SDK presenter" as "no SDK".
-            standIns_->registerTypes(qEnvironmentVariableIsSet("QUILLANE_TEST_NO_SDK")
-                                         ? WindowStandIns::WithoutSdk
-                                         : WindowStandIns::WithSdk);
-            // The window's notifiers listen to these, as in the program.
-            messages_ = std::make_unique<Utils::MessageNotifyService>();
-            banners_ = std::make_unique<Utils::BannerNotifyService>();
-            headers_ = std::make_unique<Utils::HeaderNotifyService>();
-        }
-        WindowStandIns::prepareEngine(*engine);
+        // The window's notifiers listen to these, as in the program.
+        messages_ = std::make_unique<Utils::MessageNotifyService>();
+        banners_ = std::make_unique<Utils::BannerNotifyService>();
+        headers_ = std::make_unique<Utils::HeaderNotifyService>();
     }
 
-    void cleanupTestCase()
+    void releaseOwnTypes() override
     {
         headers_.reset();
         banners_.reset();
         messages_.reset();
-        standIns_.reset();
     }
 
 private:
-    QTemporaryDir home_;
-    std::unique_ptr<WindowStandIns> standIns_;
     std::unique_ptr<Utils::MessageNotifyService> messages_;
     std::unique_ptr<Utils::BannerNotifyService> banners_;
     std::unique_ptr<Utils::HeaderNotifyService> headers_;

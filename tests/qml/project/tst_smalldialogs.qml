@@ -9,7 +9,7 @@ import "../window"
 
 // The import popup's fields and the foreign-OS dialog over answers the test sets: names that need
 // escaping, sizes and an unknown precision, which fixture folders do not give. The rest of these
-// dialogs run over the real presenter (presenter_smalldialogs.qml).
+// dialogs run over the real presenter (../projectpresenter/tst_smalldialogs.qml).
 WindowTestCase {
     id: testCase
     name: "ProjectSmallDialogs"
@@ -47,7 +47,7 @@ WindowTestCase {
     }
 
     // How the fields show what the file says; the path rules and the import itself run over the
-    // real presenter (presenter_smalldialogs.qml).
+    // real presenter (../projectpresenter/tst_smalldialogs.qml).
     function test_importFields() {
         const file = ProjectTest.writeFile("game.project", "{}")
         verify(file.length > 0)

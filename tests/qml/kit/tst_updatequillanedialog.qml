@@ -60,7 +60,7 @@ QuillaneTestCase {
 
     function openDialog() {
         const component = Qt.createComponent(
-                    Qt.resolvedUrl("../../resources/qml/quillane/UpdateQuillaneDialog.qml"))
+                    Qt.resolvedUrl("../../../resources/qml/quillane/UpdateQuillaneDialog.qml"))
         compare(component.status, Component.Ready, component.errorString())
         const dialog = component.createObject(host)
         verify(dialog)

@@ -6,6 +6,7 @@ import Quillane.WindowTest 1.0
 import "qrc:/qml" as Shell
 import "qrc:/qml/header" as Header
 import "qrc:/qml/options" as Options
+import "../window"
 
 // Run without any SDK presenter: the views read that as "no SDK", never as an error.
 WindowTestCase {

@@ -7,7 +7,7 @@ import "../window"
 
 // The configure form with its migrate dialog: the arguments each way through it hands the
 // presenter. The same SDK, the editor plugin of the project and the cross-OS choice run over the
-// real presenter (presenter_forms.qml).
+// real presenter (../projectpresenter/tst_forms.qml).
 WindowTestCase {
     id: testCase
     name: "ConfigureDialog"

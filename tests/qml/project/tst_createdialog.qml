@@ -200,7 +200,7 @@ WindowTestCase {
     }
 
     // Names and vendors, the other case and the empty vendor run over the real presenter
-    // (presenter_forms.qml); the sample plugins' names are the presenter's answer here.
+    // (../projectpresenter/tst_forms.qml); the sample plugins' names are the presenter's answer here.
     function test_pluginCheck_data() {
         return [
             { tag: "a sample plugin's name", editor: ["Sample", "Bar"], engine: ["Game", "Bar"],

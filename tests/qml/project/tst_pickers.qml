@@ -5,7 +5,7 @@ import Quillane.WindowTest 1.0
 import "../window"
 
 // The asset picker over the real package models: what AVAILABLE offers, and what drops on either
-// column do. The add-on picker runs over the real presenter (presenter_pickers.qml). A native drag cannot be driven headless; the drops are driven with
+// column do. The add-on picker runs over the real presenter (../projectpresenter/tst_pickers.qml). A native drag cannot be driven headless; the drops are driven with
 // the Drag attached property of a stand-in card that carries what a card's drag carries.
 WindowTestCase {
     id: testCase
