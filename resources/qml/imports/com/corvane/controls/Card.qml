@@ -17,9 +17,31 @@ Rectangle {
     implicitHeight: 368
     color: "white"
 
-    layer.enabled: true
-    layer.effect: ElevationEffect {
-        elevation: 5
+    // The shadows of elevation 5 drawn under the card, as the elevation effect draws them, but
+    // without its two offscreen layers (about 1.7 MB a card at the default size).
+    BoxShadow {
+        z: -1
+        offsetY: 3
+        blurRadius: 5
+        spreadRadius: -1
+        color: Qt.rgba(0, 0, 0, 0.2)
+        source: root
+    }
+
+    BoxShadow {
+        z: -1
+        offsetY: 5
+        blurRadius: 8
+        color: Qt.rgba(0, 0, 0, 0.14)
+        source: root
+    }
+
+    BoxShadow {
+        z: -1
+        offsetY: 1
+        blurRadius: 14
+        color: Qt.rgba(0, 0, 0, 0.12)
+        source: root
     }
 
     Rectangle {
