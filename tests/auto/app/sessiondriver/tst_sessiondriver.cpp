@@ -46,7 +46,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 using App::Application;
@@ -676,13 +675,7 @@ void tst_SessionDriver::slowCatalogueDoesNotHoldTheFirstPage()
     QCOMPARE(shownAtReady, 0);
     QVERIFY(addons_->packageModel()->rowCount() > 0);
     QCOMPARE(shown.count(), 1);
-    // Nothing failed: no catalogue warning (the deep link's own message aside).
-    const auto catalogueWarning = [this] {
-        return std::any_of(errors_.cbegin(), errors_.cend(), [](const QString& message) {
-            return message.startsWith(QLatin1String("Catalogues not loaded"));
-        });
-    };
-    QVERIFY2(!catalogueWarning(), qPrintable(errors_.join(QLatin1Char('\n'))));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
 
     presenter_->logout();
     QVERIFY(waitForState(Application::AuthRequiredState));
@@ -701,7 +694,7 @@ void tst_SessionDriver::slowCatalogueDoesNotHoldTheFirstPage()
     QCOMPARE(
         states_,
         (QList<Application::State> { Application::InitializingState, Application::ReadyState }));
-    QVERIFY2(!catalogueWarning(), qPrintable(errors_.join(QLatin1Char('\n'))));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
 }
 
 // Release notes once per start, update checks once the session is ready, the offer gone at
