@@ -75,7 +75,6 @@ SessionDriver::Catalogue templatesCatalogue(TemplatePresenter* templates)
         return SessionDriver::pending(templates->fetchTemplates());
     };
     catalogue.reset = [templates] { templates->reset(); };
-    catalogue.firstPage = true;
     return catalogue;
 }
 

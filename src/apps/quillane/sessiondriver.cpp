@@ -129,7 +129,6 @@ bool SessionDriver::runInit()
             });
     QVector<SdkPresenter::FetchFuture> sdkFetches;
     QVector<PendingFetch> catalogueFetches;
-    QVector<PendingFetch> firstPageFetches;
     QPointer<SdkPresenter> sdk;
     const bool sdkMade = bool(services_.createSdkPresenter);
     if (sdkMade) {
@@ -137,20 +136,15 @@ bool SessionDriver::runInit()
         sdkFetches = { sdk->fetchSdks(), sdk->fetchRevokedSdks(), sdk->fetchLatestSdk() };
     }
     for (const Catalogue& catalogue : services_.catalogues) {
-        if (!catalogue.start)
-            continue;
-        catalogueFetches.append(catalogue.start(rest));
-        if (catalogue.firstPage)
-            firstPageFetches.append(catalogueFetches.constLast());
+        if (catalogue.start)
+            catalogueFetches.append(catalogue.start(rest));
     }
-    // Every request is out: the answers are taken in while we wait, in whatever order they come.
+
     Base::wait(services_.session->loadCdns());
     // Every presenter handles the outcome of its own fetch: a failed one does not stop the start.
-    // The main view is shown as soon as what its first page lists is in; the other catalogues
-    // fill their pages when their answers come.
     for (const SdkPresenter::FetchFuture& fetch : qAsConst(sdkFetches))
         waitUnlessGone(fetch, sdk);
-    for (const PendingFetch& fetch : qAsConst(firstPageFetches)) {
+    for (const PendingFetch& fetch : qAsConst(catalogueFetches)) {
         if (generation != generation_)
             break;
         waitForFetch(fetch);
@@ -159,17 +153,8 @@ bool SessionDriver::runInit()
     // waiting has released the SDK presenter: nothing is left to start.
     if (generation != generation_ || (sdkMade && !sdk))
         return true;
-    services_.setApplicationState(Application::ReadyState);
 
-    // The rest of the start needs every answer: the warning names any failed catalogue, and the
-    // pending creations and the deep links wait for a complete session.
-    for (const PendingFetch& fetch : qAsConst(catalogueFetches)) {
-        if (generation != generation_)
-            break;
-        waitForFetch(fetch);
-    }
-    if (generation != generation_ || (sdkMade && !sdk))
-        return true;
+    services_.setApplicationState(Application::ReadyState);
     // The SDK catalogue itself and the other catalogues; the revoked and latest SDKs are extras.
     const bool fetchFailed = (!sdkFetches.isEmpty() && sdkFetches.first()
                               && sdkFetches.first()->isReady() && !sdkFetches.first()->value())

@@ -75,9 +75,6 @@ public:
         std::function<void()> refetch;
         // Sign-out: the presenter saves its queue and drops the session's catalogue.
         std::function<void()> reset;
-        // The first page of the main view lists it: the main view is shown once this fetch and
-        // the SDK fetches are in, while the other fetches may still run.
-        bool firstPage = false;
     };
 
     struct Services

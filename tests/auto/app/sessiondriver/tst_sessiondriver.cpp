@@ -98,7 +98,6 @@ private slots:
     void restoredDownloadShowsInTheQueue();
     void projectManagerFollowsTheSession();
     void cataloguePresentersFollowTheSession();
-    void slowCatalogueDoesNotHoldTheFirstPage();
     void updatePresenterFollowsTheSession();
     void pendingCreationsLoadedWhenReadySavedWhenLeaving();
 
@@ -170,8 +169,6 @@ private:
     std::unique_ptr<App::ToolsPresenter> tools_;
     // The rows of the three lists when the session was declared ready.
     QVector<int> rowsAtReady_;
-    // Runs when the session is declared ready, with the catalogues.
-    std::function<void()> onReady_;
 };
 
 void tst_SessionDriver::initTestCase()
@@ -374,8 +371,6 @@ void tst_SessionDriver::withCatalogues()
         if (state == Application::ReadyState) {
             rowsAtReady_ = { addons_->packageModel()->rowCount(),
                              assets_->packageModel()->rowCount(), tools_->model()->rowCount() };
-            if (onReady_)
-                onReady_();
         }
     };
     SessionDriver::Catalogue addons;
@@ -400,8 +395,6 @@ void tst_SessionDriver::withCatalogues()
         return SessionDriver::pending(tools_->fetchTools());
     };
     tools.reset = [this] { tools_->reset(); };
-    // Stands for the catalogue of the main view's first page.
-    tools.firstPage = true;
     withCatalogues.catalogues = { addons, assets, tools };
     driver_ = std::make_unique<SessionDriver>(std::move(withCatalogues));
     driver_->setHealthCheckInterval(healthCheckMs);
@@ -409,7 +402,6 @@ void tst_SessionDriver::withCatalogues()
 
 void tst_SessionDriver::cleanup()
 {
-    onReady_ = nullptr;
     driver_.reset();
     tools_.reset();
     assets_.reset();
@@ -622,11 +614,9 @@ void tst_SessionDriver::cataloguePresentersFollowTheSession()
     QCOMPARE(requests("/addOns"), 1);
     QCOMPARE(requests("/assets"), 1);
     QCOMPARE(requests("/tools"), 1);
-    // The first page's catalogue is in when the main view shows; the start ends with the others.
     QCOMPARE(rowsAtReady_.size(), 3);
-    QVERIFY(rowsAtReady_.at(2) > 0);
-    QVERIFY(addons_->packageModel()->rowCount() > 0);
-    QVERIFY(assets_->packageModel()->rowCount() > 0);
+    for (int rows : qAsConst(rowsAtReady_))
+        QVERIFY(rows > 0);
 
     emit presenter_->mirrorActivated(QByteArrayLiteral("local"));
     QTRY_COMPARE_WITH_TIMEOUT(requests("/addOns"), 2, waitMs);
@@ -649,52 +639,6 @@ void tst_SessionDriver::cataloguePresentersFollowTheSession()
     QVERIFY(waitForState(Application::ReadyState));
     QCOMPARE(requests("/tools"), 1);
     QCOMPARE(ReceiverPeek::count(presenter_.get(), SIGNAL(mirrorActivated(QByteArray))), 3);
-}
-
-// A slow catalogue does not hold the main view back; the rest of the start waits for it, and a
-// sign-out meanwhile ends that start. The start runs inside the event loop that delivers the
-// sign-in, so what it does at the ready state is seen from there.
-void tst_SessionDriver::slowCatalogueDoesNotHoldTheFirstPage()
-{
-    withCatalogues();
-    const QJsonObject stallAddons { { QStringLiteral("stall"), true },
-                                    { QStringLiteral("paths"),
-                                      QJsonArray { QStringLiteral("/addOns") } } };
-    service_.fault(stallAddons);
-    QSignalSpy shown(navigation_.get(), &Nav::NavigationService::showAssetRequested);
-    int shownAtReady = -1;
-    onReady_ = [&] {
-        shownAtReady = shown.count();
-        service_.liftFaults();
-    };
-    signIn();
-    // The first page's catalogue was in, the held one not; the held deep link waited for it.
-    QCOMPARE(rowsAtReady_.size(), 3);
-    QCOMPARE(rowsAtReady_.at(0), 0);
-    QVERIFY(rowsAtReady_.at(2) > 0);
-    QCOMPARE(shownAtReady, 0);
-    QVERIFY(addons_->packageModel()->rowCount() > 0);
-    QCOMPARE(shown.count(), 1);
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
-
-    presenter_->logout();
-    QVERIFY(waitForState(Application::AuthRequiredState));
-    service_.fault(stallAddons);
-    onReady_ = [this] { presenter_->logout(); };
-    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
-    QVERIFY(waitForState(Application::AuthRequiredState));
-    QCOMPARE(addons_->packageModel()->rowCount(), 0);
-    // The start the sign-out ended declares nothing more: the next start is ready once.
-    onReady_ = nullptr;
-    service_.liftFaults();
-    states_.clear();
-    presenter_->login(QStringLiteral("demo"), QStringLiteral("demo-password"), false);
-    QVERIFY(waitForState(Application::ReadyState));
-    QVERIFY(addons_->packageModel()->rowCount() > 0);
-    QCOMPARE(
-        states_,
-        (QList<Application::State> { Application::InitializingState, Application::ReadyState }));
-    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
 }
 
 // Release notes once per start, update checks once the session is ready, the offer gone at
