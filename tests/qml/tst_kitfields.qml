@@ -94,6 +94,37 @@ QuillaneTestCase {
         compare(field.background.title, "")
     }
 
+    // A long path shows its start and end around an ellipsis while the field is not being
+    // edited, read-only or not; being edited, the input itself shows it and scrolls. A short
+    // editable text is the input's own.
+    function test_longTextElidedWithoutFocus_data() {
+        return [
+            { tag: "read-only, long", readOnly: true, long: true, elided: true },
+            { tag: "read-only, short", readOnly: true, long: false, elided: true },
+            { tag: "editable, long", readOnly: false, long: true, elided: true },
+            { tag: "editable, short", readOnly: false, long: false, elided: false },
+        ]
+    }
+
+    function test_longTextElidedWithoutFocus(data) {
+        const path = data.long ? "/home/user/Corvane Projects/a folder with a long name/and its "
+                                 + "project/imported_project.project"
+                               : "/home/a.project"
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            { "readOnly": data.readOnly, "text": path })
+        const shown = findChild(field, "ElidedText")
+        compare(shown.visible, data.elided)
+        compare(field.color.a === 0, data.elided)
+        if (data.elided) {
+            compare(shown.text, path)
+            compare(shown.truncated, data.long)
+            compare(shown.width, field.width - field.leftPadding - field.rightPadding)
+        }
+        field.forceActiveFocus()
+        verify(!shown.visible)
+        verify(field.color.a > 0)
+    }
+
     function test_passwordToggle() {
         const field = createTemporaryObject(fieldComponent, testCase)
         verify(!field.hasPasswordToggle)

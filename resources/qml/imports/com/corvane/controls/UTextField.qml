@@ -32,10 +32,14 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.family: "Roboto"
     font.pixelSize: 16
-    // A text input cannot elide: a read-only field without the focus shows its text through
-    // `elidedText` instead, the middle of a long path left out with an ellipsis.
-    readonly property bool _elidedShown: root.readOnly && !root.activeFocus && root.text.length > 0
+    // A text input cannot elide: a read-only field without the focus, or one whose text is wider
+    // than its box (a long path put in by the file dialog), shows its text through `elidedText`
+    // instead, the middle left out with an ellipsis; the input itself would show the text's end
+    // cut in a glyph. With the focus the input shows it and scrolls.
+    readonly property bool _elidedShown: !root.activeFocus && root.text.length > 0
                                          && root.echoMode === TextInput.Normal
+                                         && (root.readOnly || root.contentWidth > root.width
+                                             - root.leftPadding - root.rightPadding)
     readonly property color _textColor: root.enabled ? Theme.Palette.anthracite
                                                      : Theme.Palette.silverSand
     color: root._elidedShown ? "transparent" : root._textColor
