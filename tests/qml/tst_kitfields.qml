@@ -19,6 +19,16 @@ QuillaneTestCase {
     }
 
     Component {
+        id: pathComponent
+        Ui.PathSelector {
+            width: 320
+            fileDialogTitle: "Folder"
+            selectDirectory: true
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+        }
+    }
+
+    Component {
         id: digitsComponent
         Ui.URegExpTextField {
             width: 320
@@ -123,6 +133,37 @@ QuillaneTestCase {
         field.forceActiveFocus()
         verify(!shown.visible)
         verify(field.color.a > 0)
+    }
+
+    function cleanup() {
+        Harness.setLayoutDirection(Qt.LeftToRight)
+    }
+
+    // A path field's warning stands before its browse button, both clear of the text, in
+    // either direction.
+    function test_pathWarningBesideBrowse_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_pathWarningBesideBrowse(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const field = createTemporaryObject(pathComponent, testCase)
+        compare(field._mirrored, data.rtl)
+        field.type = Ui.UTextField.Warning
+        const icon = findChild(field, "WarningIcon")
+        const browse = findChild(field, "BrowseButton")
+        verify(icon.visible)
+        verify(icon.x + icon.width <= browse.x || browse.x + browse.width <= icon.x,
+               "the warning icon lies over the browse button")
+        const textStart = field.leftPadding
+        const textEnd = field.width - field.rightPadding
+        for (const item of [icon, browse])
+            verify(item.x + item.width <= textStart || item.x >= textEnd,
+                   "an icon lies over the text")
     }
 
     function test_passwordToggle() {

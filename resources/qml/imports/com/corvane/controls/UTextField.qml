@@ -23,6 +23,9 @@ T.TextField {
     // With both the warning and the eye shown, room for the second icon too.
     readonly property real _trailingPadding: (root._iconShown ? 40 : 8)
                                              + (root.warningShown && root.hasPasswordToggle ? 32 : 0)
+    // Room a field built on this one keeps at its trailing edge (a browse button): the icons
+    // stand before it.
+    property real _trailingInset: 0
 
     LayoutMirroring.enabled: Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
@@ -126,8 +129,9 @@ T.TextField {
     ColorIcon {
         id: warningIcon
         objectName: "WarningIcon"
-        x: root._mirrored ? (eye.visible ? eye.x + eye.width + 8 : 8)
-                         : (eye.visible ? eye.x - width - 8 : root.width - width - 8)
+        x: root._mirrored ? (eye.visible ? eye.x + eye.width + 8 : 8 + root._trailingInset)
+                         : (eye.visible ? eye.x - width - 8
+                                        : root.width - width - 8 - root._trailingInset)
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
