@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلًا منه، أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>شغّل &lt;b&gt;تهيئة&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلًا منه، فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات محرر Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Release.</translation>
+        <translation>ابنِ المشروع بوضع Debug، أو أوقف الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل بنية Debug.</translation>
+        <translation>ابنِ المشروع بوضع Release، أو فعّل الخيار &lt;b&gt;تصحيح&lt;/b&gt; في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt; لتشغيل بنية Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعِد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
+        <translation>تحقق من الاسم في الحقل &lt;b&gt;الملف التنفيذي&lt;/b&gt;، أو أعِد &lt;b&gt;التطبيق&lt;/b&gt; إلى &lt;b&gt;افتراضي&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;تخصيص خيارات التشغيل&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2027,10 +2027,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>ترقية متعددة الأنظمة</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
@@ -2133,11 +2129,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>أحادية</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>مزدوجة</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2784,10 +2780,6 @@ Online version is constantly updated by the team of technical writers.</source>
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3171,15 +3163,27 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>أحادية</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>مزدوجة</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل مكوّنا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>دقة أحادية</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>دقة مزدوجة</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
+        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; aus.</translation>
+        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Optionen des Corvane-Editors anpassen&lt;/b&gt; aus.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; ein.</translation>
+        <translation>Führen Sie &lt;b&gt;Konfigurieren&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Optionen des Corvane-Editors anpassen&lt;/b&gt; ein.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; aus, um den Release-Build auszuführen.</translation>
+        <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt; aus, um den Release-Build auszuführen.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; ein, um den Debug-Build auszuführen.</translation>
+        <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt; ein, um den Debug-Build auszuführen.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Binary&lt;/b&gt;, oder setzen Sie &lt;b&gt;Application&lt;/b&gt; auf &lt;b&gt;Default&lt;/b&gt; zurück.</translation>
+        <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Programmdatei&lt;/b&gt;, oder setzen Sie &lt;b&gt;Anwendung&lt;/b&gt; auf &lt;b&gt;Standard&lt;/b&gt; zurück.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Beide Optionen finden Sie im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Beide Optionen finden Sie im Dialog &lt;b&gt;Ausführungsoptionen anpassen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2027,10 +2027,6 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
         <translation>OS-übergreifend upgraden</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
@@ -2133,11 +2129,11 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2784,10 +2780,6 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3171,15 +3163,27 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Ihre Engine- und Editor-Plugins dürfen nicht denselben Namen haben</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>Einfache Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>Doppelte Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
     </message>
 </context>
 <context>

@@ -2027,10 +2027,6 @@ Online version is constantly updated by the team of technical writers.</translat
         <translation>Upgrade Cross-OS</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>Open Editor</translation>
     </message>
@@ -2784,10 +2780,6 @@ Online version is constantly updated by the team of technical writers.</translat
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3180,6 +3172,18 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Your Engine and Editor plugins cannot have the same name</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>Float Precision</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>Double Precision</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Pour changer l&apos;application lancée, utilisez la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour ouvrir plutôt l&apos;éditeur Release, désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Lancez &lt;b&gt;Configurer&lt;/b&gt; sur le projet pour le copier à nouveau. Pour démarrer plutôt l&apos;éditeur Debug, activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options de l&apos;éditeur Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Release.</translation>
+        <translation>Compilez le projet en Debug, ou désactivez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour exécuter la version Debug.</translation>
+        <translation>Compilez le projet en Release, ou activez l&apos;option &lt;b&gt;Débogage&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt; pour exécuter la version Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
+        <translation>Vérifiez le nom dans le champ &lt;b&gt;Exécutable&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Par défaut&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Personnaliser les options d&apos;exécution&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2027,10 +2027,6 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
         <translation>Mise à niveau multi-OS</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>Ouvrir l&apos;éditeur</translation>
     </message>
@@ -2133,7 +2129,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Double</source>
@@ -2784,10 +2780,6 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3171,7 +3163,7 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Double</source>
@@ -3180,6 +3172,18 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins de moteur et d&apos;éditeur ne peuvent pas porter le même nom</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>Simple précision</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>Double précision</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Параметры запуска&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
+        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы открыть редактор Release, отключите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры редактора Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы запустить редактор Debug, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt;.</translation>
+        <translation>Выполните &lt;b&gt;Настроить&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы запустить редактор Debug, включите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры редактора Corvane&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
+        <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;, чтобы запустить сборку Release.</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Debug.</translation>
+        <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Отладка&lt;/b&gt; в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;, чтобы запустить сборку Debug.</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
+        <translation>Проверьте имя в поле &lt;b&gt;Исполняемый файл&lt;/b&gt; или верните для &lt;b&gt;Приложение&lt;/b&gt; значение &lt;b&gt;По умолчанию&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+        <translation>Оба параметра находятся в диалоге &lt;b&gt;Параметры запуска&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2027,10 +2027,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>Кроссплатформенное обновление</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
@@ -2133,11 +2129,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Одинарная</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Двойная</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2784,10 +2780,6 @@ Online version is constantly updated by the team of technical writers.</source>
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3171,15 +3163,27 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>Одинарная</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>Двойная</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>Одинарная точность</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>Двойная точность</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
     </message>
 </context>
 <context>

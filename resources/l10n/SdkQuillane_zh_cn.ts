@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
+        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框。</translation>
     </message>
     <message>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。</translation>
     </message>
     <message>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为打开 Release 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; dialog.</source>
-        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Corvane Editor Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+        <translation>对项目运行 &lt;b&gt;配置&lt;/b&gt; 以重新复制。如需改为启动 Debug 编辑器，请在 &lt;b&gt;自定义 Corvane 编辑器选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项。</translation>
     </message>
     <message>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
-        <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
+        <translation>请以 Debug 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中关闭 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Release 构建。</translation>
     </message>
     <message>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
-        <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中开启 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
+        <translation>请以 Release 构建项目，或在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中开启 &lt;b&gt;调试&lt;/b&gt; 选项以运行 Debug 构建。</translation>
     </message>
     <message>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
-        <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 设回 &lt;b&gt;Default&lt;/b&gt;。</translation>
+        <translation>请检查 &lt;b&gt;可执行文件&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;应用程序&lt;/b&gt; 设回 &lt;b&gt;默认&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
-        <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
+        <translation>这两个选项都在 &lt;b&gt;自定义运行选项&lt;/b&gt; 对话框中。</translation>
     </message>
     <message>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
@@ -2027,10 +2027,6 @@ Online version is constantly updated by the team of technical writers.</source>
         <translation>跨操作系统升级</translation>
     </message>
     <message>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-    <message>
         <source>Open Editor</source>
         <translation>打开编辑器</translation>
     </message>
@@ -2133,11 +2129,11 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>单精度</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>双精度</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2784,10 +2780,6 @@ Online version is constantly updated by the team of technical writers.</source>
 <context>
     <name>TaskDelegate</name>
     <message>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-    <message>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3171,15 +3163,27 @@ Online version is constantly updated by the team of technical writers.</source>
     <name>Utils</name>
     <message>
         <source>Float</source>
-        <translation>Float</translation>
+        <translation>单精度</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Double</translation>
+        <translation>双精度</translation>
     </message>
     <message>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
+    <message>
+        <source>Float Precision</source>
+        <translation>单精度</translation>
+    </message>
+    <message>
+        <source>Double Precision</source>
+        <translation>双精度</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,8 @@ Ui.Card {
         anchors.rightMargin: 16
         width: (root.width - 32) / 2
         visible: !root.installed
-        text: Js.Str.isolateLtr(Js.Str.bytesToString(root.uncompressedSize))
+        // Not isolated: the unit is in the user's language and reads after the number.
+        text: Js.Str.bytesToString(root.uncompressedSize)
         textFormat: Text.PlainText
         elide: Text.ElideLeft
         horizontalAlignment: Text.AlignRight

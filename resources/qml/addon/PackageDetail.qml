@@ -148,9 +148,10 @@ Ui.Card {
                     objectName: root.viewName + ".FileSize"
                     width: parent.width
                     visible: !root.installed
+                    // Not isolated: the unit is in the user's language, and right to left the
+                    // number comes first as the text reads.
                     text: qsTr("File size") + ": "
-                          + Js.Str.isolateLtr(Js.Str.bytesToString(
-                                                  root.record ? root.record.uncompressedSize : 0))
+                          + Js.Str.bytesToString(root.record ? root.record.uncompressedSize : 0)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft

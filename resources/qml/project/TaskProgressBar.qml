@@ -17,8 +17,9 @@ T.ProgressBar {
 
         Rectangle {
             visible: !root.indeterminate
+            // The position, not the visual one: that is already mirrored (1 - position).
             x: root.mirrored ? parent.width - width : 0
-            width: root.visualPosition * parent.width
+            width: root.position * parent.width
             height: parent.height
             color: "#AADE4B"
         }

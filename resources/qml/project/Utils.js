@@ -11,6 +11,16 @@ function precisionToDisplayString(value) {
     return ""
 }
 
+// The precision as a card's line says it ("Double Precision"): one text each, so that a
+// language can put its words in its own order.
+function precisionLine(value) {
+    switch (Number(value)) {
+    case 0: return qsTr("Float Precision")
+    case 1: return qsTr("Double Precision")
+    }
+    return qsTr("Precision")
+}
+
 function getPluginNamesMatchError() {
     return qsTr("Your Engine and Editor plugins cannot have the same name")
 }

@@ -19,9 +19,18 @@ Rectangle {
     readonly property string sdkVersion: typeof Quil.Sdk !== "undefined" && Quil.Sdk.defaultSdk
                                          ? String(Quil.Sdk.defaultSdk.version) : ""
 
+    // Where the actions beside the texts would leave the description too narrow to read (long
+    // labels, a narrow window), they take a line of their own under the texts.
+    readonly property bool actionsBelow: root.width - titleText.width - root.actionsWidth - 50 < 320
+    readonly property real actionsWidth: openFolderButton.width + runButton.width
+                                         + editButton.width
+    readonly property real textsHeight: Math.max(root.actionsBelow ? 48 : 80,
+                                                 descriptionText.height + 10,
+                                                 titleText.height + 16)
+
     objectName: "SampleListElement." + root.sample.name
     Accessible.name: "SampleListElement." + root.sample.name
-    height: Math.max(80, descriptionText.height + 10, titleText.height + 16)
+    height: root.textsHeight + (root.actionsBelow ? buttons.height + 8 : 0)
     color: root.actionsShown ? Theme.Palette.lightGreen : "white"
     border.width: 1
     border.color: Theme.Palette.platinum
@@ -42,7 +51,7 @@ Rectangle {
             objectName: "SampleListElement.Title"
             anchors.left: parent.left
             anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
+            y: (root.textsHeight - height) / 2
             width: Math.max(160, root.width * 0.15)
             // Whole, on as many lines as it takes: the row grows with it.
             wrapMode: Text.WordWrap
@@ -58,10 +67,10 @@ Rectangle {
             objectName: "SampleListElement.Description"
             anchors.left: titleText.right
             // The actions keep their room while hidden: Tab reaches them there.
-            anchors.right: buttons.left
+            anchors.right: root.actionsBelow ? parent.right : buttons.left
             anchors.leftMargin: 16
             anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
+            y: (root.textsHeight - height) / 2
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
             font.family: "Roboto"
@@ -75,9 +84,10 @@ Rectangle {
             id: buttons
             objectName: "SampleListElement.Buttons"
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.margins: 1
+            anchors.rightMargin: root.actionsBelow ? 16 : 1
+            y: root.actionsBelow ? root.textsHeight : 1
+            height: root.actionsBelow ? 32 : root.height - 2
+            spacing: root.actionsBelow ? 8 : 0
             opacity: root.actionsShown ? 1 : 0
 
             Ui.UHButton {
@@ -87,7 +97,8 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".OpenFolder"
                 Accessible.name: "SampleListElement." + root.sample.name + ".OpenFolder"
-                width: 90
+                // Whole labels: as wide as the icon and the label take, at least 90.
+                width: Math.max(90, openFolderButton.contentImplicitWidth + 24)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -101,7 +112,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Run"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Run"
-                width: 90
+                width: Math.max(90, runButton.contentImplicitWidth + 24)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12
@@ -118,7 +129,7 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 objectName: "SampleListElement." + root.sample.name + ".Edit"
                 Accessible.name: "SampleListElement." + root.sample.name + ".Edit"
-                width: 90
+                width: Math.max(90, editButton.contentImplicitWidth + 24)
                 height: buttons.height
                 type: Ui.UHButton.White
                 fontSize: 12

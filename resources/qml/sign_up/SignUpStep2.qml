@@ -185,7 +185,10 @@ Item {
                 font.family: "Roboto"
                 font.pixelSize: 14
                 color: Theme.Palette.romanSilver
-                text: " - " + root.formatRemaining(root.remainingMs)
+                // Right to left the dash stands between the button and the time, as it reads:
+                // a text of only a dash and digits would be laid out left to right.
+                text: (Ui.Layout.isRightToLeft ? "\u200F" : "") + " - "
+                      + root.formatRemaining(root.remainingMs)
             }
         }
     }

@@ -243,6 +243,20 @@ QQuickItem* elidedTitle(QQuickItem* item)
     return nullptr;
 }
 
+// The first shown item under `item` whose name ends with `suffix`.
+QQuickItem* itemNamedWithSuffix(QQuickItem* item, const QString& suffix)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName().endsWith(suffix))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamedWithSuffix(child, suffix))
+            return found;
+    }
+    return nullptr;
+}
+
 Pk::Sdk pictureSdk(const QByteArray& edition, const QByteArray& type, const QByteArray& version,
                    const QString& name)
 {
@@ -1606,6 +1620,12 @@ void tst_Geometry::sampleCategory()
     auto* list = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(list));
     check(*window, QStringLiteral("sample-category"));
+    // A sample's actions, shown while the keyboard is on one of them.
+    QQuickItem* openFolder = itemNamedWithSuffix(list, QStringLiteral(".OpenFolder"));
+    QVERIFY(openFolder);
+    openFolder->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(openFolder->parentItem()->opacity(), 1.0);
+    check(*window, QStringLiteral("sample-category-actions"));
     QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(list));
     check(*window, QStringLiteral("sample-category-end"));

@@ -19,6 +19,16 @@ QuillaneTestCase {
     }
 
     Component {
+        id: pathComponent
+        Ui.PathSelector {
+            width: 320
+            fileDialogTitle: "Folder"
+            selectDirectory: true
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+        }
+    }
+
+    Component {
         id: digitsComponent
         Ui.URegExpTextField {
             width: 320
@@ -92,6 +102,68 @@ QuillaneTestCase {
         compare(field.background.title, "Project name")
         field.text = ""
         compare(field.background.title, "")
+    }
+
+    // A long path shows its start and end around an ellipsis while the field is not being
+    // edited, read-only or not; being edited, the input itself shows it and scrolls. A short
+    // editable text is the input's own.
+    function test_longTextElidedWithoutFocus_data() {
+        return [
+            { tag: "read-only, long", readOnly: true, long: true, elided: true },
+            { tag: "read-only, short", readOnly: true, long: false, elided: true },
+            { tag: "editable, long", readOnly: false, long: true, elided: true },
+            { tag: "editable, short", readOnly: false, long: false, elided: false },
+        ]
+    }
+
+    function test_longTextElidedWithoutFocus(data) {
+        const path = data.long ? "/home/user/Corvane Projects/a folder with a long name/and its "
+                                 + "project/imported_project.project"
+                               : "/home/a.project"
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            { "readOnly": data.readOnly, "text": path })
+        const shown = findChild(field, "ElidedText")
+        compare(shown.visible, data.elided)
+        compare(field.color.a === 0, data.elided)
+        if (data.elided) {
+            compare(shown.text, path)
+            compare(shown.truncated, data.long)
+            compare(shown.width, field.width - field.leftPadding - field.rightPadding)
+        }
+        field.forceActiveFocus()
+        verify(!shown.visible)
+        verify(field.color.a > 0)
+    }
+
+    function cleanup() {
+        Harness.setLayoutDirection(Qt.LeftToRight)
+    }
+
+    // A path field's warning stands before its browse button, both clear of the text, in
+    // either direction.
+    function test_pathWarningBesideBrowse_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_pathWarningBesideBrowse(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const field = createTemporaryObject(pathComponent, testCase)
+        compare(field._mirrored, data.rtl)
+        field.type = Ui.UTextField.Warning
+        const icon = findChild(field, "WarningIcon")
+        const browse = findChild(field, "BrowseButton")
+        verify(icon.visible)
+        verify(icon.x + icon.width <= browse.x || browse.x + browse.width <= icon.x,
+               "the warning icon lies over the browse button")
+        const textStart = field.leftPadding
+        const textEnd = field.width - field.rightPadding
+        for (const item of [icon, browse])
+            verify(item.x + item.width <= textStart || item.x >= textEnd,
+                   "an icon lies over the text")
     }
 
     function test_passwordToggle() {

@@ -126,6 +126,15 @@ QuillaneTestCase {
     }
 
     Component {
+        id: progressComponent
+        Ui.ProgressBar {
+            width: 200
+            value: 0.2
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+        }
+    }
+
+    Component {
         id: comboComponent
         Ui.UComboBox {
             model: ["Auto", "Manual"]
@@ -413,6 +422,24 @@ QuillaneTestCase {
         tryCompare(bar, "x", tabs.itemAt(1).x)
         tryCompare(bar, "width", tabs.itemAt(1).width)
         verify(!tabs.itemAt(0).contentItem.font.bold)
+    }
+
+    // A fifth done fills a fifth of the bar, from the leading edge.
+    function test_progressFillMirrored_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_progressFillMirrored(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const bar = createTemporaryObject(progressComponent, testCase)
+        compare(bar.mirrored, data.rtl)
+        const fill = findChild(bar, "ProgressBar.Fill")
+        compare(fill.width, 40)
+        compare(fill.x, data.rtl ? 160 : 0)
     }
 
     function test_comboMirrored_data() {

@@ -132,16 +132,54 @@ WindowTestCase {
         const description = findNamed(marked, "SampleListElement.Description").text
         verify(description.indexOf("<script") < 0, description)
         verify(description.indexOf("<b>scene</b>") >= 0, description)
-        // A card is as tall as its description needs, and at least 80.
+        // A card is as tall as its description needs, and at least 80; with the actions on a
+        // line of their own, that line comes on top.
         const markedText = findNamed(marked, "SampleListElement.Description")
-        compare(marked.height, Math.max(80, markedText.height + 10))
-        compare(plain.height, 80)
+        const actionsLine = marked.actionsBelow
+                ? findNamed(marked, "SampleListElement.Buttons").height + 8 : 0
+        compare(marked.height, Math.max(marked.actionsBelow ? 48 : 80, markedText.height + 10)
+                               + actionsLine)
+        compare(plain.height, 80 + (plain.actionsBelow ? 8 : 0))
         // A long title shows whole on more lines, and its row grows with it.
         const longTitle = findNamed(element, "SampleListElement.script0_1")
         const titleText = findNamed(longTitle, "SampleListElement.Title")
         verify(titleText.lineCount > 3, "the long title takes " + titleText.lineCount + " lines")
         verify(!titleText.truncated, "the long title is cut")
         verify(longTitle.height >= titleText.height + 16, "the row is lower than its title")
+    }
+
+    // The action buttons show their labels whole: beside the texts in a wide row, on a line of
+    // their own under them where the description would be left too narrow.
+    function test_actionsWholeBesideOrBelow_data() {
+        return [
+            { tag: "wide row: beside", width: 1600, below: false },
+            { tag: "narrow row: below", width: 882, below: true },
+        ]
+    }
+
+    function test_actionsWholeBesideOrBelow(data) {
+        const view = createTemporaryObject(categoryComponent, testCase,
+                                           { model: Quil.Sample.cvnModel, width: data.width })
+        const element = testCase.openCategory(view, "script0")
+        const row = findNamed(element, "SampleListElement.script0_2")
+        compare(row.actionsBelow, data.below)
+        const buttons = findNamed(row, "SampleListElement.Buttons")
+        const description = findNamed(row, "SampleListElement.Description")
+        for (const action of ["OpenFolder", "Run", "Edit"]) {
+            const button = findNamed(row, "SampleListElement.script0_2." + action)
+            verify(button.width >= button.contentImplicitWidth, action + " is narrower than its label")
+        }
+        const descriptionBox = description.mapToItem(row, 0, 0, description.width,
+                                                      description.height)
+        const buttonsBox = buttons.mapToItem(row, 0, 0, buttons.width, buttons.height)
+        if (data.below)
+            verify(buttonsBox.y >= descriptionBox.y + descriptionBox.height,
+                   "the actions are not under the description")
+        else
+            verify(descriptionBox.x + descriptionBox.width <= buttonsBox.x,
+                   "the description runs under the actions")
+        verify(buttonsBox.y + buttonsBox.height <= row.height, "the actions leave the row")
+        verify(description.width >= 320, "the description is " + description.width + " wide")
     }
 
     // Whether the sample's actions show: hidden, they keep their place for Tab.

@@ -150,8 +150,12 @@ public:
 
     void walk(const QQuickItem* item, const Holder& holder, bool outsideReported)
     {
-        if (!shows(item))
+        if (!item || !item->isVisible())
             return;
+        if (item->opacity() <= 0.0) {
+            walkTransparent(item);
+            return;
+        }
         const QRectF rect = sceneRect(item);
         const bool control = isControl(item);
         const bool empty = item->width() <= 0 || item->height() <= 0;
@@ -193,6 +197,19 @@ public:
             else
                 walk(child, inner, outsideReported);
         }
+    }
+
+    // A visible item drawn transparent keeps its place and size: it fades in where it is (the
+    // actions of a row while hovered or reached by Tab), so its texts are as cut then as now.
+    // Only the texts are looked at: where it lies is the shown state's business.
+    void walkTransparent(const QQuickItem* item)
+    {
+        if (!item->isVisible())
+            return;
+        if (isText(item))
+            checkText(item);
+        for (const QQuickItem* child : item->childItems())
+            walkTransparent(child);
     }
 
     QString describePopup(const QQuickItem* popupItem) const

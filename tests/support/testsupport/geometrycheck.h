@@ -14,7 +14,8 @@
 //   scroll bar lying over the content's controls;
 // - an elided text in a button, or an elided title (a heading of the kit, a text named "…Title");
 //   the title or name ("…Name") of a card in a grid, which keeps its size, may elide only when a
-//   tip inside the text holds it whole;
+//   tip inside the text holds it whole; these text rules also hold for the texts of a visible
+//   item drawn transparent, which fades in where it stands (a row's actions while hovered);
 // - a control that, given keyboard focus (Tab), draws nothing different from its picture without
 //   focus: the control with the active focus, else the first one the Tab key reaches;
 // - right to left, a named item that keeps its size but does not sit at the mirrored place of

@@ -198,7 +198,7 @@ Project.BaseDelegate {
             model: [
                 (root.row.sdkName || "") + " " + (root.row.sdkVersion || ""),
                 root.row.api || "",
-                Utils.precisionToDisplayString(root.row.precision) + " " + qsTr("Precision")
+                Utils.precisionLine(root.row.precision)
             ]
 
             Text {

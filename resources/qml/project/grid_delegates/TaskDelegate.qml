@@ -113,7 +113,7 @@ Ui.Card {
             model: [
                 (root.row.sdkName || "") + " " + (root.row.sdkVersion || ""),
                 root.row.api || "",
-                Utils.precisionToDisplayString(root.row.precision) + " " + qsTr("Precision")
+                Utils.precisionLine(root.row.precision)
             ]
 
             Text {

@@ -13,8 +13,11 @@ UTextField {
 
     signal fileSelected(string filepath)
 
-    rightPadding: root._mirrored ? 16 : 40
-    leftPadding: root._mirrored ? 40 : 16
+    // The browse button at the trailing edge, the warning icon before it when shown.
+    _trailingInset: 32
+    readonly property real _browsePadding: root.warningShown ? 72 : 40
+    rightPadding: root._mirrored ? 16 : root._browsePadding
+    leftPadding: root._mirrored ? root._browsePadding : 16
 
     onHighlightAsErrorChanged: if (highlightAsError) root.type = UTextField.Warning
     onTextChanged: root.type = UTextField.Normal

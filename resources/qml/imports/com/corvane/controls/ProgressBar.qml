@@ -22,8 +22,9 @@ T.ProgressBar {
         Rectangle {
             objectName: "ProgressBar.Fill"
             visible: !root.indeterminate
+            // The position, not the visual one: that is already mirrored (1 - position).
             x: root.mirrored ? parent.width - width : 0
-            width: root.visualPosition * parent.width
+            width: root.position * parent.width
             height: parent.height
             color: Theme.Palette.quillaneGreen
         }

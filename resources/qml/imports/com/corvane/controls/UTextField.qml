@@ -23,6 +23,9 @@ T.TextField {
     // With both the warning and the eye shown, room for the second icon too.
     readonly property real _trailingPadding: (root._iconShown ? 40 : 8)
                                              + (root.warningShown && root.hasPasswordToggle ? 32 : 0)
+    // Room a field built on this one keeps at its trailing edge (a browse button): the icons
+    // stand before it.
+    property real _trailingInset: 0
 
     LayoutMirroring.enabled: Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
@@ -32,10 +35,14 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.family: "Roboto"
     font.pixelSize: 16
-    // A text input cannot elide: a read-only field without the focus shows its text through
-    // `elidedText` instead, the middle of a long path left out with an ellipsis.
-    readonly property bool _elidedShown: root.readOnly && !root.activeFocus && root.text.length > 0
+    // A text input cannot elide: a read-only field without the focus, or one whose text is wider
+    // than its box (a long path put in by the file dialog), shows its text through `elidedText`
+    // instead, the middle left out with an ellipsis; the input itself would show the text's end
+    // cut in a glyph. With the focus the input shows it and scrolls.
+    readonly property bool _elidedShown: !root.activeFocus && root.text.length > 0
                                          && root.echoMode === TextInput.Normal
+                                         && (root.readOnly || root.contentWidth > root.width
+                                             - root.leftPadding - root.rightPadding)
     readonly property color _textColor: root.enabled ? Theme.Palette.anthracite
                                                      : Theme.Palette.silverSand
     color: root._elidedShown ? "transparent" : root._textColor
@@ -122,8 +129,9 @@ T.TextField {
     ColorIcon {
         id: warningIcon
         objectName: "WarningIcon"
-        x: root._mirrored ? (eye.visible ? eye.x + eye.width + 8 : 8)
-                         : (eye.visible ? eye.x - width - 8 : root.width - width - 8)
+        x: root._mirrored ? (eye.visible ? eye.x + eye.width + 8 : 8 + root._trailingInset)
+                         : (eye.visible ? eye.x - width - 8
+                                        : root.width - width - 8 - root._trailingInset)
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
