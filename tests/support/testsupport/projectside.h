@@ -14,6 +14,7 @@
 #include "app/template/PipelineFactory.h"
 #include "fixtureregistries.h"
 #include "fs/paths.h"
+#include "jobs/queue.h"
 #include "notify/messagenotifyservice.h"
 #include "package/providers.h"
 #include "package/services.h"
@@ -25,6 +26,8 @@
 #include "testsupport/files.h"
 #include "testsupport/workspace.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QObject>
 #include <QSize>
@@ -118,6 +121,19 @@ struct ProjectServices
         tasks.setSystemScreenSize(QSize(1920, 1080));
         App::Private::connectProjectPresenter(creator, projectPresenter, std::move(blocks));
     }
+
+    // Work the presenter handed to the job queue (the binaries checks of its project list) ends,
+    // and its result reaches the presenter, before the presenter goes: a result queued to an
+    // object while it is destroyed on another thread can be lost with its slot.
+    ~ProjectServices()
+    {
+        QDeadlineTimer deadline(60000);
+        while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+    }
+    ProjectServices(const ProjectServices&) = delete;
+    ProjectServices& operator=(const ProjectServices&) = delete;
 
     QString path(const QString& relative) const { return workspace.path(relative); }
 
