@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -67,23 +68,6 @@ void report(const QString& stage)
         result.write(failures.isEmpty() ? QByteArray("ok ") + stage.toUtf8()
                                         : failures.join(QLatin1Char('\n')).toUtf8());
     }
-}
-
-bool clickView(const QString& view, const QString& element)
-{
-    return TestSupport::clickItem(TestSupport::viewItem(view, element));
-}
-
-// Closes the popup `view` with its `button` when it shows: the click waits for the popup to have
-// settled, and the popup is gone before anything else is looked for, so that no click lands on
-// what a popup still moving or closing uncovers (an SDK form behind the announcement's button).
-bool closeShown(const QString& view, const QString& button)
-{
-    if (!TestSupport::viewItem(view, button))
-        return false;
-    if (!clickView(view, button) || !TestSupport::waitForViewGone(view))
-        fail(QStringLiteral("%1 did not close with %2").arg(view, button));
-    return true;
 }
 
 using TestSupport::ItemVisibility;
@@ -482,27 +466,46 @@ void beforeUpdate()
     if (!TestSupport::signInThroughWindow(QStringLiteral("demo"), QStringLiteral("demo-password")))
         fail(QStringLiteral("no main view after sign-in"));
     bool dialogSeen = false;
-    const QString ok = QStringLiteral("OkButton");
-    const auto welcomeShown
-        = [&ok] { return TestSupport::namedItem(ok, TestSupport::ItemVisibility::VisibleOnly); };
-    // The greeting, the new-SDK announcement and the update dialog come in any order; one at a
-    // time is closed.
-    static_cast<void>(TestSupport::waitUntil(
+    const auto welcomeShown = [] {
+        return TestSupport::namedItem(QStringLiteral("OkButton"),
+                                      TestSupport::ItemVisibility::VisibleOnly);
+    };
+    const auto updateShown = [] {
+        return TestSupport::viewItem(QStringLiteral("UpdatePopup"), QStringLiteral("Later"));
+    };
+    const auto newSdkShown = [] {
+        return TestSupport::viewItem(QStringLiteral("NewSdkPopup"),
+                                     QStringLiteral("NewSdkPopup.CloseButton"));
+    };
+    // The greeting, the new-SDK announcement and the update dialog come in any order, each modal.
+    // The road waits for the update dialog before it clicks anything: a click on a popup that
+    // another has just covered lands on that one's shade, where it may close it unseen. Such a
+    // click closes nothing it aimed at, so a popup that stays is left for the next one shown, and
+    // tried again after it.
+    if (TestSupport::waitUntil([&] { return updateShown() != nullptr; }, 60000)) {
+        dialogSeen = true;
+        save(QStringLiteral("self-update-dialog.png"));
+    }
+    int missed = 0;
+    const bool closed = TestSupport::waitUntil(
         [&] {
-            if (TestSupport::viewItem(QStringLiteral("UpdatePopup"), QStringLiteral("Later"))) {
-                save(QStringLiteral("self-update-dialog.png"));
-                dialogSeen = closeShown(QStringLiteral("UpdatePopup"), QStringLiteral("Later"));
-            } else if (!closeShown(QStringLiteral("NewSdkPopup"),
-                                   QStringLiteral("NewSdkPopup.CloseButton"))
-                       && welcomeShown()) {
-                TestSupport::clickItem(welcomeShown());
-                if (!TestSupport::waitUntil([&] { return !welcomeShown(); }))
-                    fail(QStringLiteral("the welcome popup did not close"));
+            QVector<QQuickItem*> shown;
+            for (QQuickItem* button : { updateShown(), newSdkShown(), welcomeShown() }) {
+                if (button)
+                    shown.append(button);
             }
-            return dialogSeen && !TestSupport::namedView(QStringLiteral("UpdatePopup"))
-                && !TestSupport::namedView(QStringLiteral("NewSdkPopup")) && !welcomeShown();
+            if (shown.isEmpty())
+                return true;
+            // A popup may be destroyed as it closes.
+            const QPointer<QQuickItem> button = shown.at(missed % shown.size());
+            if (!TestSupport::clickItem(button)
+                || !TestSupport::waitUntil([&] { return !button || !button->isVisible(); }, 3000))
+                ++missed;
+            return false;
         },
-        60000));
+        60000);
+    if (!closed && (updateShown() || newSdkShown() || welcomeShown()))
+        fail(QStringLiteral("a popup shown at sign-in did not close"));
     if (!dialogSeen) {
         fail(QStringLiteral("the update dialog did not show"));
         report(QStringLiteral("before"));
