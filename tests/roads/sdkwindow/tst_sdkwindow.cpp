@@ -327,8 +327,9 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char** argv)
 {
-    script = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    outputDir = QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("screens"))
+    // As every road's: the pictures' folder, then the part to walk.
+    script = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"))
                     .filePath(QStringLiteral("sdkwindow-") + script);
     QDir().mkpath(outputDir);
 
