@@ -159,7 +159,7 @@ ino_t inode(const QString& path)
 
 } // namespace
 
-class TestCsproj : public QObject
+class tst_Csproj : public QObject
 {
     Q_OBJECT
 
@@ -578,5 +578,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsproj)
+QTEST_GUILESS_MAIN(tst_Csproj)
 #include "tst_csproj.moc"

@@ -39,7 +39,7 @@ bool alive(qint64 pid)
 
 } // namespace
 
-class TestDotnet : public QObject
+class tst_Dotnet : public QObject
 {
     Q_OBJECT
 
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDotnet)
+QTEST_GUILESS_MAIN(tst_Dotnet)
 #include "tst_dotnet.moc"

@@ -98,7 +98,7 @@ QStringList firstKeys(const Pr::Private::Replacements& pairs, int count)
 
 } // namespace
 
-class TestPluginProjects : public QObject
+class tst_PluginProjects : public QObject
 {
     Q_OBJECT
 
@@ -487,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPluginProjects)
+QTEST_GUILESS_MAIN(tst_PluginProjects)
 #include "tst_pluginprojects.moc"

@@ -105,7 +105,7 @@ QStringList filesIn(const QString& folder)
 
 } // namespace
 
-class TestSteps : public QObject
+class tst_Steps : public QObject
 {
     Q_OBJECT
 
@@ -1232,5 +1232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSteps)
+QTEST_GUILESS_MAIN(tst_Steps)
 #include "tst_steps.moc"

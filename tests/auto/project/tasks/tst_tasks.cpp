@@ -36,7 +36,7 @@ public:
 
 } // namespace
 
-class TestTasks : public QObject
+class tst_Tasks : public QObject
 {
     Q_OBJECT
 
@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTasks)
+QTEST_GUILESS_MAIN(tst_Tasks)
 #include "tst_tasks.moc"

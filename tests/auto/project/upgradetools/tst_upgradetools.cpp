@@ -60,7 +60,7 @@ enum class Step { Content, Source, Template };
 
 Q_DECLARE_METATYPE(Step)
 
-class TestUpgradeTools : public QObject
+class tst_UpgradeTools : public QObject
 {
     Q_OBJECT
 
@@ -551,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpgradeTools)
+QTEST_GUILESS_MAIN(tst_UpgradeTools)
 #include "tst_upgradetools.moc"
