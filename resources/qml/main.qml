@@ -132,8 +132,7 @@ ApplicationWindow {
     onHeightChanged: if (root._geometryReady) geometryTimer.restart()
 
     onVisibilityChanged: {
-        if (typeof Quil.App.onVisibilityChanged === "function")
-            Quil.App.onVisibilityChanged(root.visibility)
+        Quil.App.onVisibilityChanged(root.visibility)
         if (root.visibility === Window.Maximized)
             geometry.windowMaximized = true
         else if (root.visibility === Window.Windowed)

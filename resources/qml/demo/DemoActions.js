@@ -5,16 +5,14 @@
 // What the demo card and the detail page do: installing and running first ask about an SDK
 // version this program may not support.
 
-// Running a demo is the project presenter's; without it there is nothing to run with.
+// Running a demo is the project presenter's.
 function canRun() {
-    return typeof Quil.Project !== "undefined" && Quil.Project !== null
-            && typeof Quil.Project.runDemo === "function"
+    return typeof Quil.Project.runDemo === "function"
 }
 
 // Copying a demo into a project asks the project presenter for the demo's record.
 function canCopy() {
-    return typeof Quil.Project !== "undefined" && Quil.Project !== null
-            && typeof Quil.Project.getDemoById === "function"
+    return typeof Quil.Project.getDemoById === "function"
 }
 
 function install(demo, parent) {

@@ -11,7 +11,7 @@ Delegate {
     property string docId: ""
     property bool isInstalled: false
     property bool isBlocked: true
-    readonly property var presenter: typeof Quil.Doc !== "undefined" ? Quil.Doc : null
+    readonly property var presenter: Quil.Doc
 
     function readInstalled() {
         root.isInstalled = root.docId.length > 0 && !!root.presenter

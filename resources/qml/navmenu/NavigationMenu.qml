@@ -23,24 +23,20 @@ Column {
 
     property int index: NavigationMenu.None
 
-    // Presenters of later parts may be missing; they then count as empty.
+    // The SDK presenter is made per session: without it the menu counts as empty.
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
-    readonly property var samplePresenter: typeof Quil.Sample !== "undefined" ? Quil.Sample
-                                                                               : null
-    readonly property var projectPresenter: typeof Quil.Project !== "undefined" ? Quil.Project
-                                                                                 : null
-    readonly property var samplesPackPresenter: typeof Quil.SamplesPack !== "undefined"
-                                                ? Quil.SamplesPack : null
+    readonly property var samplePresenter: Quil.Sample
+    readonly property var projectPresenter: Quil.Project
+    readonly property var samplesPackPresenter: Quil.SamplesPack
     // The id is a byte string: an empty one is still a truthy object, so it is read as text.
     readonly property bool hasDefaultSdk: !!root.sdkPresenter && !!root.sdkPresenter.defaultSdk
                                           && String(root.sdkPresenter.defaultSdk.id).length > 0
     readonly property int assetView: root.sdkPresenter ? root.sdkPresenter.assetView
                                                        : root.assetNotSupported
     readonly property int navigationView: root.sdkPresenter ? root.sdkPresenter.navigationView : 0
-    readonly property var projectModel: typeof Quil.ProjectModel !== "undefined"
-                                        ? Quil.ProjectModel : null
+    readonly property var projectModel: Quil.ProjectModel
     readonly property bool projectsEmpty: !root.projectModel || root.projectModel.empty !== false
-    readonly property var toolsPresenter: typeof Quil.Tools !== "undefined" ? Quil.Tools : null
+    readonly property var toolsPresenter: Quil.Tools
     readonly property var toolsModel: root.toolsPresenter ? root.toolsPresenter.model : null
     readonly property var sampleModels: root.samplePresenter ? root.samplePresenter : ({})
 

@@ -7,9 +7,9 @@
 
 var sdkNotSupportedComponent = null
 
-// Without the update presenter no update is on offer, so there is nothing to ask.
+// Without an update on offer there is nothing to ask.
 function hasUpdate() {
-    return typeof Quil.Quillane !== "undefined" && Quil.Quillane.hasUpdate
+    return Quil.Quillane.hasUpdate
 }
 
 function checkSdkSupported(sdkId, parent, onAcceptedFunction, onCanceledFunction = null) {

@@ -12,9 +12,7 @@ Ui.Popup {
     property var onAcceptedFunction: null
     property var onCanceledFunction: null
 
-    // Read through a guard: the update presenter is not there in every run.
-    readonly property var updatePresenter: typeof Quil.Quillane !== "undefined" ? Quil.Quillane
-                                                                                : null
+    readonly property var updatePresenter: Quil.Quillane
     readonly property bool canUpdate: root.updatePresenter !== null
                                       && root.updatePresenter.hasUpdate
                                       && !root.updatePresenter.isUpdateBlocked

@@ -6,7 +6,7 @@ ProjectBaseDialog {
     id: root
 
     function demoPresenter() {
-        return typeof Quil.Demo !== "undefined" && Quil.Demo !== null ? Quil.Demo : null
+        return Quil.Demo
     }
 
     function copy() {

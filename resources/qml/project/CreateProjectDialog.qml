@@ -12,8 +12,7 @@ ProjectBaseDialog {
     signal showTemplates()
 
     function templatesSupported(sdk) {
-        return sdk && typeof Quil.Template !== "undefined" && Quil.Template !== null
-                && Quil.Template.areTemplatesSupported(sdk.id)
+        return sdk && Quil.Template.areTemplatesSupported(sdk.id)
     }
 
     function create() {

@@ -14,8 +14,7 @@ Item {
     id: root
 
     readonly property var defaultSdk: typeof Quil.Sdk !== "undefined" ? Quil.Sdk.defaultSdk : null
-    // Runs without the project presenter show the page with nothing to do.
-    readonly property var presenter: typeof Quil.Project !== "undefined" ? Quil.Project : null
+    readonly property var presenter: Quil.Project
     readonly property bool hasRows: Quil.ProjectModel.empty === false
     readonly property var shownView: listToggle.checked ? list : grid
 
@@ -64,8 +63,7 @@ Item {
 
     function createProject() {
         const sdk = root.defaultSdk
-        if (sdk && String(sdk.id).length > 0 && typeof Quil.Template !== "undefined"
-                && Quil.Template.areTemplatesSupported(String(sdk.id))) {
+        if (sdk && String(sdk.id).length > 0 && Quil.Template.areTemplatesSupported(String(sdk.id))) {
             root.showTemplates()
             return
         }

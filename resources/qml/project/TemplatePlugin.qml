@@ -39,9 +39,8 @@ Column {
 
     function isNameValid() {
         let known = false
-        const project = typeof Quil.Project !== "undefined" ? Quil.Project : null
-        if (root.sdk && project)
-            known = project.isTemplatePlugin(vendorField.text, nameField.text, root.sdk)
+        if (root.sdk)
+            known = Quil.Project.isTemplatePlugin(vendorField.text, nameField.text, root.sdk)
         else if (!root.sdk && root.sdkId && String(root.sdkId).length > 0)
             known = Quil.Template.isTemplatePlugin(vendorField.text, nameField.text, root.sdkId)
         if (known) {

@@ -7,9 +7,7 @@ import com.corvane.quillane 1.0 as Quil
 Column {
     id: root
 
-    // The program registers the queue before any view loads; a view loaded without it (a test of
-    // another view) shows nothing.
-    readonly property var queue: typeof Quil.TaskQueue !== "undefined" ? Quil.TaskQueue : null
+    readonly property var queue: Quil.TaskQueue
     // The popup of one list, made on each click; the main view provides it.
     property Component popupComponent: null
 

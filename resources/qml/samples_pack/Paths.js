@@ -5,13 +5,11 @@
 
 // The folder of the last install, else the project presenter's default project folder.
 function defaultInstallationPath() {
-    const samplesPack = typeof Quil.SamplesPack !== "undefined" ? Quil.SamplesPack : null
-    const stored = samplesPack ? String(samplesPack.loadDefaultInstallationPath() || "") : ""
+    const stored = String(Quil.SamplesPack.loadDefaultInstallationPath() || "")
     if (stored.length > 0)
         return stored
-    const project = typeof Quil.Project !== "undefined" ? Quil.Project : null
-    return project && typeof project.defaultProjectPath === "function"
-            ? String(project.defaultProjectPath() || "") : ""
+    return typeof Quil.Project.defaultProjectPath === "function"
+            ? String(Quil.Project.defaultProjectPath() || "") : ""
 }
 
 // The selector's text trimmed; a blank one marks the selector and gives an empty text.

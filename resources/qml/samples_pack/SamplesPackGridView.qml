@@ -11,9 +11,8 @@ Item {
     id: root
 
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
-    readonly property var samplesPackPresenter: typeof Quil.SamplesPack !== "undefined"
-                                                ? Quil.SamplesPack : null
-    readonly property var samplePresenter: typeof Quil.Sample !== "undefined" ? Quil.Sample : null
+    readonly property var samplesPackPresenter: Quil.SamplesPack
+    readonly property var samplePresenter: Quil.Sample
     readonly property var defaultSdk: root.sdkPresenter ? root.sdkPresenter.defaultSdk : null
     // Ids are byte strings: an empty one is still a truthy object, so they are read as text.
     readonly property string defaultSdkId: root.defaultSdk ? String(root.defaultSdk.id) : ""

@@ -9,8 +9,7 @@ import "../Shell.js" as Shell
 Item {
     id: root
 
-    readonly property var presenter: typeof Quil.SamplesPack !== "undefined" ? Quil.SamplesPack
-                                                                             : null
+    readonly property var presenter: Quil.SamplesPack
     readonly property var sdkPresenter: typeof Quil.Sdk !== "undefined" ? Quil.Sdk : null
 
     property string internalId

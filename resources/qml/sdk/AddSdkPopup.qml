@@ -17,11 +17,8 @@ Ui.Popup {
 
     signal importClicked()
 
-    // Presenters that come with later parts of the program may be missing.
-    readonly property var samplesPackPresenter: typeof Quil.SamplesPack !== "undefined"
-                                                ? Quil.SamplesPack : null
-    readonly property var projectPresenter: typeof Quil.Project !== "undefined" ? Quil.Project
-                                                                                 : null
+    readonly property var samplesPackPresenter: Quil.SamplesPack
+    readonly property var projectPresenter: Quil.Project
 
     // The edition id the version box lists; set after the version shown was remembered, so that
     // the new list keeps that version when it offers it.

@@ -38,9 +38,7 @@ Item {
             "sdkTitle": SdkUtils.dialogTitle(row.name, row.version),
             "isUpgrade": false,
             "defaultRemoveComponents": Quil.Sdk.isLastSdkOfVersion(sdkId),
-            // The project side exists once someone is signed in.
-            "projectNames": typeof Quil.Project !== "undefined" && Quil.Project
-                            ? Quil.Project.projectsUsingSdk(sdkId) : []
+            "projectNames": Quil.Project.projectsUsingSdk(sdkId)
         })
         dialog.accepted.connect(function() {
             Quil.Sdk.uninstall(sdkId, SdkUtils.removedComponents(dialog))

@@ -18,8 +18,7 @@ Ui.Popup {
     required property string title
     required property string name
 
-    // The project presenter, while the program has one.
-    readonly property var project: typeof Quil.Project !== "undefined" ? Quil.Project : null
+    readonly property var project: Quil.Project
 
     property var sdkModel: Quil.Template.getSdkModel(root.name)
     readonly property string sdkId: sdkCombo.currentValue !== undefined

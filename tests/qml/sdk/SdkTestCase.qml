@@ -18,8 +18,7 @@ TestCase {
         WindowTest.reset()
         SdkTest.reset()
         Quil.SamplesPack.reset()
-        if (typeof Quil.Quillane !== "undefined")
-            Quil.Quillane.reset()
+        Quil.Quillane.reset()
         Quil.Session.reset()
     }
 

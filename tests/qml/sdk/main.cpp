@@ -37,10 +37,6 @@ protected:
         registerSingleton(uri, "Sdk", sdk_->presenter());
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/sdkfakes/SamplesPack.qml")), uri, 1, 0,
                                  "SamplesPack");
-        // Run once without it: then no update is on offer.
-        if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_UPDATER"))
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/sdkfakes/Quillane.qml")), uri, 1, 0,
-                                     "Quillane");
         registerSingleton("Quillane.SdkTest", "SdkTest", sdk_.get());
     }
 

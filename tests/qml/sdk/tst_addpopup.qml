@@ -301,12 +301,9 @@ SdkTestCase {
         tryCompare(popup, "opened", false)
     }
 
-    // No update on offer (no update presenter, or one without an update): the support gate lets
-    // the install go on at once, without asking.
+    // No update on offer: the support gate lets the install go on at once, without asking.
     function test_gateGoesOnWithoutAnUpdate() {
-        const withUpdater = typeof Quil.Quillane !== "undefined"
-        if (withUpdater)
-            Quil.Quillane.hasUpdate = false
+        Quil.Quillane.hasUpdate = false
         const popup = openPopup()
         clickNamed(popup, "AddSdkPopup.InstallButton")
         verify(hasInstallCard())
@@ -316,8 +313,6 @@ SdkTestCase {
 
     // An update on offer and a supported SDK: no question either.
     function test_gateWithAnUpdateAndASupportedSdk() {
-        if (typeof Quil.Quillane === "undefined")
-            skip("this run has no update presenter")
         Quil.Quillane.hasUpdate = true
         const popup = openPopup()
         verify(Quil.Sdk.isSdkSupported("sdk_caldrin_bin_linux-2.22.0.2"))

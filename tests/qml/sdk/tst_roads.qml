@@ -17,7 +17,6 @@ SdkTestCase {
     width: 1000
     height: 800
 
-    readonly property bool hasUpdater: typeof Quil.Quillane !== "undefined"
     readonly property string usedMessage: "info|SDK|The SDK is currently in use by one or more "
                                           + "projects and cannot be upgraded or uninstalled."
     readonly property string blockedMessage: "info|SDK|The SDK is currently being installed, "
@@ -280,8 +279,6 @@ SdkTestCase {
     }
 
     function test_gateAsksAboutTheNewSdk(data) {
-        if (!hasUpdater)
-            skip("runs with the update presenter")
         Quil.Quillane.hasUpdate = true
         const view = makeView()
         const id = SdkTest.addSdk("caldrin", "2.21.0")
@@ -315,8 +312,6 @@ SdkTestCase {
 
     // A supported new SDK passes the gate even with an update on offer.
     function test_gatePassesSupportedSdk() {
-        if (!hasUpdater)
-            skip("runs with the update presenter")
         Quil.Quillane.hasUpdate = true
         const view = makeView()
         const id = SdkTest.addSdk("caldrin", "2.21.0")

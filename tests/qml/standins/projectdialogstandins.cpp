@@ -488,26 +488,23 @@ void registerProjectDialogStandIns(bool withTemplate)
     projectObject() = std::make_unique<ProjectDialogStandIn>();
     templateObject() = std::make_unique<TemplateDialogStandIn>();
     ProjectDialogStandIn* project = projectObject().get();
-    TemplateDialogStandIn* templates = templateObject().get();
     qmlRegisterSingletonType<ProjectDialogStandIn>(
         kUri, 1, 0, "Project", [project](QQmlEngine* engine, QJSEngine*) {
             engine->setObjectOwnership(project, QQmlEngine::CppOwnership);
             return project;
         });
-    if (!withTemplate)
-        return;
-    qmlRegisterSingletonType<TemplateDialogStandIn>(
-        kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {
-            engine->setObjectOwnership(templates, QQmlEngine::CppOwnership);
-            return templates;
-        });
+    if (withTemplate)
+        registerTemplateDialogStandIn();
 }
 
 void registerTemplateDialogStandIn()
 {
-    if (templateObject())
+    static bool registered = false;
+    if (registered)
         return;
-    templateObject() = std::make_unique<TemplateDialogStandIn>();
+    registered = true;
+    if (!templateObject())
+        templateObject() = std::make_unique<TemplateDialogStandIn>();
     TemplateDialogStandIn* templates = templateObject().get();
     qmlRegisterSingletonType<TemplateDialogStandIn>(
         kUri, 1, 0, "Template", [templates](QQmlEngine* engine, QJSEngine*) {

@@ -1,6 +1,7 @@
 #include "qmlrunnersetup.h"
 
 #include "app/settings/SettingsPresenter.h"
+#include "projectdialogstandins.h"
 #include "testsupport/home.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,11 @@
 #include <QtTest>
 
 namespace {
+
+bool isRegistered(const char* name)
+{
+    return qmlTypeId("com.corvane.quillane", 1, 0, name) >= 0;
+}
 
 QVariantMap writableProperties(const QObject* object)
 {
@@ -45,6 +51,7 @@ void QmlRunnerSetup::qmlEngineAvailable(QQmlEngine* engine)
         standIns_ = std::make_unique<WindowStandIns>();
         standIns_->registerTypes(sdk_);
         registerOwnTypes();
+        registerMissingPresenters();
         startSettings_ = writableProperties(standIns_->settings());
     } else {
         // The files share one process: a storage folder that one file chose would otherwise be
@@ -53,6 +60,21 @@ void QmlRunnerSetup::qmlEngineAvailable(QQmlEngine* engine)
             standIns_->settings()->setProperty(it.key().toLatin1().constData(), it.value());
     }
     WindowStandIns::prepareEngine(*engine);
+}
+
+void QmlRunnerSetup::registerMissingPresenters()
+{
+    const char* uri = "com.corvane.quillane";
+    if (!isRegistered("Quillane"))
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Quillane.qml")), uri, 1, 0,
+                                 "Quillane");
+    if (!isRegistered("Project"))
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Project.qml")), uri, 1, 0,
+                                 "Project");
+    if (!isRegistered("Template"))
+        registerTemplateDialogStandIn();
+    if (!isRegistered("SamplesPack"))
+        standIns_->registerSamplesPack();
 }
 
 void QmlRunnerSetup::cleanupTestCase()

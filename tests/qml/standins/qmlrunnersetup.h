@@ -2,7 +2,8 @@
 
 // What every QML test runner over the window's views sets up alike: a home of its own, the
 // program's names, the window's stand-ins and every file of the run starting from the same
-// settings. A runner adds its own types once, after the stand-ins, and lets them go before them.
+// settings, and every presenter the program has for its whole run. A runner adds its own types
+// once, after the stand-ins, and lets them go before them.
 
 #include "windowstandins.h"
 
@@ -45,6 +46,10 @@ protected:
     WindowStandIns& standIns() const { return *standIns_; }
 
 private:
+    // The program makes these presenters for its whole run and its views read them as they are:
+    // what the runner did not register itself gets an empty stand-in.
+    void registerMissingPresenters();
+
     QString organization_;
     WindowStandIns::SdkPresenter sdk_;
     QTemporaryDir home_;

@@ -11,7 +11,7 @@ TestCase {
     when: windowShown
     visible: true
 
-    readonly property var project: typeof Quil.Project !== "undefined" ? Quil.Project : null
+    readonly property var project: Quil.Project
 
     // Each test file's own init() and cleanup() call these.
     function resetAll() {

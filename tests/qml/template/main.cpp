@@ -16,7 +16,7 @@ static void initTemplateFakes()
 
 // The template views over the real template presenter (the stand-in's catalogue, real registries
 // in a temporary data folder), the window's stand-ins for settings and the application object,
-// and a small "Project" singleton for the create dialog unless the run goes without one.
+// and a small "Project" singleton for the create dialog.
 class Setup : public QmlRunnerSetup
 {
     Q_OBJECT
@@ -37,9 +37,8 @@ protected:
         initTemplateFakes();
         const char* uri = "com.corvane.quillane";
         registerSingleton(uri, "Template", test_->presenter());
-        if (!qEnvironmentVariableIsSet("QUILLANE_TEST_NO_PROJECT"))
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")), uri, 1,
-                                     0, "Project");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/templatefakes/Project.qml")), uri, 1, 0,
+                                 "Project");
         registerSingleton("Quillane.TemplateTest", "TemplateTest", test_.get());
     }
 

@@ -5,8 +5,8 @@ import Quillane.TemplateTest 1.0
 import "qrc:/qml/template" as Template
 import "qrc:/qml/template/ProjectValues.js" as Values
 
-// The create-project dialog over the real presenter and the stand-in's SDK catalogue. Runs with
-// the small "Project" singleton, and once without it (then nothing can be created).
+// The create-project dialog over the real presenter and the stand-in's SDK catalogue, with the
+// small "Project" singleton.
 TemplateTestCase {
     id: testCase
     name: "TemplateCreateProjectDialog"
@@ -72,15 +72,9 @@ TemplateTestCase {
         verify(item(dialog, "PrecisionComboBox").currentValue == Values.precision.Double)
         compare(item(dialog, "EngineComboBox").count, 2)
         compare(item(dialog, "EngineComboBox").currentIndex, 0)
-        if (project) {
-            compare(item(dialog, "NameField").text, "vr_project")
-            compare(item(dialog, "LocationField").text, "/home/user/projects")
-            verify(create.enabled)
-        } else {
-            compare(item(dialog, "NameField").text, "")
-            compare(item(dialog, "LocationField").text, "")
-            verify(!create.enabled)
-        }
+        compare(item(dialog, "NameField").text, "vr_project")
+        compare(item(dialog, "LocationField").text, "/home/user/projects")
+        verify(create.enabled)
     }
 
     // The name field takes no more than a project name may have.
@@ -140,8 +134,6 @@ TemplateTestCase {
     }
 
     function test_create_steps() {
-        if (!project)
-            skip("the project presenter is needed")
         const dialog = open("vr", "Virtual Reality")
         const folder = TemplateTest.newFolder()
         item(dialog, "NameField").text = "  Flight Deck  "
@@ -169,8 +161,6 @@ TemplateTestCase {
 
     // A refusal of the project presenter shows in the alert and creates nothing.
     function test_validation_stops_creation() {
-        if (!project)
-            skip("the project presenter is needed")
         project.validationError = "Please provide a project name"
         const dialog = open("vr", "Virtual Reality")
         clickItem(item(dialog, "CreateButton"))

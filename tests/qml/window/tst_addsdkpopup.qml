@@ -4,8 +4,9 @@ import com.corvane.quillane 1.0 as Quil
 import Quillane.WindowTest 1.0
 import "qrc:/qml/sdk" as Sdk
 
-// The add-SDK popup in a run without the samples-pack, project and update presenters: no pack is
-// offered, so no samples folder is asked for, and the support gate lets the install go on.
+// The add-SDK popup over empty samples-pack, project and update presenters: no pack is offered,
+// so no samples folder is asked for, and with no update on offer the support gate lets the
+// install go on.
 WindowTestCase {
     id: testCase
     name: "AddSdkPopupWithoutLaterPresenters"
@@ -33,9 +34,11 @@ WindowTestCase {
     }
 
     function test_noPackWithoutTheSamplesPackPresenter() {
-        compare(typeof Quil.SamplesPack, "undefined", "this run has no samples-pack presenter")
-        compare(typeof Quil.Project, "undefined", "this run has no project presenter")
-        compare(typeof Quil.Quillane, "undefined", "this run has no update presenter")
+        compare(Quil.SamplesPack.availableForDownloadSamplesPacks.rowCount(), 0,
+                "this run offers no samples pack")
+        compare(typeof Quil.Project.defaultProjectPath, "undefined",
+                "this run has no default project folder")
+        verify(!Quil.Quillane.hasUpdate, "this run offers no update")
         const popup = createTemporaryObject(popupComponent, host)
         popup.open()
         tryCompare(popup, "opened", true)

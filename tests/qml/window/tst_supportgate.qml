@@ -3,8 +3,8 @@ import QtTest 1.15
 import com.corvane.quillane 1.0 as Quil
 import "qrc:/qml/notify/Utils.js" as NotifyUtils
 
-// The SDK support gate in a run without the update presenter: no update is on offer, so the
-// gate lets every action go on at once, without a warning and without asking.
+// The SDK support gate while no update is on offer: the gate lets every action go on at once,
+// without a warning and without asking.
 WindowTestCase {
     id: testCase
     name: "SupportGateWithoutUpdatePresenter"
@@ -30,7 +30,7 @@ WindowTestCase {
     function canceled() { calls = calls.concat(["canceled"]) }
 
     function test_gateGoesOnAtOnce() {
-        compare(typeof Quil.Quillane, "undefined", "this run has no update presenter")
+        verify(!Quil.Quillane.hasUpdate, "this run offers no update")
         NotifyUtils.checkSdkSupported("sdk-1", host, accepted, canceled)
         NotifyUtils.checkSdkVersionSupported("2.16", host, accepted, canceled)
         compare(calls, ["accepted", "accepted"])

@@ -23,8 +23,7 @@ Ui.Popup {
     property string templateNotice: ""
     property bool templateNoticeIsError: false
 
-    readonly property var templatePresenter: typeof Quil.Template !== "undefined" ? Quil.Template
-                                                                                  : null
+    readonly property var templatePresenter: Quil.Template
     readonly property bool online: Quil.Session.state === Quil.SessionPresenter.AuthorizedOnline
     readonly property real windowHeight: Overlay.overlay ? Overlay.overlay.height : 800
     readonly property int migrationFlags: patches.flags

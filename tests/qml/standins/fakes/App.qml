@@ -50,6 +50,10 @@ QtObject {
         wantQuit = want
     }
 
+    // The window tells the tray whether it is away; nothing here to tell.
+    function onVisibilityChanged(visibility) {
+    }
+
     function reset() {
         state = 2
         languages = []
