@@ -8,7 +8,7 @@
 // demo whose folder holds 20,000 files.
 
 #include "app/project/private/ChoiceModels.h"
-#include "app/project/private/Models.h"
+#include "app/project/private/OptionFilterModels.h"
 #include "app/project/private/ProjectModel.h"
 
 #include <QDir>

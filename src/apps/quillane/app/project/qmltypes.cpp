@@ -2,6 +2,7 @@
 
 #include "app/project/private/ChoiceModels.h"
 #include "app/project/private/Models.h"
+#include "app/project/private/OptionFilterModels.h"
 #include "app/project/private/PackageModels.h"
 #include "app/project/private/ProjectModel.h"
 #include "project/core/types.h"

@@ -1,5 +1,6 @@
 #include "app/project/private/ChoiceModels.h"
 #include "app/project/private/Models.h"
+#include "app/project/private/OptionFilterModels.h"
 #include "fixturesdk.h"
 #include "testsupport/files.h"
 #include "testsupport/logcapture.h"
