@@ -1,3 +1,4 @@
+#include "app/project/private/ProjectItems.h"
 #include "app/project/private/ProjectModel.h"
 #include "testsupport/files.h"
 #include "testsupport/logcapture.h"

@@ -1,5 +1,7 @@
 #include "ProjectModel.h"
 
+#include "ProjectItems.h"
+
 #include "base/softassert.h"
 #include "fs/paths.h"
 #include "project/rules.h"
@@ -16,9 +18,6 @@ namespace App::Private {
 
 namespace {
 
-Q_GLOBAL_STATIC_WITH_ARGS(const QString, PROJECT_TYPE, (QLatin1String("project")))
-Q_GLOBAL_STATIC_WITH_ARGS(const QString, TASK_TYPE, (QLatin1String("task")))
-
 const char* const itemNotFound = "Couldn't find specified item";
 const char* const taskNotFound = "Couldn't find specified task";
 
@@ -31,158 +30,7 @@ void warnMissing(const char* operation, const char* reason)
 
 constexpr int refreshIntervalMs = 5000;
 
-const QUrl& taskThumbnail()
-{
-    static const QUrl url(QStringLiteral("qrc:///icons/project-thumb-default-icon.png"));
-    return url;
-}
-
-const QUrl& projectThumbnail()
-{
-    static const QUrl url(QStringLiteral("qrc:/icons/project-thumb-default-icon.png"));
-    return url;
-}
-
 } // namespace
-
-// Items
-
-BaseItem::~BaseItem() = default;
-
-QVariant BaseItem::data(int /*column*/, int role) const
-{
-    switch (role) {
-    case ProjectModel::IdRole:
-        return id;
-    case ProjectModel::PrecisionRole:
-        return QVariant::fromValue(precision);
-    case ProjectModel::NameRole:
-        return name;
-    case ProjectModel::DisplayNameRole:
-        return displayName.isEmpty() ? name : displayName;
-    case ProjectModel::ApiRole:
-        return Pr::appApiDisplayName(Pr::AppApi(api));
-    case ProjectModel::ApiEnumRole:
-        return int(api);
-    case ProjectModel::SdkNameRole:
-        return sdkName;
-    case ProjectModel::SdkVersionRole:
-        return sdkVersion;
-    case ProjectModel::isSamplesPackBasedRole:
-        return isSamplesPackBased;
-    default:
-        return {};
-    }
-}
-
-ProjectItem::~ProjectItem() = default;
-
-QVariant ProjectItem::data(int column, int role) const
-{
-    switch (role) {
-    case ProjectModel::TypeRole:
-        return *PROJECT_TYPE;
-    case ProjectModel::WorldNameRole:
-        return worldName;
-    case ProjectModel::PathRole:
-        return path;
-    case ProjectModel::ThumbnailRole:
-        return thumbnailPath ? QUrl::fromLocalFile(*thumbnailPath) : projectThumbnail();
-    case ProjectModel::HasIdeRole:
-        return Pr::AppApi(api) != Pr::AppApi::CvScript;
-    case ProjectModel::UnsupportedSdkRole:
-        return sdkInternalVersion < 44;
-    case ProjectModel::UpgradeAvailableRole:
-        return upgradeAvailable;
-    case ProjectModel::ValidRole:
-        return valid;
-    case ProjectModel::SdkMissingRole:
-        return sdkMissing;
-    case ProjectModel::CanRun:
-        return Pr::isRunAllowed(crossOsState);
-    case ProjectModel::CrossOsRole:
-        return crossOsState == Pr::CrossOsState::UpToDate
-            || crossOsState == Pr::CrossOsState::NeedsUpgrade;
-    case ProjectModel::CrossOsNeedsUpgradeRole:
-        return crossOsState == Pr::CrossOsState::NeedsUpgrade;
-    case ProjectModel::ForeignOsRole:
-        return crossOsState == Pr::CrossOsState::HostUnsupported;
-    default:
-        return BaseItem::data(column, role);
-    }
-}
-
-bool ProjectItem::searchThumbnail()
-{
-    const QString file = Fs::fileNameWithExtension(worldName, QStringLiteral("png"));
-    for (const QString& folder :
-         { QStringLiteral(".thumbnails/world_preview"), QStringLiteral("data/.thumbnails") }) {
-        const QString candidate = Fs::joinParts({ path, folder, file });
-        const QFileInfo info(candidate);
-        if (info.isFile()) {
-            thumbnailPath = candidate;
-            thumbnailModified = info.lastModified();
-            announceThumbnail();
-            return true;
-        }
-    }
-    return false;
-}
-
-void ProjectItem::refreshThumbnail()
-{
-    if (!thumbnailPath) {
-        searchThumbnail();
-        return;
-    }
-    const QFileInfo info(*thumbnailPath);
-    if (!info.isFile()) {
-        searchThumbnail();
-        return;
-    }
-    const QDateTime modified = info.lastModified();
-    if (thumbnailModified < modified) {
-        // Dropped and set again: a view that caches images by address loads the new picture.
-        const QString same = *thumbnailPath;
-        thumbnailPath.reset();
-        announceThumbnail();
-        thumbnailPath = same;
-        thumbnailModified = modified;
-        announceThumbnail();
-    }
-}
-
-void ProjectItem::announceThumbnail()
-{
-    if (QtExtras::TreeModel* owner = model()) {
-        const QModelIndex at = index();
-        emit owner->dataChanged(at, at, { ProjectModel::ThumbnailRole });
-    }
-}
-
-TaskItem::~TaskItem() = default;
-
-QVariant TaskItem::data(int column, int role) const
-{
-    switch (role) {
-    case ProjectModel::TypeRole:
-        return *TASK_TYPE;
-    case ProjectModel::ThumbnailRole:
-        return taskThumbnail();
-    case ProjectModel::TaskNameRole:
-        return ProjectModel::taskTitle(taskType);
-    case ProjectModel::TaskProgressRole:
-        return int(progress);
-    case ProjectModel::TaskTotalRole:
-        return int(total);
-    case ProjectModel::TaskCancellableRole:
-        return cancellable;
-    case ProjectModel::TaskCancelledRole:
-        return cancelled;
-    default:
-        return BaseItem::data(column, role);
-    }
-}
 
 // ProjectModel
 
@@ -342,7 +190,7 @@ void ProjectModel::replaceProjectWithTask(const QString& id, bool cancellable, P
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *PROJECT_TYPE, return );
+    SOFT_ASSERT(item->data(0, TypeRole) == projectItemType(), return );
     auto* task = new TaskItem;
     task->id = item->id;
     task->name = item->name;
@@ -366,7 +214,7 @@ void ProjectModel::replaceTaskWithTask(const QString& id, bool cancellable, Pr::
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
+    SOFT_ASSERT(item->data(0, TypeRole) == taskItemType(), return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = 0;
     task->cancellable = cancellable;
@@ -400,7 +248,7 @@ void ProjectModel::taskProgressChanged(const QString& id, quint32 current, quint
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
+    SOFT_ASSERT(item->data(0, TypeRole) == taskItemType(), return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = current;
     task->total = total;
@@ -411,7 +259,7 @@ void ProjectModel::cancelTask(const QString& id)
 {
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* item = root()->child(row);
-        if (item->data(0, IdRole).toString() == id && item->data(0, TypeRole) == *TASK_TYPE) {
+        if (item->data(0, IdRole).toString() == id && item->data(0, TypeRole) == taskItemType()) {
             static_cast<TaskItem*>(item)->cancelled = true;
             emitRowChanged(row, { TaskCancelledRole });
             return;
@@ -438,7 +286,7 @@ bool ProjectModel::isTask(const QString& id) const
         warnMissing("isTask", itemNotFound);
         return false;
     }
-    return root()->child(row)->data(0, TypeRole) == *TASK_TYPE;
+    return root()->child(row)->data(0, TypeRole) == taskItemType();
 }
 
 void ProjectModel::updateProject(const QString& id, const Pr::Project& project, bool valid)
@@ -449,7 +297,7 @@ void ProjectModel::updateProject(const QString& id, const Pr::Project& project, 
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
+    SOFT_ASSERT(child->data(0, TypeRole) == projectItemType(), return );
     auto* item = static_cast<ProjectItem*>(child);
     const Pr::Sdk sdk = project.leadingSdk();
     item->name = project.settings.name;
@@ -477,7 +325,7 @@ void ProjectModel::updateProjectIntegrity(const QString& id, bool valid)
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
+    SOFT_ASSERT(child->data(0, TypeRole) == projectItemType(), return );
     static_cast<ProjectItem*>(child)->valid = valid;
     emitRowChanged(row, { ValidRole });
 }
@@ -488,7 +336,7 @@ void ProjectModel::setSdks(const QVector<Pr::Sdk>& sdks)
     sdksKnown_ = true;
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* child = root()->child(row);
-        if (child->data(0, TypeRole) != *PROJECT_TYPE)
+        if (child->data(0, TypeRole) != projectItemType())
             continue;
         auto* item = static_cast<ProjectItem*>(child);
         item->upgradeAvailable
@@ -524,7 +372,7 @@ void ProjectModel::refreshThumbnails()
 {
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* child = root()->child(row);
-        if (child->data(0, TypeRole) == *PROJECT_TYPE)
+        if (child->data(0, TypeRole) == projectItemType())
             static_cast<ProjectItem*>(child)->refreshThumbnail();
     }
 }
