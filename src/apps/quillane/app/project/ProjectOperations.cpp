@@ -20,6 +20,20 @@ namespace {
 
 using Private::check_run_allowed;
 
+// What every operation on a project that exists hands to the creator: the configuration, and the
+// project as it is on disk.
+template<typename Request>
+Request projectRequest(Pr::Config config, const QString& projectFilePath,
+                       const Pr::Project& project, Pr::FileList files)
+{
+    Request request;
+    request.config = std::move(config);
+    request.projectFilePath = projectFilePath;
+    request.project = project;
+    request.files = std::move(files);
+    return request;
+}
+
 // What a configuration (with or without a backup first) hands to the creator.
 ProjectCreator::ConfigureRequest configureRequest(Pr::Config config, const QString& projectFilePath,
                                                   const Pr::Project& project, Pr::FileList files,
@@ -29,11 +43,8 @@ ProjectCreator::ConfigureRequest configureRequest(Pr::Config config, const QStri
 {
     if (migrate_content)
         migration_flags = migration_flags | Pr::MigrationFlags::Content;
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = projectFilePath;
-    request.project = project;
-    request.files = std::move(files);
+    auto request = projectRequest<ProjectCreator::ConfigureRequest>(
+        std::move(config), projectFilePath, project, std::move(files));
     request.migrationFlags = int(migration_flags);
     request.dropCrossOs = drop_cross_os;
     return request;
@@ -177,12 +188,8 @@ void ProjectOperations::upgradeCrossOs(const QString& project_id, Pr::Config con
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
     SOFT_ASSERT(proj_filepath, return );
 
-    ProjectCreator::CrossOsRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    creator_->upgradeCrossOs(std::move(request));
+    creator_->upgradeCrossOs(projectRequest<ProjectCreator::CrossOsRequest>(
+        std::move(config), *proj_filepath, *project, std::move(*files)));
 }
 
 void ProjectOperations::dropCrossOs(const QString& project_id)
@@ -219,14 +226,8 @@ void ProjectOperations::dropCrossOs(const QString& project_id)
     const auto proj_filepath = projects_->getProjectFilePath(project_id);
     SOFT_ASSERT(proj_filepath, return );
 
-    ProjectCreator::ConfigureRequest request;
-    request.config = std::move(config);
-    request.projectFilePath = *proj_filepath;
-    request.project = *project;
-    request.files = std::move(*files);
-    request.migrationFlags = int(Pr::MigrationFlags::None);
-    request.dropCrossOs = true;
-    creator_->configure(std::move(request));
+    creator_->configure(configureRequest(std::move(config), *proj_filepath, *project,
+                                         std::move(*files), false, Pr::MigrationFlags::None, true));
 }
 
 void ProjectOperations::rename(const QString& project_id, const QString& display_name)
