@@ -5,6 +5,7 @@
 
 #include "project/core/enums.h"
 #include "project/core/types.h"
+#include "project/projecttaskmanager.h"
 #include "qtextras/modelview/treemodel.h"
 
 #include <QDateTime>
