@@ -50,9 +50,7 @@ Rectangle {
 
     // The category model each samples entry lists.
     function sampleModel(entry) {
-        const samples = root.presenter("Sample")
-        if (!samples)
-            return null
+        const samples = Quil.Sample
         switch (entry) {
         case NavMenu.NavigationMenu.SamplesCvn: return samples.cvnModel
         case NavMenu.NavigationMenu.SamplesCpp: return samples.cppModel
@@ -63,10 +61,6 @@ Rectangle {
     }
     property var _components: ({})
 
-    function presenter(name) {
-        return typeof Quil[name] !== "undefined" ? Quil[name] : null
-    }
-
     // Loaded once; a view that does not load says why and shows nothing.
     function entryComponent(entry) {
         const file = entry === NavMenu.NavigationMenu.Samples
@@ -74,9 +68,6 @@ Rectangle {
                                              : "samples_pack/SamplesPackGridView.qml")
                 : root.entryViews[entry]
         if (file === undefined)
-            return null
-        // The template page reads its presenter from the first line on.
-        if (entry === NavMenu.NavigationMenu.Templates && !root.presenter("Template"))
             return null
         if (root._components[file] === undefined) {
             const component = Qt.createComponent(file)
@@ -357,7 +348,7 @@ Rectangle {
     }
 
     Connections {
-        target: root.presenter("Project")
+        target: Quil.Project
         ignoreUnknownSignals: true
         function onMigrationProblemsFound(failed, errors, omitted_error_count, logs, backup) {
             const dialog = migrationProblemsComponent.createObject(root, {
@@ -374,7 +365,7 @@ Rectangle {
     }
 
     Connections {
-        target: root.presenter("Navigation")
+        target: Quil.Navigation
         function onShowAsset(assetId) {
             root.showAsset(assetId)
         }
@@ -390,8 +381,8 @@ Rectangle {
     }
 
     Connections {
-        target: root.presenter("Quillane")
-        // Runs without the update presenter (the views' own tests) have nothing to connect.
+        target: Quil.Quillane
+        // The views' own tests stand in for the update presenter without its signals.
         ignoreUnknownSignals: true
         function onShowUpdateDialog() {
             const dialog = updateDialogComponent.createObject(root)

@@ -165,6 +165,8 @@ public:
     Q_INVOKABLE double getTemplateSize(const QVariant& templateId) const;
     Q_INVOKABLE bool isTemplatePlugin(const QString& vendor, const QString& name,
                                       const QVariant& sdkId) const;
+    // The template page's categories: none.
+    Q_INVOKABLE QObject* getCategoryModel() const { return nullptr; }
 
 signals:
     void changed();

@@ -74,7 +74,8 @@ void QmlRunnerSetup::registerMissingPresenters()
     if (!isRegistered("Template"))
         registerTemplateDialogStandIn();
     if (!isRegistered("SamplesPack"))
-        standIns_->registerSamplesPack();
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/SamplesPack.qml")), uri, 1,
+                                 0, "SamplesPack");
 }
 
 void QmlRunnerSetup::cleanupTestCase()

@@ -355,6 +355,8 @@ void WindowStandIns::registerTypes(SdkPresenter sdk)
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Session.qml")), uri, 1, 0,
                              "Session");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Rest.qml")), uri, 1, 0, "Rest");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Navigation.qml")), uri, 1, 0,
+                             "Navigation");
     // Without it, the views must read "no SDK presenter" as "no SDK".
     if (sdk == WithSdk)
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/windowfakes/Sdk.qml")), uri, 1, 0,

@@ -34,7 +34,7 @@ WindowTestCase {
     }
 
     function test_noPackWithoutTheSamplesPackPresenter() {
-        compare(Quil.SamplesPack.availableForDownloadSamplesPacks.rowCount(), 0,
+        compare(Quil.SamplesPack.availableForDownloadSamplesPacks, null,
                 "this run offers no samples pack")
         compare(typeof Quil.Project.defaultProjectPath, "undefined",
                 "this run has no default project folder")

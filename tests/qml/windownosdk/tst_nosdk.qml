@@ -55,7 +55,8 @@ WindowTestCase {
         verify(findNamed(menu, "AddOnsStore").visible)
         verify(!findNamed(menu, "AddOnsStore").enabled)
         verify(!findNamed(menu, "Tools").visible)
-        compare(findNamed(view, "ContentView").item, null)
+        // The template presenter is there without a session: its page shows, with nothing in it.
+        compare(findNamed(view, "ContentView").item.objectName, "TemplateView")
     }
 
     function test_connectionLostIcon() {
