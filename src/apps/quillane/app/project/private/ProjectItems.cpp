@@ -12,9 +12,6 @@ namespace App::Private {
 
 namespace {
 
-Q_GLOBAL_STATIC_WITH_ARGS(const QString, PROJECT_TYPE, (QLatin1String("project")))
-Q_GLOBAL_STATIC_WITH_ARGS(const QString, TASK_TYPE, (QLatin1String("task")))
-
 const QUrl& taskThumbnail()
 {
     static const QUrl url(QStringLiteral("qrc:///icons/project-thumb-default-icon.png"));
@@ -28,16 +25,6 @@ const QUrl& projectThumbnail()
 }
 
 } // namespace
-
-const QString& projectItemType()
-{
-    return *PROJECT_TYPE;
-}
-
-const QString& taskItemType()
-{
-    return *TASK_TYPE;
-}
 
 BaseItem::~BaseItem() = default;
 
@@ -73,7 +60,7 @@ QVariant ProjectItem::data(int column, int role) const
 {
     switch (role) {
     case ProjectModel::TypeRole:
-        return *PROJECT_TYPE;
+        return projectItemType();
     case ProjectModel::WorldNameRole:
         return worldName;
     case ProjectModel::PathRole:
@@ -158,7 +145,7 @@ QVariant TaskItem::data(int column, int role) const
 {
     switch (role) {
     case ProjectModel::TypeRole:
-        return *TASK_TYPE;
+        return taskItemType();
     case ProjectModel::ThumbnailRole:
         return taskThumbnail();
     case ProjectModel::TaskNameRole:

@@ -15,10 +15,6 @@
 
 namespace App::Private {
 
-// The values of the model's type role.
-const QString& projectItemType();
-const QString& taskItemType();
-
 class BaseItem : public QtExtras::TreeItem
 {
 public:

@@ -18,6 +18,9 @@ namespace App::Private {
 
 namespace {
 
+Q_GLOBAL_STATIC_WITH_ARGS(const QString, PROJECT_TYPE, (QLatin1String("project")))
+Q_GLOBAL_STATIC_WITH_ARGS(const QString, TASK_TYPE, (QLatin1String("task")))
+
 const char* const itemNotFound = "Couldn't find specified item";
 const char* const taskNotFound = "Couldn't find specified task";
 
@@ -31,6 +34,16 @@ void warnMissing(const char* operation, const char* reason)
 constexpr int refreshIntervalMs = 5000;
 
 } // namespace
+
+const QString& projectItemType()
+{
+    return *PROJECT_TYPE;
+}
+
+const QString& taskItemType()
+{
+    return *TASK_TYPE;
+}
 
 // ProjectModel
 
@@ -190,7 +203,7 @@ void ProjectModel::replaceProjectWithTask(const QString& id, bool cancellable, P
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == projectItemType(), return );
+    SOFT_ASSERT(item->data(0, TypeRole) == *PROJECT_TYPE, return );
     auto* task = new TaskItem;
     task->id = item->id;
     task->name = item->name;
@@ -214,7 +227,7 @@ void ProjectModel::replaceTaskWithTask(const QString& id, bool cancellable, Pr::
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == taskItemType(), return );
+    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = 0;
     task->cancellable = cancellable;
@@ -248,7 +261,7 @@ void ProjectModel::taskProgressChanged(const QString& id, quint32 current, quint
         return;
     }
     auto* item = static_cast<BaseItem*>(root()->child(row));
-    SOFT_ASSERT(item->data(0, TypeRole) == taskItemType(), return );
+    SOFT_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return );
     auto* task = static_cast<TaskItem*>(item);
     task->progress = current;
     task->total = total;
@@ -259,7 +272,7 @@ void ProjectModel::cancelTask(const QString& id)
 {
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* item = root()->child(row);
-        if (item->data(0, IdRole).toString() == id && item->data(0, TypeRole) == taskItemType()) {
+        if (item->data(0, IdRole).toString() == id && item->data(0, TypeRole) == *TASK_TYPE) {
             static_cast<TaskItem*>(item)->cancelled = true;
             emitRowChanged(row, { TaskCancelledRole });
             return;
@@ -286,7 +299,7 @@ bool ProjectModel::isTask(const QString& id) const
         warnMissing("isTask", itemNotFound);
         return false;
     }
-    return root()->child(row)->data(0, TypeRole) == taskItemType();
+    return root()->child(row)->data(0, TypeRole) == *TASK_TYPE;
 }
 
 void ProjectModel::updateProject(const QString& id, const Pr::Project& project, bool valid)
@@ -297,7 +310,7 @@ void ProjectModel::updateProject(const QString& id, const Pr::Project& project, 
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == projectItemType(), return );
+    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
     auto* item = static_cast<ProjectItem*>(child);
     const Pr::Sdk sdk = project.leadingSdk();
     item->name = project.settings.name;
@@ -325,7 +338,7 @@ void ProjectModel::updateProjectIntegrity(const QString& id, bool valid)
         return;
     }
     QtExtras::TreeItem* child = root()->child(row);
-    SOFT_ASSERT(child->data(0, TypeRole) == projectItemType(), return );
+    SOFT_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return );
     static_cast<ProjectItem*>(child)->valid = valid;
     emitRowChanged(row, { ValidRole });
 }
@@ -336,7 +349,7 @@ void ProjectModel::setSdks(const QVector<Pr::Sdk>& sdks)
     sdksKnown_ = true;
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* child = root()->child(row);
-        if (child->data(0, TypeRole) != projectItemType())
+        if (child->data(0, TypeRole) != *PROJECT_TYPE)
             continue;
         auto* item = static_cast<ProjectItem*>(child);
         item->upgradeAvailable
@@ -372,7 +385,7 @@ void ProjectModel::refreshThumbnails()
 {
     for (int row = 0; row < root()->childCount(); ++row) {
         QtExtras::TreeItem* child = root()->child(row);
-        if (child->data(0, TypeRole) == projectItemType())
+        if (child->data(0, TypeRole) == *PROJECT_TYPE)
             static_cast<ProjectItem*>(child)->refreshThumbnail();
     }
 }

@@ -22,6 +22,10 @@ namespace App::Private {
 class BaseItem;
 class ProjectItem;
 
+// The values of the model's type role.
+const QString& projectItemType();
+const QString& taskItemType();
+
 class ProjectModel : public QtExtras::TreeModel
 {
     Q_OBJECT
