@@ -149,9 +149,8 @@ Rectangle {
     }
 
     onDefaultSdkIdChanged: {
-        ["Project", "Sample", "Asset"].forEach(function(name) {
-            const p = root.presenter(name)
-            if (p && typeof p.selectSdk === "function")
+        [Quil.Project, Quil.Sample, Quil.Asset].forEach(function(p) {
+            if (typeof p.selectSdk === "function")
                 p.selectSdk(root.defaultSdkId)
         })
         root.rebuildContent()
