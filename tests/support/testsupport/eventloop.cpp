@@ -1,6 +1,9 @@
 #include "testsupport/eventloop.h"
 
+#include "jobs/queue.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 namespace TestSupport {
@@ -13,6 +16,14 @@ int runUntilQuit(std::function<void()> start)
     QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(notQuit); });
     guard.start(10000);
     return QCoreApplication::exec();
+}
+
+void drainJobQueue()
+{
+    QDeadlineTimer deadline(60000);
+    while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace TestSupport

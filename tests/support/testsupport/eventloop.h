@@ -14,4 +14,9 @@ constexpr int notQuit = 99;
 // the test instead of hanging it.
 int runUntilQuit(std::function<void()> start);
 
+// Lets the job queue's work end, and what it queued reach its receivers, before the objects it
+// works for go: a job that outlives them reads freed memory, and a result queued to an object
+// while it is destroyed on another thread can be lost with its slot. Gives up after a minute.
+void drainJobQueue();
+
 } // namespace TestSupport

@@ -23,6 +23,7 @@
 #include "project/projectrunner.h"
 #include "project/projecttaskmanager.h"
 #include "rest/irestservice.h"
+#include "testsupport/eventloop.h"
 #include "testsupport/files.h"
 #include "testsupport/workspace.h"
 
@@ -123,15 +124,8 @@ struct ProjectServices
     }
 
     // Work the presenter handed to the job queue (the binaries checks of its project list) ends,
-    // and its result reaches the presenter, before the presenter goes: a result queued to an
-    // object while it is destroyed on another thread can be lost with its slot.
-    ~ProjectServices()
-    {
-        QDeadlineTimer deadline(60000);
-        while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents();
-    }
+    // and its result reaches the presenter, before the presenter goes.
+    ~ProjectServices() { drainJobQueue(); }
     ProjectServices(const ProjectServices&) = delete;
     ProjectServices& operator=(const ProjectServices&) = delete;
 

@@ -14,6 +14,7 @@
 #include "package/registry.h"
 #include "package/services.h"
 #include "project/projecttaskmanager.h"
+#include "testsupport/eventloop.h"
 #include "testsupport/packageservices.h"
 
 #include <QObject>
@@ -77,6 +78,11 @@ struct Session
             &sdkService, &Pk::PackageService::installed, registries.sdks.get(),
             [this](const QByteArray&, const QString& path) { registries.sdks->add(path); });
     }
+
+    // A project removal still under way on the job queue works on the session's folders.
+    ~Session() { TestSupport::drainJobQueue(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool fetch()
     {
