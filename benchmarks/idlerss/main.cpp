@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -45,13 +46,44 @@ void report(const char* what)
     std::fflush(stdout);
 }
 
-void visit(const QString& entry)
+// The page the content area shows: a click that a popup caught changes nothing, and the figure
+// would be that of the page before.
+QQuickItem* shownPage()
+{
+    QQuickItem* content = TestSupport::namedItem(QStringLiteral("ContentView"),
+                                                 TestSupport::ItemVisibility::VisibleOnly);
+    return content ? content->childItems().value(0) : nullptr;
+}
+
+bool visit(const QString& entry)
 {
     QQuickItem* button = TestSupport::viewItem(QStringLiteral("NavigationMenu"), entry);
-    if (button && button->isVisible())
-        TestSupport::clickItem(button);
-    else
-        std::printf("no menu entry %s\n", qPrintable(entry));
+    if (!button || !button->isVisible())
+        return false;
+    // The loader destroys the page it showed when it loads another.
+    const QPointer<QQuickItem> before = shownPage();
+    TestSupport::clickItem(button);
+    if (!TestSupport::waitUntil([&] { return before.isNull() && shownPage(); }, 10000)) {
+        std::printf("the page did not change after a click on %s\n", qPrintable(entry));
+        return false;
+    }
+    QQuickItem* page = shownPage();
+    std::printf("page %s (%s)\n", qPrintable(page->objectName()), page->metaObject()->className());
+    return true;
+}
+
+// The announcement of a new SDK follows the welcome popup and, modal, would catch the clicks.
+void closeNewSdkPopup()
+{
+    const QString close = QStringLiteral("NewSdkPopup.CloseButton");
+    QQuickItem* button = TestSupport::namedItem(close, TestSupport::ItemVisibility::VisibleOnly);
+    if (!button)
+        return;
+    TestSupport::clickItem(button);
+    if (!TestSupport::waitUntil([&] {
+            return !TestSupport::namedItem(close, TestSupport::ItemVisibility::VisibleOnly);
+        }))
+        std::printf("the new SDK announcement did not close\n");
 }
 
 void runProgramScript()
@@ -63,19 +95,23 @@ void runProgramScript()
         return;
     }
     TestSupport::closeWelcomePopup(10000);
+    closeNewSdkPopup();
     if (QQuickWindow* window = TestSupport::shownQuickWindow())
         window->resize(1122, 800);
     report("ready");
     // The default SDK's kind decides which of the three package entries the menu shows.
+    bool shown = false;
     for (const char* entry : { "Addons", "Assets", "AddOnsStore" }) {
-        if (QQuickItem* button
-            = TestSupport::viewItem(QStringLiteral("NavigationMenu"), QString::fromLatin1(entry))) {
-            TestSupport::clickItem(button);
+        if (visit(QString::fromLatin1(entry))) {
+            shown = true;
             break;
         }
     }
+    if (!shown)
+        std::printf("no package page shown\n");
     report("addons page");
-    visit(QStringLiteral("Tools"));
+    if (!visit(QStringLiteral("Tools")))
+        std::printf("no Tools page shown\n");
     report("tools page");
     QCoreApplication::exit(0);
 }
