@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Qt.labs.settings 1.1
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.js 1.0 as Js
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import "notify" as Notify
@@ -186,7 +185,8 @@ ApplicationWindow {
             root.welcomeOpen = true
             popup.closed.connect(function() {
                 // Closing also happens while the window itself goes away.
-                Js.PopupUtils.destroyClosed(popup)
+                if (popup)
+                    popup.destroy()
                 if (!root)
                     return
                 root.welcomeOpen = false
@@ -226,7 +226,8 @@ ApplicationWindow {
             // Closing also happens while the window itself goes away.
             if (root && root.newSdkPopup === popup)
                 root.newSdkPopup = null
-            Js.PopupUtils.destroyClosed(popup)
+            if (popup)
+                popup.destroy()
         })
         popup.open()
         sdk.markNewSdkAsAnnounced()

@@ -2,7 +2,6 @@
 .import QtQml 2.15 as QtQml
 .import com.corvane.quillane 1.0 as Quil
 .import "../notify/Utils.js" as NotifyUtils
-.import com.corvane.js 1.0 as Js
 
 // The SDK views' shared steps: an SDK's title and the upgrade road.
 
@@ -90,7 +89,7 @@ function openAddSdkPopup(parent, overlay, sdk, closePolicy, onImport) {
         return
     }
     popup.anchors.centerIn = overlay
-    popup.closed.connect(function() { Js.PopupUtils.destroyClosed(popup) })
+    popup.closed.connect(function() { popup.destroy() })
     popup.importClicked.connect(onImport)
     popup.open()
 }

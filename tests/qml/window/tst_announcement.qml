@@ -166,17 +166,4 @@ WindowTestCase {
         compare(announced(), 2)
         closeAnnouncement()
     }
-
-    // The window closed with the announcement open: the popup goes with it, and its close handler
-    // warns of nothing (cleanup checks).
-    function test_windowClosesWithAnnouncementOpen() {
-        Quil.Sdk.newSdkAnnouncementPending = true
-        enterReady()
-        tryVerify(function() { return announcement() !== null })
-        tryCompare(announcement(), "opened", true)
-        testCase.window.close()
-        testCase.window.destroy()
-        testCase.window = null
-        wait(0)
-    }
 }

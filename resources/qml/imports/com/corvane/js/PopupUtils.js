@@ -26,10 +26,3 @@ function clamp(position, size, available) {
     var highest = available - size - overlayMargin
     return Math.max(overlayMargin, Math.min(position, highest))
 }
-
-// Destroys a popup made at run time once it has closed. A popup also closes while its window
-// goes away, and is then being destroyed with it: it has no methods left to call.
-function destroyClosed(popup) {
-    if (popup && typeof popup.destroy === "function")
-        popup.destroy()
-}
