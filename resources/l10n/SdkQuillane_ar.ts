@@ -670,6 +670,49 @@
     </message>
 </context>
 <context>
+    <name>AppApi</name>
+    <message>
+        <source>CorvaneScript only</source>
+        <translation>⁦CorvaneScript⁩ فقط</translation>
+    </message>
+    <message>
+        <source>C++ (Visual Studio 2015+)</source>
+        <translation>⁦C++ (Visual Studio 2015+)⁩</translation>
+    </message>
+    <message>
+        <source>C++ (Visual Studio 2013 / 2015)</source>
+        <translation>⁦C++ (Visual Studio 2013 / 2015)⁩</translation>
+    </message>
+    <message>
+        <source>C++ SDL2</source>
+        <translation>⁦C++ SDL2⁩</translation>
+    </message>
+    <message>
+        <source>C++ (GNU Make)</source>
+        <translation>⁦C++ (GNU Make)⁩</translation>
+    </message>
+    <message>
+        <source>C++ (Qt-based)</source>
+        <translation>⁦C++⁩ (مبني على ⁦Qt⁩)</translation>
+    </message>
+    <message>
+        <source>C++ (CMake)</source>
+        <translation>⁦C++ (CMake)⁩</translation>
+    </message>
+    <message>
+        <source>C++ (CMake + Qt)</source>
+        <translation>⁦C++ (CMake + Qt)⁩</translation>
+    </message>
+    <message>
+        <source>C# (.NET)</source>
+        <translation>⁦C# (.NET)⁩</translation>
+    </message>
+    <message>
+        <source>C# (.NET Framework)</source>
+        <translation>⁦C# (.NET Framework)⁩</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>
@@ -2244,7 +2287,7 @@ Online version is constantly updated by the team of technical writers.</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;&apos;حذف الكل&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائياً.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;الاحتفاظ بالبيانات&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data/%project_name%/ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد source/ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;حذف الكل&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائياً.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;الاحتفاظ بالبيانات&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد ⁦data/%project_name%/⁩ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد ⁦source/⁩ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>DELETE ALL</source>

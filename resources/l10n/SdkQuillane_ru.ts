@@ -670,6 +670,49 @@
     </message>
 </context>
 <context>
+    <name>AppApi</name>
+    <message>
+        <source>CorvaneScript only</source>
+        <translation>Только CorvaneScript</translation>
+    </message>
+    <message>
+        <source>C++ (Visual Studio 2015+)</source>
+        <translation>C++ (Visual Studio 2015+)</translation>
+    </message>
+    <message>
+        <source>C++ (Visual Studio 2013 / 2015)</source>
+        <translation>C++ (Visual Studio 2013 / 2015)</translation>
+    </message>
+    <message>
+        <source>C++ SDL2</source>
+        <translation>C++ SDL2</translation>
+    </message>
+    <message>
+        <source>C++ (GNU Make)</source>
+        <translation>C++ (GNU Make)</translation>
+    </message>
+    <message>
+        <source>C++ (Qt-based)</source>
+        <translation>C++ (на основе Qt)</translation>
+    </message>
+    <message>
+        <source>C++ (CMake)</source>
+        <translation>C++ (CMake)</translation>
+    </message>
+    <message>
+        <source>C++ (CMake + Qt)</source>
+        <translation>C++ (CMake + Qt)</translation>
+    </message>
+    <message>
+        <source>C# (.NET)</source>
+        <translation>C# (.NET)</translation>
+    </message>
+    <message>
+        <source>C# (.NET Framework)</source>
+        <translation>C# (.NET Framework)</translation>
+    </message>
+</context>
+<context>
     <name>AppTemplate</name>
     <message>
         <source>Empty</source>

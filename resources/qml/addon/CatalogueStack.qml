@@ -40,13 +40,7 @@ Item {
     LayoutMirroring.enabled: Ui.Layout.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
-    StackView {
-        id: stack
-        objectName: root.stackName
-        Accessible.name: root.stackAccessibleName
-        anchors.fill: parent
-    }
-
+    // Before the page in the Tab order, as it stands before it on the page; drawn over it.
     Ui.BackButton {
         objectName: root.viewName + ".BackButton"
         Accessible.name: root.viewName + ".BackButton"
@@ -57,6 +51,13 @@ Item {
         z: 1
         visible: stack.depth > 1
         onClicked: root.popStackView()
+    }
+
+    StackView {
+        id: stack
+        objectName: root.stackName
+        Accessible.name: root.stackAccessibleName
+        anchors.fill: parent
     }
 
     Component {

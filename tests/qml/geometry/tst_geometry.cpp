@@ -10,6 +10,7 @@
 #include "app/sample/SamplePresenter.h"
 #include "app/sample/SamplesModel.h"
 #include "app/sdk/PkSdkModel.h"
+#include "app/settings/SettingsPresenter.h"
 #include "app/template/TemplatePresenter.h"
 #include "cataloguestandins.h"
 #include "fixturesdk.h"
@@ -481,6 +482,8 @@ private:
     // Checks the state the window is in; the faults are gathered and reported together at the end
     // of the test function, so that one broken state hides no other.
     void check(Window& window, const QString& state);
+    // The Tab order of the page or dialog shown: `names` in reading order, both directions.
+    void tabOrder(Window& window, const QString& state, const QStringList& names);
     // Closes the window (what it warns while going away counts too) and reports the faults.
     void finish(std::unique_ptr<Window>& window);
     void enterReady(Window& window, bool online = true);
@@ -601,6 +604,8 @@ std::unique_ptr<Window> tst_Geometry::open()
     check_->setMirrorReference(language == QLatin1String("en"));
     // The window keeps its geometry; every row starts from none.
     QSettings().remove(QStringLiteral("ui/window"));
+    // The language boxes show the row's language, as they do once a person has chosen it.
+    standIns_->settings()->setLanguage(language);
     auto window = std::make_unique<Window>(language);
     if (!window->window())
         return nullptr;
@@ -615,6 +620,15 @@ std::unique_ptr<Window> tst_Geometry::open()
 void tst_Geometry::check(Window& window, const QString& state)
 {
     for (const QString& fault : check_->checkWindow(window.window(), state))
+        faults_ << QStringLiteral("%1 (%2): %3").arg(state, language_, fault);
+}
+
+void tst_Geometry::tabOrder(Window& window, const QString& state, const QStringList& names)
+{
+    // The order goes by the layout, not by the words: English and Arabic give both directions.
+    if (language_ != QLatin1String("en") && language_ != QLatin1String("ar"))
+        return;
+    for (const QString& fault : TestSupport::GeometryCheck::checkTabOrder(window.window(), names))
         faults_ << QStringLiteral("%1 (%2): %3").arg(state, language_, fault);
 }
 
@@ -664,6 +678,9 @@ void tst_Geometry::signIn()
     QVERIFY(window);
     window->run(QStringLiteral("Quil.App.state = Quil.Application.AuthRequiredState"));
     check(*window, QStringLiteral("signin"));
+    tabOrder(*window, QStringLiteral("signin"),
+             { QStringLiteral("Login"), QStringLiteral("Password"), QStringLiteral("Remember"),
+               QStringLiteral("RestorePassword"), QStringLiteral("SignIn") });
     QVERIFY(window->openPopupOf(QStringLiteral("Language"), "QQuickComboBox"));
     check(*window, QStringLiteral("signin-languages"));
     QVERIFY(window->closePopupOf(QStringLiteral("Language"), "QQuickComboBox"));
@@ -692,6 +709,11 @@ void tst_Geometry::signUp()
     QVERIFY(window);
     window->run(QStringLiteral("Quil.App.state = Quil.Application.SignUpState"));
     check(*window, QStringLiteral("signup-step1"));
+    tabOrder(*window, QStringLiteral("signup-step1"),
+             { QStringLiteral("Back"), QStringLiteral("FirstName"), QStringLiteral("LastName"),
+               QStringLiteral("Email"), QStringLiteral("Password"), QStringLiteral("Country"),
+               QStringLiteral("Newsletter"), QStringLiteral("Eula"), QStringLiteral("Submit"),
+               QStringLiteral("SignIn") });
 
     QObject* step1 = window->find(QStringLiteral("SignUpStep1"));
     QVERIFY(step1);
@@ -715,6 +737,12 @@ void tst_Geometry::mainView()
     QVERIFY(lost);
     QTRY_VERIFY(lost->property("visible").toBool());
     check(*window, QStringLiteral("main"));
+    tabOrder(*window, QStringLiteral("main"),
+             { QStringLiteral("Template"), QStringLiteral("Projects"), QStringLiteral("Sdks"),
+               QStringLiteral("Addons"), QStringLiteral("Samples"), QStringLiteral("Knowledge"),
+               QStringLiteral("GlobalOptions"), QStringLiteral("Discord"),
+               QStringLiteral("YouTube"), QStringLiteral("Forum"), QStringLiteral("Documentation"),
+               QStringLiteral("LinkedIn"), QStringLiteral("X") });
 
     QVERIFY(window->click(QStringLiteral("HeaderItem.DefaultSdkButton")));
     check(*window, QStringLiteral("main-sdklist"));
@@ -747,6 +775,16 @@ void tst_Geometry::popups()
     QVERIFY(window->click(QStringLiteral("GlobalOptions")));
     QVERIFY(window->find(QStringLiteral("Options"), "QQuickPopup"));
     check(*window, QStringLiteral("options"));
+    tabOrder(*window, QStringLiteral("options"),
+             { QStringLiteral("Close"), QStringLiteral("StoragePath"),
+               QStringLiteral("BrowseButton"), QStringLiteral("WelcomeScreen"),
+               QStringLiteral("Language"), QStringLiteral("VideoApp"), QStringLiteral("Resolution"),
+               QStringLiteral("Fullscreen"), QStringLiteral("VideoDebug"),
+               QStringLiteral("Offscreen"), QStringLiteral("MonitorMode"),
+               QStringLiteral("StereoMode") });
+    // The form scrolls under the buttons' row: the last box and CANCEL share no row.
+    tabOrder(*window, QStringLiteral("options"),
+             { QStringLiteral("Cancel"), QStringLiteral("Apply"), QStringLiteral("Close") });
     QVERIFY(window->openPopupOf(QStringLiteral("CDN"), "QQuickComboBox"));
     check(*window, QStringLiteral("options-cdn"));
     QVERIFY(window->closePopupOf(QStringLiteral("CDN"), "QQuickComboBox"));
@@ -1063,6 +1101,8 @@ void tst_Geometry::updateDialog()
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
     check(*window, QStringLiteral("update-dialog"));
+    tabOrder(*window, QStringLiteral("update-dialog"),
+             { QStringLiteral("Close"), QStringLiteral("Later"), QStringLiteral("Install") });
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     QTRY_VERIFY(!window->find(QStringLiteral("UpdatePopup"), "QQuickPopup"));
     finish(window);
@@ -1268,6 +1308,21 @@ void tst_Geometry::projectForms()
                                  QStringLiteral("CreateProjectDialog"));
     QVERIFY(create);
     check(*window, QStringLiteral("project-create"));
+    tabOrder(*window, QStringLiteral("project-create"),
+             { QStringLiteral("Close"), QStringLiteral("ProjectBaseDialog.NameField"),
+               QStringLiteral("ProjectBaseDialog.LocationField"),
+               QStringLiteral("ProjectBaseDialog.LocationButton"),
+               QStringLiteral("ProjectBaseDialog.SdkComboBox"),
+               QStringLiteral("ProjectBaseDialog.EngineComboBox"),
+               QStringLiteral("ProjectBaseDialog.TemplateComboBox"),
+               QStringLiteral("ProjectBaseDialog.ApiComboBox"),
+               QStringLiteral("ProjectBaseDialog.PrecisionComboBox"),
+               QStringLiteral("ProjectBaseDialog.ComponentSystemCheckBox"),
+               QStringLiteral("ProjectBaseDialog.RuntimesGeneratorCheckBox"),
+               QStringLiteral("ProjectBaseDialog.PluginsButton"),
+               QStringLiteral("ProjectBaseDialog.AddonsButton"),
+               QStringLiteral("ProjectBaseDialog.CancelButton"),
+               QStringLiteral("ProjectBaseDialog.AcceptButton") });
     closeDialog(create);
 
     QObject* copy
@@ -1458,6 +1513,13 @@ void tst_Geometry::addonPage()
         QVERIFY(galleryShown(detail));
         check(*window, QStringLiteral("addon-detail-%1").arg(QLatin1String(id)));
     }
+    // The way back first, as it stands first on the page.
+    tabOrder(*window, QStringLiteral("addon-detail-addon_1"),
+             { QStringLiteral("AddonView.BackButton"), QStringLiteral("NextButton"),
+               QStringLiteral("AddonDetailView.InstallButton"),
+               QStringLiteral("AddonDetailView.DescriptionTab"),
+               QStringLiteral("AddonDetailView.FeaturesTab"),
+               QStringLiteral("AddonDetailView.RequirementsTab") });
     QVERIFY(QMetaObject::invokeMethod(page, "popStackView"));
     standIns_->addons()->reset();
     finish(window);
@@ -1709,6 +1771,19 @@ void tst_Geometry::templatePage()
     QVERIFY(info);
     QTRY_VERIFY(info->property("opened").toBool());
     check(*window, QStringLiteral("template-info"));
+    tabOrder(*window, QStringLiteral("template-info"),
+             { QStringLiteral("Close"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_9"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_8"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_7"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_6"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_5"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_4"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_3"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_2"),
+               QStringLiteral("TemplateInfoVersionsTable.Radio.2.20.0.0_1"),
+               QStringLiteral("TemplateInfoPopup.InstallButton"),
+               QStringLiteral("TemplateInfoPopup.CreateProjectButton") });
     QVERIFY(QMetaObject::invokeMethod(info, "close"));
     QTRY_VERIFY(!card->property("infoPopup").value<QObject*>());
     templates_->clear();
@@ -1763,6 +1838,16 @@ void tst_Geometry::templateDialogs()
     QVERIFY(create);
     QTRY_VERIFY(create->property("opened").toBool());
     check(*window, QStringLiteral("template-create"));
+    tabOrder(*window, QStringLiteral("template-create"),
+             { QStringLiteral("Close"), QStringLiteral("TemplateCreateProjectDialog.NameField"),
+               QStringLiteral("TemplateCreateProjectDialog.LocationField"),
+               QStringLiteral("BrowseButton"),
+               QStringLiteral("TemplateCreateProjectDialog.SdkComboBox"),
+               QStringLiteral("TemplateCreateProjectDialog.EngineComboBox"),
+               QStringLiteral("TemplateCreateProjectDialog.ApiComboBox"),
+               QStringLiteral("TemplateCreateProjectDialog.PrecisionComboBox"),
+               QStringLiteral("TemplateCreateProjectDialog.CancelButton"),
+               QStringLiteral("TemplateCreateProjectDialog.CreateButton") });
     QQuickItem* advanced = popupItem("TemplateCreateProjectDialog.AdvancedToggle");
     QVERIFY(advanced);
     advanced->setProperty("checked", true);
@@ -2014,28 +2099,65 @@ void tst_Geometry::projectDialogs()
         const char* state;
         const char* name;
         QString properties;
+        // The Tab order (reading order), when the dialog has one checked.
+        QStringList tabs;
     } dialogs[] = {
-        { "project-import", "ImportProjectPopup", QString() },
-        { "project-delete", "RemoveProjectDialog", QStringLiteral("{ projectId: '$id' }") },
-        { "project-foreign-os", "ForeignOsDetectedDialog",
-          QStringLiteral("{ projectId: '$id', foreignOs: 'Windows' }") },
-        { "project-cross-os-upgrade", "CrossOsNeedsUpgradeDialog",
-          QStringLiteral("{ projectId: '$id' }") },
-        { "project-run-options", "RunProjectDialog",
+        { "project-import",
+          "ImportProjectPopup",
+          QString(),
+          { QStringLiteral("Close"), QStringLiteral("ImportProjectPopup.PathField"),
+            QStringLiteral("BrowseButton"), QStringLiteral("ImportProjectPopup.NameField"),
+            QStringLiteral("ImportProjectPopup.SdkField"),
+            QStringLiteral("ImportProjectPopup.EditionField"),
+            QStringLiteral("ImportProjectPopup.TypeField"),
+            QStringLiteral("ImportProjectPopup.PrecisionField"),
+            QStringLiteral("ImportProjectPopup.CancelButton"),
+            QStringLiteral("ImportProjectPopup.OkButton") } },
+        // Named and placed as the project's card hands them over.
+        { "project-delete",
+          "RemoveProjectDialog",
+          QStringLiteral("{ projectId: '$id', projectName: 'corvane_project',"
+                         " projectPath: Quil.Project.getProjectPath('$id') }"),
+          { QStringLiteral("Close"), QStringLiteral("RemoveProjectDialog.DeleteAllButton"),
+            QStringLiteral("RemoveProjectDialog.KeepDataButton"),
+            QStringLiteral("RemoveProjectDialog.CancelButton") } },
+        { "project-foreign-os",
+          "ForeignOsDetectedDialog",
+          QStringLiteral("{ projectId: '$id', foreignOs: 'Windows' }"),
+          {} },
+        { "project-cross-os-upgrade",
+          "CrossOsNeedsUpgradeDialog",
+          QStringLiteral("{ projectId: '$id' }"),
+          {} },
+        { "project-run-options",
+          "RunProjectDialog",
           QStringLiteral("{ projectId: '$id', binType: 1, settings: Quil.Project.getProject('$id')"
-                         ".runSettings }") },
-        { "project-editor-options", "RunEditorDialog",
+                         ".runSettings }"),
+          { QStringLiteral("Close"), QStringLiteral("RunProjectDialog.ApplicationComboBox"),
+            QStringLiteral("RunProjectDialog.DebugCheckBox"),
+            QStringLiteral("RunProjectDialog.MicroprofileCheckBox"),
+            QStringLiteral("RunProjectDialog.ArgumentsField"),
+            QStringLiteral("RunProjectDialog.RememberCheckBox"),
+            QStringLiteral("RunProjectDialog.CancelButton"),
+            QStringLiteral("RunProjectDialog.RunButton") } },
+        { "project-editor-options",
+          "RunEditorDialog",
           QStringLiteral("{ projectId: '$id', binType: 1, settings: Quil.Project.getProject('$id')"
-                         ".editSettings }") },
-        { "project-ide-options", "RunIdeDialog",
+                         ".editSettings }"),
+          {} },
+        { "project-ide-options",
+          "RunIdeDialog",
           QStringLiteral("{ projectId: '$id', settings: Quil.Project.getProject('$id')"
-                         ".ideSettings }") },
-        { "project-migration-problems", "MigrationProblemsDialog",
+                         ".ideSettings }"),
+          {} },
+        { "project-migration-problems",
+          "MigrationProblemsDialog",
           QStringLiteral("{ failed: true, errors: %1, omittedErrorCount: 7,"
                          " logs: [{ title: 'migration_log.txt', url: 'file:///tmp/m.txt' }],"
                          " backup: { path: '/home/user/Corvane Projects/corvane_project/backup_1',"
                          " url: 'file:///tmp' } }")
-              .arg(errors) },
+              .arg(errors),
+          {} },
     };
     for (const auto& dialog : dialogs) {
         const QString name = QLatin1String(dialog.name);
@@ -2064,6 +2186,7 @@ void tst_Geometry::projectDialogs()
             QTRY_VERIFY(textsLaidOut(qobject_cast<QQuickItem*>(list)));
         }
         check(*window, QLatin1String(dialog.state));
+        tabOrder(*window, QLatin1String(dialog.state), dialog.tabs);
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QTRY_VERIFY(!window->find(name, "QQuickPopup"));
     }

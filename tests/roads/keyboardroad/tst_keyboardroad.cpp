@@ -333,31 +333,28 @@ bool createProject()
 }
 
 // The card's menu button by Shift+Tab (it comes before the footer's actions) and Return, its
-// Configure entry by the arrow keys; Return on it
-// opens the configure dialog and Escape closes it.
-void configureFromMenu()
+// entry `entry` by the arrow keys; Return on it opens the entry's dialog and Escape closes it.
+void dialogFromMenu(const QString& entry, const QString& what, const QString& picture)
 {
     if (!tabTo(shown(QStringLiteral("Card.ContextMenuButton")),
                QStringLiteral("the card's menu button (back)"), 10, true))
         return;
     key(Qt::Key_Return);
-    QQuickItem* configure = nullptr;
+    QQuickItem* item = nullptr;
     if (!TestSupport::Road::expect(
-            QStringLiteral("Return on the card's menu button opened no menu"), [&configure] {
-                return (configure = shown(QStringLiteral("Card.ConfigureItem"))) != nullptr;
-            }))
+            QStringLiteral("Return on the card's menu button opened no menu"),
+            [&item, &entry] { return (item = shown(entry)) != nullptr; }))
         return;
-    for (int i = 0; i < 10 && !configure->hasActiveFocus(); ++i)
+    for (int i = 0; i < 10 && !item->hasActiveFocus(); ++i)
         key(Qt::Key_Down);
-    if (!configure->hasActiveFocus()) {
-        fail(QStringLiteral("the arrow keys did not reach the menu's Configure"));
+    if (!item->hasActiveFocus()) {
+        fail(QStringLiteral("the arrow keys did not reach the menu's %1").arg(entry));
         key(Qt::Key_Escape);
         return;
     }
-    if (!ringShown(configure))
-        fail(QStringLiteral("the menu's Configure shows no focus ring"));
-    returnOpensEscapeCloses(QStringLiteral("configure dialog"),
-                            QStringLiteral("ConfigureProjectDialog"));
+    if (!ringShown(item))
+        fail(QStringLiteral("the menu's %1 shows no focus ring").arg(entry));
+    returnOpensEscapeCloses(what, picture);
 }
 
 // A second SDK, whose Samples page lists samples packs: made the default from its card by Tab and
@@ -541,7 +538,10 @@ void runScript()
         TestSupport::Road::picture(QStringLiteral("keyboard-project"));
         // The run options behind the Run action's kebab.
         openAndClose(QStringLiteral("Card.RunKebab"), QStringLiteral("run options dialog"));
-        configureFromMenu();
+        dialogFromMenu(QStringLiteral("Card.ConfigureItem"), QStringLiteral("configure dialog"),
+                       QStringLiteral("ConfigureProjectDialog"));
+        dialogFromMenu(QStringLiteral("Card.DeleteItem"), QStringLiteral("delete dialog"),
+                       QStringLiteral("RemoveProjectDialog"));
     }
     choosePage(QStringLiteral("Template"), QStringLiteral("TemplateView"));
     // The template cards by the arrows; Return on one opens its information.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -882,6 +883,129 @@ QStringList GeometryCheck::checkFocusPicture(QQuickWindow* window)
     return {
         QStringLiteral("%1 draws nothing different when it has keyboard focus").arg(itemPath(item))
     };
+}
+
+namespace {
+
+// The name a Tab order is told by: the item's own, else its nearest named ancestor's.
+QString focusName(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            return up->objectName();
+    }
+    return QString();
+}
+
+// Whether `item` goes by `name`: its focus name, or "<ancestor>/<focus name>" with the name of
+// an ancestor above that (the card a control of many alike is on, say).
+bool goesBy(const QQuickItem* item, const QString& name)
+{
+    const QString own = focusName(item);
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return own == name;
+    if (name.mid(slash + 1) != own)
+        return false;
+    const QString outer = name.left(slash);
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->objectName() == outer)
+            return true;
+    }
+    return false;
+}
+
+// What `item` is called in a Tab order told by `name`: the name when it goes by it, else its
+// focus name and, for a name with an ancestor, the named ancestors above that.
+QString calledAs(const QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return QStringLiteral("nothing");
+    if (goesBy(item, name))
+        return name;
+    if (!name.contains(QLatin1Char('/')))
+        return focusName(item);
+    return itemPath(item);
+}
+
+// The first shown control under `item` (popups in the overlay included, whoever owns them) that
+// Tab reaches and that goes by `name`.
+QQuickItem* tabStop(QQuickItem* item, const QString& name)
+{
+    if (takesTabFocus(item) && goesBy(item, name))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = tabStop(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whether `next` comes after `previous` as a person reads, when the two share a row.
+bool readsAfter(const QQuickItem* previous, const QQuickItem* next, bool rightToLeft)
+{
+    const QRectF a = sceneRect(previous);
+    const QRectF b = sceneRect(next);
+    const bool sameRow = qAbs(a.center().y() - b.center().y()) < qMin(a.height(), b.height()) / 2;
+    if (!sameRow)
+        return true;
+    return rightToLeft ? b.center().x() < a.center().x() : b.center().x() > a.center().x();
+}
+
+// What the focus goes to with each press of Tab (Shift+Tab `backwards`), called as the names
+// `expected` (in their order) call them.
+QStringList tabWalk(QQuickWindow* window, const QStringList& expected, bool backwards,
+                    QVector<QQuickItem*>* reached = nullptr)
+{
+    QStringList names;
+    for (const QString& name : expected) {
+        QTest::keyClick(window, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QQuickItem* focused = window->activeFocusItem();
+        names << calledAs(focused, name);
+        if (reached)
+            *reached << focused;
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList GeometryCheck::checkTabOrder(QQuickWindow* window, const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    QQuickItem* first = tabStop(window->contentItem(), names.first());
+    if (!first)
+        return { QStringLiteral("Tab order: no shown control %1").arg(names.first()) };
+    const QPointer<QQuickItem> before = window->activeFocusItem();
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QStringList faults;
+    QVector<QQuickItem*> reached { first };
+    const QStringList forwards
+        = QStringList(names.first()) + tabWalk(window, names.mid(1), false, &reached);
+    if (forwards != names) {
+        faults << QStringLiteral("Tab order: %1, expected %2")
+                      .arg(forwards.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
+    } else {
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        for (int i = 1; i < reached.size(); ++i) {
+            if (!readsAfter(reached.at(i - 1), reached.at(i), rightToLeft))
+                faults << QStringLiteral("Tab order: %1 comes after %2 but stands before it in "
+                                         "its row")
+                              .arg(names.at(i), names.at(i - 1));
+        }
+        QStringList earlier = names.mid(0, names.size() - 1);
+        std::reverse(earlier.begin(), earlier.end());
+        QStringList back = tabWalk(window, earlier, true);
+        back.prepend(names.last());
+        std::reverse(back.begin(), back.end());
+        if (back != names)
+            faults << QStringLiteral("Shift+Tab order: %1, expected %2")
+                          .arg(back.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
+    }
+    if (before)
+        before->forceActiveFocus(Qt::OtherFocusReason);
+    return faults;
 }
 
 QStringList GeometryCheck::checkWindow(QQuickWindow* window, const QString& state)

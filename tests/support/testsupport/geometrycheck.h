@@ -21,7 +21,8 @@
 // - right to left, a named item that keeps its size but does not sit at the mirrored place of
 //   its left-to-right one (more than a few pixels off), against the left-to-right check of the
 //   same state and size kept with setMirrorReference();
-// - any warning written meanwhile, the program's own log categories aside.
+// - any warning written meanwhile, the program's own log categories aside;
+// and, on request (checkTabOrder()), a page or dialog whose Tab order is not its reading order.
 // Every checked state is written as a PNG, so that someone can look at it.
 //
 // A test adds a view with one call per state:
@@ -95,6 +96,13 @@ public:
     // key reaches) focus from the keyboard, and compares its picture with the one without focus.
     // Empty when it draws a difference or there is no such control.
     static QStringList checkFocusPicture(QQuickWindow* window);
+
+    // The Tab order of one page or dialog of `window`, `names` in reading order: Tab from the
+    // first reaches each of the others in turn, Shift+Tab goes back the same way, and within a
+    // row each comes after the one before as a person reads (to its right, or to its left right
+    // to left). A name is that of the control that takes the focus, or of its nearest named
+    // ancestor. The focus goes back where it was. Empty when all holds.
+    static QStringList checkTabOrder(QQuickWindow* window, const QStringList& names);
 
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();

@@ -229,7 +229,7 @@ QString appApiDisplayName(AppApi api)
 {
     const EnumRow<AppApi>* row = valueRow(Private::appApiRows, api);
     if (row && row->display)
-        return QString::fromUtf8(row->display);
+        return QCoreApplication::translate("AppApi", row->display);
     SOFT_ASSERT(false, return {});
 }
 

@@ -276,7 +276,7 @@ std::optional<StereoMode> parseStereoMode(QStringView text);
 std::optional<MonitorMode> parseMonitorMode(QStringView text);
 std::optional<ResolutionPreset> parseResolutionPreset(QStringView text);
 
-// Display texts. Only the application templates are translated.
+// Display texts. The application templates and interfaces are translated.
 QString precisionDisplayName(Precision precision);
 QString binTypeDisplayName(BinType type);
 QString appTemplateDisplayName(AppTemplate appTemplate);

@@ -110,7 +110,7 @@ public:
     QString translate(const char* context, const char* sourceText, const char* = nullptr,
                       int = -1) const override
     {
-        if (qstrcmp(context, "AppTemplate") == 0)
+        if (qstrcmp(context, "AppTemplate") == 0 || qstrcmp(context, "AppApi") == 0)
             return QStringLiteral("T:") + QString::fromUtf8(sourceText);
         return {};
     }
@@ -139,7 +139,7 @@ private slots:
     void appTemplatesKey();
     void display_data();
     void display();
-    void onlyTemplateNamesAreTranslated();
+    void templateAndInterfaceNamesAreTranslated();
     void masks_data();
     void masks();
     void errorNumbers_data();
@@ -416,7 +416,9 @@ void tst_Enums::display()
     QCOMPARE(text, expected);
 }
 
-void tst_Enums::onlyTemplateNamesAreTranslated()
+// The names a project card and the project dialogs show are translated; the plugin name, which
+// names files, and the stereo modes (translated where the options show them) are not.
+void tst_Enums::templateAndInterfaceNamesAreTranslated()
 {
     PrefixTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -428,7 +430,7 @@ void tst_Enums::onlyTemplateNamesAreTranslated()
 
     QCOMPARE(vr, QStringLiteral("T:VR"));
     QVERIFY2(plugin == QStringLiteral("VR"), "the plugin name followed the translation");
-    QCOMPARE(api, QStringLiteral("C# (.NET)"));
+    QCOMPARE(api, QStringLiteral("T:C# (.NET)"));
     QCOMPARE(stereo, QStringLiteral("Anaglyph"));
 
     SoftAssertSpy spy;

@@ -60,7 +60,7 @@ inline constexpr EnumRow<SdkType> sdkTypeRows[] = {
     { SdkType::Evaluation, "evaluation", nullptr },
 };
 
-// The only translated display texts; their context is "AppTemplate".
+// Translated display texts; their context is "AppTemplate".
 inline constexpr EnumRow<AppTemplate> appTemplateRows[] = {
     { AppTemplate::Empty, "empty", QT_TRANSLATE_NOOP("AppTemplate", "Empty") },
     { AppTemplate::EmptyDnc, "empty-dnc", QT_TRANSLATE_NOOP("AppTemplate", "Empty") },
@@ -70,17 +70,19 @@ inline constexpr EnumRow<AppTemplate> appTemplateRows[] = {
     { AppTemplate::IgVr, nullptr, QT_TRANSLATE_NOOP("AppTemplate", "IG + VR") },
 };
 
+// Shown on project cards and in the project dialogs: translated, context "AppApi".
 inline constexpr EnumRow<AppApi> appApiRows[] = {
-    { AppApi::CvScript, "corvane", "CorvaneScript only" },
-    { AppApi::Cpp_Vs2015, "vs2015cpp", "C++ (Visual Studio 2015+)" },
-    { AppApi::Cpp_Vs2013, "vs2013cpp", "C++ (Visual Studio 2013 / 2015)" },
-    { AppApi::Cpp_Sdl_Vs, "vssdlcpp", "C++ SDL2" },
-    { AppApi::Cpp_GnuMake, "gnumakecpp", "C++ (GNU Make)" },
-    { AppApi::Cpp_QMake, "qmakecpp", "C++ (Qt-based)" },
-    { AppApi::Cpp_CMake, "cmakecpp", "C++ (CMake)" },
-    { AppApi::Cpp_CMake_QtBased, "cmakeqtcpp", "C++ (CMake + Qt)" },
-    { AppApi::Cs_Dnc, "csdnc", "C# (.NET)" },
-    { AppApi::Cs_Vs, "vscs", "C# (.NET Framework)" },
+    { AppApi::CvScript, "corvane", QT_TRANSLATE_NOOP("AppApi", "CorvaneScript only") },
+    { AppApi::Cpp_Vs2015, "vs2015cpp", QT_TRANSLATE_NOOP("AppApi", "C++ (Visual Studio 2015+)") },
+    { AppApi::Cpp_Vs2013, "vs2013cpp",
+      QT_TRANSLATE_NOOP("AppApi", "C++ (Visual Studio 2013 / 2015)") },
+    { AppApi::Cpp_Sdl_Vs, "vssdlcpp", QT_TRANSLATE_NOOP("AppApi", "C++ SDL2") },
+    { AppApi::Cpp_GnuMake, "gnumakecpp", QT_TRANSLATE_NOOP("AppApi", "C++ (GNU Make)") },
+    { AppApi::Cpp_QMake, "qmakecpp", QT_TRANSLATE_NOOP("AppApi", "C++ (Qt-based)") },
+    { AppApi::Cpp_CMake, "cmakecpp", QT_TRANSLATE_NOOP("AppApi", "C++ (CMake)") },
+    { AppApi::Cpp_CMake_QtBased, "cmakeqtcpp", QT_TRANSLATE_NOOP("AppApi", "C++ (CMake + Qt)") },
+    { AppApi::Cs_Dnc, "csdnc", QT_TRANSLATE_NOOP("AppApi", "C# (.NET)") },
+    { AppApi::Cs_Vs, "vscs", QT_TRANSLATE_NOOP("AppApi", "C# (.NET Framework)") },
     // Masks are sets of interfaces, neither written nor shown.
     { AppApi::CPP_APIS, nullptr, nullptr },
     { AppApi::VS_APIS, nullptr, nullptr },
