@@ -42,11 +42,37 @@ target_include_directories(quillane_options INTERFACE ${CMAKE_BINARY_DIR}/genera
 # Precompiled Qt headers, built once and shared by every target with the same flags.
 add_library(quillane_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
 target_link_libraries(quillane_pch PUBLIC quillane_options Qt5::Core)
-target_precompile_headers(quillane_pch PUBLIC
+set(quillane_pch_headers
   <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
   <QtCore/QMap> <QtCore/QByteArray> <QtCore/QDebug> <QtCore/QLoggingCategory>
   <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QJsonObject> <QtCore/QJsonArray>
   <QtCore/QJsonDocument> <memory> <functional> <optional> <vector>)
+target_precompile_headers(quillane_pch PUBLIC ${quillane_pch_headers})
+# The precompiled header the targets of a folder reuse (quillane_harness_code() changes it).
+set(QUILLANE_PCH quillane_pch)
+
+# quillane_harness_code()
+# The code of the calling folder and the folders below it tests the program and is not part of
+# it (test programs, their support library, stand-ins, fixture builders). A sanitized build
+# compiles it optimised with AddressSanitizer only: UndefinedBehaviorSanitizer's checks of the
+# test programs' own code cost more compile time than the optimisation does, and most of the
+# build is test programs. The program's libraries and applications keep both sanitizers, and every
+# program links both runtimes, so a report from the program's code still fails the test. What
+# UndefinedBehaviorSanitizer no longer sees is the tests' own code and the program's inline and
+# template code instantiated only there. The folder's targets share a precompiled header made with
+# the same flags (a header made with other sanitizer flags would be taken without a word).
+if(QUILLANE_SANITIZE)
+  add_library(quillane_harness_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  target_link_libraries(quillane_harness_pch PUBLIC quillane_options Qt5::Core)
+  target_compile_options(quillane_harness_pch PRIVATE -fno-sanitize=undefined)
+  target_precompile_headers(quillane_harness_pch PUBLIC ${quillane_pch_headers})
+endif()
+macro(quillane_harness_code)
+  if(QUILLANE_SANITIZE)
+    add_compile_options(-fno-sanitize=undefined)
+    set(QUILLANE_PCH quillane_harness_pch)
+  endif()
+endmacro()
 
 # quillane_add_library(<name> [ALIAS <Name>] [QT <modules>...] [DEPENDS <targets>...]
 #                      [SUBDIRS <folders>...] [EXCLUDE <files>...] [GENERATED <sources>...]
@@ -100,7 +126,7 @@ function(quillane_add_library name)
   foreach(mod IN LISTS ARG_QT)
     target_link_libraries(${target} PUBLIC Qt5::${mod})
   endforeach()
-  target_precompile_headers(${target} REUSE_FROM quillane_pch)
+  target_precompile_headers(${target} REUSE_FROM ${QUILLANE_PCH})
 endfunction()
 
 # quillane_add_test(<lib> <unit> [SOURCES ...] [DEPENDS ...] [ENV ...])
@@ -114,7 +140,7 @@ function(quillane_add_test lib unit)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillane_options Qt5::Test ${ARG_DEPENDS})
   if(NOT ARG_NO_PCH)
-    target_precompile_headers(${target} REUSE_FROM quillane_pch)
+    target_precompile_headers(${target} REUSE_FROM ${QUILLANE_PCH})
     # A test includes its own .moc, so the file automoc adds is all but empty; loading the
     # precompiled header for it cost more than the rest of its compile (about 200 of them).
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp

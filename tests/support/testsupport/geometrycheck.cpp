@@ -843,7 +843,9 @@ QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString&
     const QImage picture = window->grabWindow();
     const QString file = QDir(folder_).filePath(pictureName(
         window, pictureSuffix_.isEmpty() ? state : state + QLatin1Char('-') + pictureSuffix_));
-    if (picture.isNull() || !picture.save(file))
+    // The fastest compression but none (quality 80 of 100): the pictures are for looking at,
+    // and the default level took a tenth of a geometry test's processor time.
+    if (picture.isNull() || !picture.save(file, "PNG", 80))
         faults << QStringLiteral("could not write the picture %1").arg(file);
     return faults;
 }
