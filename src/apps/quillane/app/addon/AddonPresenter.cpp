@@ -28,17 +28,13 @@ void CatalogueParts<Pk::AddonKind>::addCard(Model& model, const Pk::Addon& addon
 
 AddonPresenter::AddonPresenter(Pk::AddonService* service, Pk::AddonRegistry* registry,
                                Utils::INotifyService* notifier, QObject* parent)
-    : QObject(parent)
+    : CataloguePresenter(parent)
     , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
+    serve(catalogue_);
 }
 
 AddonPresenter::~AddonPresenter() = default;
-
-QAbstractItemModel* AddonPresenter::packageModel() const
-{
-    return &catalogue_.model();
-}
 
 void AddonPresenter::setProvider(Pk::AddonProvider* provider)
 {
@@ -50,24 +46,9 @@ AddonPresenter::FetchFuture AddonPresenter::fetchAddons()
     return catalogue_.fetch();
 }
 
-void AddonPresenter::reset()
-{
-    catalogue_.reset();
-}
-
 void AddonPresenter::onAddonsResponseReceived(Pk::Result<QVector<Pk::Addon>> re)
 {
     catalogue_.take(re);
-}
-
-void AddonPresenter::install(const QVariant& addon_id)
-{
-    catalogue_.install(addon_id.toByteArray(), tr("Addon install error"));
-}
-
-void AddonPresenter::uninstall(const QVariant& addon_id)
-{
-    catalogue_.uninstall(addon_id.toByteArray());
 }
 
 void AddonPresenter::openFolderById(const QVariant& addon_id)
@@ -75,14 +56,9 @@ void AddonPresenter::openFolderById(const QVariant& addon_id)
     catalogue_.open(addon_id.toByteArray());
 }
 
-bool AddonPresenter::isInstalled(const QVariant& addon_id) const
+QString AddonPresenter::installErrorTitle() const
 {
-    return catalogue_.isInstalled(addon_id.toByteArray());
-}
-
-bool AddonPresenter::isBlocked(const QVariant& addon_id) const
-{
-    return catalogue_.isBlocked(addon_id.toByteArray());
+    return tr("Addon install error");
 }
 
 } // namespace App

@@ -57,7 +57,7 @@ void CatalogueParts<Pk::AssetKind>::answer(Catalogue& catalogue, const Answer& a
 AssetPresenter::AssetPresenter(Pk::AssetService* service, Pk::AssetRegistry* registry,
                                Pr::PackageProvider* packages, Utils::INotifyService* notifier,
                                Nav::INavigationService* navigation, QObject* parent)
-    : QObject(parent)
+    : CataloguePresenter(parent)
     , packages_(packages)
     , notifier_(notifier)
     , navigation_(navigation)
@@ -67,14 +67,10 @@ AssetPresenter::AssetPresenter(Pk::AssetService* service, Pk::AssetRegistry* reg
     connect(navigation_, &Nav::INavigationService::showAssetRequested, this,
             &AssetPresenter::onShowAssetRequested);
     refreshTimer_->setCallback([this] { fetchAssets(); });
+    serve(catalogue_);
 }
 
 AssetPresenter::~AssetPresenter() = default;
-
-QAbstractItemModel* AssetPresenter::packageModel() const
-{
-    return &catalogue_.model();
-}
 
 void AssetPresenter::setProvider(Pk::AssetProvider* provider)
 {
@@ -123,29 +119,14 @@ void AssetPresenter::selectSdk(const QByteArray& id)
         selectedSdkVersion_.reset();
 }
 
-void AssetPresenter::install(const QVariant& asset_id)
-{
-    catalogue_.install(asset_id.toByteArray(), tr("Asset install error"));
-}
-
-void AssetPresenter::uninstall(const QVariant& asset_id)
-{
-    catalogue_.uninstall(asset_id.toByteArray());
-}
-
 void AssetPresenter::openFolderById(const QVariant& asset_id)
 {
     catalogue_.open(asset_id.toByteArray());
 }
 
-bool AssetPresenter::isInstalled(const QVariant& asset_id) const
+QString AssetPresenter::installErrorTitle() const
 {
-    return catalogue_.isInstalled(asset_id.toByteArray());
-}
-
-bool AssetPresenter::isBlocked(const QVariant& asset_id) const
-{
-    return catalogue_.isBlocked(asset_id.toByteArray());
+    return tr("Asset install error");
 }
 
 QVariant AssetPresenter::findById(const QByteArray& asset_id) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/CataloguePresenter.h"
 #include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "package/error.h"
@@ -31,9 +32,6 @@ class PackageProvider;
 namespace QtExtras {
 class Timer;
 }
-namespace Utils {
-class INotifyService;
-}
 
 namespace App {
 
@@ -42,12 +40,11 @@ class PkAssetModel;
 
 // The asset catalogue only grows during a session: an answer adds the ids it does not hold yet,
 // and the installed assets are listed from sign-in on.
-template<> struct CatalogueParts<Pk::AssetKind> : CatalogueRules<Pk::AssetKind>
+template<>
+struct CatalogueParts<Pk::AssetKind>
+    : CatalogueRules<Pk::AssetKind, Pk::AssetService, Pk::AssetRegistry, Pk::AssetProvider,
+                     PkAssetModel>
 {
-    using Service = Pk::AssetService;
-    using Registry = Pk::AssetRegistry;
-    using Provider = Pk::AssetProvider;
-    using Model = PkAssetModel;
     static void addCard(Model& model, const Pk::Asset& asset, bool installed);
     static void provided(Catalogue& catalogue);
     static void answer(Catalogue& catalogue, const Answer& answer);
@@ -57,10 +54,9 @@ template<> struct CatalogueParts<Pk::AssetKind> : CatalogueRules<Pk::AssetKind>
 // The assets (singleton "Asset"): the catalogue, which only grows during a session and is
 // fetched again a minute after every answer, the installed assets, and the asset pages that
 // deep links ask for.
-class AssetPresenter : public QObject
+class AssetPresenter : public CataloguePresenter
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
 
 public:
     using FetchFuture = std::shared_ptr<Base::Future<Pk::Result<QVector<Pk::Asset>>>>;
@@ -72,13 +68,12 @@ public:
                    Nav::INavigationService* navigation, QObject* parent = nullptr);
     ~AssetPresenter() override;
 
-    QAbstractItemModel* packageModel() const;
-
     // Takes ownership; lists the installed assets the catalogue lacks, then restores the queue.
     void setProvider(Pk::AssetProvider* provider);
     // The provider's own future; the next fetch follows the answer by the refresh interval.
     FetchFuture fetchAssets();
-    void reset();
+    // Sign-out, the fetches stopped too.
+    void reset() override;
 
     // Tests shorten the wait between fetches.
     void setRefreshInterval(std::chrono::milliseconds interval) { refreshInterval_ = interval; }
@@ -88,24 +83,15 @@ public:
     bool showAssetByName(const QString& name);
 
     Q_INVOKABLE void selectSdk(const QByteArray& id);
-    Q_INVOKABLE void install(const QVariant& asset_id);
-    Q_INVOKABLE void uninstall(const QVariant& asset_id);
     Q_INVOKABLE void openFolderById(const QVariant& asset_id);
-    Q_INVOKABLE bool isInstalled(const QVariant& asset_id) const;
-    Q_INVOKABLE bool isBlocked(const QVariant& asset_id) const;
     Q_INVOKABLE QVariant findById(const QByteArray& asset_id) const;
-
-signals:
-    void installed(QByteArray id);
-    void uninstalled(QByteArray id);
-    void blocked(QByteArray id);
-    void unblocked(QByteArray id);
 
 public slots:
     void onShowAssetRequested(QString asset_name);
     void onAssetResponseReceived(Pk::Result<QVector<Pk::Asset>> re);
 
 private:
+    QString installErrorTitle() const override;
     void restartRefresh();
 
     Pr::PackageProvider* packages_;

@@ -48,17 +48,13 @@ void CatalogueParts<Pk::DemoKind>::addCard(Model& model, const Pk::Demo& demo, b
 
 DemoPresenter::DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registry,
                              Utils::INotifyService* notifier, QObject* parent)
-    : QObject(parent)
+    : CataloguePresenter(parent)
     , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
+    serve(catalogue_);
 }
 
 DemoPresenter::~DemoPresenter() = default;
-
-QAbstractItemModel* DemoPresenter::packageModel() const
-{
-    return &catalogue_.model();
-}
 
 void DemoPresenter::setProvider(Pk::DemoProvider* provider)
 {
@@ -68,11 +64,6 @@ void DemoPresenter::setProvider(Pk::DemoProvider* provider)
 DemoPresenter::FetchFuture DemoPresenter::fetchDemos()
 {
     return catalogue_.fetch();
-}
-
-void DemoPresenter::reset()
-{
-    catalogue_.reset();
 }
 
 void DemoPresenter::forEachDemoImage(const QString& sdk_version,
@@ -89,29 +80,9 @@ void DemoPresenter::onDemosResponseReceived(Pk::Result<QVector<Pk::Demo>> re)
     catalogue_.take(re);
 }
 
-void DemoPresenter::install(const QVariant& demo_id)
-{
-    catalogue_.install(demo_id.toByteArray(), tr("Demo install error"));
-}
-
-void DemoPresenter::uninstall(const QVariant& demo_id)
-{
-    catalogue_.uninstall(demo_id.toByteArray());
-}
-
 void DemoPresenter::openFolderById(const QVariant& demo_id)
 {
     catalogue_.open(demo_id.toByteArray());
-}
-
-bool DemoPresenter::isInstalled(const QVariant& demo_id) const
-{
-    return catalogue_.isInstalled(demo_id.toByteArray());
-}
-
-bool DemoPresenter::isBlocked(const QVariant& demo_id) const
-{
-    return catalogue_.isBlocked(demo_id.toByteArray());
 }
 
 void DemoPresenter::removeAllDemosForVersion(const QString& sdk_version)
@@ -128,6 +99,11 @@ int DemoPresenter::getDemoPrecision(const Pr::Demo& demo) const
 {
     // A demo made for both precisions starts as double.
     return int(demo.precision == Pr::Precision::Both ? Pr::Precision::Double : demo.precision);
+}
+
+QString DemoPresenter::installErrorTitle() const
+{
+    return tr("Demo install error");
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/CataloguePresenter.h"
 #include "app/models/KindCatalogue.h"
 #include "base/future.h"
 #include "base/ostype.h"
@@ -26,9 +27,6 @@ class DemoProvider;
 class DemoService;
 class DemoRegistry;
 } // namespace Pk
-namespace Utils {
-class INotifyService;
-}
 
 namespace App {
 
@@ -36,12 +34,10 @@ namespace Private {
 class PkDemoModel;
 
 // A demo's card keeps its size; the queue names an uninstall by the demo's title.
-template<> struct CatalogueParts<Pk::DemoKind> : CatalogueRules<Pk::DemoKind>
+template<>
+struct CatalogueParts<Pk::DemoKind>
+    : CatalogueRules<Pk::DemoKind, Pk::DemoService, Pk::DemoRegistry, Pk::DemoProvider, PkDemoModel>
 {
-    using Service = Pk::DemoService;
-    using Registry = Pk::DemoRegistry;
-    using Provider = Pk::DemoProvider;
-    using Model = PkDemoModel;
     static constexpr bool writesSize = false;
     static QString uninstallName(const Pk::Demo& demo) { return demo.title; }
     static void addCard(Model& model, const Pk::Demo& demo, bool installed);
@@ -54,49 +50,34 @@ Pr::AppApi demoApi(const QStringList& files, Utils::OsType os);
 
 // The demos (singleton "Demo"): the service's catalogue and the installed demos as cards, with
 // install, uninstall and open, and what a copy of a demo starts with.
-class DemoPresenter : public QObject
+class DemoPresenter : public CataloguePresenter
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
 
 public:
-    using FetchFuture = std::shared_ptr<Base::Future<Pk::Result<void>>>;
-
     DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registry,
                   Utils::INotifyService* notifier, QObject* parent = nullptr);
     ~DemoPresenter() override;
-
-    QAbstractItemModel* packageModel() const;
 
     // Takes ownership, deleting the previous provider, then brings back the saved queue.
     void setProvider(Pk::DemoProvider* provider);
     // Completes once the answer has been taken into the list.
     FetchFuture fetchDemos();
-    // Sign-out: the queue is saved and the session's catalogue dropped.
-    void reset();
 
     // The card picture of every catalogue demo made for sdk_version, in catalogue order.
     void forEachDemoImage(const QString& sdk_version, const std::function<void(QUrl)>& function);
 
-    Q_INVOKABLE void install(const QVariant& demo_id);
-    Q_INVOKABLE void uninstall(const QVariant& demo_id);
     Q_INVOKABLE void openFolderById(const QVariant& demo_id);
-    Q_INVOKABLE bool isInstalled(const QVariant& demo_id) const;
-    Q_INVOKABLE bool isBlocked(const QVariant& demo_id) const;
     Q_INVOKABLE void removeAllDemosForVersion(const QString& sdk_version);
     Q_INVOKABLE int getDemoApi(const Pr::Demo& demo) const;
     Q_INVOKABLE int getDemoPrecision(const Pr::Demo& demo) const;
-
-signals:
-    void installed(QByteArray id);
-    void uninstalled(QByteArray id);
-    void blocked(QByteArray id);
-    void unblocked(QByteArray id);
 
 public slots:
     void onDemosResponseReceived(Pk::Result<QVector<Pk::Demo>> re);
 
 private:
+    QString installErrorTitle() const override;
+
     Private::KindCatalogue<Pk::DemoKind> catalogue_;
 };
 

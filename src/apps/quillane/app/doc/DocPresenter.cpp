@@ -42,17 +42,13 @@ void CatalogueParts<Pk::DocKind>::queued(Catalogue& catalogue, const QByteArray&
 
 DocPresenter::DocPresenter(Pk::DocService* service, Pk::DocRegistry* registry,
                            Utils::INotifyService* notifier, QObject* parent)
-    : QObject(parent)
+    : CataloguePresenter(parent)
     , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
 {
+    serve(catalogue_);
 }
 
 DocPresenter::~DocPresenter() = default;
-
-QAbstractItemModel* DocPresenter::packageModel() const
-{
-    return &catalogue_.model();
-}
 
 void DocPresenter::setProvider(Pk::DocProvider* provider)
 {
@@ -64,25 +60,9 @@ DocPresenter::FetchFuture DocPresenter::fetchDocs()
     return catalogue_.fetch();
 }
 
-void DocPresenter::reset()
-{
-    catalogue_.reset();
-}
-
 void DocPresenter::onDocsResponseReceived(Pk::Result<QVector<Pk::Doc>> docs)
 {
     catalogue_.take(docs);
-}
-
-void DocPresenter::install(const QVariant& doc_id)
-{
-    // The view offers catalogue ids only; any other id has nothing to download.
-    catalogue_.install(doc_id.toByteArray(), tr("Documentation install error"));
-}
-
-void DocPresenter::uninstall(const QVariant& doc_id)
-{
-    catalogue_.uninstall(doc_id.toByteArray());
 }
 
 void DocPresenter::open(const QVariant& doc_id)
@@ -91,19 +71,15 @@ void DocPresenter::open(const QVariant& doc_id)
     catalogue_.open(doc_id.toByteArray(), QStringLiteral("CorvaneManual.chm"));
 }
 
-bool DocPresenter::isInstalled(const QVariant& doc_id) const
-{
-    return catalogue_.isInstalled(doc_id.toByteArray());
-}
-
-bool DocPresenter::isBlocked(const QVariant& doc_id) const
-{
-    return catalogue_.isBlocked(doc_id.toByteArray());
-}
-
 void DocPresenter::removeAllDocsForVersion(const QString& sdk_version)
 {
     catalogue_.uninstallForSdkVersion(sdk_version);
+}
+
+QString DocPresenter::installErrorTitle() const
+{
+    // The view offers catalogue ids only; an install of any other id has nothing to download.
+    return tr("Documentation install error");
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/CataloguePresenter.h"
 #include "app/models/installedform.h"
 #include "base/future.h"
 #include "base/softassert.h"
@@ -28,7 +29,7 @@ namespace App::Private {
 
 // What the program adds to a package kind (Pk::*Kind): the service, registry, provider and list
 // model it works with, and the rules in which its page differs from the others. Each presenter's
-// header specialises it for its kind, on top of CatalogueRules.
+// header specialises it for its kind, on top of CatalogueRules, which names those classes.
 template<class Kind> struct CatalogueParts;
 
 // The presenter's signals, as the catalogue raises them; unset ones are not raised.
@@ -49,7 +50,7 @@ template<class Presenter> CatalogueSignals signalsOf(Presenter* presenter)
              [presenter](const QByteArray& id) { emit presenter->unblocked(id); } };
 }
 
-template<class Kind> class KindCatalogue
+template<class Kind> class KindCatalogue final : public CatalogueFront
 {
 public:
     using Parts = CatalogueParts<Kind>;
@@ -92,6 +93,7 @@ public:
     Service& service() const { return service_; }
     Registry& registry() const { return registry_; }
     Model& model() const { return *model_; }
+    QAbstractItemModel* itemModel() const override { return model_.get(); }
     bool hasProvider() const { return bool(provider_); }
 
     // The last answer's records, as the kind keeps them; empty until then and after reset.
@@ -129,7 +131,7 @@ public:
     void take(const Answer& answer) { Parts::answer(*this, answer); }
 
     // Sign-out: the queue is saved and the session's catalogue dropped.
-    void reset()
+    void reset() override
     {
         service_.saveQueue();
         catalogue_.clear();
@@ -137,12 +139,12 @@ public:
         provider_.reset();
     }
 
-    bool isInstalled(const QByteArray& id) const { return registry_.contains(id); }
-    bool isBlocked(const QByteArray& id) const { return service_.isQueued(id); }
+    bool isInstalled(const QByteArray& id) const override { return registry_.contains(id); }
+    bool isBlocked(const QByteArray& id) const override { return service_.isQueued(id); }
 
     // The catalogue's record of id; a refusal is shown under title. An id the catalogue does not
     // list (an installed package, since withdrawn) has nothing to download.
-    void install(const QByteArray& id, const QString& title)
+    void install(const QByteArray& id, const QString& title) override
     {
         const Record* record = find(id);
         if (!record)
@@ -157,7 +159,7 @@ public:
         }
     }
 
-    void uninstall(const QByteArray& id)
+    void uninstall(const QByteArray& id) override
     {
         if (!holds(id))
             return;
@@ -278,8 +280,13 @@ private:
 
 // The rules of the card pages (add-ons, demos, assets), which the other kinds replace where they
 // differ.
-template<class Kind> struct CatalogueRules
+template<class Kind, class ServiceT, class RegistryT, class ProviderT, class ModelT>
+struct CatalogueRules
 {
+    using Service = ServiceT;
+    using Registry = RegistryT;
+    using Provider = ProviderT;
+    using Model = ModelT;
     using Catalogue = KindCatalogue<Kind>;
     using Record = typename Kind::Record;
     // Not the catalogue's own: it is not complete while a kind's parts are declared.

@@ -20,9 +20,6 @@ class ToolProvider;
 class ToolService;
 class ToolRegistry;
 } // namespace Pk
-namespace Utils {
-class INotifyService;
-}
 
 namespace App {
 
@@ -31,12 +28,10 @@ class ToolsModel;
 
 // The tools page is rebuilt whole at every change; an id it does not know is the view's fault. Of
 // ids repeated in an answer the later record counts.
-template<> struct CatalogueParts<Pk::ToolKind> : CatalogueRules<Pk::ToolKind>
+template<>
+struct CatalogueParts<Pk::ToolKind>
+    : CatalogueRules<Pk::ToolKind, Pk::ToolService, Pk::ToolRegistry, Pk::ToolProvider, ToolsModel>
 {
-    using Service = Pk::ToolService;
-    using Registry = Pk::ToolRegistry;
-    using Provider = Pk::ToolProvider;
-    using Model = ToolsModel;
     static constexpr bool strictIds = true;
     static constexpr bool cardNamedByCatalogue = true;
     static void provided(Catalogue& catalogue);

@@ -32,10 +32,13 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QJsonObject>
+#include <QObject>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -504,20 +507,77 @@ public:
     QSignalSpy shown;
 };
 
-// What a catalogue page's test class starts from: the stand-in with its client, and a fresh
-// installation for each case.
-template<class Setup> class Bench
+// The catalogue page tests' cases start from the stand-in with its client: started once, with a
+// test's own changes to the fixture, its log and answers back to the fixture's before each case
+// and its faults lifted after it. A test with other needs declares those slots itself.
+class StandInTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // The test's changes to the stand-in's catalogue fixture; none by default.
+    virtual std::function<void(QJsonObject&)> fixtureEdit() const { return {}; }
+
+    TestSupport::DevService& service() { return catalogue_.service(); }
+    int requests(const QString& path) { return catalogue_.requests(path); }
+
+    TestSupport::CatalogueClient catalogue_;
+    int counter_ = 0;
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestSupport::devServiceAvailable())
+            QSKIP("the developer-service stand-in is not there");
+        QVERIFY(catalogue_.start(fixtureEdit()));
+    }
+
+    void init() { catalogue_.reset(); }
+
+    void cleanup() { catalogue_.liftFaults(); }
+};
+
+// What a catalogue page's test class starts from: the stand-in, and a fresh installation for each
+// case.
+template<class Setup> class Bench : public StandInTest
 {
 protected:
     std::unique_ptr<Setup> setup()
     {
         return std::make_unique<Setup>(++counter_, catalogue_.rest());
     }
-    TestSupport::DevService& service() { return catalogue_.service(); }
-    int requests(const QString& path) { return catalogue_.requests(path); }
-
-    TestSupport::CatalogueClient catalogue_;
-    int counter_ = 0;
 };
+
+// A fixture edit: a copy of the `kind` entry `from` under `to`, with changes laid over it and a
+// download of size bytes that unpacks to unpacked bytes.
+inline std::function<void(QJsonObject&)> sizedEntry(const QString& kind, const QByteArray& from,
+                                                    const QByteArray& to, QJsonObject changes,
+                                                    quint64 size, quint64 unpacked)
+{
+    changes.insert(QStringLiteral("size"), QString::number(size));
+    changes.insert(QStringLiteral("uncompressed_size"), QString::number(unpacked));
+    return [=](QJsonObject& fixture) {
+        TestSupport::addFixtureEntry(fixture, kind, from, to, changes);
+    };
+}
+
+// The ids of the stand-in fixture's packages that the tests name.
+namespace Ids {
+const QByteArray road("road_builder2.14.0linux");
+const QByteArray river("river_kit2.14.0linux");
+const QByteArray terrain("terrain_tools1.0.0linux");
+const QByteArray harbor("harbor2.14.0linux");
+const QByteArray canyon("canyon2.14.0linux");
+const QByteArray oilRig("oil_rig2.20.0linux");
+const QByteArray city("city_blocks2.15.1linux");
+const QByteArray forest("forest_pack2.15.1linux");
+const QByteArray oldForest("forest_pack2.14.0linux");
+const QByteArray rock("rock_pack1.2linux");
+const QByteArray profilerOld("tool_profiler1.0linux");
+const QByteArray profilerNew("tool_profiler1.2linux");
+const QByteArray navmeshLinux("tool_navmesh2.0linux");
+const QByteArray navmeshCross("tool_navmesh2.0cross");
+const QByteArray packer("tool_asset_packer1.0linux");
+} // namespace Ids
 
 } // namespace Catalogues

@@ -16,11 +16,10 @@
 using App::AddonPresenter;
 using Roles = App::Private::PkAddonModel::Roles;
 
+namespace Ids = Catalogues::Ids;
+
 namespace {
 
-const QByteArray roadId("road_builder2.14.0linux");
-const QByteArray riverId("river_kit2.14.0linux");
-const QByteArray terrainId("terrain_tools1.0.0linux");
 const QByteArray giantId("giant_addon1.0linux");
 constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpacked each
 
@@ -29,11 +28,20 @@ constexpr qulonglong giantBytes = 1099511627776ULL; // 1 TiB, archive and unpack
 // The add-on page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::AddonSetup;
 
-class tst_AddonPresenter : public QObject, private Catalogues::Bench<Setup>
+class tst_AddonPresenter : public Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private:
+    // One add-on no disk can hold.
+    std::function<void(QJsonObject&)> fixtureEdit() const override
+    {
+        return Catalogues::sizedEntry(
+            QStringLiteral("addons"), Ids::terrain, giantId,
+            QJsonObject { { "name", "giant_addon" }, { "title", "Giant" }, { "version", "1.0" } },
+            giantBytes, giantBytes);
+    }
+
     static QString imagesOf(const Setup& s, const QString& name)
     {
         return s.installation.data(QStringLiteral("addons/") + name
@@ -41,27 +49,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        // One add-on no disk can hold.
-        QVERIFY(catalogue_.start([](QJsonObject& f) {
-            TestSupport::addFixtureEntry(
-                f, QStringLiteral("addons"), terrainId, giantId,
-                QJsonObject {
-                    { QStringLiteral("name"), QStringLiteral("giant_addon") },
-                    { QStringLiteral("title"), QStringLiteral("Giant") },
-                    { QStringLiteral("version"), QStringLiteral("1.0") },
-                    { QStringLiteral("size"), QString::number(giantBytes) },
-                    { QStringLiteral("uncompressed_size"), QString::number(giantBytes) } });
-        }));
-    }
-
-    void init() { catalogue_.reset(); }
-
-    void cleanup() { catalogue_.liftFaults(); }
-
     // The pure part of the rebuild: the catalogue, then the installed forms, by id bytes, the
     // first of each id kept.
     void cards_data()
@@ -132,7 +119,7 @@ private slots:
         auto s = setup();
         QCOMPARE(s->install(Setup::addon("road_builder", "2.14.0", "Road Builder (installed)",
                                          "http://127.0.0.1:1/images/336x252/road%20card.png")),
-                 roadId);
+                 Ids::road);
         QCOMPARE(s->install(Setup::addon("old_addon", "1.0", "Old",
                                          "http://127.0.0.1:1/a/b/old%20card.png",
                                          { "https://example.com/g/one.png" })),
@@ -140,14 +127,15 @@ private slots:
 
         QVERIFY(s->signIn());
         QCOMPARE(s->ids(),
-                 (QList<QByteArray> { giantId, "old_addon1.0linux", riverId, roadId, terrainId }));
+                 (QList<QByteArray> { giantId, "old_addon1.0linux", Ids::river, Ids::road,
+                                      Ids::terrain }));
 
         // The catalogue record, installed.
-        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), true);
-        QCOMPARE(s->role(roadId, Roles::TitleRole).toString(), QStringLiteral("Road Builder"));
-        QCOMPARE(s->role(roadId, Roles::CardImageRole).toUrl(),
+        QCOMPARE(s->role(Ids::road, Roles::InstalledRole).toBool(), true);
+        QCOMPARE(s->role(Ids::road, Roles::TitleRole).toString(), QStringLiteral("Road Builder"));
+        QCOMPARE(s->role(Ids::road, Roles::CardImageRole).toUrl(),
                  QUrl(service().url().toString() + "/images/336x252/road_builder_card.png"));
-        QCOMPARE(s->role(riverId, Roles::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(Ids::river, Roles::InstalledRole).toBool(), false);
 
         // The installed form: its pictures in the package folder, file names decoded.
         const QString images = imagesOf(*s, QStringLiteral("old_addon"));
@@ -158,12 +146,12 @@ private slots:
 
         QSignalSpy uninstalled(&s->presenter, &AddonPresenter::uninstalled);
         // A catalogue add-on keeps its card and offers Install again, with the catalogue's size.
-        s->presenter.uninstall(roadId);
+        s->presenter.uninstall(Ids::road);
         QVERIFY(uninstalled.wait(20000));
-        QCOMPARE(uninstalled.last().first().toByteArray(), roadId);
-        QCOMPARE(s->role(roadId, Roles::InstalledRole).toBool(), false);
-        QCOMPARE(s->role(roadId, Roles::UncompressedSizeRole).value<quint64>(), quint64(8192));
-        QVERIFY(!s->presenter.isInstalled(roadId));
+        QCOMPARE(uninstalled.last().first().toByteArray(), Ids::road);
+        QCOMPARE(s->role(Ids::road, Roles::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(Ids::road, Roles::UncompressedSizeRole).value<quint64>(), quint64(8192));
+        QVERIFY(!s->presenter.isInstalled(Ids::road));
 
         // Any other add-on leaves the list.
         s->presenter.uninstall(QByteArray("old_addon1.0linux"));
@@ -182,7 +170,7 @@ private slots:
         const AddonPresenter::FetchFuture future = s->presenter.fetchAddons();
         QVERIFY(future->isReady());
         QVERIFY(future->value());
-        QCOMPARE(s->ids(), QList<QByteArray> { roadId });
+        QCOMPARE(s->ids(), QList<QByteArray> { Ids::road });
     }
 
     void installErrors()
@@ -204,12 +192,12 @@ private slots:
         auto s = setup();
         QVERIFY(s->signIn());
         QSignalSpy installed(&s->presenter, &AddonPresenter::installed);
-        s->presenter.install(roadId);
+        s->presenter.install(Ids::road);
         QVERIFY(installed.wait(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(roadId), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->presenter.isBlocked(Ids::road), 20000);
 
         // The archive brought a card picture of the card's size: nothing was downloaded.
-        const QString folder = s->registry.find(roadId).path;
+        const QString folder = s->registry.find(Ids::road).path;
         const QString card = folder + QStringLiteral("/.meta/images/road_builder_card.png");
         QCOMPARE(TestSupport::pictureSize(card), QSize(336, 252));
         const QString cardPath = QStringLiteral("/images/336x252/road_builder_card.png");

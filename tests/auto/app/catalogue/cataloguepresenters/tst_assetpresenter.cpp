@@ -17,12 +17,10 @@ using App::AssetPresenter;
 using Roles = App::Private::PkAssetModel::Roles;
 using namespace std::chrono_literals;
 
+namespace Ids = Catalogues::Ids;
+
 namespace {
 
-const QByteArray forestId("forest_pack2.15.1linux");
-const QByteArray oldForestId("forest_pack2.14.0linux");
-const QByteArray cityId("city_blocks2.15.1linux");
-const QByteArray rockId("rock_pack1.2linux");
 const QString gateText = QStringLiteral("Set SDK 2.15.1+ as the default SDK to view this asset.");
 const QString otherVersionText = QStringLiteral("This asset is not supported by the default SDK.");
 
@@ -39,7 +37,7 @@ Pk::Asset asset(const QByteArray& id, const QString& title)
 // The asset page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::AssetSetup;
 
-class tst_AssetPresenter : public QObject, private Catalogues::Bench<Setup>
+class tst_AssetPresenter : public Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
@@ -50,13 +48,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        QVERIFY(catalogue_.start());
-    }
-
+    // The stand-in's own reset before and after each case.
     void init() { service().reset(); }
     void cleanup() { service().reset(); }
 
@@ -67,28 +59,28 @@ private slots:
         auto s = setup();
         QCOMPARE(s->installAsset("forest_pack", "2.15.1", "Forest (installed)",
                                  "http://127.0.0.1:1/images/336x252/forest%20card.png"),
-                 forestId);
+                 Ids::forest);
         s->presenter.setProvider(new Pk::AssetProvider(catalogue_.rest()));
         QCOMPARE(s->model()->rowCount(), 1);
-        QCOMPARE(s->role(forestId, Roles::InstalledRole).toBool(), true);
+        QCOMPARE(s->role(Ids::forest, Roles::InstalledRole).toBool(), true);
 
         QVERIFY(TestSupport::waitFor(s->presenter.fetchAssets()));
         QCOMPARE(s->model()->rowCount(), 4);
-        const QString folder = s->registries.assets->find(forestId).path;
-        QCOMPARE(s->role(forestId, Roles::TitleRole).toString(),
+        const QString folder = s->registries.assets->find(Ids::forest).path;
+        QCOMPARE(s->role(Ids::forest, Roles::TitleRole).toString(),
                  QStringLiteral("Forest (installed)"));
-        QCOMPARE(s->role(forestId, Roles::CardImageRole).toUrl(),
+        QCOMPARE(s->role(Ids::forest, Roles::CardImageRole).toUrl(),
                  QUrl::fromLocalFile(folder + QStringLiteral("/.meta/images/forest card.png")));
-        QCOMPARE(s->role(cityId, Roles::InstalledRole).toBool(), false);
-        QCOMPARE(s->role(cityId, Roles::CardImageRole).toUrl(),
+        QCOMPARE(s->role(Ids::city, Roles::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(Ids::city, Roles::CardImageRole).toUrl(),
                  QUrl(service().url().toString() + "/images/336x252/city_blocks_card.png"));
 
         // The page of an installed asset reads its manifest; of another, the catalogue.
-        QCOMPARE(s->presenter.findById(forestId).value<Pk::Asset>().title,
+        QCOMPARE(s->presenter.findById(Ids::forest).value<Pk::Asset>().title,
                  QStringLiteral("Forest (installed)"));
-        QCOMPARE(s->presenter.findById(forestId).value<Pk::Asset>().cardImage,
+        QCOMPARE(s->presenter.findById(Ids::forest).value<Pk::Asset>().cardImage,
                  QUrl(QStringLiteral("http://127.0.0.1:1/images/336x252/forest%20card.png")));
-        QCOMPARE(s->presenter.findById(cityId).value<Pk::Asset>().title,
+        QCOMPARE(s->presenter.findById(Ids::city).value<Pk::Asset>().title,
                  QStringLiteral("City Blocks"));
         QVERIFY(!s->presenter.findById("no_such1.0linux").isValid());
     }
@@ -101,11 +93,11 @@ private slots:
         QCOMPARE(s->model()->rowCount(), 4);
 
         s->presenter.onAssetResponseReceived(
-            QVector<Pk::Asset> { asset(rockId, "Renamed"), asset("new_pack1.0linux", "New") });
+            QVector<Pk::Asset> { asset(Ids::rock, "Renamed"), asset("new_pack1.0linux", "New") });
         QCOMPARE(s->model()->rowCount(), 5);
-        QCOMPARE(s->role(rockId, Roles::TitleRole).toString(), QStringLiteral("Rock Pack"));
+        QCOMPARE(s->role(Ids::rock, Roles::TitleRole).toString(), QStringLiteral("Rock Pack"));
         QCOMPARE(s->role("new_pack1.0linux", Roles::InstalledRole).toBool(), false);
-        QCOMPARE(s->presenter.findById(rockId).value<Pk::Asset>().title,
+        QCOMPARE(s->presenter.findById(Ids::rock).value<Pk::Asset>().title,
                  QStringLiteral("Rock Pack"));
 
         // A failed answer adds nothing and removes nothing.
@@ -114,7 +106,7 @@ private slots:
 
         s->presenter.reset();
         QCOMPARE(s->model()->rowCount(), 0);
-        QVERIFY(!s->presenter.findById(rockId).isValid());
+        QVERIFY(!s->presenter.findById(Ids::rock).isValid());
     }
 
     // An installed asset the catalogue lacks leaves the list when uninstalled; its page can
@@ -185,7 +177,7 @@ private slots:
 
         QTest::newRow("2.15.1, the version's asset of two")
             << "2.15.1"
-            << "forest_pack" << forestId << QStringList() << 0;
+            << "forest_pack" << Ids::forest << QStringList() << 0;
         QTest::newRow("2.15.0 is below the gate")
             << "2.15.0"
             << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
@@ -197,7 +189,7 @@ private slots:
             << "forest_pack" << QByteArray() << QStringList { "Sdk warning: " + gateText } << 0;
         QTest::newRow("only another version")
             << "2.16.0"
-            << "rock_pack" << rockId << QStringList { "Sdk warning: " + otherVersionText } << 0;
+            << "rock_pack" << Ids::rock << QStringList { "Sdk warning: " + otherVersionText } << 0;
         QTest::newRow("names match exactly") << "2.15.1"
                                              << "Forest_pack" << QByteArray() << QStringList() << 1;
         QTest::newRow("unknown name: one more fetch and search")

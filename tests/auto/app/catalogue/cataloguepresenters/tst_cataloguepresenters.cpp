@@ -19,16 +19,10 @@
 
 using Catalogues::Page;
 
+namespace Ids = Catalogues::Ids;
+
 namespace {
 
-const QByteArray roadId("road_builder2.14.0linux");
-const QByteArray riverId("river_kit2.14.0linux");
-const QByteArray harborId("harbor2.14.0linux");
-const QByteArray canyonId("canyon2.14.0linux");
-const QByteArray cityId("city_blocks2.15.1linux");
-const QByteArray forestId("forest_pack2.15.1linux");
-const QByteArray profilerOld("tool_profiler1.0linux");
-const QByteArray profilerNew("tool_profiler1.2linux");
 const QByteArray unknownId("no_such1.0linux");
 constexpr quint64 catalogueSize = 8192;
 
@@ -42,7 +36,7 @@ QByteArray versionId(const QString& kind, const QString& version)
 
 } // namespace
 
-class tst_CataloguePresenters : public QObject, private Catalogues::Bench<Page>
+class tst_CataloguePresenters : public Catalogues::Bench<Page>
 {
     Q_OBJECT
 
@@ -72,17 +66,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        QVERIFY(catalogue_.start());
-    }
-
-    void init() { catalogue_.reset(); }
-
-    void cleanup() { catalogue_.liftFaults(); }
-
     // Install through the stand-in: blocked while queued, then installed; open hands the
     // installed folder (or the file in it) to the desktop; uninstall takes it away again.
     void installOpenUninstall_data()
@@ -98,17 +81,17 @@ private slots:
         // The size the card shows again once uninstalled; 0: not shown.
         QTest::addColumn<quint64>("size");
 
-        QTest::newRow("add-on") << "addon" << roadId << QByteArray() << QString() << QString()
+        QTest::newRow("add-on") << "addon" << Ids::road << QByteArray() << QString() << QString()
                                 << catalogueSize;
-        QTest::newRow("demo") << "demo" << harborId << canyonId << QString() << QString()
+        QTest::newRow("demo") << "demo" << Ids::harbor << Ids::canyon << QString() << QString()
                               << quint64(0);
         QTest::newRow("documentation: the help file, by its clean path")
             << "doc" << QByteArray("doc2.14.0") << QByteArray("doc2.15.1") << "/CorvaneManual.chm"
             << QString() << quint64(0);
         QTest::newRow("asset: the catalogue record stays on the card")
-            << "asset" << cityId << QByteArray() << QString() << QString() << catalogueSize;
+            << "asset" << Ids::city << QByteArray() << QString() << QString() << catalogueSize;
         QTest::newRow("tool: its card picture from its folder")
-            << "tool" << profilerNew << QByteArray() << QString()
+            << "tool" << Ids::profilerNew << QByteArray() << QString()
             << "/.meta/images/profiler_1_2.png" << quint64(0);
     }
 
@@ -215,13 +198,13 @@ private slots:
         QTest::addColumn<QString>("download");
 
         QTest::newRow("add-ons") << "addon"
-                                 << "Road Builder (installed)" << roadId << "/addOns" << riverId
-                                 << "/downloadAddon";
+                                 << "Road Builder (installed)" << Ids::road << "/addOns"
+                                 << Ids::river << "/downloadAddon";
         QTest::newRow("demos") << "demo"
-                               << "Harbor (installed)" << harborId << "/demos" << canyonId
+                               << "Harbor (installed)" << Ids::harbor << "/demos" << Ids::canyon
                                << "/downloadDemo";
         QTest::newRow("tools") << "tool"
-                               << "Profiler" << profilerOld << "/tools" << profilerNew
+                               << "Profiler" << Ids::profilerOld << "/tools" << Ids::profilerNew
                                << "/downloadTool";
     }
 
@@ -258,9 +241,9 @@ private slots:
         QTest::addColumn<QByteArray>("id");
         QTest::addColumn<QByteArray>("other");
 
-        QTest::newRow("add-ons") << "addon" << riverId << roadId;
-        QTest::newRow("demos") << "demo" << canyonId << harborId;
-        QTest::newRow("assets") << "asset" << cityId << forestId;
+        QTest::newRow("add-ons") << "addon" << Ids::river << Ids::road;
+        QTest::newRow("demos") << "demo" << Ids::canyon << Ids::harbor;
+        QTest::newRow("assets") << "asset" << Ids::city << Ids::forest;
     }
 
     void blockedCards()
@@ -303,7 +286,7 @@ private slots:
         QTest::addColumn<QByteArray>("id");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("add-on") << "addon" << riverId << "Addon install error";
+        QTest::newRow("add-on") << "addon" << Ids::river << "Addon install error";
         QTest::newRow("documentation")
             << "doc" << QByteArray("doc2.15.1") << "Documentation install error";
     }
@@ -335,9 +318,9 @@ private slots:
         QTest::addColumn<QByteArray>("unknown");
         QTest::addColumn<QByteArray>("notInstalled");
 
-        QTest::newRow("add-ons") << "addon" << unknownId << riverId;
-        QTest::newRow("assets") << "asset" << unknownId << cityId;
-        QTest::newRow("demos") << "demo" << unknownId << canyonId;
+        QTest::newRow("add-ons") << "addon" << unknownId << Ids::river;
+        QTest::newRow("assets") << "asset" << unknownId << Ids::city;
+        QTest::newRow("demos") << "demo" << unknownId << Ids::canyon;
         QTest::newRow("documentation") << "doc" << QByteArray("doc9.9") << QByteArray("doc2.15.1");
     }
 

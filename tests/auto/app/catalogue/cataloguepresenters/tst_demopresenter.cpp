@@ -20,11 +20,10 @@
 using App::DemoPresenter;
 using Roles = App::Private::PkDemoModel::Roles;
 
+namespace Ids = Catalogues::Ids;
+
 namespace {
 
-const QByteArray harborId("harbor2.14.0linux");
-const QByteArray canyonId("canyon2.14.0linux");
-const QByteArray oilRigId("oil_rig2.20.0linux");
 const QByteArray bigId("big2.14.0linux");
 constexpr qulonglong megabyte = 1024 * 1024;
 
@@ -33,50 +32,40 @@ constexpr qulonglong megabyte = 1024 * 1024;
 // The demo page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::DemoSetup;
 
-class tst_DemoPresenter : public QObject, private Catalogues::Bench<Setup>
+class tst_DemoPresenter : public Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+private:
+    // One demo of 100 MB that unpacks to 400 MB.
+    std::function<void(QJsonObject&)> fixtureEdit() const override
     {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        // One demo of 100 MB that unpacks to 400 MB.
-        QVERIFY(catalogue_.start([](QJsonObject& f) {
-            TestSupport::addFixtureEntry(
-                f, QStringLiteral("demos"), canyonId, bigId,
-                QJsonObject {
-                    { QStringLiteral("name"), QStringLiteral("big") },
-                    { QStringLiteral("title"), QStringLiteral("Big") },
-                    { QStringLiteral("size"), QString::number(100 * megabyte) },
-                    { QStringLiteral("uncompressed_size"), QString::number(400 * megabyte) } });
-        }));
+        return Catalogues::sizedEntry(QStringLiteral("demos"), Ids::canyon, bigId,
+                                      QJsonObject { { "name", "big" }, { "title", "Big" } },
+                                      100 * megabyte, 400 * megabyte);
     }
 
-    void init() { catalogue_.reset(); }
-
-    void cleanup() { catalogue_.liftFaults(); }
-
+private slots:
     // Catalogue and installed demos together, then uninstalls of both kinds.
     void catalogueAndInstalled()
     {
         auto s = setup();
         QCOMPARE(s->install(QStringLiteral("harbor"), QStringLiteral("2.14.0"),
                             QStringLiteral("Harbor (installed)")),
-                 harborId);
+                 Ids::harbor);
         QCOMPARE(s->install(QStringLiteral("old"), QStringLiteral("2.14.0"), QStringLiteral("Old"),
                             QStringLiteral("http://127.0.0.1:1/a/old%20card.png")),
                  QByteArray("old2.14.0linux"));
 
         QVERIFY(s->signIn());
-        QCOMPARE(s->ids(),
-                 (QList<QByteArray> { bigId, canyonId, harborId, oilRigId, "old2.14.0linux" }));
+        QCOMPARE(
+            s->ids(),
+            (QList<QByteArray> { bigId, Ids::canyon, Ids::harbor, Ids::oilRig, "old2.14.0linux" }));
         // The catalogue's record, counted as installed.
-        QCOMPARE(s->role(harborId, Roles::InstalledRole).toBool(), true);
-        QCOMPARE(s->role(harborId, Roles::TitleRole).toString(), QStringLiteral("Harbor"));
-        QCOMPARE(s->record(harborId).images.size(), 2);
-        QCOMPARE(s->role(canyonId, Roles::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(Ids::harbor, Roles::InstalledRole).toBool(), true);
+        QCOMPARE(s->role(Ids::harbor, Roles::TitleRole).toString(), QStringLiteral("Harbor"));
+        QCOMPARE(s->record(Ids::harbor).images.size(), 2);
+        QCOMPARE(s->role(Ids::canyon, Roles::InstalledRole).toBool(), false);
 
         // The installed form reads its picture from the package folder.
         const QString images = s->registry.find("old2.14.0linux").path + "/.meta/images";
@@ -84,11 +73,11 @@ private slots:
                  QUrl::fromLocalFile(images + QStringLiteral("/old card.png")));
 
         QSignalSpy uninstalled(&s->presenter, &DemoPresenter::uninstalled);
-        s->presenter.uninstall(harborId);
+        s->presenter.uninstall(Ids::harbor);
         QVERIFY(uninstalled.wait(20000));
-        QCOMPARE(uninstalled.last().first().toByteArray(), harborId);
-        QCOMPARE(s->role(harborId, Roles::InstalledRole).toBool(), false);
-        QVERIFY(!s->presenter.isInstalled(harborId));
+        QCOMPARE(uninstalled.last().first().toByteArray(), Ids::harbor);
+        QCOMPARE(s->role(Ids::harbor, Roles::InstalledRole).toBool(), false);
+        QVERIFY(!s->presenter.isInstalled(Ids::harbor));
 
         s->presenter.uninstall(QByteArray("old2.14.0linux"));
         QVERIFY(uninstalled.wait(20000));

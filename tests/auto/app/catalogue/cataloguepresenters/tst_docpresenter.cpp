@@ -16,22 +16,11 @@
 // tst_cataloguepresenters.
 using Setup = Catalogues::DocSetup;
 
-class tst_DocPresenter : public QObject, private Catalogues::Bench<Setup>
+class tst_DocPresenter : public Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        QVERIFY(catalogue_.start());
-    }
-
-    void init() { catalogue_.reset(); }
-
-    void cleanup() { catalogue_.liftFaults(); }
-
     // The list is the catalogue, in its order; installed documentation it lacks is not listed.
     void catalogueOnly()
     {

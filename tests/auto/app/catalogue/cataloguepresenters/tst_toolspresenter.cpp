@@ -16,13 +16,10 @@
 using App::ToolsPresenter;
 using App::Private::ToolsModel;
 
+namespace Ids = Catalogues::Ids;
+
 namespace {
 
-const QByteArray profilerOld("tool_profiler1.0linux");
-const QByteArray profilerNew("tool_profiler1.2linux");
-const QByteArray navmeshLinux("tool_navmesh2.0linux");
-const QByteArray navmeshCross("tool_navmesh2.0cross");
-const QByteArray packer("tool_asset_packer1.0linux");
 const QByteArray giant("tool_giant1.0linux");
 constexpr qulonglong giantBytes = 1099511627776ULL;
 
@@ -31,28 +28,21 @@ constexpr qulonglong giantBytes = 1099511627776ULL;
 // The tools page's own behaviour; what every catalogue page does is in tst_cataloguepresenters.
 using Setup = Catalogues::ToolSetup;
 
-class tst_ToolsPresenter : public QObject, private Catalogues::Bench<Setup>
+class tst_ToolsPresenter : public Catalogues::Bench<Setup>
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+private:
+    // One tool no disk can hold.
+    std::function<void(QJsonObject&)> fixtureEdit() const override
     {
-        if (!TestSupport::devServiceAvailable())
-            QSKIP("the developer-service stand-in is not there");
-        QVERIFY(catalogue_.start([](QJsonObject& f) {
-            TestSupport::addFixtureEntry(
-                f, QStringLiteral("tools"), packer, giant,
-                QJsonObject {
-                    { QStringLiteral("tool_name"), QStringLiteral("giant") },
-                    { QStringLiteral("title"), QStringLiteral("Giant") },
-                    { QStringLiteral("size"), QString::number(giantBytes) },
-                    { QStringLiteral("uncompressed_size"), QString::number(giantBytes) } });
-        }));
+        return Catalogues::sizedEntry(
+            QStringLiteral("tools"), Ids::packer, giant,
+            QJsonObject { { "tool_name", "giant" }, { "title", "Giant" } }, giantBytes, giantBytes);
     }
 
-    void init() { catalogue_.reset(); }
-
+private slots:
+    // After each case the stand-in's own reset.
     void cleanup() { service().reset(); }
 
     // One card per tool name: the greater version, or of equal versions the later one; in
@@ -63,12 +53,13 @@ private slots:
         QSignalSpy updated(s->model(), SIGNAL(updated()));
         QVERIFY(s->signIn());
         QCOMPARE(s->ids(),
-                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
-        QCOMPARE(s->role(profilerNew, ToolsModel::DocumentationUrlRole).toUrl(),
+                 (QByteArrayList { "tool_giant1.0linux", Ids::navmeshCross, Ids::profilerNew,
+                                   Ids::packer }));
+        QCOMPARE(s->role(Ids::profilerNew, ToolsModel::DocumentationUrlRole).toUrl(),
                  QUrl(QStringLiteral("https://example.com/docs/profiler")));
-        QCOMPARE(s->role(navmeshCross, ToolsModel::DocumentationUrlRole).toUrl(), QUrl());
-        QCOMPARE(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), false);
-        QCOMPARE(s->role(profilerNew, ToolsModel::CardImageRole).toUrl(),
+        QCOMPARE(s->role(Ids::navmeshCross, ToolsModel::DocumentationUrlRole).toUrl(), QUrl());
+        QCOMPARE(s->role(Ids::profilerNew, ToolsModel::InstalledRole).toBool(), false);
+        QCOMPARE(s->role(Ids::profilerNew, ToolsModel::CardImageRole).toUrl(),
                  QUrl(service().url().toString() + "/images/152x152/profiler_1_2.png"));
         QVERIFY(updated.count() > 0);
 
@@ -89,24 +80,25 @@ private slots:
         options.os = Utils::Linux;
         options.cardImageAddress
             = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_0.png");
-        QCOMPARE(s->installByHand(options), profilerOld);
+        QCOMPARE(s->installByHand(options), Ids::profilerOld);
 
         service().fault(QJsonObject { { "status", 503 }, { "paths", QJsonArray { "/tools" } } });
         s->presenter.setProvider(new Pk::ToolProvider(catalogue_.rest()));
-        QCOMPARE(s->ids(), QByteArrayList { profilerOld });
+        QCOMPARE(s->ids(), QByteArrayList { Ids::profilerOld });
         QVERIFY(!TestSupport::waitFor(s->presenter.fetchTools()));
-        QCOMPARE(s->ids(), QByteArrayList { profilerOld });
+        QCOMPARE(s->ids(), QByteArrayList { Ids::profilerOld });
 
         service().reset();
         QVERIFY(TestSupport::waitFor(s->presenter.fetchTools()));
         // The installed version hides both catalogue versions of its name.
         QCOMPARE(s->ids(),
-                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerOld, packer }));
-        const QString folder = s->registry.find(profilerOld).path;
+                 (QByteArrayList { "tool_giant1.0linux", Ids::navmeshCross, Ids::profilerOld,
+                                   Ids::packer }));
+        const QString folder = s->registry.find(Ids::profilerOld).path;
         const QString card = folder + QStringLiteral("/.meta/images/profiler_1_0.png");
-        QCOMPARE(s->role(profilerOld, ToolsModel::CardImageRole).toUrl(),
+        QCOMPARE(s->role(Ids::profilerOld, ToolsModel::CardImageRole).toUrl(),
                  QUrl::fromLocalFile(card));
-        QCOMPARE(s->role(profilerOld, ToolsModel::InstalledRole).toBool(), true);
+        QCOMPARE(s->role(Ids::profilerOld, ToolsModel::InstalledRole).toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(TestSupport::pictureSize(card), QSize(152, 152), 20000);
         QCOMPARE(requests(QStringLiteral("/images/152x152/profiler_1_0.png")), 1);
     }
@@ -120,22 +112,23 @@ private slots:
         options.version = QStringLiteral("1.2");
         options.cardImageAddress
             = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_2.png");
-        QCOMPARE(s->installByHand(options), profilerNew);
+        QCOMPARE(s->installByHand(options), Ids::profilerNew);
         QVERIFY(s->signIn());
 
         service().reset();
-        s->presenter.install(profilerOld);
+        s->presenter.install(Ids::profilerOld);
         QCOMPARE(s->lastMessage(),
                  QStringLiteral("Tool install error: Profiler 1.2 is already installed. Uninstall "
                                 "it to download another version."));
         QCOMPARE(requests(QStringLiteral("/downloadTool")), 0);
 
-        s->presenter.uninstall(profilerNew);
-        QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(profilerNew), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(s->role(profilerNew, ToolsModel::InstalledRole).toBool(), false,
-                                  20000);
+        s->presenter.uninstall(Ids::profilerNew);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->registry.contains(Ids::profilerNew), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->role(Ids::profilerNew, ToolsModel::InstalledRole).toBool(),
+                                  false, 20000);
         QCOMPARE(s->ids(),
-                 (QByteArrayList { "tool_giant1.0linux", navmeshCross, profilerNew, packer }));
+                 (QByteArrayList { "tool_giant1.0linux", Ids::navmeshCross, Ids::profilerNew,
+                                   Ids::packer }));
     }
 
     void refusals()
@@ -148,9 +141,9 @@ private slots:
                  QStringLiteral("Tool install error: Required at least 2048.0 Gb of free space."));
 
         service().fault(QJsonObject { { "stall", true } });
-        s->presenter.install(navmeshCross);
-        QCOMPARE(s->role(navmeshCross, ToolsModel::BlockedRole).toBool(), true);
-        s->presenter.install(navmeshLinux);
+        s->presenter.install(Ids::navmeshCross);
+        QCOMPARE(s->role(Ids::navmeshCross, ToolsModel::BlockedRole).toBool(), true);
+        s->presenter.install(Ids::navmeshLinux);
         QCOMPARE(s->lastMessage(),
                  QStringLiteral("Tool install error: Another version of Navmesh Baker is already "
                                 "being downloaded."));
@@ -173,8 +166,8 @@ private slots:
         QVERIFY(!local.isEmpty());
 
         TestSupport::LogCapture log(&TestSupport::LogCapture::isSoftAssert);
-        s->presenter.uninstall(profilerNew);
-        s->presenter.openFolderById(profilerNew);
+        s->presenter.uninstall(Ids::profilerNew);
+        s->presenter.openFolderById(Ids::profilerNew);
         s->presenter.install(local);
         s->presenter.setProvider(nullptr);
         const QStringList asserts = log.softAsserts();
