@@ -899,35 +899,16 @@ QString focusName(const QQuickItem* item)
     return QString();
 }
 
-// Whether `item` goes by `name`: its focus name, or "<ancestor>/<focus name>" with the name of
-// an ancestor above that (the card a control of many alike is on, say).
+// Whether `item` goes by `name` in a Tab order.
 bool goesBy(const QQuickItem* item, const QString& name)
 {
-    const QString own = focusName(item);
-    const int slash = name.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return own == name;
-    if (name.mid(slash + 1) != own)
-        return false;
-    const QString outer = name.left(slash);
-    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->objectName() == outer)
-            return true;
-    }
-    return false;
+    return focusName(item) == name;
 }
 
-// What `item` is called in a Tab order told by `name`: the name when it goes by it, else its
-// focus name and, for a name with an ancestor, the named ancestors above that.
-QString calledAs(const QQuickItem* item, const QString& name)
+// What `item` is called in a Tab order.
+QString calledAs(const QQuickItem* item)
 {
-    if (!item)
-        return QStringLiteral("nothing");
-    if (goesBy(item, name))
-        return name;
-    if (!name.contains(QLatin1Char('/')))
-        return focusName(item);
-    return itemPath(item);
+    return item ? focusName(item) : QStringLiteral("nothing");
 }
 
 // The first shown control under `item` (popups in the overlay included, whoever owns them) that
@@ -954,16 +935,15 @@ bool readsAfter(const QQuickItem* previous, const QQuickItem* next, bool rightTo
     return rightToLeft ? b.center().x() < a.center().x() : b.center().x() > a.center().x();
 }
 
-// What the focus goes to with each press of Tab (Shift+Tab `backwards`), called as the names
-// `expected` (in their order) call them.
-QStringList tabWalk(QQuickWindow* window, const QStringList& expected, bool backwards,
+// What the focus goes to with each of `presses` presses of Tab (Shift+Tab `backwards`).
+QStringList tabWalk(QQuickWindow* window, int presses, bool backwards,
                     QVector<QQuickItem*>* reached = nullptr)
 {
     QStringList names;
-    for (const QString& name : expected) {
+    for (int i = 0; i < presses; ++i) {
         QTest::keyClick(window, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QQuickItem* focused = window->activeFocusItem();
-        names << calledAs(focused, name);
+        names << calledAs(focused);
         if (reached)
             *reached << focused;
     }
@@ -984,7 +964,7 @@ QStringList GeometryCheck::checkTabOrder(QQuickWindow* window, const QStringList
     QStringList faults;
     QVector<QQuickItem*> reached { first };
     const QStringList forwards
-        = QStringList(names.first()) + tabWalk(window, names.mid(1), false, &reached);
+        = QStringList(names.first()) + tabWalk(window, names.size() - 1, false, &reached);
     if (forwards != names) {
         faults << QStringLiteral("Tab order: %1, expected %2")
                       .arg(forwards.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")));
@@ -996,9 +976,7 @@ QStringList GeometryCheck::checkTabOrder(QQuickWindow* window, const QStringList
                                          "its row")
                               .arg(names.at(i), names.at(i - 1));
         }
-        QStringList earlier = names.mid(0, names.size() - 1);
-        std::reverse(earlier.begin(), earlier.end());
-        QStringList back = tabWalk(window, earlier, true);
+        QStringList back = tabWalk(window, names.size() - 1, true);
         back.prepend(names.last());
         std::reverse(back.begin(), back.end());
         if (back != names)
