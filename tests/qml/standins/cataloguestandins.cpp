@@ -71,21 +71,24 @@ bool PackagePageStandIn::isBlocked(const QVariant& id) const
 void PackagePageStandIn::setInstalled(const QByteArray& id, bool installed)
 {
     installed_.insert(id, installed);
-    showFlag(id, Flag::Installed, installed);
-    if (installed)
-        emit this->installed(id);
-    else
-        emit uninstalled(id);
+    tell(id, Flag::Installed, installed);
 }
 
 void PackagePageStandIn::setBlocked(const QByteArray& id, bool blocked)
 {
     blocked_.insert(id, blocked);
-    showFlag(id, Flag::Blocked, blocked);
-    if (blocked)
-        emit this->blocked(id);
-    else
-        emit unblocked(id);
+    tell(id, Flag::Blocked, blocked);
+}
+
+void PackagePageStandIn::tell(const QByteArray& id, Flag flag, bool value)
+{
+    using Signal = void (PackagePageStandIn::*)(QByteArray);
+    const bool installs = flag == Flag::Installed;
+    const Signal set = installs ? &PackagePageStandIn::installed : &PackagePageStandIn::blocked;
+    const Signal cleared
+        = installs ? &PackagePageStandIn::uninstalled : &PackagePageStandIn::unblocked;
+    showFlag(id, flag, value);
+    emit(this->*(value ? set : cleared))(id);
 }
 
 void PackagePageStandIn::showFlag(const QByteArray&, Flag, bool) { }

@@ -90,6 +90,9 @@ protected:
     QHash<QByteArray, bool> installed_;
 
 private:
+    // The model first, then the signal.
+    void tell(const QByteArray& id, Flag flag, bool value);
+
     QHash<QByteArray, bool> blocked_;
 };
 
