@@ -4,13 +4,13 @@
 
 #include "platform.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <memory>
 
 class QLocalServer;
 class QLocalSocket;
+class SingleApplicationPeers;
 
 // The shared block of one instance key. Native byte order; every writer recomputes the checksum
 // under the block's lock.
@@ -31,19 +31,6 @@ enum class ConnectionKind : quint8 {
     HandOver = 1,
     Secondary = 2,
     Resume = 3,
-};
-
-struct PeerInfo
-{
-    enum Stage { AwaitingLength = 0, AwaitingGreeting = 1, Open = 2 };
-    quint64 greetingLength = 0;
-    quint32 instanceId = 0;
-    Stage stage = AwaitingLength;
-    qint64 bytesDelivered = 0;
-    bool refused = false;
-    bool closing = false;
-    // What the peer sent after its greeting, handed on when it ends the connection.
-    QByteArray pending;
 };
 
 class SingleApplicationPrivate : public QObject
@@ -69,11 +56,6 @@ public:
     // The recorded primary has gone away without cleaning up (killed, crashed).
     bool primaryIsGone() const;
 
-public slots:
-    void slotConnectionEstablished();
-    void slotDataAvailable(QLocalSocket* socket, uint instanceId);
-    void slotClientConnectionClosed(QLocalSocket* socket, uint instanceId);
-
 public:
     SingleApplication* q_;
     SingleApplication::Options options_;
@@ -90,12 +72,6 @@ public:
     QLocalServer* server_ = nullptr;
     QLocalSocket* socket_ = nullptr;
     qint64 instanceId_ = -1;
-    QHash<QLocalSocket*, PeerInfo> peers_;
-
-private:
-    void readStage(QLocalSocket* socket);
-    void refuse(QLocalSocket* socket, PeerInfo& peer);
-    void readGreeting(QLocalSocket* socket, PeerInfo& peer);
-    void deliver(QLocalSocket* socket, PeerInfo& peer);
-    void flush(PeerInfo& peer);
+    // The primary's: the later starts on the channel.
+    std::unique_ptr<SingleApplicationPeers> peers_;
 };

@@ -36,6 +36,70 @@ template<typename Record> Record recordOf(const QVariantMap& fields)
 
 } // namespace
 
+void RecordingStandIn::record(const char* method, const QVariant& id)
+{
+    calls_ << QString::fromLatin1(method) + QLatin1Char(' ') + QString::fromUtf8(id.toByteArray());
+    emit changed();
+}
+
+void RecordingStandIn::clearCalls()
+{
+    calls_.clear();
+    emit changed();
+}
+
+void RecordingStandIn::install(const QVariant& id)
+{
+    record("install", id);
+}
+
+void RecordingStandIn::uninstall(const QVariant& id)
+{
+    record("uninstall", id);
+}
+
+bool PackagePageStandIn::isInstalled(const QVariant& id) const
+{
+    return installed_.value(id.toByteArray());
+}
+
+bool PackagePageStandIn::isBlocked(const QVariant& id) const
+{
+    return blocked_.value(id.toByteArray());
+}
+
+void PackagePageStandIn::setInstalled(const QByteArray& id, bool installed)
+{
+    installed_.insert(id, installed);
+    tell(id, Flag::Installed, installed);
+}
+
+void PackagePageStandIn::setBlocked(const QByteArray& id, bool blocked)
+{
+    blocked_.insert(id, blocked);
+    tell(id, Flag::Blocked, blocked);
+}
+
+void PackagePageStandIn::tell(const QByteArray& id, Flag flag, bool value)
+{
+    using Signal = void (PackagePageStandIn::*)(QByteArray);
+    const bool installs = flag == Flag::Installed;
+    const Signal set = installs ? &PackagePageStandIn::installed : &PackagePageStandIn::blocked;
+    const Signal cleared
+        = installs ? &PackagePageStandIn::uninstalled : &PackagePageStandIn::unblocked;
+    showFlag(id, flag, value);
+    emit(this->*(value ? set : cleared))(id);
+}
+
+void PackagePageStandIn::showFlag(const QByteArray&, Flag, bool) { }
+
+void PackagePageStandIn::forget()
+{
+    installed_.clear();
+    blocked_.clear();
+    clearCalls();
+}
+
 CatalogueStandIn::CatalogueStandIn(Kind kind)
     : kind_(kind)
 {
@@ -54,35 +118,9 @@ QAbstractItemModel* CatalogueStandIn::packageModel() const
     return model_.get();
 }
 
-void CatalogueStandIn::record(const char* method, const QVariant& id)
-{
-    calls_ << QString::fromLatin1(method) + QLatin1Char(' ') + QString::fromUtf8(id.toByteArray());
-    emit changed();
-}
-
-void CatalogueStandIn::install(const QVariant& id)
-{
-    record("install", id);
-}
-
-void CatalogueStandIn::uninstall(const QVariant& id)
-{
-    record("uninstall", id);
-}
-
 void CatalogueStandIn::openFolderById(const QVariant& id)
 {
     record("openFolderById", id);
-}
-
-bool CatalogueStandIn::isInstalled(const QVariant& id) const
-{
-    return installed_.value(id.toByteArray());
-}
-
-bool CatalogueStandIn::isBlocked(const QVariant& id) const
-{
-    return blocked_.value(id.toByteArray());
 }
 
 QVariant CatalogueStandIn::findById(const QByteArray& id) const
@@ -112,24 +150,12 @@ QVariant CatalogueStandIn::add(const QVariantMap& fields, bool installed)
     return value;
 }
 
-void CatalogueStandIn::setInstalled(const QByteArray& id, bool installed)
+void CatalogueStandIn::showFlag(const QByteArray& id, Flag flag, bool value)
 {
-    installed_.insert(id, installed);
-    model_->setInstalled(id, installed);
-    if (installed)
-        emit this->installed(id);
+    if (flag == Flag::Installed)
+        model_->setInstalled(id, value);
     else
-        emit uninstalled(id);
-}
-
-void CatalogueStandIn::setBlocked(const QByteArray& id, bool blocked)
-{
-    blocked_.insert(id, blocked);
-    model_->setBlocked(id, blocked);
-    if (blocked)
-        emit this->blocked(id);
-    else
-        emit unblocked(id);
+        model_->setBlocked(id, value);
 }
 
 void CatalogueStandIn::reset()
@@ -142,10 +168,7 @@ void CatalogueStandIn::reset()
     else
         static_cast<App::Private::PkDemoModel*>(model_.get())->clear();
     records_.clear();
-    installed_.clear();
-    blocked_.clear();
-    calls_.clear();
-    emit changed();
+    forget();
 }
 
 DocStandIn::DocStandIn()
@@ -160,32 +183,9 @@ QAbstractItemModel* DocStandIn::packageModel() const
     return model_.get();
 }
 
-void DocStandIn::install(const QVariant& id)
-{
-    calls_ << QStringLiteral("install ") + QString::fromUtf8(id.toByteArray());
-    emit changed();
-}
-
-void DocStandIn::uninstall(const QVariant& id)
-{
-    calls_ << QStringLiteral("uninstall ") + QString::fromUtf8(id.toByteArray());
-    emit changed();
-}
-
 void DocStandIn::open(const QVariant& id)
 {
-    calls_ << QStringLiteral("open ") + QString::fromUtf8(id.toByteArray());
-    emit changed();
-}
-
-bool DocStandIn::isInstalled(const QVariant& id) const
-{
-    return installed_.value(id.toByteArray());
-}
-
-bool DocStandIn::isBlocked(const QVariant& id) const
-{
-    return blocked_.value(id.toByteArray());
+    record("open", id);
 }
 
 void DocStandIn::add(const QString& version)
@@ -196,31 +196,10 @@ void DocStandIn::add(const QString& version)
     model_->addDoc(doc);
 }
 
-void DocStandIn::setInstalled(const QByteArray& id, bool installed)
-{
-    installed_.insert(id, installed);
-    if (installed)
-        emit this->installed(id);
-    else
-        emit uninstalled(id);
-}
-
-void DocStandIn::setBlocked(const QByteArray& id, bool blocked)
-{
-    blocked_.insert(id, blocked);
-    if (blocked)
-        emit this->blocked(id);
-    else
-        emit unblocked(id);
-}
-
 void DocStandIn::reset()
 {
     model_->clear();
-    installed_.clear();
-    blocked_.clear();
-    calls_.clear();
-    emit changed();
+    forget();
 }
 
 ToolsStandIn::ToolsStandIn()
@@ -233,22 +212,6 @@ ToolsStandIn::~ToolsStandIn() = default;
 QAbstractItemModel* ToolsStandIn::model() const
 {
     return model_.get();
-}
-
-void ToolsStandIn::record(const char* method, const QVariant& id)
-{
-    calls_ << QString::fromLatin1(method) + QLatin1Char(' ') + QString::fromUtf8(id.toByteArray());
-    emit changed();
-}
-
-void ToolsStandIn::install(const QVariant& id)
-{
-    record("install", id);
-}
-
-void ToolsStandIn::uninstall(const QVariant& id)
-{
-    record("uninstall", id);
 }
 
 void ToolsStandIn::openFolderById(const QVariant& id)
@@ -277,8 +240,7 @@ void ToolsStandIn::setTools(const QVariantList& rows)
 void ToolsStandIn::reset()
 {
     model_->clear();
-    calls_.clear();
-    emit changed();
+    clearCalls();
 }
 
 SampleTest::SampleTest(Fs::FileSystem* fs, Cf::ConfigFile* config, App::SettingsPresenter* settings)

@@ -35,11 +35,70 @@ namespace FixtureSdk {
 struct PackageRegistries;
 }
 
-class CatalogueStandIn : public QObject
+// The catalogue page stand-ins' install, uninstall and the other calls the views make, recorded
+// as "<method> <id>".
+class RecordingStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    Q_INVOKABLE void install(const QVariant& id);
+    Q_INVOKABLE void uninstall(const QVariant& id);
+
+signals:
+    void changed();
+
+protected:
+    void record(const char* method, const QVariant& id);
+    void clearCalls();
+
+private:
+    QStringList calls_;
+};
+
+// What the catalogue page stand-ins share, as the presenters share CataloguePresenter: the list
+// and the installed and queued flags the test sets, told by the presenters' signals.
+class PackagePageStandIn : public RecordingStandIn
 {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
-    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
+
+public:
+    virtual QAbstractItemModel* packageModel() const = 0;
+
+    Q_INVOKABLE bool isInstalled(const QVariant& id) const;
+    Q_INVOKABLE bool isBlocked(const QVariant& id) const;
+
+    // As the presenter does on its services' signals: the model first, then the signal.
+    Q_INVOKABLE void setInstalled(const QByteArray& id, bool installed);
+    Q_INVOKABLE void setBlocked(const QByteArray& id, bool blocked);
+
+signals:
+    void installed(QByteArray id);
+    void uninstalled(QByteArray id);
+    void blocked(QByteArray id);
+    void unblocked(QByteArray id);
+
+protected:
+    // The flags and the calls go; the list is the kind's to empty.
+    void forget();
+    enum class Flag { Installed, Blocked };
+    // The card models show the flags as well; the documentation list does not.
+    virtual void showFlag(const QByteArray& id, Flag flag, bool value);
+
+    QHash<QByteArray, bool> installed_;
+
+private:
+    // The model first, then the signal.
+    void tell(const QByteArray& id, Flag flag, bool value);
+
+    QHash<QByteArray, bool> blocked_;
+};
+
+class CatalogueStandIn : public PackagePageStandIn
+{
+    Q_OBJECT
 
 public:
     enum Kind { Addons, Assets, Demos };
@@ -47,87 +106,51 @@ public:
     explicit CatalogueStandIn(Kind kind);
     ~CatalogueStandIn() override;
 
-    QAbstractItemModel* packageModel() const;
+    QAbstractItemModel* packageModel() const override;
 
-    Q_INVOKABLE void install(const QVariant& id);
-    Q_INVOKABLE void uninstall(const QVariant& id);
     Q_INVOKABLE void openFolderById(const QVariant& id);
-    Q_INVOKABLE bool isInstalled(const QVariant& id) const;
-    Q_INVOKABLE bool isBlocked(const QVariant& id) const;
     Q_INVOKABLE QVariant findById(const QByteArray& id) const;
 
     // A card from a map of the record's fields ("id", "title", "version", "description",
     // "features", "requirements", "cardImage", "images", "uncompressedSize"); returns the record
     // as the presenter hands it out.
     Q_INVOKABLE QVariant add(const QVariantMap& fields, bool installed = false);
-    // As the presenter does on its services' signals: the model first, then the signal.
-    Q_INVOKABLE void setInstalled(const QByteArray& id, bool installed);
-    Q_INVOKABLE void setBlocked(const QByteArray& id, bool blocked);
     Q_INVOKABLE void reset();
 
-signals:
-    void installed(QByteArray id);
-    void uninstalled(QByteArray id);
-    void blocked(QByteArray id);
-    void unblocked(QByteArray id);
-    void changed();
-
 private:
-    void record(const char* method, const QVariant& id);
+    void showFlag(const QByteArray& id, Flag flag, bool value) override;
 
     const Kind kind_;
     std::unique_ptr<App::Private::CardModel> model_;
     QHash<QByteArray, QVariant> records_;
-    QHash<QByteArray, bool> installed_;
-    QHash<QByteArray, bool> blocked_;
-    QStringList calls_;
 };
 
 // The documentation presenter ("Doc"): the real list model, filled by the test, and the flags
 // the card asks for, changed as the presenter's signals tell.
-class DocStandIn : public QObject
+class DocStandIn : public PackagePageStandIn
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* packageModel READ packageModel CONSTANT)
-    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
 
 public:
     DocStandIn();
     ~DocStandIn() override;
 
-    QAbstractItemModel* packageModel() const;
+    QAbstractItemModel* packageModel() const override;
 
-    Q_INVOKABLE void install(const QVariant& id);
-    Q_INVOKABLE void uninstall(const QVariant& id);
     Q_INVOKABLE void open(const QVariant& id);
-    Q_INVOKABLE bool isInstalled(const QVariant& id) const;
-    Q_INVOKABLE bool isBlocked(const QVariant& id) const;
 
     // A catalogue entry of that version, id "doc" + version.
     Q_INVOKABLE void add(const QString& version);
-    Q_INVOKABLE void setInstalled(const QByteArray& id, bool installed);
-    Q_INVOKABLE void setBlocked(const QByteArray& id, bool blocked);
     Q_INVOKABLE void reset();
-
-signals:
-    void installed(QByteArray id);
-    void uninstalled(QByteArray id);
-    void blocked(QByteArray id);
-    void unblocked(QByteArray id);
-    void changed();
 
 private:
     std::unique_ptr<App::Private::DocModel> model_;
-    QHash<QByteArray, bool> installed_;
-    QHash<QByteArray, bool> blocked_;
-    QStringList calls_;
 };
 
-class ToolsStandIn : public QObject
+class ToolsStandIn : public RecordingStandIn
 {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
-    Q_PROPERTY(QStringList calls MEMBER calls_ NOTIFY changed)
 
 public:
     ToolsStandIn();
@@ -135,8 +158,6 @@ public:
 
     QAbstractItemModel* model() const;
 
-    Q_INVOKABLE void install(const QVariant& id);
-    Q_INVOKABLE void uninstall(const QVariant& id);
     Q_INVOKABLE void openFolderById(const QVariant& id);
 
     // The real tool cards, one per map: "id", "version", "title", "description",
@@ -144,14 +165,8 @@ public:
     Q_INVOKABLE void setTools(const QVariantList& rows);
     Q_INVOKABLE void reset();
 
-signals:
-    void changed();
-
 private:
-    void record(const char* method, const QVariant& id);
-
     std::unique_ptr<App::Private::ToolsModel> model_;
-    QStringList calls_;
 };
 
 // The real sample presenter ("Sample") over fixture SDKs of its own registries; the singleton

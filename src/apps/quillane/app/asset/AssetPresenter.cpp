@@ -4,11 +4,6 @@
 #include "app/models/installedform.h"
 #include "navigation/inavigationservice.h"
 #include "notify/inotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
-#include "package/task.h"
 #include "project/packageprovider.h"
 #include "qtextras/timer.h"
 #include "utils/utils.h"
@@ -57,17 +52,15 @@ void CatalogueParts<Pk::AssetKind>::answer(Catalogue& catalogue, const Answer& a
 AssetPresenter::AssetPresenter(Pk::AssetService* service, Pk::AssetRegistry* registry,
                                Pr::PackageProvider* packages, Utils::INotifyService* notifier,
                                Nav::INavigationService* navigation, QObject* parent)
-    : CataloguePresenter(parent)
+    : KindPresenter(service, registry, notifier, parent)
     , packages_(packages)
     , notifier_(notifier)
     , navigation_(navigation)
-    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
     , refreshTimer_(std::make_unique<QtExtras::Timer>())
 {
     connect(navigation_, &Nav::INavigationService::showAssetRequested, this,
             &AssetPresenter::onShowAssetRequested);
     refreshTimer_->setCallback([this] { fetchAssets(); });
-    serve(catalogue_);
 }
 
 AssetPresenter::~AssetPresenter() = default;
@@ -75,7 +68,7 @@ AssetPresenter::~AssetPresenter() = default;
 void AssetPresenter::setProvider(Pk::AssetProvider* provider)
 {
     active_ = true;
-    catalogue_.setProvider(provider);
+    KindPresenter::setProvider(provider);
 }
 
 AssetPresenter::FetchFuture AssetPresenter::fetchAssets()
@@ -101,7 +94,7 @@ void AssetPresenter::restartRefresh()
 void AssetPresenter::reset()
 {
     active_ = false;
-    catalogue_.reset();
+    KindPresenter::reset();
     refreshTimer_->stop();
 }
 
@@ -117,11 +110,6 @@ void AssetPresenter::selectSdk(const QByteArray& id)
         selectedSdkVersion_ = sdk->version;
     else
         selectedSdkVersion_.reset();
-}
-
-void AssetPresenter::openFolderById(const QVariant& asset_id)
-{
-    catalogue_.open(asset_id.toByteArray());
 }
 
 QString AssetPresenter::installErrorTitle() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/models/CataloguePresenter.h"
 #include "app/models/KindCatalogue.h"
+#include "app/models/KindPresenter.h"
 #include "base/future.h"
 #include "package/error.h"
 #include "package/kinds.h"
@@ -21,11 +21,6 @@
 namespace Nav {
 class INavigationService;
 }
-namespace Pk {
-class AssetProvider;
-class AssetService;
-class AssetRegistry;
-} // namespace Pk
 namespace Pr {
 class PackageProvider;
 }
@@ -37,6 +32,9 @@ namespace App {
 
 namespace Private {
 class PkAssetModel;
+
+// Deep links need an SDK from 2.15.1 on; an unreadable version does not pass.
+bool sdkShowsAssetPages(const QString& sdk_version);
 
 // The asset catalogue only grows during a session: an answer adds the ids it does not hold yet,
 // and the installed assets are listed from sign-in on.
@@ -54,7 +52,7 @@ struct CatalogueParts<Pk::AssetKind>
 // The assets (singleton "Asset"): the catalogue, which only grows during a session and is
 // fetched again a minute after every answer, the installed assets, and the asset pages that
 // deep links ask for.
-class AssetPresenter : public CataloguePresenter
+class AssetPresenter : public Private::KindPresenter<Pk::AssetKind>
 {
     Q_OBJECT
 
@@ -83,7 +81,6 @@ public:
     bool showAssetByName(const QString& name);
 
     Q_INVOKABLE void selectSdk(const QByteArray& id);
-    Q_INVOKABLE void openFolderById(const QVariant& asset_id);
     Q_INVOKABLE QVariant findById(const QByteArray& asset_id) const;
 
 public slots:
@@ -97,19 +94,10 @@ private:
     Pr::PackageProvider* packages_;
     Utils::INotifyService* notifier_;
     Nav::INavigationService* navigation_;
-    // The catalogue in the order the answers brought it.
-    Private::KindCatalogue<Pk::AssetKind> catalogue_;
     std::unique_ptr<QtExtras::Timer> refreshTimer_;
     std::chrono::milliseconds refreshInterval_ = defaultRefreshInterval;
     std::optional<QString> selectedSdkVersion_;
     bool active_ = false;
 };
-
-namespace Private {
-
-// Deep links need an SDK from 2.15.1 on; an unreadable version does not pass.
-bool sdkShowsAssetPages(const QString& sdk_version);
-
-} // namespace Private
 
 } // namespace App

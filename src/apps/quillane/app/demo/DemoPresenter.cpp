@@ -4,11 +4,6 @@
 #include "app/models/installedform.h"
 #include "fs/paths.h"
 #include "notify/inotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
-#include "package/task.h"
 #include "utils/utils.h"
 
 namespace App {
@@ -46,21 +41,6 @@ void CatalogueParts<Pk::DemoKind>::addCard(Model& model, const Pk::Demo& demo, b
 
 } // namespace Private
 
-DemoPresenter::DemoPresenter(Pk::DemoService* service, Pk::DemoRegistry* registry,
-                             Utils::INotifyService* notifier, QObject* parent)
-    : CataloguePresenter(parent)
-    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
-{
-    serve(catalogue_);
-}
-
-DemoPresenter::~DemoPresenter() = default;
-
-void DemoPresenter::setProvider(Pk::DemoProvider* provider)
-{
-    catalogue_.setProvider(provider);
-}
-
 DemoPresenter::FetchFuture DemoPresenter::fetchDemos()
 {
     return catalogue_.fetch();
@@ -78,11 +58,6 @@ void DemoPresenter::forEachDemoImage(const QString& sdk_version,
 void DemoPresenter::onDemosResponseReceived(Pk::Result<QVector<Pk::Demo>> re)
 {
     catalogue_.take(re);
-}
-
-void DemoPresenter::openFolderById(const QVariant& demo_id)
-{
-    catalogue_.open(demo_id.toByteArray());
 }
 
 void DemoPresenter::removeAllDemosForVersion(const QString& sdk_version)

@@ -4,11 +4,6 @@
 #include "app/models/installedform.h"
 #include "fs/paths.h"
 #include "notify/inotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
-#include "package/task.h"
 #include "utils/utils.h"
 
 namespace App {
@@ -39,21 +34,6 @@ void CatalogueParts<Pk::DocKind>::queued(Catalogue& catalogue, const QByteArray&
 }
 
 } // namespace Private
-
-DocPresenter::DocPresenter(Pk::DocService* service, Pk::DocRegistry* registry,
-                           Utils::INotifyService* notifier, QObject* parent)
-    : CataloguePresenter(parent)
-    , catalogue_(this, service, registry, notifier, Private::signalsOf(this))
-{
-    serve(catalogue_);
-}
-
-DocPresenter::~DocPresenter() = default;
-
-void DocPresenter::setProvider(Pk::DocProvider* provider)
-{
-    catalogue_.setProvider(provider);
-}
 
 DocPresenter::FetchFuture DocPresenter::fetchDocs()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/models/CataloguePresenter.h"
 #include "app/models/KindCatalogue.h"
+#include "app/models/KindPresenter.h"
 #include "base/future.h"
 #include "package/error.h"
 #include "package/kinds.h"
@@ -16,23 +16,18 @@
 
 #include <memory>
 
-namespace Pk {
-class DocProvider;
-class DocService;
-class DocRegistry;
-} // namespace Pk
-
 namespace App {
 
 namespace Private {
 class DocModel;
 
 // The list holds the catalogue's versions only and no flags: the installed, removed and queued
-// packages are only told to the views.
+// packages are only told to the views. The page opens the help file, not the folder.
 template<>
 struct CatalogueParts<Pk::DocKind>
     : CatalogueRules<Pk::DocKind, Pk::DocService, Pk::DocRegistry, Pk::DocProvider, DocModel>
 {
+    using Front = CataloguePresenter;
     static void answer(Catalogue& catalogue, const Answer& answer);
     static void added(Catalogue& catalogue, const QByteArray& id);
     static void removed(Catalogue& catalogue, const QByteArray& id);
@@ -42,17 +37,14 @@ struct CatalogueParts<Pk::DocKind>
 
 // The offline documentation (singleton "Doc"): the catalogue's versions, installed, opened and
 // removed. The list holds catalogue records only; the views follow the signals for the flags.
-class DocPresenter : public CataloguePresenter
+class DocPresenter : public Private::KindPresenter<Pk::DocKind>
 {
     Q_OBJECT
 
 public:
-    DocPresenter(Pk::DocService* service, Pk::DocRegistry* registry,
-                 Utils::INotifyService* notifier, QObject* parent = nullptr);
-    ~DocPresenter() override;
+    // (service, registry, notifier, parent)
+    using KindPresenter::KindPresenter;
 
-    // Takes ownership, deleting the previous provider, then brings back the saved queue.
-    void setProvider(Pk::DocProvider* provider);
     // Completes once the answer has been taken into the list.
     FetchFuture fetchDocs();
 
@@ -65,8 +57,6 @@ private slots:
 
 private:
     QString installErrorTitle() const override;
-
-    Private::KindCatalogue<Pk::DocKind> catalogue_;
 };
 
 } // namespace App

@@ -37,4 +37,9 @@ bool CataloguePresenter::isBlocked(const QVariant& id) const
     return catalogue_->isBlocked(id.toByteArray());
 }
 
+void CardCataloguePresenter::openFolderById(const QVariant& id)
+{
+    catalogue().open(id.toByteArray(), QString());
+}
+
 } // namespace App

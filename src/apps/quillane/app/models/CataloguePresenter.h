@@ -24,6 +24,8 @@ public:
     // A refusal is shown under title.
     virtual void install(const QByteArray& id, const QString& title) = 0;
     virtual void uninstall(const QByteArray& id) = 0;
+    // The installed folder, or the file of that name in it, to the desktop's handler.
+    virtual void open(const QByteArray& id, const QString& file) = 0;
     virtual bool isInstalled(const QByteArray& id) const = 0;
     virtual bool isBlocked(const QByteArray& id) const = 0;
     virtual void reset() = 0;
@@ -68,11 +70,24 @@ protected:
 
     // The kind's catalogue, a member of the presenter; called once, in its constructor.
     void serve(Private::CatalogueFront& catalogue) { catalogue_ = &catalogue; }
+    Private::CatalogueFront& catalogue() const { return *catalogue_; }
     // The title a refused install is shown under, in the kind's words.
     virtual QString installErrorTitle() const = 0;
 
 private:
     Private::CatalogueFront* catalogue_ = nullptr;
+};
+
+// The card pages (add-ons, assets, demos) also open an installed package's folder.
+class CardCataloguePresenter : public CataloguePresenter
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void openFolderById(const QVariant& id);
+
+protected:
+    using CataloguePresenter::CataloguePresenter;
 };
 
 } // namespace App

@@ -9,7 +9,11 @@
 #include "package/error.h"
 #include "package/kinds.h"
 #include "package/packageservice.h"
+#include "package/providers.h"
 #include "package/records.h"
+#include "package/registry.h"
+#include "package/services.h"
+#include "package/task.h"
 #include "utils/utils.h"
 
 #include <QByteArray>
@@ -169,8 +173,7 @@ public:
                                                Parts::uninstallName(entry.package), entry.path);
     }
 
-    // The installed folder, or the file of that name in it, to the desktop's handler.
-    void open(const QByteArray& id, const QString& file = QString())
+    void open(const QByteArray& id, const QString& file = QString()) override
     {
         if (!holds(id))
             return;
@@ -289,6 +292,8 @@ struct CatalogueRules
     using Model = ModelT;
     using Catalogue = KindCatalogue<Kind>;
     using Record = typename Kind::Record;
+    // The QML front its presenter builds on.
+    using Front = CardCataloguePresenter;
     // Not the catalogue's own: it is not complete while a kind's parts are declared.
     using Answer = Pk::Result<QVector<Record>>;
 

@@ -11,6 +11,7 @@
 #include "package/services.h"
 #include "qtextras/modelview/keyvaluemodel.h"
 #include "sdkorder.h"
+#include "sdkviews.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 
@@ -19,11 +20,6 @@
 namespace App {
 
 namespace {
-
-const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
-const QString firstAssetVersion = QStringLiteral("2.15.1");
-constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
-constexpr quint16 firstSeparatedDemosInternalVersion = 57;
 
 static_assert(int(SdkPresenter::Component::Demos) == SdkUpgrades::Demos
                   && int(SdkPresenter::Component::Docs) == SdkUpgrades::Docs
@@ -45,48 +41,21 @@ QByteArray idOf(const QVariant& value)
     return value.toByteArray();
 }
 
-SdkPresenter::AssetView assetViewOf(const Pk::Sdk& sdk)
-{
-    if (sdk.internalVersion >= firstUnsupportedAssetInternalVersion)
-        return SdkPresenter::NotSupported;
-    const std::optional<int> order = Utils::compareVersions(latin1(sdk.version), firstAssetVersion);
-    return order && *order >= 0 ? SdkPresenter::Asset : SdkPresenter::Addon;
-}
-
 } // namespace
-
-namespace Private {
-
-QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks)
-{
-    QHash<QByteArray, QByteArray> ids;
-    QHash<QByteArray, QByteArray> versions;
-    for (const Pk::Sdk& sdk : sdks) {
-        const auto it = versions.constFind(sdk.editionId);
-        if (it == versions.constEnd() || Private::isOlderSdkVersion(*it, sdk.version)) {
-            ids.insert(sdk.editionId, sdk.id);
-            versions.insert(sdk.editionId, sdk.version);
-        }
-    }
-    return ids;
-}
-
-} // namespace Private
 
 SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
                            Pk::SdkService* service, Pk::SdkRegistry* registry,
                            Utils::INotifyService* notifier, QObject* parent)
     : QObject(parent)
-    , config_(config)
+    , model_(std::make_unique<Private::PkSdkModel>())
     , provider_(provider)
     , service_(service)
     , registry_(registry)
     , notifier_(notifier)
     , announcement_(config)
     , catalogue_(registry, service)
-    , model_(new Private::PkSdkModel())
-    , defaultSdk_(config, registry, model_)
-    , cards_(model_, &catalogue_, &upgrades_, service, registry)
+    , defaultSdk_(config, registry, model_.get())
+    , cards_(model_.get(), &catalogue_, &upgrades_, service, registry)
 {
     connect(&announcement_, &NewSdkAnnouncement::changed, this, &SdkPresenter::newSdkChanged);
     connect(&upgrades_, &SdkUpgrades::requestDemosRemoval, this,
@@ -114,10 +83,7 @@ SdkPresenter::SdkPresenter(Cf::IConfigFile* config, Pk::SdkProvider* provider,
         announcement_.rememberSeen(it->package);
 }
 
-SdkPresenter::~SdkPresenter()
-{
-    delete model_;
-}
+SdkPresenter::~SdkPresenter() = default;
 
 SdkPresenter::FetchFuture SdkPresenter::fetchSdks()
 {
@@ -173,7 +139,7 @@ void SdkPresenter::releaseSdkUse(const QByteArray& id)
 
 QAbstractItemModel* SdkPresenter::packageModel() const
 {
-    return model_;
+    return model_.get();
 }
 
 bool SdkPresenter::newSdkHotfix() const
@@ -213,10 +179,8 @@ void SdkPresenter::updateSupportedViews(const QByteArray& id)
     NavigationView navigation = None;
     if (registry_->contains(id)) {
         const Pk::Sdk sdk = registry_->find(id).package;
-        asset = assetViewOf(sdk);
-        navigation = sdk.internalVersion < firstSeparatedDemosInternalVersion
-            ? DemosNestedInSamples
-            : DemosSeparatedFromSamples;
+        asset = Private::assetViewOf(sdk);
+        navigation = Private::navigationViewOf(sdk);
     }
     if (asset != assetView_) {
         assetView_ = asset;
@@ -235,7 +199,7 @@ SdkPresenter::AssetView SdkPresenter::getSupportedAssetView() const
 
 SdkPresenter::AssetView SdkPresenter::getSupportedAssetsBySdk(const QVariant& sdk_id) const
 {
-    return assetViewOf(registry_->find(idOf(sdk_id)).package);
+    return Private::assetViewOf(registry_->find(idOf(sdk_id)).package);
 }
 
 SdkPresenter::NavigationView SdkPresenter::getNavigationView() const
@@ -250,8 +214,7 @@ int SdkPresenter::versionCompare(const QString& v1, const QString& v2) const
 
 bool SdkPresenter::isSdkVersionSupported(const QString& sdk_version) const
 {
-    const std::optional<int> order = Utils::compareVersions(sdk_version, newestSupportedVersion);
-    return order && *order <= 0;
+    return Private::isSupportedSdkVersion(sdk_version);
 }
 
 bool SdkPresenter::isSdkSupported(const QVariant& sdk_id) const

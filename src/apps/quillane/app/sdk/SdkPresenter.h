@@ -164,7 +164,8 @@ private slots:
 private:
     void updateSupportedViews(const QByteArray& id);
 
-    Cf::IConfigFile* config_;
+    // First, so that it outlives the parts that write it.
+    std::unique_ptr<Private::PkSdkModel> model_;
     Pk::SdkProvider* provider_;
     Pk::SdkService* service_;
     Pk::SdkRegistry* registry_;
@@ -172,20 +173,11 @@ private:
     NewSdkAnnouncement announcement_;
     SdkUpgrades upgrades_;
     SdkCatalogue catalogue_;
-    Private::PkSdkModel* model_;
     DefaultSdk defaultSdk_;
     SdkCards cards_;
     AssetView assetView_ = NotSupported;
     NavigationView navigationView_ = None;
 };
-
-namespace Private {
-
-// The newest SDK of each edition id: the first of an edition id stays unless a later one has a
-// greater version; equal and unreadable pairs keep the earlier.
-QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks);
-
-} // namespace Private
 
 } // namespace App
 

@@ -100,4 +100,18 @@ void sortSdkVersions(QVector<Pk::Sdk>& sdks)
     });
 }
 
+QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks)
+{
+    QHash<QByteArray, QByteArray> ids;
+    QHash<QByteArray, QByteArray> versions;
+    for (const Pk::Sdk& sdk : sdks) {
+        const auto it = versions.constFind(sdk.editionId);
+        if (it == versions.constEnd() || Private::isOlderSdkVersion(*it, sdk.version)) {
+            ids.insert(sdk.editionId, sdk.id);
+            versions.insert(sdk.editionId, sdk.version);
+        }
+    }
+    return ids;
+}
+
 } // namespace App::Private

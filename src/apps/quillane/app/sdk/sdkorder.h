@@ -4,6 +4,7 @@
 #include "package/records.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -36,5 +37,9 @@ QVector<QPair<QByteArray, QString>> editionChoices(const QVector<Pk::Sdk>& sdks)
 
 // The records of one edition id, oldest version first.
 void sortSdkVersions(QVector<Pk::Sdk>& sdks);
+
+// The newest SDK of each edition id: the first of an edition id stays unless a later one has a
+// greater version; equal and unreadable pairs keep the earlier.
+QHash<QByteArray, QByteArray> latestSdkIdsByEdition(const QVector<Pk::Sdk>& sdks);
 
 } // namespace App::Private

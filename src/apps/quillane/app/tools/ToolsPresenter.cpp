@@ -4,11 +4,6 @@
 #include "app/models/installedform.h"
 #include "base/softassert.h"
 #include "notify/inotifyservice.h"
-#include "package/packageservice.h"
-#include "package/providers.h"
-#include "package/registry.h"
-#include "package/services.h"
-#include "package/task.h"
 #include "utils/utils.h"
 #include "utils/version/version.h"
 

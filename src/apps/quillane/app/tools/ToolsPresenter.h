@@ -15,16 +15,16 @@
 
 #include <memory>
 
-namespace Pk {
-class ToolProvider;
-class ToolService;
-class ToolRegistry;
-} // namespace Pk
-
 namespace App {
 
 namespace Private {
 class ToolsModel;
+
+// What the tools page lists: the installed tools (card images in their folders) and, for each
+// name not installed, the catalogue tool with the greater version, or the later timestamp when
+// the versions are equal or cannot be compared; sorted by title (UTF-16 code units).
+QVector<Pk::Tool> toolCards(const QVector<QPair<QString, Pk::Tool>>& installed,
+                            const QHash<QByteArray, Pk::Tool>& catalogue);
 
 // The tools page is rebuilt whole at every change; an id it does not know is the view's fault. Of
 // ids repeated in an answer the later record counts.
@@ -72,15 +72,5 @@ private:
     Utils::INotifyService* notifier_;
     Private::KindCatalogue<Pk::ToolKind> catalogue_;
 };
-
-namespace Private {
-
-// What the tools page lists: the installed tools (card images in their folders) and, for each
-// name not installed, the catalogue tool with the greater version, or the later timestamp when
-// the versions are equal or cannot be compared; sorted by title (UTF-16 code units).
-QVector<Pk::Tool> toolCards(const QVector<QPair<QString, Pk::Tool>>& installed,
-                            const QHash<QByteArray, Pk::Tool>& catalogue);
-
-} // namespace Private
 
 } // namespace App

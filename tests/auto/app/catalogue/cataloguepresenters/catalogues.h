@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace Catalogues {
 
@@ -172,7 +173,14 @@ public:
         return ids;
     }
     QSignalSpy& messageSpy() override { return this->Base::messages; }
-    QAbstractItemModel* model() const override = 0;
+    // The tools page names its list "model", the others "packageModel".
+    QAbstractItemModel* model() const override
+    {
+        if constexpr (std::is_base_of_v<App::CataloguePresenter, Presenter>)
+            return this->Base::presenter.packageModel();
+        else
+            return this->Base::presenter.model();
+    }
 
 protected:
     // The package in folder, registered; its id, or nothing.
@@ -232,7 +240,6 @@ public:
     {
         return install(addon(QStringLiteral("road_builder"), QStringLiteral("2.14.0"), title));
     }
-    QAbstractItemModel* model() const override { return Base::presenter.packageModel(); }
     Pk::Addon record(const QByteArray& id) const
     {
         return Base::role(id, Roles::AddonRole).value<Pk::Addon>();
@@ -279,12 +286,6 @@ public:
         return registerFolder(folder);
     }
 
-    bool signIn()
-    {
-        Base::presenter.setProvider(new Pk::DemoProvider(rest_));
-        return fetch();
-    }
-
     std::optional<Pk::Error> fetchError() override
     {
         return errorOf(TestSupport::waitFor(Base::presenter.fetchDemos()));
@@ -297,7 +298,6 @@ public:
     {
         return install(QStringLiteral("demo"), version, QStringLiteral("Demo"));
     }
-    QAbstractItemModel* model() const override { return Base::presenter.packageModel(); }
     Pk::Demo record(const QByteArray& id) const
     {
         return Base::role(id, Roles::DemoRole).value<Pk::Demo>();
@@ -325,19 +325,12 @@ public:
         return registerFolder(folder);
     }
 
-    bool signIn()
-    {
-        Base::presenter.setProvider(new Pk::DocProvider(rest_));
-        return fetch();
-    }
-
     std::optional<Pk::Error> fetchError() override
     {
         return errorOf(TestSupport::waitFor(Base::presenter.fetchDocs()));
     }
     QByteArray installByHand(const QString&) override { return install(QStringLiteral("1.9")); }
     QByteArray installForVersion(const QString& version) override { return install(version); }
-    QAbstractItemModel* model() const override { return Base::presenter.packageModel(); }
     QStringList rows() const
     {
         QStringList rows;
@@ -384,12 +377,6 @@ public:
         return options;
     }
 
-    bool signIn()
-    {
-        Base::presenter.setProvider(new Pk::ToolProvider(rest_));
-        return fetch();
-    }
-
     std::optional<Pk::Error> fetchError() override
     {
         return errorOf(TestSupport::waitFor(Base::presenter.fetchTools()));
@@ -398,7 +385,6 @@ public:
     {
         return installByHand(profiler(title));
     }
-    QAbstractItemModel* model() const override { return Base::presenter.model(); }
     QString lastMessage() const
     {
         if (Base::messages.isEmpty())

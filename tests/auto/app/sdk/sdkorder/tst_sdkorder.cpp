@@ -37,6 +37,8 @@ private slots:
     void editionChoices();
     void sortSdkVersions_data();
     void sortSdkVersions();
+    void latestSdkIdsByEdition_data();
+    void latestSdkIdsByEdition();
 };
 
 void tst_SdkOrder::initTestCase()
@@ -209,6 +211,36 @@ void tst_SdkOrder::sortSdkVersions()
     } else {
         QCOMPARE(sorted, expected);
     }
+}
+
+void tst_SdkOrder::latestSdkIdsByEdition_data()
+{
+    QTest::addColumn<QByteArrayList>("versions");
+    QTest::addColumn<int>("newest");
+
+    QTest::newRow("greater version replaces") << QByteArrayList { "2.18", "2.20", "2.19" } << 1;
+    QTest::newRow("equal version keeps the first") << QByteArrayList { "2.20", "2.20" } << 0;
+    QTest::newRow("unreadable never replaces") << QByteArrayList { "2.18", "latest" } << 0;
+    QTest::newRow("unreadable first stays") << QByteArrayList { "latest", "2.18" } << 0;
+}
+
+void tst_SdkOrder::latestSdkIdsByEdition()
+{
+    QFETCH(QByteArrayList, versions);
+    QFETCH(int, newest);
+
+    QVector<Pk::Sdk> records;
+    for (const QByteArray& version : versions) {
+        records.append(sdk("brenna-bin", QStringLiteral("Brenna"), version));
+        records.last().id = "brenna-" + QByteArray::number(records.size() - 1);
+    }
+    // Another edition is judged on its own.
+    records.append(sdk("caldrin-bin", QStringLiteral("Caldrin"), "2.10"));
+
+    const QHash<QByteArray, QByteArray> ids = App::Private::latestSdkIdsByEdition(records);
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(ids.value("brenna-bin"), records.at(newest).id);
+    QCOMPARE(ids.value("caldrin-bin"), records.last().id);
 }
 
 QTEST_MAIN(tst_SdkOrder)
