@@ -352,6 +352,24 @@ void printSignIn(const char* what, const Figures& f)
     std::fflush(stdout);
 }
 
+// The stand-in writes the archives of its fixture SDKs, whose sizes its catalogues give, on the
+// first request for them (about a second): that happens here, before any round, so that the first
+// sign-in does not wait for it while its replay, which comes later, does not.
+bool warmUp(TestSupport::DevService& service)
+{
+    const QByteArray token = service.signIn();
+    if (token.isEmpty())
+        return false;
+    for (const char* path : { "/sdks", "/sdks/revoked", "/sdks/latest", "/demos", "/addOns",
+                              "/docs", "/tools", "/assets", "/samples" }) {
+        int status = 0;
+        service.call("GET", QLatin1String(path), {}, token, &status);
+        if (status != 200)
+            return false;
+    }
+    return true;
+}
+
 // What qmlscene shows for a file with a bare Qt Quick Controls 2 window of the program's size.
 int runBareWindow(int argc, char** argv)
 {
@@ -377,6 +395,14 @@ int runMeasurements(int argc, char** argv)
         std::printf("the stand-in could not be set up\n");
         return 2;
     }
+    QElapsedTimer warmTimer;
+    warmTimer.start();
+    if (!warmUp(standIn.service())) {
+        std::printf("the stand-in's catalogues could not be read\n");
+        return 2;
+    }
+    std::printf("stand-in warmed up (catalogues and their archives): %lld ms\n",
+                static_cast<long long>(warmTimer.elapsed()));
     const QString self = QCoreApplication::applicationFilePath();
     const auto programIn = [](const QTemporaryDir& home) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
