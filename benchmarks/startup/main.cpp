@@ -5,7 +5,8 @@
 // Each of `runs` rounds (default 7; the order of program and reference alternates) starts, each
 // in a new process:
 // - the program signed out: process start -> first frame drawn, -> window exposed, -> the sign-in
-//   page drawn; peak resident memory (VmHWM) and processor time once that page is drawn;
+//   page drawn; peak resident memory (VmHWM) and processor time once that page is drawn. Every
+//   start of the program shares one cache folder, filled by a first "cold" start printed apart;
 // - a bare Qt Quick Controls 2 window of the same size, as qmlscene shows it: the same to its
 //   first frame;
 // - the program again, clicking SIGN IN ("Remember me" ticked): click -> the Templates page
@@ -352,6 +353,24 @@ void printSignIn(const char* what, const Figures& f)
     std::fflush(stdout);
 }
 
+// The stand-in writes the archives of its fixture SDKs, whose sizes its catalogues give, on the
+// first request for them (about a second): that happens here, before any round, so that the first
+// sign-in does not wait for it while its replay, which comes later, does not.
+bool warmUp(TestSupport::DevService& service)
+{
+    const QByteArray token = service.signIn();
+    if (token.isEmpty())
+        return false;
+    for (const char* path : { "/sdks", "/sdks/revoked", "/sdks/latest", "/demos", "/addOns",
+                              "/docs", "/tools", "/assets", "/samples" }) {
+        int status = 0;
+        service.call("GET", QLatin1String(path), {}, token, &status);
+        if (status != 200)
+            return false;
+    }
+    return true;
+}
+
 // What qmlscene shows for a file with a bare Qt Quick Controls 2 window of the program's size.
 int runBareWindow(int argc, char** argv)
 {
@@ -377,14 +396,33 @@ int runMeasurements(int argc, char** argv)
         std::printf("the stand-in could not be set up\n");
         return 2;
     }
+    QElapsedTimer warmTimer;
+    warmTimer.start();
+    if (!warmUp(standIn.service())) {
+        std::printf("the stand-in's catalogues could not be read\n");
+        return 2;
+    }
+    std::printf("stand-in warmed up (catalogues and their archives): %lld ms\n",
+                static_cast<long long>(warmTimer.elapsed()));
     const QString self = QCoreApplication::applicationFilePath();
-    const auto programIn = [](const QTemporaryDir& home) {
+    // One cache folder for every start of the program (compiled QML, the GL driver's shaders),
+    // filled by a start that is not counted: every start but the first after an install finds
+    // them, as the bare window finds those of the user running this.
+    QTemporaryDir cache;
+    const auto programIn = [&cache](const QTemporaryDir& home) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("BENCH_STARTUP_HOME"), home.path());
+        environment.insert(QStringLiteral("BENCH_STARTUP_CACHE"), cache.path());
         return environment;
     };
     const QString mirrors = standIn.mirrorListPath();
     const QString control = standIn.service().url().toString();
+    {
+        QTemporaryDir home;
+        const Figures cold
+            = measure(self, { QStringLiteral("start"), mirrors }, programIn(home), "signin");
+        printStart("cold", cold);
+    }
 
     std::vector<Figures> start, bare, click, remembered;
     for (int i = 0; i < runs; ++i) {
@@ -459,6 +497,7 @@ int main(int argc, char** argv)
         role = mode == "start" ? Role::Start : mode == "click" ? Role::Click : Role::Remembered;
         controlUrl = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
         TestSupport::setHomeEnvironment(qEnvironmentVariable("BENCH_STARTUP_HOME"));
+        qputenv("XDG_CACHE_HOME", qgetenv("BENCH_STARTUP_CACHE"));
         QByteArray config = "--config";
         char* arguments[] = { argv[0], config.data(), argv[2], nullptr };
         int count = 3;

@@ -174,6 +174,12 @@ void Launcher::setUpProcess()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // A text glyph cache that grows (every page brings new text) is copied through system
+    // memory rather than by drawing: the drawn copy compiles a shader for each font and size,
+    // which under a software renderer holds up the first frame of a page for tens of ms each.
+    // Same pixels either way; a value the user set stays.
+    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
+        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
 }
 
 void Launcher::setUpApplication(App::Application& app)
