@@ -804,14 +804,18 @@ bool GeometryCheck::settle(QQuickWindow* window, int timeoutMs)
 
 QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs)
 {
-    return waitUntilStill(window, timeoutMs, [] { return false; });
+    QImage frame;
+    return waitUntilStill(
+        window, timeoutMs, [] { return false; }, frame);
 }
 
 QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
-                                      const std::function<bool()>& giveUp)
+                                      const std::function<bool()>& giveUp, QImage& frame)
 {
-    if (!QTest::qWaitForWindowExposed(window, timeoutMs))
+    if (!QTest::qWaitForWindowExposed(window, timeoutMs)) {
+        frame = window->grabWindow();
         return QStringLiteral("the window was never shown");
+    }
     QString moving;
     const bool still = QTest::qWaitFor(
         [window, &moving, &giveUp] {
@@ -820,27 +824,28 @@ QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
         },
         timeoutMs);
     // A frame after the last change, so that the picture shows what was checked.
-    window->grabWindow();
+    frame = window->grabWindow();
     return still && moving.isEmpty()
         ? QString()
         : QStringLiteral("the window did not settle: %1 kept going").arg(moving);
 }
 
-QString GeometryCheck::settleChecked(QQuickWindow* window)
+QString GeometryCheck::settleChecked(QQuickWindow* window, QImage& frame)
 {
     // A layout that never settles floods the log; waiting out the time adds nothing to that.
     const int before = warnings_->lines().size();
-    return waitUntilStill(window, 5000,
-                          [this, before] { return warnings_->lines().size() > before + 20; });
+    return waitUntilStill(
+        window, 5000, [this, before] { return warnings_->lines().size() > before + 20; }, frame);
 }
 
 QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString& state)
 {
     QStringList faults;
-    const QString moving = settleChecked(window);
+    // The frame drawn once the window stood still is the picture: nothing changes between.
+    QImage picture;
+    const QString moving = settleChecked(window, picture);
     if (!moving.isEmpty())
         faults << moving;
-    const QImage picture = window->grabWindow();
     const QString file = QDir(folder_).filePath(pictureName(
         window, pictureSuffix_.isEmpty() ? state : state + QLatin1Char('-') + pictureSuffix_));
     // The fastest compression but none (quality 80 of 100): the pictures are for looking at,

@@ -43,6 +43,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QQuickItem;
 class QQuickWindow;
 
@@ -114,9 +115,10 @@ public:
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);
 
 private:
+    // `frame` receives the window drawn once it stood still (or once the wait ended).
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
-                                  const std::function<bool()>& giveUp);
-    QString settleChecked(QQuickWindow* window);
+                                  const std::function<bool()>& giveUp, QImage& frame);
+    QString settleChecked(QQuickWindow* window, QImage& frame);
     // Waits for the window to settle and writes its picture; the faults met on the way.
     QStringList settleAndPicture(QQuickWindow* window, const QString& state);
 
