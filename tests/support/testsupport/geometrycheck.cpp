@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -541,9 +543,16 @@ QHash<const QQuickItem*, QObject*> popupsByItem(QQuickWindow* window)
 }
 
 // What keeps moving: a popup in its enter or exit transition, a stack view in a transition, an
-// item waiting for its polish. Empty when nothing does.
+// item waiting for its polish, objects still being created asynchronously (a loader's item).
+// Empty when nothing does.
 QString stillMoving(QQuickWindow* window)
 {
+    if (const QQmlEngine* engine = qmlEngine(window)) {
+        const QQmlIncubationController* incubation = engine->incubationController();
+        if (incubation && incubation->incubatingObjectCount() > 0)
+            return QStringLiteral("the asynchronous creation of %1 objects")
+                .arg(incubation->incubatingObjectCount());
+    }
     for (QObject* object : allObjects(window)) {
         if (inherits(object, "QQuickPopup")) {
             if (read(object, "visible").toBool() != read(object, "opened").toBool())

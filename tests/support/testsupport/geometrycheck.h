@@ -108,7 +108,8 @@ public:
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();
 
-    // Waits (at most `timeoutMs`) until transitions, stack views and layouts of `window` are
+    // Waits (at most `timeoutMs`) until transitions, stack views, layouts and asynchronous
+    // creations of `window` are
     // done. True when it got there.
     static bool settle(QQuickWindow* window, int timeoutMs = 5000);
     // The same; says what kept moving when it did not get there, else gives an empty text.
