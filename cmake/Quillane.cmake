@@ -23,6 +23,18 @@ else()
   set(QUILLANE_LIBRARY_TYPE STATIC)
 endif()
 
+# A unity build compiles a library's sources a few at a time as one file: the headers they share
+# and the inline and template code they use are compiled once per batch instead of once per file.
+# The sanitized build (what CI runs) uses it where quillane_unity_build() asks for it, in the
+# folders whose files keep their file-local names apart; a developer's build keeps one object per
+# file, which rebuilds less after a change.
+option(QUILLANE_UNITY_BUILD "Build the libraries that allow it as unity builds" ${QUILLANE_SANITIZE})
+macro(quillane_unity_build)
+  if(QUILLANE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+  endif()
+endmacro()
+
 # A sanitized build puts the sanitizers' settings into every program (tests/sanitizers).
 # They are compiled once and the object linked into each program.
 if(QUILLANE_SANITIZE)

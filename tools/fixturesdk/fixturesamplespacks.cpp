@@ -24,7 +24,7 @@ QByteArray escaped(const QString& text)
     return text.toHtmlEscaped().toUtf8();
 }
 
-QByteArray element(const char* name, const QString& text)
+QByteArray inlineElement(const char* name, const QString& text)
 {
     return '<' + QByteArray(name) + '>' + escaped(text) + "</" + QByteArray(name) + '>';
 }
@@ -159,26 +159,28 @@ QByteArray samplesPackMeta(const SamplesPackOptions& options, const QString& ima
     const QByteArray lights = escaped(FixturePackSamples::lightsCategory());
     const QByteArray weather = escaped(FixturePackSamples::weatherCategory());
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<meta>\n<samples_pack name=\""
-        + escaped(pack) + "\">\n" + element("version", options.version) + '\n'
-        + element("os", options.os) + '\n' + element("title", samplesPackTitle(options)) + '\n'
-        + element("description", description(options)) + '\n'
-        + element("git_repo", gitRepo(options)) + '\n' + "<images>"
-        + element("card_image", QString::fromUtf8(image(QStringLiteral("card")))) + "</images>\n";
+        + escaped(pack) + "\">\n" + inlineElement("version", options.version) + '\n'
+        + inlineElement("os", options.os) + '\n' + inlineElement("title", samplesPackTitle(options))
+        + '\n' + inlineElement("description", description(options)) + '\n'
+        + inlineElement("git_repo", gitRepo(options)) + '\n' + "<images>"
+        + inlineElement("card_image", QString::fromUtf8(image(QStringLiteral("card"))))
+        + "</images>\n";
     xml += "<categories>\n<category id=\"" + lights + "\" name=\"Lights\" img=\""
         + image(QStringLiteral("lights")) + "\"/>\n<category id=\"" + weather
         + "\" name=\"Weather\" img=\"" + image(QStringLiteral("weather")) + "\"/>\n</categories>\n";
     xml += "<samples>\n<sample category_id=\"" + lights + "\" id=\""
         + escaped(FixturePackSamples::sunSample()) + "\" title=\"Sun Light\">"
-        + element("sdk_desc", QStringLiteral("A sun that moves over the sky, <i>hour by hour</i>."))
-        + element("link_docs", QStringLiteral("https://example.com/docs/sun"))
+        + inlineElement("sdk_desc",
+                        QStringLiteral("A sun that moves over the sky, <i>hour by hour</i>."))
+        + inlineElement("link_docs", QStringLiteral("https://example.com/docs/sun"))
         + "<tags><tag>light</tag><tag>sky</tag></tags></sample>\n";
     xml += "<sample category_id=\"" + weather + "\" id=\""
         + escaped(FixturePackSamples::rainSample()) + "\" title=\"Rain Storm\">"
-        + element("sdk_desc", QStringLiteral("Rain and wind."))
-        + element("content", rainContent(pack))
-        + element("world_name", FixturePackSamples::rainWorld(pack))
-        + element("exec", FixturePackSamples::rainExec())
-        + element("edit", FixturePackSamples::rainEdit())
+        + inlineElement("sdk_desc", QStringLiteral("Rain and wind."))
+        + inlineElement("content", rainContent(pack))
+        + inlineElement("world_name", FixturePackSamples::rainWorld(pack))
+        + inlineElement("exec", FixturePackSamples::rainExec())
+        + inlineElement("edit", FixturePackSamples::rainEdit())
         + "<tags><tag>weather</tag></tags></sample>\n";
     xml += "<sample category_id=\"" + escaped(FixturePackSamples::strayCategory())
         + "\" id=\"stray\" title=\"Stray\"/>\n</samples>\n</samples_pack>\n</meta>\n";
@@ -189,7 +191,7 @@ QByteArray samplesPackManifest(const SamplesPackOptions& options)
 {
     QByteArray body;
     const auto add = [&body](const char* name, const QString& text) {
-        body += "  " + element(name, text) + '\n';
+        body += "  " + inlineElement(name, text) + '\n';
     };
     add("resource", QStringLiteral("samples_pack"));
     add("name", options.name);
@@ -204,7 +206,7 @@ QByteArray samplesPackManifest(const SamplesPackOptions& options)
     add("project_template", options.projectTemplate);
     add("plugins", options.plugins.join(QLatin1Char(',')));
     add("description", description(options));
-    body += "  <images>" + element("card_image", QString()) + "</images>\n";
+    body += "  <images>" + inlineElement("card_image", QString()) + "</images>\n";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<manifest>\n" + body + "</manifest>\n";
 }
 

@@ -6,7 +6,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::BannerNotifyAttached>& currentAttached()
+QPointer<Private::BannerNotifyAttached>& currentBannerAttached()
 {
     static QPointer<Private::BannerNotifyAttached> attached;
     return attached;
@@ -23,15 +23,15 @@ BannerNotifyService::BannerNotifyService(QObject* parent)
     : QObject(parent)
     , attached_(new Private::BannerNotifyAttached(this))
 {
-    currentAttached() = attached_;
+    currentBannerAttached() = attached_;
     connect(attached_, &Private::BannerNotifyAttached::actionInvoked, this,
             &BannerNotifyService::onActionInvoked);
 }
 
 BannerNotifyService::~BannerNotifyService()
 {
-    if (currentAttached() == attached_)
-        currentAttached() = nullptr;
+    if (currentBannerAttached() == attached_)
+        currentBannerAttached() = nullptr;
 }
 
 void BannerNotifyService::show(int level, const QString& message, std::function<void()> action)
@@ -56,7 +56,7 @@ void BannerNotifyService::onActionInvoked()
 
 Private::BannerNotifyAttached* BannerNotifyService::qmlAttachedProperties(QObject* /*object*/)
 {
-    return currentAttached();
+    return currentBannerAttached();
 }
 
 } // namespace Utils

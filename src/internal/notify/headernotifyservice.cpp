@@ -7,7 +7,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::HeaderNotifyAttached>& currentAttached()
+QPointer<Private::HeaderNotifyAttached>& currentHeaderAttached()
 {
     static QPointer<Private::HeaderNotifyAttached> attached;
     return attached;
@@ -24,15 +24,15 @@ HeaderNotifyService::HeaderNotifyService(QObject* parent)
     : QObject(parent)
     , attached_(new Private::HeaderNotifyAttached(this))
 {
-    currentAttached() = attached_;
+    currentHeaderAttached() = attached_;
     connect(attached_, &Private::HeaderNotifyAttached::actionRequested, this,
             &HeaderNotifyService::onActionRequested);
 }
 
 HeaderNotifyService::~HeaderNotifyService()
 {
-    if (currentAttached() == attached_)
-        currentAttached() = nullptr;
+    if (currentHeaderAttached() == attached_)
+        currentHeaderAttached() = nullptr;
 }
 
 int HeaderNotifyService::show(const QString& title, const QString& message, QObject* owner,
@@ -75,7 +75,7 @@ void HeaderNotifyService::onOwnerDestroyed(int id, const QByteArray& ownerClass)
 
 Private::HeaderNotifyAttached* HeaderNotifyService::qmlAttachedProperties(QObject* /*object*/)
 {
-    return currentAttached();
+    return currentHeaderAttached();
 }
 
 } // namespace Utils

@@ -6,7 +6,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::MessageNotifyAttached>& currentAttached()
+QPointer<Private::MessageNotifyAttached>& currentMessageAttached()
 {
     static QPointer<Private::MessageNotifyAttached> attached;
     return attached;
@@ -18,13 +18,13 @@ MessageNotifyService::MessageNotifyService(QObject* parent)
     : QObject(parent)
     , attached_(new Private::MessageNotifyAttached(this))
 {
-    currentAttached() = attached_;
+    currentMessageAttached() = attached_;
 }
 
 MessageNotifyService::~MessageNotifyService()
 {
-    if (currentAttached() == attached_)
-        currentAttached() = nullptr;
+    if (currentMessageAttached() == attached_)
+        currentMessageAttached() = nullptr;
 }
 
 void MessageNotifyService::showInfo(const QString& title, const QString& message)
@@ -49,7 +49,7 @@ void MessageNotifyService::showError(const QString& title, const QString& messag
 
 Private::MessageNotifyAttached* MessageNotifyService::qmlAttachedProperties(QObject* /*object*/)
 {
-    return currentAttached();
+    return currentMessageAttached();
 }
 
 } // namespace Utils

@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -541,9 +543,16 @@ QHash<const QQuickItem*, QObject*> popupsByItem(QQuickWindow* window)
 }
 
 // What keeps moving: a popup in its enter or exit transition, a stack view in a transition, an
-// item waiting for its polish. Empty when nothing does.
+// item waiting for its polish, objects still being created asynchronously (a loader's item).
+// Empty when nothing does.
 QString stillMoving(QQuickWindow* window)
 {
+    if (const QQmlEngine* engine = qmlEngine(window)) {
+        const QQmlIncubationController* incubation = engine->incubationController();
+        if (incubation && incubation->incubatingObjectCount() > 0)
+            return QStringLiteral("the asynchronous creation of %1 objects")
+                .arg(incubation->incubatingObjectCount());
+    }
     for (QObject* object : allObjects(window)) {
         if (inherits(object, "QQuickPopup")) {
             if (read(object, "visible").toBool() != read(object, "opened").toBool())
@@ -804,14 +813,18 @@ bool GeometryCheck::settle(QQuickWindow* window, int timeoutMs)
 
 QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs)
 {
-    return waitUntilStill(window, timeoutMs, [] { return false; });
+    QImage frame;
+    return waitUntilStill(
+        window, timeoutMs, [] { return false; }, frame);
 }
 
 QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
-                                      const std::function<bool()>& giveUp)
+                                      const std::function<bool()>& giveUp, QImage& frame)
 {
-    if (!QTest::qWaitForWindowExposed(window, timeoutMs))
+    if (!QTest::qWaitForWindowExposed(window, timeoutMs)) {
+        frame = window->grabWindow();
         return QStringLiteral("the window was never shown");
+    }
     QString moving;
     const bool still = QTest::qWaitFor(
         [window, &moving, &giveUp] {
@@ -820,27 +833,28 @@ QString GeometryCheck::waitUntilStill(QQuickWindow* window, int timeoutMs,
         },
         timeoutMs);
     // A frame after the last change, so that the picture shows what was checked.
-    window->grabWindow();
+    frame = window->grabWindow();
     return still && moving.isEmpty()
         ? QString()
         : QStringLiteral("the window did not settle: %1 kept going").arg(moving);
 }
 
-QString GeometryCheck::settleChecked(QQuickWindow* window)
+QString GeometryCheck::settleChecked(QQuickWindow* window, QImage& frame)
 {
     // A layout that never settles floods the log; waiting out the time adds nothing to that.
     const int before = warnings_->lines().size();
-    return waitUntilStill(window, 5000,
-                          [this, before] { return warnings_->lines().size() > before + 20; });
+    return waitUntilStill(
+        window, 5000, [this, before] { return warnings_->lines().size() > before + 20; }, frame);
 }
 
 QStringList GeometryCheck::settleAndPicture(QQuickWindow* window, const QString& state)
 {
     QStringList faults;
-    const QString moving = settleChecked(window);
+    // The frame drawn once the window stood still is the picture: nothing changes between.
+    QImage picture;
+    const QString moving = settleChecked(window, picture);
     if (!moving.isEmpty())
         faults << moving;
-    const QImage picture = window->grabWindow();
     const QString file = QDir(folder_).filePath(pictureName(
         window, pictureSuffix_.isEmpty() ? state : state + QLatin1Char('-') + pictureSuffix_));
     // The fastest compression but none (quality 80 of 100): the pictures are for looking at,

@@ -43,6 +43,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QQuickItem;
 class QQuickWindow;
 
@@ -107,16 +108,18 @@ public:
     // The QML warnings collected since the last check; clears them.
     QStringList takeWarnings();
 
-    // Waits (at most `timeoutMs`) until transitions, stack views and layouts of `window` are
+    // Waits (at most `timeoutMs`) until transitions, stack views, layouts and asynchronous
+    // creations of `window` are
     // done. True when it got there.
     static bool settle(QQuickWindow* window, int timeoutMs = 5000);
     // The same; says what kept moving when it did not get there, else gives an empty text.
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);
 
 private:
+    // `frame` receives the window drawn once it stood still (or once the wait ended).
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs,
-                                  const std::function<bool()>& giveUp);
-    QString settleChecked(QQuickWindow* window);
+                                  const std::function<bool()>& giveUp, QImage& frame);
+    QString settleChecked(QQuickWindow* window, QImage& frame);
     // Waits for the window to settle and writes its picture; the faults met on the way.
     QStringList settleAndPicture(QQuickWindow* window, const QString& state);
 

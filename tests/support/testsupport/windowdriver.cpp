@@ -3,7 +3,9 @@
 #include "testsupport/geometrycheck.h"
 
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
@@ -116,7 +119,7 @@ QQuickItem* namedItem(const QString& name, ItemVisibility visibility, QQuickItem
 bool waitForNamedItems(const QStringList& names, ItemVisibility visibility, int timeoutMs,
                        QQuickItem* within)
 {
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
             for (const QString& name : names) {
                 QQuickItem* item = namedItem(name, visibility, within);
@@ -179,7 +182,26 @@ bool waitForViewGone(const QString& view, int timeoutMs)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    // For the first second it looks as often as QTest::qWaitFor does: the answer to a click comes
+    // at once. A longer wait (the program's retry and ban intervals) looks ten times a second, the
+    // event loop idle in between, so that a waiting road leaves the processor to the tests beside
+    // it instead of walking the window and the disk a hundred times a second.
+    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer brisk(qMin(timeoutMs, 1000));
+    for (;;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        qint64 pause = brisk.hasExpired() ? 100 : 10;
+        if (!deadline.isForever())
+            pause = qMin(pause, deadline.remainingTime());
+        QEventLoop loop;
+        QTimer::singleShot(int(pause), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        // What was deleted later meanwhile goes now, as in QTest::qWaitFor.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QString textOf(const QQuickItem* item)

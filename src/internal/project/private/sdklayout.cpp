@@ -21,7 +21,6 @@ namespace {
 
 // The layout changes at these internal versions.
 constexpr quint16 ImportPluginsVersion = 48;
-constexpr quint16 IgTemplatePluginsAbove = 50;
 constexpr quint16 PluginFoldersVersion = 54;
 
 QString sdkSubPath(const Sdk& sdk, const char* sub)

@@ -22,6 +22,9 @@ struct Sdk;
 
 namespace Private {
 
+// The Ig application template brings plugins of its own above this internal version.
+inline constexpr quint16 IgTemplatePluginsAbove = 50;
+
 QString sdkBinPath(const Sdk& sdk);
 QString sdkDataPath(const Sdk& sdk);
 QString sdkExternPath(const Sdk& sdk);

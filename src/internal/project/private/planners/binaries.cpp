@@ -22,7 +22,6 @@ constexpr quint16 EditorCoreAbove = 44;
 constexpr quint16 GdalVnVersion = 48;
 constexpr quint16 Gdal3Above = 48;
 constexpr quint16 DotNetSharpVersion = 49;
-constexpr quint16 IgTemplatePluginsAbove = 50;
 constexpr quint16 DoublePrecisionBinariesAbove = 53;
 constexpr quint16 VarjoAbove = 54;
 constexpr quint16 ScriptToolAbove = 55;

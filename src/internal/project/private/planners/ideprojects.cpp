@@ -18,8 +18,6 @@ namespace {
 // A .NET project gets its solution and "Properties" from this internal version on.
 constexpr quint16 DotNetSolutionVersion = 47;
 
-const QString ProjectSources = QStringLiteral("project_sources");
-
 void copyTemplateDir(IProjectProcessingTask& task, const QString& source,
                      const QString& destination)
 {

@@ -22,8 +22,6 @@ constexpr quint16 DemoPropertiesVersion = 47;
 constexpr quint16 DemoSolutionVersion = 58;
 constexpr quint16 DemoNamedBinariesVersion = 54;
 
-const QString ProjectSources = QStringLiteral("project_sources");
-
 bool isCppSourceOrHeader(QStringView path)
 {
     return isHeaderFile(path) || Fs::hasExtension(path, u"cpp");

@@ -19,6 +19,9 @@ namespace Private {
 
 class IProjectProcessingTask;
 
+// The file-list tag of the sources a project is made with (its own code).
+inline const QString ProjectSources = QStringLiteral("project_sources");
+
 // Whether a project made from the demo takes the demo's sources instead of the templates'.
 bool usesDemoSources(const Config& config, const Demo& demo);
 
