@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Qt.labs.settings 1.1
 import com.corvane.quillane 1.0 as Quil
+import com.corvane.js 1.0 as Js
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import "notify" as Notify
@@ -183,11 +184,10 @@ ApplicationWindow {
             root.welcomeShown = true
             root.welcomeOpen = true
             popup.closed.connect(function() {
-                // Closing also happens while the window itself goes away.
-                if (popup)
-                    popup.destroy()
-                if (!root)
+                // Closing also happens while the window itself goes away: no announcement then.
+                if (Js.PopupUtils.goingAway(popup))
                     return
+                popup.destroy()
                 root.welcomeOpen = false
                 root.tryNewSdkAnnouncement()
             })
@@ -222,11 +222,12 @@ ApplicationWindow {
         popup.anchors.centerIn = root.contentItem
         root.newSdkPopup = popup
         popup.closed.connect(function() {
-            // Closing also happens while the window itself goes away.
-            if (root && root.newSdkPopup === popup)
+            // Closing also happens while the window itself goes away, and takes the popup along.
+            if (Js.PopupUtils.goingAway(popup))
+                return
+            if (root.newSdkPopup === popup)
                 root.newSdkPopup = null
-            if (popup)
-                popup.destroy()
+            popup.destroy()
         })
         popup.open()
         sdk.markNewSdkAsAnnounced()

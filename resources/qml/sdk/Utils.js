@@ -2,6 +2,7 @@
 .import QtQml 2.15 as QtQml
 .import com.corvane.quillane 1.0 as Quil
 .import "../notify/Utils.js" as NotifyUtils
+.import com.corvane.js 1.0 as Js
 
 // The SDK views' shared steps: an SDK's title and the upgrade road.
 
@@ -89,7 +90,10 @@ function openAddSdkPopup(parent, overlay, sdk, closePolicy, onImport) {
         return
     }
     popup.anchors.centerIn = overlay
-    popup.closed.connect(function() { popup.destroy() })
+    popup.closed.connect(function() {
+        if (!Js.PopupUtils.goingAway(popup))
+            popup.destroy()
+    })
     popup.importClicked.connect(onImport)
     popup.open()
 }
