@@ -472,17 +472,30 @@ QuillaneTestCase {
         popup.destroy()
     }
 
-    function test_tabBarUnderlinesCurrentTab() {
+    function test_tabBarUnderlinesCurrentTab_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_tabBarUnderlinesCurrentTab(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
         const tabs = createTemporaryObject(tabsComponent, testCase)
         compare(tabs.height, 32)
         const bar = findChild(tabs.background, "CurrentBar")
         compare(bar.height, 4)
         compare(bar.color, Theme.Palette.quillaneGreen)
-        tryCompare(bar, "x", tabs.itemAt(0).x)
+        // Where each tab stands in the bar: right to left, the first at the right-hand edge.
+        const placeOf = function(item) { return item.mapToItem(tabs, 0, 0).x }
+        if (data.rtl)
+            verify(placeOf(tabs.itemAt(1)) < placeOf(tabs.itemAt(0)))
+        tryCompare(bar, "x", placeOf(tabs.itemAt(0)))
         tryCompare(bar, "width", tabs.itemAt(0).width)
         verify(tabs.itemAt(0).contentItem.font.bold)
         tabs.currentIndex = 1
-        tryCompare(bar, "x", tabs.itemAt(1).x)
+        tryCompare(bar, "x", placeOf(tabs.itemAt(1)))
         tryCompare(bar, "width", tabs.itemAt(1).width)
         verify(!tabs.itemAt(0).contentItem.font.bold)
     }
