@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Qt.labs.settings 1.1
 import com.corvane.quillane 1.0 as Quil
-import com.corvane.js 1.0 as Js
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
 import "notify" as Notify
@@ -184,8 +183,11 @@ ApplicationWindow {
             root.welcomeShown = true
             root.welcomeOpen = true
             popup.closed.connect(function() {
-                // Closing also happens while the window itself goes away: no announcement then.
-                if (Js.PopupUtils.goingAway(popup))
+                // Closing also happens while the window itself goes away, from the popup's
+                // destructor: the popup and the window have no methods left then, and nothing is
+                // made or destroyed. No import is looked up here: the engine is going too.
+                if (!popup || typeof popup.destroy !== "function"
+                        || typeof root.tryNewSdkAnnouncement !== "function")
                     return
                 popup.destroy()
                 root.welcomeOpen = false
@@ -222,8 +224,8 @@ ApplicationWindow {
         popup.anchors.centerIn = root.contentItem
         root.newSdkPopup = popup
         popup.closed.connect(function() {
-            // Closing also happens while the window itself goes away, and takes the popup along.
-            if (Js.PopupUtils.goingAway(popup))
+            // Closing also happens while the window itself goes away (see the welcome popup).
+            if (!popup || typeof popup.destroy !== "function")
                 return
             if (root.newSdkPopup === popup)
                 root.newSdkPopup = null

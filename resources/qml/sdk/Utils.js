@@ -2,7 +2,6 @@
 .import QtQml 2.15 as QtQml
 .import com.corvane.quillane 1.0 as Quil
 .import "../notify/Utils.js" as NotifyUtils
-.import com.corvane.js 1.0 as Js
 
 // The SDK views' shared steps: an SDK's title and the upgrade road.
 
@@ -90,8 +89,9 @@ function openAddSdkPopup(parent, overlay, sdk, closePolicy, onImport) {
         return
     }
     popup.anchors.centerIn = overlay
+    // A popup closing while the window goes away is being destroyed already (see main.qml).
     popup.closed.connect(function() {
-        if (!Js.PopupUtils.goingAway(popup))
+        if (popup && typeof popup.destroy === "function")
             popup.destroy()
     })
     popup.importClicked.connect(onImport)

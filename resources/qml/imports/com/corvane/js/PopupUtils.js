@@ -26,10 +26,3 @@ function clamp(position, size, available) {
     var highest = available - size - overlayMargin
     return Math.max(overlayMargin, Math.min(position, highest))
 }
-
-// Whether a popup that has just closed is being destroyed: a popup also closes while its window
-// goes away, from its own destructor, and has no methods left then. Nothing may be made or
-// destroyed in that case; a popup the user closed is destroyed by its handler.
-function goingAway(popup) {
-    return !popup || typeof popup.destroy !== "function"
-}
