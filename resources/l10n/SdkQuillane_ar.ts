@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>حدث خطأ داخلي (%1).</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>الولايات المتحدة</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>UPGRADE</source>
         <translation>ترقية</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>الملف المصدر غير موجود.</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>مجلد الوجهة غير موجود.</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>تعذّر فتح الملف المصدر.</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>تعذّر فتح ملف الوجهة.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>حدث خطأ أثناء القراءة من الملف.</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>حدث خطأ أثناء الكتابة إلى الملف (نفاد الذاكرة، رفض الإذن، إلخ).</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>لا توجد مساحة خالية كافية على القرص.</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>تعذّر تعيين أذونات الملف (بسبب قيود صلاحيات الوصول، أو لأن الملف غير متاح، أو لأن صيغة الصلاحيات غير صحيحة، أو بسبب أخطاء في النظام)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>إضافة</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>تعذّر فتح الملف (%1)</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>خطأ في كتابة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>تعذّر إنشاء المجلد (%1)</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>رُفض مسار خارج مجلد المشروع: %1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>فشل النسخ: %1 (%2 =&gt; %3)</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>لم يُعثر على المجلد المصدر (%1)</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>مجلد الوجهة غير متاح (%1)</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>تعذّر تشغيل أداة الحزم: %1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>فشل تعيين سمة XML، الملف: %1، السمة: %2، القيمة: %3، الوصف: %4</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>Ein interner Fehler ist aufgetreten (%1).</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ dass &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; erreichbar ist.</translation>
     <message>
         <source>UPGRADE</source>
         <translation>AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>Die Quelldatei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>Der Zielordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>Die Quelldatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>Die Zieldatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>Beim Lesen der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten (kein Speicher frei, Zugriff verweigert usw.).</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>Nicht genügend freier Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>Die Dateiberechtigungen konnten nicht gesetzt werden (eingeschränkte Zugriffsrechte, Datei nicht verfügbar, ungültiges Format der Zugriffsrechte oder Systemfehler)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ Die Online-Version wird vom Team der technischen Redakteure laufend aktualisiert
     <message>
         <source>ADD</source>
         <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>Datei kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>Fehler beim Schreiben der Datei (%1)</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>Ordner konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>Pfad außerhalb des Projektordners abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>Kopieren fehlgeschlagen: %1 (%2 =&gt; %3)</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>Quellordner nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>Zielordner nicht verfügbar (%1)</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>Packer konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>Setzen des XML-Attributs fehlgeschlagen, Datei: %1, Attribut: %2, Wert: %3, Beschreibung: %4</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>An internal error occured (%1).</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>United States</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</translation>
     <message>
         <source>UPGRADE</source>
         <translation>UPGRADE</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>The source file does not exist.</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>The destination directory is not exists.</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>The source file could not be opened.</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>The destination file could not be opened.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>An error occurred when reading from the file.</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>An error occurred when writing to the file (Out of memory, permission denied, etc.).</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>Not enough free disk space.</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ Online version is constantly updated by the team of technical writers.</translat
     <message>
         <source>ADD</source>
         <translation>ADD</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>Can&apos;t open file (%1)</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>File writing error(%1)</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>Folder could not be made (%1)</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>Path outside the project folder refused: %1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>Copying failed: %1 (%2 =&gt; %3)</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>Source directory isn&apos;t found (%1)</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>Destination directory isn&apos;t available (%1)</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>Packer could not be started: %1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</translation>
     </message>
 </context>
 <context>

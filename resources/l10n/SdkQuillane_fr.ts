@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>Une erreur interne s&apos;est produite (%1).</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ que &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; est accessible.</translation>
     <message>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>Le fichier source n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>Le dossier de destination n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>Le fichier source n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>Le fichier de destination n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>Une erreur s’est produite lors de la lecture du fichier.</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier (mémoire insuffisante, accès refusé, etc.).</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>Impossible de définir les permissions du fichier (droits d’accès restreints, fichier indisponible, format des droits incorrect ou erreur système)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ La version en ligne est constamment mise à jour par l&apos;équipe de rédacteu
     <message>
         <source>ADD</source>
         <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>Impossible d’ouvrir le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>Erreur d’écriture du fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>Impossible de créer le dossier (%1)</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>Chemin hors du dossier du projet refusé : %1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>Échec de la copie : %1 (%2 =&gt; %3)</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>Dossier source introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>Dossier de destination indisponible (%1)</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>Impossible de démarrer l’empaqueteur : %1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>Échec de la définition de l’attribut XML, fichier : %1, attribut : %2, valeur : %3, description : %4</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>Произошла внутренняя ошибка (%1).</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>США</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>Исходный файл не существует.</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>Папка назначения не существует.</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>Не удалось открыть исходный файл.</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>Не удалось открыть файл назначения.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>При чтении файла произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>При записи в файл произошла ошибка (нехватка памяти, отказано в доступе и т. п.).</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>Недостаточно свободного места на диске.</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>Не удалось установить права доступа к файлу (ограничения прав доступа, файл недоступен, неверный формат прав или системная ошибка)</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>ДОБАВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>Не удаётся открыть файл (%1)</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>Ошибка записи файла (%1)</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>Не удалось создать папку (%1)</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>Путь вне папки проекта отклонён: %1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>Ошибка копирования: %1 (%2 =&gt; %3)</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>Исходная папка не найдена (%1)</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>Папка назначения недоступна (%1)</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>Не удалось запустить упаковщик: %1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>Не удалось задать XML-атрибут, файл: %1, атрибут: %2, значение: %3, описание: %4</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <source>An internal error occured (%1).</source>
         <translation>发生内部错误 (%1)。</translation>
     </message>
+    <message>
+        <source>United States</source>
+        <translation>美国</translation>
+    </message>
 </context>
 <context>
     <name>App::TemplatePresenter</name>
@@ -1111,6 +1115,41 @@ that &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt; is accessible.</source>
     <message>
         <source>UPGRADE</source>
         <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>Fs</name>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>源文件不存在。</translation>
+    </message>
+    <message>
+        <source>The destination directory is not exists.</source>
+        <translation>目标文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The source file could not be opened.</source>
+        <translation>无法打开源文件。</translation>
+    </message>
+    <message>
+        <source>The destination file could not be opened.</source>
+        <translation>无法打开目标文件。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>读取文件时出错。</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file (Out of memory, permission denied, etc.).</source>
+        <translation>写入文件时出错（内存不足、权限被拒绝等）。</translation>
+    </message>
+    <message>
+        <source>Not enough free disk space.</source>
+        <translation>磁盘可用空间不足。</translation>
+    </message>
+    <message>
+        <source>Failed to set file permissions (due to access rights restrictions, the file is unavailable, the access rights format is incorrect, or system errors)</source>
+        <translation>无法设置文件权限（访问权限受限、文件不可用、权限格式不正确或系统错误）</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1985,45 @@ Online version is constantly updated by the team of technical writers.</source>
     <message>
         <source>ADD</source>
         <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>Pr::StepFailure</name>
+    <message>
+        <source>Can&apos;t open file (%1)</source>
+        <translation>无法打开文件（%1）</translation>
+    </message>
+    <message>
+        <source>File writing error(%1)</source>
+        <translation>写入文件出错（%1）</translation>
+    </message>
+    <message>
+        <source>Folder could not be made (%1)</source>
+        <translation>无法创建文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>Path outside the project folder refused: %1</source>
+        <translation>已拒绝项目文件夹之外的路径：%1</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 (%2 =&gt; %3)</source>
+        <translation>复制失败：%1（%2 =&gt; %3）</translation>
+    </message>
+    <message>
+        <source>Source directory isn&apos;t found (%1)</source>
+        <translation>未找到源文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>Destination directory isn&apos;t available (%1)</source>
+        <translation>目标文件夹不可用（%1）</translation>
+    </message>
+    <message>
+        <source>Packer could not be started: %1</source>
+        <translation>无法启动打包工具：%1</translation>
+    </message>
+    <message>
+        <source>Setting XML attribute failed filepath: %1, attribute: %2, value: %3, description: %4</source>
+        <translation>设置 XML 属性失败，文件：%1，属性：%2，值：%3，说明：%4</translation>
     </message>
 </context>
 <context>

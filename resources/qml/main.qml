@@ -183,11 +183,13 @@ ApplicationWindow {
             root.welcomeShown = true
             root.welcomeOpen = true
             popup.closed.connect(function() {
-                // Closing also happens while the window itself goes away.
-                if (popup)
-                    popup.destroy()
-                if (!root)
+                // Closing also happens while the window itself goes away, from the popup's
+                // destructor: the popup and the window have no methods left then, and nothing is
+                // made or destroyed. No import is looked up here: the engine is going too.
+                if (!popup || typeof popup.destroy !== "function"
+                        || typeof root.tryNewSdkAnnouncement !== "function")
                     return
+                popup.destroy()
                 root.welcomeOpen = false
                 root.tryNewSdkAnnouncement()
             })
@@ -222,11 +224,12 @@ ApplicationWindow {
         popup.anchors.centerIn = root.contentItem
         root.newSdkPopup = popup
         popup.closed.connect(function() {
-            // Closing also happens while the window itself goes away.
-            if (root && root.newSdkPopup === popup)
+            // Closing also happens while the window itself goes away (see the welcome popup).
+            if (!popup || typeof popup.destroy !== "function")
+                return
+            if (root.newSdkPopup === popup)
                 root.newSdkPopup = null
-            if (popup)
-                popup.destroy()
+            popup.destroy()
         })
         popup.open()
         sdk.markNewSdkAsAnnounced()

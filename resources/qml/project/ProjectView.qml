@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml.Models 2.15
 import Qt.labs.settings 1.1
 import com.corvane.controls 1.0 as Ui
 import com.corvane.theme 1.0 as Theme
@@ -384,6 +385,11 @@ Item {
                 height: 48
                 sourceComponent: rowLoader.model && rowLoader.model.type === "task"
                                  ? taskRow : projectRow
+
+                Quil.DelegateOrder {
+                    delegate: rowLoader
+                    row: rowLoader.DelegateModel.itemsIndex
+                }
 
                 Component {
                     id: projectRow

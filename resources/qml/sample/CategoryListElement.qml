@@ -68,6 +68,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
+                // Set, so that it mirrors: a Latin name would keep to the left.
+                horizontalAlignment: Text.AlignLeft
                 font.family: "Roboto"
                 font.pixelSize: 16
                 font.bold: true

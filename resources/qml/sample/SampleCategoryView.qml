@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.corvane.controls 1.0 as Ui
+import com.corvane.quillane 1.0 as Quil
 
 // The categories of one kind of sample; an open category lists its samples.
 ListView {
@@ -37,6 +38,12 @@ ListView {
     }
 
     delegate: CategoryListElement {
+        id: category
         width: root.width - root.leftMargin - root.rightMargin
+
+        Quil.DelegateOrder {
+            delegate: category
+            row: category.index
+        }
     }
 }

@@ -56,6 +56,8 @@ Rectangle {
             // Whole, on as many lines as it takes: the row grows with it.
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
+            // Set, so that it mirrors: a Latin name would keep to the left.
+            horizontalAlignment: Text.AlignLeft
             font.family: "Roboto"
             font.pixelSize: 14
             color: Theme.Palette.quillaneBlack
@@ -73,6 +75,7 @@ Rectangle {
             y: (root.textsHeight - height) / 2
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
+            horizontalAlignment: Text.AlignLeft
             font.family: "Roboto"
             font.pixelSize: 12
             color: Theme.Palette.cardinalGray

@@ -246,6 +246,11 @@ Item {
             width: list.width
             height: category.height
 
+            Quil.DelegateOrder {
+                delegate: row
+                row: row.index
+            }
+
             Category {
                 id: category
                 anchors.left: parent.left

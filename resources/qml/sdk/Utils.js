@@ -89,7 +89,11 @@ function openAddSdkPopup(parent, overlay, sdk, closePolicy, onImport) {
         return
     }
     popup.anchors.centerIn = overlay
-    popup.closed.connect(function() { popup.destroy() })
+    // A popup closing while the window goes away is being destroyed already (see main.qml).
+    popup.closed.connect(function() {
+        if (popup && typeof popup.destroy === "function")
+            popup.destroy()
+    })
     popup.importClicked.connect(onImport)
     popup.open()
 }

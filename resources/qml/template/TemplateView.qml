@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml.Models 2.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.quillane 1.0 as Quil
 
@@ -49,9 +50,15 @@ Item {
         }
 
         delegate: TemplateCategory {
+            id: category
             required property var model
             width: list.width - list.leftMargin - list.rightMargin
             name: model.name !== undefined ? model.name : ""
+
+            Quil.DelegateOrder {
+                delegate: category
+                row: category.DelegateModel.itemsIndex
+            }
         }
     }
 

@@ -1,35 +1,55 @@
 #include "fs/error.h"
 
+#include <QCoreApplication>
+
 namespace Fs {
 
-QString errorMessage(Error error)
+namespace {
+
+// The English texts, marked for translation: the log keeps them in English, a message to the
+// user shows them translated.
+const char* errorSource(Error error)
 {
     switch (error) {
     case SourceMissing:
-        return QStringLiteral("The source file does not exist.");
+        return QT_TRANSLATE_NOOP("Fs", "The source file does not exist.");
     case DestinationDirMissing:
-        return QStringLiteral("The destination directory is not exists.");
+        return QT_TRANSLATE_NOOP("Fs", "The destination directory is not exists.");
     case SourceOpenFailed:
-        return QStringLiteral("The source file could not be opened.");
+        return QT_TRANSLATE_NOOP("Fs", "The source file could not be opened.");
     case DestinationOpenFailed:
-        return QStringLiteral("The destination file could not be opened.");
+        return QT_TRANSLATE_NOOP("Fs", "The destination file could not be opened.");
     case ReadFailed:
-        return QStringLiteral("An error occurred when reading from the file.");
+        return QT_TRANSLATE_NOOP("Fs", "An error occurred when reading from the file.");
     case WriteFailed:
-        return QStringLiteral(
-            "An error occurred when writing to the file (Out of memory, permission "
-            "denied, etc.).");
+        return QT_TRANSLATE_NOOP("Fs",
+                                 "An error occurred when writing to the file (Out of memory, "
+                                 "permission denied, etc.).");
     case DiskFull:
-        return QStringLiteral("Not enough free disk space.");
+        return QT_TRANSLATE_NOOP("Fs", "Not enough free disk space.");
     case PermissionDenied:
-        return QStringLiteral(
-            "Failed to set file permissions (due to access rights restrictions, the "
-            "file is unavailable, the access rights format is incorrect, or system "
-            "errors)");
+        return QT_TRANSLATE_NOOP("Fs",
+                                 "Failed to set file permissions (due to access rights "
+                                 "restrictions, the file is unavailable, the access rights format "
+                                 "is incorrect, or system errors)");
     case Other:
         break;
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+QString errorMessage(Error error)
+{
+    const char* source = errorSource(error);
+    return source ? QString::fromLatin1(source) : QString();
+}
+
+QString shownErrorMessage(Error error)
+{
+    const char* source = errorSource(error);
+    return source ? QCoreApplication::translate("Fs", source) : QString();
 }
 
 } // namespace Fs

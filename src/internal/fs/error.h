@@ -23,8 +23,10 @@ enum Error {
 };
 Q_ENUM_NS(Error)
 
-// English text shown by the presenters for copy and write errors; empty for Other and unknown
+// English text of copy and write errors, as the log writes them; empty for Other and unknown
 // values.
 QString errorMessage(Error error);
+// The same text in the program's language, for messages to the user.
+QString shownErrorMessage(Error error);
 
 } // namespace Fs

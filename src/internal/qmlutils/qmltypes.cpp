@@ -1,5 +1,6 @@
 #include "qmlutils/qmltypes.h"
 
+#include "qmlutils/delegateorder.h"
 #include "qmlutils/filedialogwrapper.h"
 #include "qtextras/qmltypes.h"
 
@@ -24,6 +25,7 @@ void registerQmlTypes()
     // The kit's SearchableComboBox builds on the search proxy.
     QtExtras::registerQmlTypes();
     qmlRegisterType<FileDialogWrapper>("com.corvane.quillane", 1, 0, "FileDialogWrapper");
+    qmlRegisterType<DelegateOrder>("com.corvane.quillane", 1, 0, "DelegateOrder");
 }
 
 } // namespace QmlUtils

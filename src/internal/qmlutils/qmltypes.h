@@ -2,7 +2,7 @@
 
 namespace QmlUtils {
 
-// The file dialog type and the resources of the control kit and theme modules.
+// The file dialog and delegate order types and the resources of the control kit and theme modules.
 void registerQmlTypes();
 
 } // namespace QmlUtils

@@ -990,6 +990,19 @@ void tst_Geometry::addSdkPopup()
         QVERIFY(toggle);
         QVERIFY(toggle->setProperty("checked", true));
         check(*window, state + QStringLiteral("-settings"));
+        QStringList settingsTabs { QStringLiteral("Close"),
+                                   QStringLiteral("AddSdkPopup.EditionComboBox"),
+                                   QStringLiteral("AddSdkPopup.VersionComboBox") };
+        if (withPack)
+            settingsTabs << QStringLiteral("AddSdkPopup.SamplesPackCheckBox");
+        settingsTabs << QStringLiteral("AddSdkPopup.SettingsToggle")
+                     << QStringLiteral("AddSdkPopup.SdkFolderField")
+                     << QStringLiteral("AddSdkPopup.SdkFolderButton");
+        if (withPack)
+            settingsTabs << QStringLiteral("AddSdkPopup.SamplesFolderField")
+                         << QStringLiteral("AddSdkPopup.SamplesFolderButton");
+        settingsTabs << QStringLiteral("AddSdkPopup.InstallButton");
+        tabOrder(*window, state + QStringLiteral("-settings"), settingsTabs);
 
         if (withPack) {
             // Both folders empty with the pack ticked: both fields marked.
@@ -1154,6 +1167,15 @@ void tst_Geometry::sdkPage()
     QVERIFY(grid);
     QTRY_COMPARE(grid->property("count").toInt(), 5);
     check(*window, QStringLiteral("sdk-page"));
+    tabOrder(
+        *window, QStringLiteral("sdk-page"),
+        { QStringLiteral("SdkView.AddSdkButton"), QStringLiteral("SdkDelegate.KebabButton"),
+          QStringLiteral("InstallSdkDelegate.CancelButton"),
+          QStringLiteral("SdkDelegate.KebabButton"), QStringLiteral("SdkDelegate.UpgradeButton"),
+          QStringLiteral("SdkDelegate.UninstallButton"), QStringLiteral("SdkDelegate.KebabButton"),
+          QStringLiteral("SdkDelegate.MakeDefaultButton"),
+          QStringLiteral("SdkDelegate.UninstallButton"), QStringLiteral("SdkDelegate.KebabButton"),
+          QStringLiteral("SdkDelegate.UninstallButton") });
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
     check(*window, QStringLiteral("sdk-page-end"));
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtBeginning"));
@@ -1634,9 +1656,23 @@ void tst_Geometry::toolsPage()
     auto* gridItem = qobject_cast<QQuickItem*>(grid);
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page"));
+    const QStringList toolTabs { QStringLiteral("Tools.packer.Documentation"),
+                                 QStringLiteral("Tools.packer.Download"),
+                                 QStringLiteral("Tools.profiler.Uninstall"),
+                                 QStringLiteral("Tools.profiler.Open"),
+                                 QStringLiteral("Tools.converter.Documentation"),
+                                 QStringLiteral("Tools.converter.Uninstall"),
+                                 QStringLiteral("Tools.converter.Open"),
+                                 QStringLiteral("Tools.viewer.Download") };
+    tabOrder(*window, QStringLiteral("tools-page"), toolTabs);
     QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(gridItem));
     check(*window, QStringLiteral("tools-page-end"));
+    // Back at the top, the grid has made the first cards again after the others: Tab still
+    // takes them by rows.
+    QVERIFY(QMetaObject::invokeMethod(grid, "positionViewAtBeginning"));
+    QTRY_VERIFY(textsLaidOut(gridItem));
+    tabOrder(*window, QStringLiteral("tools-page-back"), toolTabs);
     standIns_->tools()->reset();
     finish(window);
 }
@@ -1654,6 +1690,10 @@ void tst_Geometry::sampleHub()
     auto* hub = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(hub));
     check(*window, QStringLiteral("sample-hub"));
+    tabOrder(*window, QStringLiteral("sample-hub"),
+             { QStringLiteral("SampleView.Demos"), QStringLiteral("SampleView.Script"),
+               QStringLiteral("SampleView.CppApi"), QStringLiteral("SampleView.CsApi"),
+               QStringLiteral("SampleView.ThirdParty") });
     window->run(QStringLiteral("Quil.Sdk.navigationView = 0"));
     finish(window);
 }
@@ -1682,6 +1722,18 @@ void tst_Geometry::sampleCategory()
     auto* list = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(list));
     check(*window, QStringLiteral("sample-category"));
+    tabOrder(*window, QStringLiteral("sample-category"),
+             { QStringLiteral("CategoryListElement.basics.Card"),
+               QStringLiteral("SampleListElement.hello.OpenFolder"),
+               QStringLiteral("SampleListElement.hello.Run"),
+               QStringLiteral("SampleListElement.hello.Edit"),
+               QStringLiteral("CategoryListElement.script0.Card"),
+               QStringLiteral("SampleListElement.script0_0.OpenFolder"),
+               QStringLiteral("SampleListElement.script0_0.Run"),
+               QStringLiteral("SampleListElement.script0_0.Edit"),
+               QStringLiteral("SampleListElement.script0_1.OpenFolder"),
+               QStringLiteral("SampleListElement.script0_1.Run"),
+               QStringLiteral("SampleListElement.script0_1.Edit") });
     // A sample's actions, shown while the keyboard is on one of them.
     QQuickItem* openFolder = itemNamedWithSuffix(list, QStringLiteral(".OpenFolder"));
     QVERIFY(openFolder);
@@ -1846,6 +1898,7 @@ void tst_Geometry::templateDialogs()
                QStringLiteral("TemplateCreateProjectDialog.EngineComboBox"),
                QStringLiteral("TemplateCreateProjectDialog.ApiComboBox"),
                QStringLiteral("TemplateCreateProjectDialog.PrecisionComboBox"),
+               QStringLiteral("TemplateCreateProjectDialog.AdvancedToggle"),
                QStringLiteral("TemplateCreateProjectDialog.CancelButton"),
                QStringLiteral("TemplateCreateProjectDialog.CreateButton") });
     QQuickItem* advanced = popupItem("TemplateCreateProjectDialog.AdvancedToggle");
@@ -1955,6 +2008,13 @@ void tst_Geometry::knowledgePage()
     auto* view = qobject_cast<QQuickItem*>(page);
     QTRY_VERIFY(textsLaidOut(view));
     check(*window, QStringLiteral("knowledge-page"));
+    tabOrder(*window, QStringLiteral("knowledge-page"),
+             { QStringLiteral("KnowledgeView.OnlineDocs"),
+               QStringLiteral("KnowledgeView.VersionComboBox"),
+               QStringLiteral("KnowledgeView.UninstallButton"),
+               QStringLiteral("KnowledgeView.OpenButton"), QStringLiteral("KnowledgeView.Forum"),
+               QStringLiteral("KnowledgeView.DiscordServer"),
+               QStringLiteral("KnowledgeView.PrivateSupport") });
     QVERIFY(QMetaObject::invokeMethod(page, "positionViewAtEnd"));
     QTRY_VERIFY(textsLaidOut(view));
     check(*window, QStringLiteral("knowledge-page-end"));
@@ -2418,6 +2478,13 @@ void tst_Geometry::samplesPackDialogs()
         const QString state = withSdks ? QStringLiteral("samples-pack-install")
                                        : QStringLiteral("samples-pack-install-nosdk");
         check(*window, state);
+        // Without an SDK to install into, CREATE is disabled and Tab passes it by.
+        QStringList tabs { QStringLiteral("Close"), QStringLiteral("InstallationPathSelector"),
+                           QStringLiteral("BrowseButton"), QStringLiteral("SdkComboBox"),
+                           QStringLiteral("InstallDialog.CancelButton") };
+        if (withSdks)
+            tabs << QStringLiteral("InstallDialog.CreateButton");
+        tabOrder(*window, state, tabs);
         if (withSdks) {
             QObject* selector
                 = window->find(QStringLiteral("InstallationPathSelector"), "QQuickTextInput");

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import QtTest 1.15
 import com.corvane.controls 1.0 as Ui
 import com.corvane.js 1.0 as Js
@@ -55,6 +56,32 @@ QuillaneTestCase {
                         width: 90
                         text: "Open"
                     }
+                }
+            }
+        }
+    }
+
+    // Two rows of three cards shown of ten rows, none made ahead: a scroll down and back makes
+    // the first rows again after the others.
+    Component {
+        id: scrolledGridComponent
+        GridView {
+            width: 3 * 116
+            height: 2 * 66
+            cellWidth: 116
+            cellHeight: 66
+            cacheBuffer: 0
+            model: 30
+            LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+            LayoutMirroring.childrenInherit: true
+            delegate: Ui.UGridCell {
+                contentWidth: 100
+                contentHeight: 50
+                spacing: 16
+                Item {
+                    objectName: "Card" + index
+                    anchors.fill: parent
+                    activeFocusOnTab: true
                 }
             }
         }
@@ -259,6 +286,42 @@ QuillaneTestCase {
             verify(target.visualFocus, "the button reached by the arrow shows no focus")
     }
 
+    function test_tabWalksCardGridByRows_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_tabWalksCardGridByRows(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
+        const grid = createTemporaryObject(scrolledGridComponent, testCase)
+        grid.contentY = 3 * 66
+        grid.forceLayout()
+        grid.contentY = 0
+        grid.forceLayout()
+        const first = findChild(grid, "Card0")
+        verify(first, "the first card was not made again")
+        // The cards of a row stand in reading order.
+        const second = findChild(grid, "Card1")
+        verify(data.rtl ? second.mapToItem(grid, 0, 0).x < first.mapToItem(grid, 0, 0).x
+                        : second.mapToItem(grid, 0, 0).x > first.mapToItem(grid, 0, 0).x)
+        first.forceActiveFocus(Qt.TabFocusReason)
+        let reached = []
+        for (let i = 1; i < 6; ++i) {
+            keyClick(Qt.Key_Tab)
+            reached.push(testCase.Window.activeFocusItem.objectName)
+        }
+        compare(reached, ["Card1", "Card2", "Card3", "Card4", "Card5"])
+        reached = []
+        for (let i = 4; i >= 0; --i) {
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            reached.push(testCase.Window.activeFocusItem.objectName)
+        }
+        compare(reached, ["Card4", "Card3", "Card2", "Card1", "Card0"])
+    }
+
     function test_galleryArrowsMirrored_data() {
         return [
             { tag: "left to right", rtl: false },
@@ -409,17 +472,30 @@ QuillaneTestCase {
         popup.destroy()
     }
 
-    function test_tabBarUnderlinesCurrentTab() {
+    function test_tabBarUnderlinesCurrentTab_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ]
+    }
+
+    function test_tabBarUnderlinesCurrentTab(data) {
+        if (data.rtl)
+            Harness.setLayoutDirection(Qt.RightToLeft)
         const tabs = createTemporaryObject(tabsComponent, testCase)
         compare(tabs.height, 32)
         const bar = findChild(tabs.background, "CurrentBar")
         compare(bar.height, 4)
         compare(bar.color, Theme.Palette.quillaneGreen)
-        tryCompare(bar, "x", tabs.itemAt(0).x)
+        // Where each tab stands in the bar: right to left, the first at the right-hand edge.
+        const placeOf = function(item) { return item.mapToItem(tabs, 0, 0).x }
+        if (data.rtl)
+            verify(placeOf(tabs.itemAt(1)) < placeOf(tabs.itemAt(0)))
+        tryCompare(bar, "x", placeOf(tabs.itemAt(0)))
         tryCompare(bar, "width", tabs.itemAt(0).width)
         verify(tabs.itemAt(0).contentItem.font.bold)
         tabs.currentIndex = 1
-        tryCompare(bar, "x", tabs.itemAt(1).x)
+        tryCompare(bar, "x", placeOf(tabs.itemAt(1)))
         tryCompare(bar, "width", tabs.itemAt(1).width)
         verify(!tabs.itemAt(0).contentItem.font.bold)
     }

@@ -166,4 +166,33 @@ WindowTestCase {
         compare(announced(), 2)
         closeAnnouncement()
     }
+
+    // The window closed with the announcement open: the popup goes with it, and its close handler
+    // warns of nothing (cleanup checks).
+    function test_windowClosesWithAnnouncementOpen() {
+        Quil.Sdk.newSdkAnnouncementPending = true
+        enterReady()
+        tryVerify(function() { return announcement() !== null })
+        tryCompare(announcement(), "opened", true)
+        testCase.window.close()
+        testCase.window.destroy()
+        testCase.window = null
+        wait(0)
+    }
+
+    // The window closed over the welcome popup with an announcement waiting: nothing is announced
+    // into the window going away (cleanup checks the warnings).
+    function test_windowClosesWithWelcomeOpen() {
+        Quil.Settings.showWelcomeScreen = true
+        Quil.Sdk.newSdkAnnouncementPending = true
+        enterReady()
+        const welcome = popupsNamed("WelcomePopup")
+        compare(welcome.length, 1)
+        tryCompare(welcome[0], "opened", true)
+        testCase.window.close()
+        testCase.window.destroy()
+        testCase.window = null
+        wait(0)
+        compare(announced(), 0)
+    }
 }

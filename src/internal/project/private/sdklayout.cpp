@@ -351,9 +351,9 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        const QString text = QStringLiteral("Can't open file (%1)").arg(path);
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "Can't open file (%1)");
+        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
+        noteStepFailure(shownStepFailure(text).arg(path));
         return std::nullopt;
     }
     return file.readAll();
@@ -362,9 +362,9 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 bool writeRewritten(const QString& path, const QByteArray& bytes)
 {
     if (!Fs::saveFile(path, bytes)) {
-        const QString text = QStringLiteral("File writing error(%1)").arg(path);
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "File writing error(%1)");
+        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
+        noteStepFailure(shownStepFailure(text).arg(path));
         return false;
     }
     return true;

@@ -29,8 +29,7 @@ SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QString
     : QObject(parent)
     , session_(std::move(session))
     , messages_(messages)
-    , countriesModel_(std::make_unique<StringModel>(std::vector<std::pair<QString, QString>> {
-          { QStringLiteral("US"), QStringLiteral("United States") } }))
+    , countriesModel_(std::make_unique<StringModel>(std::vector<std::pair<QString, QString>> {}))
     , rest_(rest)
     , hostProvider_(hostProvider)
 {
@@ -40,6 +39,7 @@ SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QString
     mirrors_ = std::move(mirrors).value_or(QVector<Rest::ApiMirror>());
     // The countries model is handed to QML again and again but stays ours.
     QQmlEngine::setObjectOwnership(countriesModel_.get(), QQmlEngine::CppOwnership);
+    showPlaceholderCountry();
     connect(session_.get(), &Cr::Session::authIdInvalidated, this,
             &SessionPresenter::onAuthIdInvalidated, Qt::QueuedConnection);
 }
@@ -160,6 +160,8 @@ QAbstractItemModel* SessionPresenter::getCountriesModel()
 {
     if (countriesState_ == Loading || countriesState_ == Loaded)
         return countriesModel_.get();
+    // The language may have changed since the row was named.
+    showPlaceholderCountry();
     setCountriesState(Loading);
     rest_->countries()->then(this, &SessionPresenter::onCountries);
     return countriesModel_.get();
@@ -396,6 +398,18 @@ void SessionPresenter::setCountriesState(CountriesState state)
         return;
     countriesState_ = state;
     emit countriesStateChanged();
+}
+
+void SessionPresenter::showPlaceholderCountry()
+{
+    const QString name = tr("United States");
+    // A box showing it keeps its choice when the name is the same.
+    if (countriesModel_->rowCount() == 1
+        && countriesModel_->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole) == name)
+        return;
+    countriesModel_->clear();
+    countriesModel_->root()->appendChild(
+        new QtExtras::Private::KeyValueItem<QString, QString>(QStringLiteral("US"), name));
 }
 
 void SessionPresenter::onCountries(const Rest::Result<Rest::CountriesInfo>& result)

@@ -129,6 +129,8 @@ private:
     void unblock();
     void setCountriesState(CountriesState state);
     void onCountries(const Rest::Result<Rest::CountriesInfo>& result);
+    // The one row the country box has until the service's list arrives: ours, so translated.
+    void showPlaceholderCountry();
 
     using StringModel = QtExtras::KeyValueModel<QString, QString>;
 

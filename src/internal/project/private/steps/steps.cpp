@@ -12,6 +12,7 @@
 #include "project/private/processes/processoutputreader.h"
 #include "project/private/processes/toolprocess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -100,11 +101,28 @@ StepFailureScope::~StepFailureScope()
     stepFailures = previous_;
 }
 
+QString shownStepFailure(const char* text)
+{
+    return QCoreApplication::translate("Pr::StepFailure", text);
+}
+
+namespace {
+
+void warnFolderNotMade(const QString& folder)
+{
+    const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "Folder could not be made (%1)");
+    qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(folder);
+    noteStepFailure(shownStepFailure(text).arg(folder));
+}
+
+} // namespace
+
 void warnOutsideProject(const QString& path)
 {
-    const QString text = QStringLiteral("Path outside the project folder refused: %1").arg(path);
-    qCWarning(lcProject).noquote() << text;
-    noteStepFailure(text);
+    const char* const text
+        = QT_TRANSLATE_NOOP("Pr::StepFailure", "Path outside the project folder refused: %1");
+    qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
+    noteStepFailure(shownStepFailure(text).arg(path));
 }
 
 void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs)
@@ -171,10 +189,12 @@ bool copyTaggedFile(const QString& source, const QString& projectFolder,
     const auto copied = fs->copyFile(source, destination, Fs::CopiedTime::Now);
     if (!copied) {
         // Not in "Project": the copy routine's own line.
-        const QString text = QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                 .arg(Fs::errorMessage(copied.error()), source, destination);
-        qWarning().noquote() << text;
-        noteStepFailure(text);
+        const char* const text
+            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Copying failed: %1 (%2 => %3)");
+        qWarning().noquote() << QString::fromLatin1(text).arg(Fs::errorMessage(copied.error()),
+                                                              source, destination);
+        noteStepFailure(
+            shownStepFailure(text).arg(Fs::shownErrorMessage(copied.error()), source, destination));
         return false;
     }
     files->addTag(relativeDestination, tag);
@@ -207,9 +227,10 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                    Utils::OsType os)
 {
     if (!fs->isDir(sourceDir)) {
-        const QString text = QStringLiteral("Source directory isn't found (%1)").arg(sourceDir);
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text
+            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Source directory isn't found (%1)");
+        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(sourceDir);
+        noteStepFailure(shownStepFailure(text).arg(sourceDir));
         return false;
     }
     const QString destination = Fs::join(projectFolder, relativeDestination);
@@ -218,10 +239,11 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         return false;
     }
     if (!fs->isDir(destination) && !fs->mkpath(destination)) {
-        const QString text = QStringLiteral("Destination directory isn't available (%1)")
-                                 .arg(QFileInfo(destination).absoluteFilePath());
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text
+            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Destination directory isn't available (%1)");
+        const QString path = QFileInfo(destination).absoluteFilePath();
+        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
+        noteStepFailure(shownStepFailure(text).arg(path));
         return false;
     }
     if (!tagOnlyChildren) {
@@ -242,9 +264,7 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                 return false;
             }
             if (!fs->mkpath(folder)) {
-                const QString text = QStringLiteral("Folder could not be made (%1)").arg(folder);
-                qCWarning(lcProject).noquote() << text;
-                noteStepFailure(text);
+                warnFolderNotMade(folder);
                 return false;
             }
             files->addTag(inProject, tag);
@@ -329,9 +349,7 @@ void CreateDirTask::run()
         return;
     }
     if (!QDir().mkpath(folder)) {
-        const QString text = QStringLiteral("Folder could not be made (%1)").arg(folder);
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        warnFolderNotMade(folder);
         return;
     }
     files_->addTag(relativePath_, tag_);
@@ -462,10 +480,10 @@ void CompressFileTask::run()
     // A packer that cannot start has nothing to wait for and counts as a clean exit with code 0.
     const bool started = process.waitForStarted(-1);
     if (!started) {
-        const QString text
-            = QStringLiteral("Packer could not be started: %1").arg(process.errorString());
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text
+            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Packer could not be started: %1");
+        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(process.errorString());
+        noteStepFailure(shownStepFailure(text).arg(process.errorString()));
     } else
         waitForTool(process, cancel_);
     reader.flush();
@@ -611,12 +629,13 @@ void SetXmlAttributeTask::run()
     }
     QString parseError;
     if (!setXmlAttributeInFile(filePath_, query_, value_, &parseError)) {
-        const QString text
-            = QStringLiteral("Setting XML attribute failed filepath: %1, attribute: %2, value: "
-                             "%3, description: %4")
-                  .arg(filePath_, query_, value_, parseError);
-        qCWarning(lcProject).noquote() << text;
-        noteStepFailure(text);
+        const char* const text
+            = QT_TRANSLATE_NOOP("Pr::StepFailure",
+                                "Setting XML attribute failed filepath: %1, attribute: %2, value: "
+                                "%3, description: %4");
+        qCWarning(lcProject).noquote()
+            << QString::fromLatin1(text).arg(filePath_, query_, value_, parseError);
+        noteStepFailure(shownStepFailure(text).arg(filePath_, query_, value_, parseError));
     }
 }
 

@@ -56,6 +56,10 @@ void warnOutsideProject(const QString& path);
 // StepFailureScope); the caller has logged it. Outside a step list it does nothing.
 void noteStepFailure(const QString& reason);
 
+// A failed step's text, marked with QT_TRANSLATE_NOOP("Pr::StepFailure", …), in the program's
+// language: the message listing the failed steps shows it so; the log keeps the English text.
+QString shownStepFailure(const char* text);
+
 // While it lives, noteStepFailure() on this thread appends to `sink`.
 class StepFailureScope
 {

@@ -8,7 +8,9 @@
 #include "testsupport/requestlog.h"
 #include "testsupport/restclient.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtQml>
 #include <QtTest>
 
@@ -27,6 +29,13 @@ QString closedHost()
 }
 
 } // namespace
+
+// The translations are a resource of the program's library; Q_INIT_RESOURCE cannot stand in a
+// class.
+static void initTranslations()
+{
+    Q_INIT_RESOURCE(l10n);
+}
 
 class tst_SessionPresenter : public QObject
 {
@@ -551,6 +560,27 @@ private slots:
         QVERIFY2(!presenter()->isCountriesReady(), "a failed list was not asked for again");
         QVERIFY(QTest::qWaitFor([&] { return presenter()->isCountriesReady(); }, 20000));
         QCOMPARE(model->rowCount(), 3);
+    }
+
+    // The row shown before the service's list is ours: named in the language chosen since.
+    void countryPlaceholderTranslated()
+    {
+        Base::wait(presenter()->start(), 20000);
+        service_.fault(QJsonObject { { "serviceError", QJsonObject { { "code", 1000 } } } });
+        initTranslations();
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/l10n/SdkQuillane_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto removeGerman
+            = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        QAbstractItemModel* model = presenter()->getCountriesModel();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString(),
+                 QStringLiteral("US"));
+        QCOMPARE(model->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(),
+                 QStringLiteral("Vereinigte Staaten"));
+        QVERIFY(QTest::qWaitFor([&] { return presenter()->isCountriesReady(); }, 20000));
+        QCOMPARE(model->rowCount(), 1);
     }
 
     void cdns()

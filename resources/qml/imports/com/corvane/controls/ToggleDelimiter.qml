@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import com.corvane.theme 1.0 as Theme
 
-// A heading that opens and closes the section below it.
+// A heading that opens and closes the section below it; Tab reaches it, Space, Enter and Return
+// open or close it.
 Item {
     id: root
 
@@ -10,6 +11,19 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
+    Keys.onPressed: function(event) {
+        if (event.modifiers === Qt.NoModifier && (event.key === Qt.Key_Space
+                || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+            root.checked = !root.checked
+            event.accepted = true
+        }
+    }
+
+    FocusRing {}
 
     Row {
         id: row

@@ -1,8 +1,11 @@
 import QtQuick 2.15
+import QtQml.Models 2.15
 import com.corvane.js 1.0 as Js
+import com.corvane.quillane 1.0 as Quil
 
 // Grid delegate wrapper: the spacing falls on the trailing and bottom sides of the content. The
-// arrow keys walk from the card that has the keyboard focus to its neighbours.
+// arrow keys walk from the card that has the keyboard focus to its neighbours; Tab goes through
+// the cards in the order of their rows, however the grid made them.
 Item {
     id: root
 
@@ -15,6 +18,12 @@ Item {
     width: root.contentWidth + root.spacing
     height: root.contentHeight + root.spacing
     Keys.onPressed: function(event) { Js.GridKeys.walk(root.GridView.view, root, event) }
+
+    Quil.DelegateOrder {
+        delegate: root
+        // A cell made outside a view has no row.
+        row: root.DelegateModel.itemsIndex >= 0 ? root.DelegateModel.itemsIndex : -1
+    }
 
     Item {
         id: content
