@@ -45,6 +45,18 @@
 
 namespace Catalogues {
 
+// A fixture package's options: the name, version and title a test gives, made for this host.
+template<class Options>
+Options named(const QString& name, const QString& version, const QString& title)
+{
+    Options options;
+    options.name = name;
+    options.version = version;
+    options.title = title;
+    options.os = Utils::Linux;
+    return options;
+}
+
 template<typename T> std::optional<Pk::Error> errorOf(const Pk::Result<T>& result)
 {
     if (result)
@@ -217,10 +229,7 @@ public:
                                           const QString& title, const QString& card = {},
                                           const QStringList& images = {})
     {
-        FixtureSdk::AddonOptions options;
-        options.name = name;
-        options.version = version;
-        options.title = title;
+        auto options = named<FixtureSdk::AddonOptions>(name, version, title);
         options.cardImageAddress = card;
         options.imageAddresses = images;
         return options;
@@ -262,11 +271,7 @@ public:
     QByteArray install(const QString& name, const QString& version, const QString& title,
                        const QString& card = {})
     {
-        FixtureSdk::DemoOptions options;
-        options.name = name;
-        options.version = version;
-        options.title = title;
-        options.os = Utils::Linux;
+        const auto options = named<FixtureSdk::DemoOptions>(name, version, title);
         const QString folder = installation.data(QStringLiteral("demos/") + name + version);
         if (!FixtureSdk::buildDemo(folder, options))
             return {};
@@ -367,11 +372,8 @@ public:
     // The profiler 1.0, its card picture named by the catalogue's address.
     static FixtureSdk::ToolOptions profiler(const QString& title)
     {
-        FixtureSdk::ToolOptions options;
-        options.name = QStringLiteral("profiler");
-        options.version = QStringLiteral("1.0");
-        options.title = title;
-        options.os = Utils::Linux;
+        auto options = named<FixtureSdk::ToolOptions>(QStringLiteral("profiler"),
+                                                      QStringLiteral("1.0"), title);
         options.cardImageAddress
             = QStringLiteral("http://127.0.0.1:1/images/152x152/profiler_1_0.png");
         return options;
@@ -431,12 +433,8 @@ public:
     QByteArray installAsset(const QString& name, const QString& version, const QString& title,
                             const QString& card = {})
     {
-        FixtureSdk::AddonOptions options;
-        options.name = name;
-        options.version = version;
-        options.title = title;
+        auto options = named<FixtureSdk::AddonOptions>(name, version, title);
         options.cardImageAddress = card;
-        options.os = Utils::Linux;
         const QString folder = installation.data(QStringLiteral("assets/") + name + version);
         if (!FixtureSdk::buildAddon(folder, options))
             return {};
