@@ -913,23 +913,11 @@ QString focusName(const QQuickItem* item)
     return QString();
 }
 
-// Whether `item` goes by `name` in a Tab order.
-bool goesBy(const QQuickItem* item, const QString& name)
-{
-    return focusName(item) == name;
-}
-
-// What `item` is called in a Tab order.
-QString calledAs(const QQuickItem* item)
-{
-    return item ? focusName(item) : QStringLiteral("nothing");
-}
-
 // The first shown control under `item` (popups in the overlay included, whoever owns them) that
 // Tab reaches and that goes by `name`.
 QQuickItem* tabStop(QQuickItem* item, const QString& name)
 {
-    if (takesTabFocus(item) && goesBy(item, name))
+    if (takesTabFocus(item) && focusName(item) == name)
         return item;
     for (QQuickItem* child : item->childItems()) {
         if (QQuickItem* found = tabStop(child, name))
@@ -957,7 +945,7 @@ QStringList tabWalk(QQuickWindow* window, int presses, bool backwards,
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(window, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QQuickItem* focused = window->activeFocusItem();
-        names << calledAs(focused);
+        names << (focused ? focusName(focused) : QStringLiteral("nothing"));
         if (reached)
             *reached << focused;
     }

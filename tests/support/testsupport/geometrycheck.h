@@ -109,8 +109,7 @@ public:
     QStringList takeWarnings();
 
     // Waits (at most `timeoutMs`) until transitions, stack views, layouts and asynchronous
-    // creations of `window` are
-    // done. True when it got there.
+    // creations of `window` are done. True when it got there.
     static bool settle(QQuickWindow* window, int timeoutMs = 5000);
     // The same; says what kept moving when it did not get there, else gives an empty text.
     static QString waitUntilStill(QQuickWindow* window, int timeoutMs = 5000);

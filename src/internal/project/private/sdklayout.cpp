@@ -351,9 +351,7 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "Can't open file (%1)");
-        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
-        noteStepFailure(shownStepFailure(text).arg(path));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Can't open file (%1)"), path);
         return std::nullopt;
     }
     return file.readAll();
@@ -362,9 +360,7 @@ std::optional<QByteArray> readForRewrite(const QString& path)
 bool writeRewritten(const QString& path, const QByteArray& bytes)
 {
     if (!Fs::saveFile(path, bytes)) {
-        const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "File writing error(%1)");
-        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
-        noteStepFailure(shownStepFailure(text).arg(path));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "File writing error(%1)"), path);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "sdkviews.h"
 
+#include "buildinfo.h"
 #include "utils/version/version.h"
 
 #include <optional>
@@ -8,7 +9,6 @@ namespace App::Private {
 
 namespace {
 
-const QString newestSupportedVersion = QStringLiteral("2.22.0.2");
 const QString firstAssetVersion = QStringLiteral("2.15.1");
 constexpr quint16 firstUnsupportedAssetInternalVersion = 54;
 constexpr quint16 firstSeparatedDemosInternalVersion = 57;
@@ -33,7 +33,8 @@ SdkPresenter::NavigationView navigationViewOf(const Pk::Sdk& sdk)
 
 bool isSupportedSdkVersion(const QString& sdk_version)
 {
-    const std::optional<int> order = Utils::compareVersions(sdk_version, newestSupportedVersion);
+    const std::optional<int> order
+        = Utils::compareVersions(sdk_version, BuildInfo::latestSdkVersion());
     return order && *order <= 0;
 }
 

@@ -106,23 +106,10 @@ QString shownStepFailure(const char* text)
     return QCoreApplication::translate("Pr::StepFailure", text);
 }
 
-namespace {
-
-void warnFolderNotMade(const QString& folder)
-{
-    const char* const text = QT_TRANSLATE_NOOP("Pr::StepFailure", "Folder could not be made (%1)");
-    qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(folder);
-    noteStepFailure(shownStepFailure(text).arg(folder));
-}
-
-} // namespace
-
 void warnOutsideProject(const QString& path)
 {
-    const char* const text
-        = QT_TRANSLATE_NOOP("Pr::StepFailure", "Path outside the project folder refused: %1");
-    qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
-    noteStepFailure(shownStepFailure(text).arg(path));
+    failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Path outside the project folder refused: %1"),
+             path);
 }
 
 void removeUntaggedEntry(const QString& projectFolder, const QString& path, Fs::IFileSystem* fs)
@@ -227,10 +214,8 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                    Utils::OsType os)
 {
     if (!fs->isDir(sourceDir)) {
-        const char* const text
-            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Source directory isn't found (%1)");
-        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(sourceDir);
-        noteStepFailure(shownStepFailure(text).arg(sourceDir));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Source directory isn't found (%1)"),
+                 sourceDir);
         return false;
     }
     const QString destination = Fs::join(projectFolder, relativeDestination);
@@ -239,11 +224,8 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
         return false;
     }
     if (!fs->isDir(destination) && !fs->mkpath(destination)) {
-        const char* const text
-            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Destination directory isn't available (%1)");
-        const QString path = QFileInfo(destination).absoluteFilePath();
-        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(path);
-        noteStepFailure(shownStepFailure(text).arg(path));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Destination directory isn't available (%1)"),
+                 QFileInfo(destination).absoluteFilePath());
         return false;
     }
     if (!tagOnlyChildren) {
@@ -264,7 +246,8 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
                 return false;
             }
             if (!fs->mkpath(folder)) {
-                warnFolderNotMade(folder);
+                failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Folder could not be made (%1)"),
+                         folder);
                 return false;
             }
             files->addTag(inProject, tag);
@@ -349,7 +332,7 @@ void CreateDirTask::run()
         return;
     }
     if (!QDir().mkpath(folder)) {
-        warnFolderNotMade(folder);
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Folder could not be made (%1)"), folder);
         return;
     }
     files_->addTag(relativePath_, tag_);
@@ -480,10 +463,8 @@ void CompressFileTask::run()
     // A packer that cannot start has nothing to wait for and counts as a clean exit with code 0.
     const bool started = process.waitForStarted(-1);
     if (!started) {
-        const char* const text
-            = QT_TRANSLATE_NOOP("Pr::StepFailure", "Packer could not be started: %1");
-        qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(process.errorString());
-        noteStepFailure(shownStepFailure(text).arg(process.errorString()));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure", "Packer could not be started: %1"),
+                 process.errorString());
     } else
         waitForTool(process, cancel_);
     reader.flush();
@@ -629,13 +610,10 @@ void SetXmlAttributeTask::run()
     }
     QString parseError;
     if (!setXmlAttributeInFile(filePath_, query_, value_, &parseError)) {
-        const char* const text
-            = QT_TRANSLATE_NOOP("Pr::StepFailure",
-                                "Setting XML attribute failed filepath: %1, attribute: %2, value: "
-                                "%3, description: %4");
-        qCWarning(lcProject).noquote()
-            << QString::fromLatin1(text).arg(filePath_, query_, value_, parseError);
-        noteStepFailure(shownStepFailure(text).arg(filePath_, query_, value_, parseError));
+        failStep(QT_TRANSLATE_NOOP("Pr::StepFailure",
+                                   "Setting XML attribute failed filepath: %1, attribute: %2, "
+                                   "value: %3, description: %4"),
+                 filePath_, query_, value_, parseError);
     }
 }
 

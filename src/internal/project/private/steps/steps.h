@@ -8,6 +8,7 @@
 #include "base/ostype.h"
 #include "fs/error.h"
 #include "project/core/enums.h"
+#include "project/core/logging.h"
 #include "project/core/types.h"
 #include "project/tasks.h"
 
@@ -59,6 +60,15 @@ void noteStepFailure(const QString& reason);
 // A failed step's text, marked with QT_TRANSLATE_NOOP("Pr::StepFailure", …), in the program's
 // language: the message listing the failed steps shows it so; the log keeps the English text.
 QString shownStepFailure(const char* text);
+
+// A failed step, told twice: the English text to the log, the same text in the program's
+// language to the message that lists the failed steps. text is marked with
+// QT_TRANSLATE_NOOP("Pr::StepFailure", …); args fill its %1, %2, ….
+template<class... Args> void failStep(const char* text, const Args&... args)
+{
+    qCWarning(lcProject).noquote() << QString::fromLatin1(text).arg(args...);
+    noteStepFailure(shownStepFailure(text).arg(args...));
+}
 
 // While it lives, noteStepFailure() on this thread appends to `sink`.
 class StepFailureScope
