@@ -23,10 +23,11 @@ Column {
     Accessible.name: "SamplesPackView.Category." + root.name
     spacing: 8
 
-    // The card's shadow is a sibling of the card: kept out of the column's arrangement.
+    // The card's shadow is a sibling of the card: kept out of the column's arrangement. A long
+    // name wraps, and the card grows to hold it.
     Item {
         width: root.width
-        height: 80
+        height: Math.max(80, categoryName.implicitHeight + 32)
 
         Ui.Card {
             id: card
@@ -54,14 +55,14 @@ Column {
             }
 
             Ui.Subtitle1Text {
+                id: categoryName
                 objectName: "Category.Name"
                 anchors.left: thumbnail.right
                 anchors.leftMargin: 32
                 anchors.right: parent.right
                 anchors.rightMargin: indicator.width + 64
                 anchors.verticalCenter: parent.verticalCenter
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 text: String(root.name).toUpperCase()

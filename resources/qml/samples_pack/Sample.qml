@@ -5,6 +5,7 @@ import com.corvane.quillane 1.0 as Quil
 import "../Shell.js" as Shell
 
 // One sample of an open category; its actions show while hovered, once the pack is installed.
+// The row grows to hold the whole name and description, with the actions' footer kept clear.
 Rectangle {
     id: root
 
@@ -29,7 +30,8 @@ Rectangle {
 
     objectName: "Sample"
     Accessible.name: "Sample." + root.name
-    height: 110
+    height: Math.max(110, nameText.y + nameText.height + 16,
+                     descText.y + descText.height + 8 + footer.height + 1)
     color: root.hovered ? Theme.Palette.lightGreen : "white"
     border.width: 1
     border.color: Theme.Palette.platinum
@@ -54,8 +56,6 @@ Rectangle {
             anchors.topMargin: 16
             width: Math.floor(root.width / 3) - 36
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            maximumLineCount: 3
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             font.family: "Roboto"
@@ -71,13 +71,10 @@ Rectangle {
             anchors.left: nameText.right
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.bottom: separator.top
             anchors.leftMargin: 12
             anchors.rightMargin: 24
             anchors.topMargin: 18
-            wrapMode: Text.WordWrap
-            elide: Text.ElideRight
-            clip: true
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignLeft
             // Sample descriptions come from the SDK's samples metadata: only sanitised markup.
             textFormat: Text.StyledText

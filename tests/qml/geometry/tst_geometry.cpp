@@ -2414,6 +2414,25 @@ void tst_Geometry::samplesPackPage()
     auto* item = qobject_cast<QQuickItem*>(list);
     QTRY_VERIFY(textsLaidOut(item));
     check(*window, QStringLiteral("samples-pack-page"));
+    // The rows hold their categories' long names and their samples' names and descriptions whole.
+    QStringList cut;
+    int sampleTexts = 0;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (!under->isVisible())
+            return;
+        const QString name = under->objectName();
+        if (name == QLatin1String("Sample.Name") || name == QLatin1String("Sample.Desc")
+            || name == QLatin1String("Category.Name")) {
+            ++sampleTexts;
+            if (under->property("truncated").toBool())
+                cut << under->property("text").toString();
+        }
+        for (QQuickItem* child : under->childItems())
+            walk(child);
+    };
+    walk(item);
+    QVERIFY(sampleTexts > 0);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     // A sample under the pointer shows its actions.
     QQuickItem* sample = nullptr;
     QTRY_VERIFY((sample = shownItem(*window, QStringLiteral("Sample"))) != nullptr);

@@ -296,6 +296,50 @@ WindowTestCase {
         compare(note.text, "Samples are not currently installed.<br/>To view and edit them, click the <b>INSTALL</b> button above.")
     }
 
+    // Long names and descriptions are read whole: a category's card grows to hold its name, and a
+    // sample's row grows to hold its name and description above the actions' footer, while a
+    // short sample keeps the usual height.
+    function test_longTextsShownWhole() {
+        const rows = samples("cat0", 2)
+        rows[0].name = "A sample whose name is long enough to need many lines in its column " +
+                       "of the row, longer than any three lines could hold at this width"
+        rows[0].desc = "A description long enough to wrap over several lines: " +
+                       "it names what the sample shows, which parts of the engine it uses, " +
+                       "how to drive it, what to look at while it runs and where to read more " +
+                       "about it, then repeats itself to be sure it is longer than two lines. " +
+                       "<b>Bold words</b> stay bold and the last word is still shown: ENDWORD."
+        const categoryName = "A category whose name is far too long for one line of its card, " +
+                             "so long that it needs a third line even on a wide page like this one, " +
+                             "and then a little more to be sure of it"
+        const id = Quil.SamplesPack.addPack("sdk_a", "vehicles", {
+            available: true, projectId: "p1",
+            categories: [{ id: "cat0", name: categoryName, samples: rows }]
+        })
+        const page = openPage(id)
+        const sample = hoverSample(page, categoryName, rows[0].name)
+        const plain = hoverSample(page, categoryName, "Sample cat0 1")
+        const title = findNamed(category(page, categoryName), "Category.Name")
+        const card = findNamed(category(page, categoryName),
+                               "SamplesPackView.Category." + categoryName + ".Card")
+        verify(!title.truncated)
+        verify(title.lineCount > 2, "lines: " + title.lineCount)
+        verify(card.height > 80)
+        verify(title.y >= 0 && title.y + title.height <= card.height)
+        const name = findNamed(sample, "Sample.Name")
+        const desc = findNamed(sample, "Sample.Desc")
+        const footer = findNamed(sample, "Sample.Footer")
+        verify(!name.truncated)
+        verify(!desc.truncated)
+        verify(name.lineCount > 3, "lines: " + name.lineCount)
+        verify(desc.lineCount > 2, "lines: " + desc.lineCount)
+        compare(name.height, name.implicitHeight)
+        compare(desc.height, desc.implicitHeight)
+        verify(sample.height > 110)
+        verify(name.y + name.height <= sample.height)
+        verify(desc.y + desc.height <= footer.y, (desc.y + desc.height) + " > " + footer.y)
+        compare(plain.height, 110)
+    }
+
     // With an update on offer and the pack's version not supported, running asks first.
     function test_runAsksAboutAnUnsupportedVersion() {
         const id = Quil.SamplesPack.addPack("sdk_a", "vehicles", {
