@@ -45,6 +45,8 @@ const QByteArray sdkId = "sdk_brenna_bin_linux-2.20.0";
 const QString edition = QStringLiteral("Corvane 2 Brenna");
 const QString version = QStringLiteral("2.20.0");
 constexpr int hourMs = 3600 * 1000;
+// Frames longer than this are listed one by one, with the time they ended.
+constexpr qint64 longFrameNs = 50 * 1000000LL;
 
 QTextStream out(stdout);
 TestSupport::DevService* service = nullptr;
@@ -138,13 +140,13 @@ struct Frames
         const qint64 median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
         QStringList over;
         for (const auto& interval : intervals) {
-            if (interval.second > 100 * 1000000LL)
+            if (interval.second > longFrameNs)
                 over << QStringLiteral("%1 ms ending at %2 ms")
                             .arg(ms(interval.second), ms(interval.first));
         }
         out << "frames " << phase << ": " << intervals.size() << " intervals (median " << ms(median)
-            << " ms, 99th percentile " << ms(p99) << " ms, longest " << ms(longest)
-            << " ms); over 100 ms: " << over.size()
+            << " ms, 99th percentile " << ms(p99) << " ms, longest " << ms(longest) << " ms); over "
+            << longFrameNs / 1000000 << " ms: " << over.size()
             << (over.isEmpty()
                     ? QString()
                     : QStringLiteral(" (") + over.join(QStringLiteral(", ")) + QLatin1Char(')'))
@@ -349,6 +351,7 @@ void runBenchmark()
     idleFrames.recording = false;
     frames.start();
     clock.start();
+    const qint64 installMonotonicNs = clock.msecsSinceReference() * 1000000LL;
     TestSupport::clickItem(TestSupport::viewItem(QStringLiteral("AddSdkPopup"),
                                                  QStringLiteral("AddSdkPopup.InstallButton")));
     // The queue popup of the download stays open while it runs.
@@ -414,6 +417,10 @@ void runBenchmark()
         sortedAnnouncements.print();
     installAnnouncements.print();
     out << "frame driver:                " << (passiveFrames ? "off" : "every 16 ms") << "\n";
+    // The times below count from INSTALL; this is INSTALL on the monotonic clock, to find a frame
+    // in a profile recorded with that clock (perf record -k CLOCK_MONOTONIC).
+    out << "INSTALL at (monotonic):      " << QString::number(installMonotonicNs / 1e9, 'f', 6)
+        << " s\n";
     idleFrames.print("while idle before INSTALL (3 s)");
     frames.print("during the download (from INSTALL)");
     extractionFrames.print("during the extraction");

@@ -30,12 +30,16 @@ Item {
         visible: !root.busy
     }
 
-    HueSaturation {
+    // Made only while busy: an installed card seldom is, and the effect brings a shader and a
+    // texture source of its own into every card that has it.
+    Loader {
         anchors.fill: image
-        source: image
-        visible: root.busy
-        saturation: -1
-        lightness: -0.5
+        active: root.busy
+        sourceComponent: HueSaturation {
+            source: image
+            saturation: -1
+            lightness: -0.5
+        }
     }
 
     T.ProgressBar {

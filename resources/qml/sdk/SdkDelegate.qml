@@ -100,16 +100,26 @@ Ui.Card {
             Accessible.name: "SdkDelegate.KebabButton"
             anchors.top: parent.top
             anchors.right: parent.right
-            onClicked: menu.popup(kebab, 0, kebab.height)
+            // The menu is made at the first click: a popup with a list view of its own is more
+            // than a new card should cost.
+            property var menu: null
 
-            Ui.UMenu {
-                id: menu
+            onClicked: {
+                if (!kebab.menu)
+                    kebab.menu = menuComponent.createObject(kebab)
+                kebab.menu.popup(kebab, 0, kebab.height)
+            }
 
-                Ui.UMenuItem {
-                    objectName: "SdkDelegate.OpenFolderItem"
-                    Accessible.name: "SdkDelegate.OpenFolderItem"
-                    text: qsTr("Open Folder")
-                    onTriggered: root.openFolderRequested()
+            Component {
+                id: menuComponent
+
+                Ui.UMenu {
+                    Ui.UMenuItem {
+                        objectName: "SdkDelegate.OpenFolderItem"
+                        Accessible.name: "SdkDelegate.OpenFolderItem"
+                        text: qsTr("Open Folder")
+                        onTriggered: root.openFolderRequested()
+                    }
                 }
             }
         }

@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QSize>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <climits>
@@ -239,6 +240,8 @@ void PackageService::dequeue(const Task* task)
     const int index = queue_.indexOf(const_cast<Task*>(task));
     SOFT_ASSERT(index >= 0, return );
     Task* owned = queue_.takeAt(index);
+    // What the task does from now on is no longer part of the saved queue.
+    disconnect(owned, &Task::stateChanged, this, &PackageService::keepQueueSaved);
     retries_.remove(owned);
     owned->deleteLater();
     keepQueueSaved();
@@ -303,11 +306,22 @@ void PackageService::onUnzipTaskFinished(const Task& task, const QString& packag
     else if (task.state() == Task::Failed)
         emit installFailed(id, task.name(), task.errorText());
     dequeue(&task);
+    // Written in this turn, not the next: whoever took `installed` wrote its own settings (the
+    // registry entry, the default SDK) in this turn too, and the settings file is saved once for
+    // both. Each save waits for the disk, which is still busy with the extracted files.
+    if (writePending_)
+        writeQueueNow();
 
+    // The archive and the extraction folder stood in .tmp, which goes once nothing else is in it.
+    // After a large extraction the kernel's walk over the names the folder held takes a frame's
+    // time or more, so it is removed on a worker; rmdir() removes only an empty folder, so one
+    // that another download has put its file in stays.
     const QString tmp
         = Fs::join(Fs::parentPath(Fs::parentPath(package_path)), QStringLiteral(".tmp"));
-    if (fs_->isDir(tmp) && fs_->isDirEmpty(tmp))
-        fs_->removeDir(tmp);
+    QThreadPool::globalInstance()->start([tmp] {
+        if (QDir().rmdir(tmp))
+            qCInfo(lcPk).noquote() << QStringLiteral("Directory deleted (%1)").arg(tmp);
+    });
 }
 
 void PackageService::onUninstallTaskFinished(const Task& task, const QString& package_path)

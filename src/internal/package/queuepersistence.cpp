@@ -91,7 +91,14 @@ void PackageService::keepQueueSaved()
     if (!keepSaved_ || writePending_)
         return;
     writePending_ = true;
-    QMetaObject::invokeMethod(this, &PackageService::writeQueueNow, Qt::QueuedConnection);
+    // Written already when a caller flushed it in the meantime.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (writePending_)
+                writeQueueNow();
+        },
+        Qt::QueuedConnection);
 }
 
 void PackageService::writeQueueNow()

@@ -292,6 +292,34 @@ private slots:
         QVERIFY(upgraded.wait(30000));
     }
 
+    void finishedExtractionLeavesTheSavedQueueInTheTurnItIsInstalled()
+    {
+        Installation inst(++counter_);
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        service.restoreQueue();
+        // Read one turn after `installed`: by then the settings written for the installed package
+        // and the saved queue must stand together, so that the settings file is saved once.
+        QStringList savedNextTurn;
+        bool read = false;
+        connect(&service, &Pk::PackageService::installed, this, [&] {
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    savedNextTurn = inst.config->allKeys(QStringLiteral("addon/unzip"));
+                    read = true;
+                },
+                Qt::QueuedConnection);
+        });
+        QVERIFY(service.install(addon));
+        QTRY_VERIFY_WITH_TIMEOUT(read, 30000);
+        QVERIFY2(
+            savedNextTurn.isEmpty(),
+            qPrintable(QStringLiteral("still saved: ") + savedNextTurn.join(QLatin1Char(' '))));
+        QTRY_VERIFY(service.queue().isEmpty());
+    }
+
     void restoreSkipsBrokenEntriesAndClearsTheGroups()
     {
         Installation inst(++counter_);

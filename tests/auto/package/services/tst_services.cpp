@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using TestSupport::Installation;
@@ -87,8 +88,9 @@ private slots:
         const QString path = waitInstalled(installed, addon.id);
         QCOMPARE(path, inst.data(QStringLiteral("addons/terrain_tools_addon_1.0.0")));
         QVERIFY(QFileInfo::exists(path + QStringLiteral("/manifest")));
-        QVERIFY2(!QFileInfo::exists(inst.data(QStringLiteral(".tmp"))),
-                 "the empty .tmp folder was left behind");
+        // The empty .tmp folder goes on a worker.
+        QTRY_VERIFY2(!QFileInfo::exists(inst.data(QStringLiteral(".tmp"))),
+                     "the empty .tmp folder was left behind");
         QTRY_VERIFY(service->queue().isEmpty());
         QCOMPARE(events,
                  (QStringList { QStringLiteral("enqueued 0"), QStringLiteral("dequeued 0"),
@@ -105,6 +107,28 @@ private slots:
         Pk::AddonRegistry restarted(inst.fs.get(), inst.config.get(),
                                     QStringLiteral("addon/installed"));
         QCOMPARE(restarted.find(addon.id).path, path);
+    }
+
+    void tmpFolderWithOtherFilesStays()
+    {
+        Installation inst(++counter_);
+        const Pk::Addon addon
+            = TestSupport::recordOf<Pk::AddonProvider>(rest(), "terrain_tools1.0.0linux");
+        const QString tmp = inst.data(QStringLiteral(".tmp"));
+        QVERIFY(QDir().mkpath(tmp));
+        QFile other(tmp + QStringLiteral("/other.zip.part"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+
+        Pk::AddonService service(inst.fs.get(), inst.config.get(), rest());
+        QSignalSpy installed(&service, &Pk::PackageService::installed);
+        QVERIFY(service.install(addon));
+        QVERIFY(!waitInstalled(installed, addon.id).isEmpty());
+        QTRY_VERIFY(service.queue().isEmpty());
+        // Whatever the install left to workers has ended.
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY2(QFileInfo::exists(other.fileName()),
+                 "the .tmp folder went with another download's file in it");
     }
 
     void sdkIntoChosenRootThenUninstall()
