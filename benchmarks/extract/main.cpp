@@ -6,7 +6,9 @@
 // extracts each one with the job and with `bsdtar -xf`, both in a child process started through
 // /usr/bin/time, and prints the median wall time, the ratio and the peak resident memory (for the
 // job, what it adds to the process it runs in, as it would to the window's process, and the
-// extraction program it starts; their sum is what a user's run costs).
+// extraction program it starts; their sum is what a user's run costs). The job's wall time includes
+// the start of the child process that runs it; "job run s" is the job alone, from the moment it is
+// queued to its end (the extraction program's start included), as a user's window runs it.
 // `bench_extract --extract <archive> <folder>` is the child that runs one job.
 
 #include "fs/filesystem.h"
@@ -122,6 +124,11 @@ int extractChild(const QString& archive, const QString& folder)
     // In the program the job runs inside the window's process, which holds Qt already: what a
     // user's run costs is what the job adds to that process, not this process's whole peak.
     const long baselineKb = residentKb();
+    // Likewise for time: the window has its job queue running long before an install, and this
+    // process's own start (loading Qt and the package library) is no part of an extraction.
+    Tbb::Queue* queue = Tbb::Queue::instance();
+    QElapsedTimer clock;
+    clock.start();
     auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
     bool ended = false;
     QObject::connect(
@@ -131,9 +138,10 @@ int extractChild(const QString& archive, const QString& folder)
             QCoreApplication::quit();
         },
         Qt::QueuedConnection);
-    Tbb::Queue::instance()->enqueue(job);
+    queue->enqueue(job);
     if (!ended)
         QCoreApplication::exec();
+    std::fprintf(stderr, "RUN %.3f\n", double(clock.nsecsElapsed()) / 1e9);
     // The job runs libarchive in a program of its own: its peak is reported apart from this
     // process's (which /usr/bin/time folds together).
     struct rusage self
@@ -152,6 +160,9 @@ int extractChild(const QString& archive, const QString& folder)
 struct Measure
 {
     double seconds = 0;
+    // The job alone, from its start to its end, without this benchmark's process around it; -1
+    // when the child did not say.
+    double runSeconds = -1;
     // User and system time, the programs it waited for included: what the wall time would be
     // on a quiet machine, give or take the waits.
     double cpuSeconds = 0;
@@ -179,6 +190,8 @@ Measure timed(const QString& program, const QStringList& arguments)
             m.peakKb = parts.value(2).toLongLong();
             m.cpuSeconds = parts.value(3).toDouble() + parts.value(4).toDouble();
         }
+        if (line.startsWith("RUN "))
+            m.runSeconds = line.mid(4).trimmed().toDouble();
         if (line.startsWith("PEAKS ")) {
             const QList<QByteArray> parts = line.split(' ');
             m.ownPeakKb = parts.value(1).toLongLong();
@@ -281,11 +294,15 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("job cpu s"), 10)
                .arg(QStringLiteral("tar cpu s"), 10)
                .arg(QStringLiteral("ratio"), 7)
+        << QStringLiteral(" %1 %2")
+               .arg(QStringLiteral("job run s"), 10)
+               .arg(QStringLiteral("run ratio"), 10)
         << Qt::endl;
     for (const Case& c : cases) {
         QVector<double> jobTimes;
         QVector<double> tarTimes;
         QVector<double> jobCpu;
+        QVector<double> jobRun;
         QVector<double> tarCpu;
         qint64 jobPeak = 0;
         qint64 helperPeak = 0;
@@ -309,6 +326,7 @@ int main(int argc, char** argv)
             jobTimes.append(job.seconds);
             tarTimes.append(tar.seconds);
             jobCpu.append(job.cpuSeconds);
+            jobRun.append(job.runSeconds);
             tarCpu.append(tar.cpuSeconds);
             jobPeak = std::max(jobPeak, job.ownPeakKb >= 0 ? job.ownPeakKb : job.peakKb);
             helperPeak = std::max(helperPeak, job.helperPeakKb);
@@ -328,6 +346,9 @@ int main(int argc, char** argv)
                    .arg(median(jobCpu), 10, 'f', 2)
                    .arg(median(tarCpu), 10, 'f', 2)
                    .arg(median(tarCpu) > 0 ? median(jobCpu) / median(tarCpu) : 0.0, 7, 'f', 2)
+            << QStringLiteral(" %1 %2")
+                   .arg(median(jobRun), 10, 'f', 2)
+                   .arg(tarMedian > 0 ? median(jobRun) / tarMedian : 0.0, 10, 'f', 2)
             << Qt::endl;
         removeIfThere(files, tmp.filePath(QStringLiteral("out-job")));
         removeIfThere(files, tmp.filePath(QStringLiteral("out-tar")));
