@@ -2,6 +2,7 @@
 
 #include "notify/qmltypes.h"
 #include "qmlutils/qmltypes.h"
+#include "qmlutils/tintediconprovider.h"
 #include "qtextras/qmltypes.h"
 
 #include <QQmlEngine>
@@ -38,6 +39,7 @@ public slots:
                 });
         }
         engine->addImportPath(QStringLiteral("qrc:/qml/imports"));
+        QmlUtils::addImageProviders(*engine);
     }
 
     void cleanupTestCase() { harness_.reset(); }

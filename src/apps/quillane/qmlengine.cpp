@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "logging.h"
+#include "qmlutils/tintediconprovider.h"
 #include "thumbnailcache.h"
 
 #include <QFont>
@@ -43,6 +44,7 @@ void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application
     const QStringList paths = qmlImportPaths();
     for (auto it = paths.crbegin(); it != paths.crend(); ++it)
         engine.addImportPath(*it);
+    QmlUtils::addImageProviders(engine);
     QQuickStyle::setStyle(qmlStyle());
     QQuickStyle::setFallbackStyle(qmlFallbackStyle());
     if (application)

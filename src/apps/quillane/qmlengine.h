@@ -18,8 +18,9 @@ QString qmlFallbackStyle();
 QUrl mainWindowUrl();
 
 // Prepares `engine` for the program's views: image loads through the thumbnail cache, the import
-// paths and the controls style; `application` (when given) re-translates it on a language change.
-// The style is process-wide and must be chosen before the first view imports the controls.
+// paths, the kit's image providers and the controls style; `application` (when given)
+// re-translates it on a language change. The style is process-wide and must be chosen before the
+// first view imports the controls.
 void setupQmlEngine(QQmlEngine& engine, const ThumbnailCache& cache, Application* application);
 
 // The bundled Roboto faces, and Roboto as the application's font.

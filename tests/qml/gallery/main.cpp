@@ -1,6 +1,7 @@
 // Renders every control of the kit into one PNG, to look at how the kit draws.
 #include "qmlengine.h"
 #include "qmltypes.h"
+#include "qmlutils/tintediconprovider.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     const QStringList paths = App::qmlImportPaths();
     for (auto it = paths.crbegin(); it != paths.crend(); ++it)
         engine.addImportPath(*it);
+    QmlUtils::addImageProviders(engine);
     QQuickStyle::setStyle(App::qmlStyle());
     QQuickStyle::setFallbackStyle(App::qmlFallbackStyle());
     engine.load(QUrl(QStringLiteral("qrc:/gallery/KitGallery.qml")));

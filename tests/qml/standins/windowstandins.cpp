@@ -15,6 +15,7 @@
 #include "qmlengine.h"
 #include "qmltypes.h"
 #include "qmlutils/filedialogwrapper.h"
+#include "qmlutils/tintediconprovider.h"
 #include "qtextras/modelview/keyvaluemodel.h"
 #include "utils/richtext.h"
 
@@ -385,4 +386,5 @@ void WindowStandIns::prepareEngine(QQmlEngine& engine)
     const QStringList paths = App::qmlImportPaths();
     for (auto it = paths.crbegin(); it != paths.crend(); ++it)
         engine.addImportPath(*it);
+    QmlUtils::addImageProviders(engine);
 }

@@ -198,7 +198,7 @@ public:
     // The samples-pack presenter's stand-in as "SamplesPack"; runs without it show the views
     // without a samples-pack presenter.
     void registerSamplesPack();
-    // The program's import paths, in its order.
+    // The program's import paths, in its order, and the kit's image providers.
     static void prepareEngine(QQmlEngine& engine);
 
     App::SettingsPresenter* settings() const { return presenter_.get(); }

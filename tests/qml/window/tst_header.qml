@@ -287,10 +287,12 @@ WindowTestCase {
         verify(data.rtl ? sdk.x > user.x : sdk.x < user.x)
     }
 
+    // The pictures the avatar loads: one, for the renderer that draws it.
     function pictureSources(avatar) {
         const found = []
         const visit = function(item) {
-            if (item.fillMode !== undefined && item.status !== undefined)
+            if (item.fillMode !== undefined && item.status !== undefined
+                    && String(item.source).length > 0)
                 found.push(String(item.source))
             for (let i = 0; i < item.children.length; ++i)
                 visit(item.children[i])
@@ -318,7 +320,7 @@ WindowTestCase {
         compare(avatar.width, 48)
         tryVerify(function() {
             const sources = pictureSources(avatar)
-            return sources.length > 0 && sources.every(function(s) { return s === data.shown })
+            return sources.length === 1 && sources[0] === data.shown
         }, 5000, "pictures shown: " + pictureSources(avatar).join(", "))
         // The one expected complaint: the picture that does not load.
         if (data.avatarUrl.indexOf("no-such") >= 0) {
@@ -329,9 +331,8 @@ WindowTestCase {
         // The offline button shows the same default picture.
         Quil.Session.state = 0
         tryVerify(function() {
-            return pictureSources(avatar).every(function(s) {
-                return s === "qrc:/icons/default-avatar-icon.png"
-            })
+            const sources = pictureSources(avatar)
+            return sources.length === 1 && sources[0] === "qrc:/icons/default-avatar-icon.png"
         })
     }
 }

@@ -4,7 +4,7 @@ import QtQuick 2.15
 Item {
     id: root
 
-    property alias source: image.source
+    property url source
     property alias sourceSize: image.sourceSize
     property color color: "white"
     property bool mirror: false
@@ -12,36 +12,21 @@ Item {
     implicitWidth: image.implicitWidth
     implicitHeight: image.implicitHeight
 
+    // The tinted icon is a plain image made by the tintedicon image provider: it is cached and
+    // put in the texture atlas like any other picture, and the views' many icons need no shader
+    // program (which a software OpenGL compiles at a cost in time and memory).
     Image {
         id: image
         anchors.fill: parent
         sourceSize: Qt.size(24, 24)
-        visible: false
-    }
-
-    // The tint straight on the image's texture, as a colour overlay computes it, in one item:
-    // views show many icons, and the overlay's helper items cost memory for each of them. The
-    // shader draws the image's texture, which an Image's own mirror flag does not turn: the
-    // shader is turned instead.
-    ShaderEffect {
-        property variant source: image
-        property color color: root.color
-
-        anchors.fill: image
-        transform: Scale {
-            origin.x: root.width / 2
-            xScale: root.mirror ? -1 : 1
+        mirror: root.mirror
+        source: {
+            const icon = root.source.toString()
+            if (icon.length === 0)
+                return ""
+            // A colour reads "#rrggbb", or "#aarrggbb" when it is not opaque.
+            return "image://tintedicon/" + root.color.toString().substring(1) + "/"
+                    + encodeURIComponent(icon)
         }
-        fragmentShader: "
-            varying highp vec2 qt_TexCoord0;
-            uniform highp float qt_Opacity;
-            uniform lowp sampler2D source;
-            uniform highp vec4 color;
-            void main() {
-                highp vec4 pixelColor = texture2D(source, qt_TexCoord0);
-                gl_FragColor = vec4(mix(pixelColor.rgb / max(pixelColor.a, 0.00390625),
-                                        color.rgb / max(color.a, 0.00390625), color.a)
-                                    * pixelColor.a, pixelColor.a) * qt_Opacity;
-            }"
     }
 }

@@ -1,0 +1,125 @@
+#include "qmlutils/tintediconprovider.h"
+
+#include <QColor>
+#include <QImage>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QQmlFile>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QmlUtils {
+
+namespace {
+
+// The colour part of an id: RRGGBB or AARRGGBB, nothing else.
+QColor parseColor(QStringView hex)
+{
+    if (hex.size() != 6 && hex.size() != 8)
+        return {};
+    const bool allHex = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!allHex)
+        return {};
+    return QColor(QLatin1Char('#') + hex.toString());
+}
+
+// The size an Image reads a picture at for a sourceSize of `requested`, so that a tinted icon
+// comes out at the size the untinted one had: a scalable picture takes the asked size (one
+// missing side follows the aspect ratio), a raster picture is only ever scaled down and keeps its
+// aspect ratio.
+QSize loadSize(const QSize& original, const QSize& requested, bool scalable)
+{
+    if ((requested.width() <= 0 && requested.height() <= 0) || original.isEmpty())
+        return {};
+    if (scalable && requested.width() > 0 && requested.height() > 0)
+        return requested;
+    qreal ratio = 0;
+    if (requested.width() > 0 && (scalable || requested.width() < original.width()))
+        ratio = qreal(requested.width()) / original.width();
+    if (requested.height() > 0 && (scalable || requested.height() < original.height())) {
+        const qreal heightRatio = qreal(requested.height()) / original.height();
+        if (ratio == 0 || heightRatio < ratio)
+            ratio = heightRatio;
+    }
+    if (ratio <= 0)
+        return {};
+    return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
+}
+
+} // namespace
+
+TintedIconProvider::TintedIconProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+QString TintedIconProvider::name()
+{
+    return QStringLiteral("tintedicon");
+}
+
+QImage TintedIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const int slash = id.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    const QColor color = parseColor(QStringView(id).left(slash));
+    const QUrl source(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
+    // Only the program's own resources and local files: the provider reads synchronously.
+    const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+    if (!color.isValid() || path.isEmpty())
+        return {};
+
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    const bool scalable = format == "svg" || format == "svgz";
+    const QSize scaled = loadSize(reader.size(), requestedSize, scalable);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image = tintImage(std::move(image), color);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+QImage tintImage(QImage image, const QColor& color)
+{
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Each pixel's own colour (unpremultiplied) mixed with the tint by the tint's alpha, then
+    // premultiplied again by the pixel's alpha, which stays.
+    const float strength = float(color.alphaF());
+    const float tint[3] = { float(color.redF()), float(color.greenF()), float(color.blueF()) };
+    const auto mix = [strength](int premultiplied, float alpha, float target) {
+        const float own = float(premultiplied) / 255.0f / alpha;
+        const float mixed = own + (target - own) * strength;
+        return std::clamp(int(std::lround(mixed * alpha * 255.0f)), 0, 255);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int a = qAlpha(pixel);
+            if (a == 0)
+                continue;
+            const float alpha = float(a) / 255.0f;
+            line[x] = qRgba(mix(qRed(pixel), alpha, tint[0]), mix(qGreen(pixel), alpha, tint[1]),
+                            mix(qBlue(pixel), alpha, tint[2]), a);
+        }
+    }
+    return image;
+}
+
+void addImageProviders(QQmlEngine& engine)
+{
+    if (!engine.imageProvider(TintedIconProvider::name()))
+        engine.addImageProvider(TintedIconProvider::name(), new TintedIconProvider);
+}
+
+} // namespace QmlUtils
