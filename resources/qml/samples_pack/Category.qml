@@ -45,9 +45,9 @@ Column {
                 id: thumbnail
                 objectName: "Category.Thumbnail"
                 anchors.left: parent.left
+                anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: 96
-                height: 80
                 sourceSize: Qt.size(96, 80)
                 fillMode: Image.PreserveAspectCrop
                 clip: true
