@@ -309,8 +309,7 @@ void PackageService::onUnzipTaskFinished(const Task& task, const QString& packag
     // Written in this turn, not the next: whoever took `installed` wrote its own settings (the
     // registry entry, the default SDK) in this turn too, and the settings file is saved once for
     // both. Each save waits for the disk, which is still busy with the extracted files.
-    if (writePending_)
-        writeQueueNow();
+    writePendingQueue();
 
     // The archive and the extraction folder stood in .tmp, which goes once nothing else is in it.
     // After a large extraction the kernel's walk over the names the folder held takes a frame's

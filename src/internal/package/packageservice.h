@@ -108,6 +108,8 @@ protected:
     // Between restoreQueue and saveQueue the saved queue follows the live one, so that a program
     // that is killed comes back with its queue; the writes of one event-loop turn are made at once.
     void keepQueueSaved();
+    // The write keepQueueSaved() asked for, made now (nothing when it was made already).
+    void writePendingQueue();
     void writeQueueNow();
     // The records a service keeps beside its downloads and extractions (the SDK's upgrades).
     virtual void writeExtraRecords() { }

@@ -91,14 +91,13 @@ void PackageService::keepQueueSaved()
     if (!keepSaved_ || writePending_)
         return;
     writePending_ = true;
-    // Written already when a caller flushed it in the meantime.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (writePending_)
-                writeQueueNow();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &PackageService::writePendingQueue, Qt::QueuedConnection);
+}
+
+void PackageService::writePendingQueue()
+{
+    if (writePending_)
+        writeQueueNow();
 }
 
 void PackageService::writeQueueNow()
