@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -70,6 +71,16 @@ namespace {
     }
     // A program whose job died with its thread has no one to talk to.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The child still runs in the parent's memory: none of the parent's signal handlers may run
+    // here once signals are let through (the handler table is the child's own copy).
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction current
+        {
+        };
+        if (sig != SIGKILL && sig != SIGSTOP && sigaction(sig, nullptr, &current) == 0
+            && current.sa_handler != SIG_IGN && current.sa_handler != SIG_DFL)
+            signal(sig, SIG_DFL);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -130,16 +141,25 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments, q
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    const pid_t pid = fork();
+    // vfork, not fork: the job's process is large, and after a fork every page it writes until the
+    // child's exec is copied first, the window's thread included. Here the parent's thread waits
+    // until the child has called exec, and nothing is copied. Signals stay blocked meanwhile, so
+    // that no handler of ours runs in the child.
+    sigset_t all;
+    sigset_t old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);
+    const pid_t pid = vfork();
     if (pid == 0)
         execChild(channel[1], report[1], path.constData(), argv.data(), memoryLimit);
     const int forkError = errno;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
     close(channel[1]);
     close(report[1]);
     if (pid < 0) {
         close(channel[0]);
         close(report[0]);
-        return failed(QStringLiteral("fork"), forkError);
+        return failed(QStringLiteral("vfork"), forkError);
     }
 
     int execError = 0;
