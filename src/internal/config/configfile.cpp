@@ -2,7 +2,9 @@
 
 #include "config/logging.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -14,6 +16,14 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Cf {
 namespace Private {
@@ -203,7 +213,7 @@ bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
         insert(root, it.key(), it.value());
     const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
 
-    // The program's own changes moved an unparsable file aside already (ConfigFile::setValue);
+    // The program's own changes moved an unparsable file aside already (Writer::save);
     // this catches the other QSettings of the process.
     const QString fileName = fileNameOf(device);
     switch (prepareSave(fileName)) {
@@ -234,69 +244,249 @@ QSettings::Format jsonFormat()
     return format;
 }
 
+// The same key QSettings makes of it: no leading, trailing or doubled "/".
+QString normalizedKey(const QString& key)
+{
+    QString result;
+    result.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == QLatin1Char('/') && (result.isEmpty() || result.endsWith(QLatin1Char('/'))))
+            continue;
+        result.append(c);
+    }
+    if (result.endsWith(QLatin1Char('/')))
+        result.chop(1);
+    return result;
+}
+
+// Keys below `group` (all of them for an empty group), relative to it, in the map's order.
+QStringList keysBelow(const QMap<QString, QVariant>& values, const QString& group)
+{
+    QString prefix = normalizedKey(group);
+    if (!prefix.isEmpty())
+        prefix.append(QLatin1Char('/'));
+    QStringList keys;
+    for (auto it = values.lowerBound(prefix);
+         it != values.constEnd() && it.key().startsWith(prefix); ++it)
+        keys.append(it.key().mid(prefix.size()));
+    return keys;
+}
+
 } // namespace
+
+// Saves the changes made on the owner's thread, in order, with a QSettings of its own on a thread
+// of its own. That QSettings keeps what the file format brings: the lock file against other
+// processes, the unparsable file moved aside, the owner-only permissions, the old file kept when a
+// save fails. The changes of one event-loop turn are handed over together at the next turn, when
+// QSettings would have saved them itself, so that each save holds what it held before.
+class Writer
+{
+public:
+    explicit Writer(std::unique_ptr<QSettings> settings)
+        : settings_(std::move(settings))
+    {
+        thread_.reset(QThread::create([this] { run(); }));
+        thread_->setObjectName(QStringLiteral("Settings writer"));
+        settings_->moveToThread(thread_.get());
+        thread_->start();
+    }
+
+    ~Writer()
+    {
+        handOver();
+        {
+            const QMutexLocker lock(&mutex_);
+            stop_ = true;
+            work_.wakeOne();
+        }
+        thread_->wait();
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void set(const QString& key, const QVariant& value) { add({ false, key, value }); }
+    void remove(const QString& key) { add({ true, key, QVariant() }); }
+
+    // Asks for a save (which also tries a failed one again) and waits until it is over.
+    void sync()
+    {
+        handOver();
+        QMutexLocker lock(&mutex_);
+        const quint64 target = ++asked_;
+        work_.wakeOne();
+        while (done_ < target)
+            saved_.wait(&mutex_);
+    }
+
+private:
+    struct Change
+    {
+        bool remove = false;
+        QString key;
+        QVariant value;
+    };
+
+    void add(Change change)
+    {
+        if (turn_.empty())
+            QMetaObject::invokeMethod(
+                &owner_, [this] { handOver(); }, Qt::QueuedConnection);
+        turn_.push_back(std::move(change));
+    }
+
+    void handOver()
+    {
+        if (turn_.empty())
+            return;
+        const QMutexLocker lock(&mutex_);
+        std::move(turn_.begin(), turn_.end(), std::back_inserter(pending_));
+        turn_.clear();
+        ++asked_;
+        work_.wakeOne();
+    }
+
+    void run()
+    {
+        for (;;) {
+            std::vector<Change> changes;
+            quint64 upTo = 0;
+            {
+                QMutexLocker lock(&mutex_);
+                while (!stop_ && done_ == asked_)
+                    work_.wait(&mutex_);
+                if (done_ == asked_)
+                    break;
+                changes.swap(pending_);
+                upTo = asked_;
+            }
+            save(changes);
+            const QMutexLocker lock(&mutex_);
+            done_ = upTo;
+            saved_.wakeAll();
+        }
+        settings_.reset();
+    }
+
+    // Runs on the writer's thread. What was handed over meanwhile is saved together.
+    void save(const std::vector<Change>& changes)
+    {
+        // Before the changes: QSettings would open the save file through a link.
+        if (!changes.empty())
+            prepareSave(settings_->fileName());
+        for (const Change& change : changes) {
+            if (change.remove)
+                settings_->remove(change.key);
+            else
+                settings_->setValue(change.key, change.value);
+        }
+        settings_->sync();
+        // This thread runs no event loop: the save QSettings asked itself for is the one above.
+        QCoreApplication::removePostedEvents(settings_.get(), QEvent::UpdateRequest);
+    }
+
+    // On the owner's thread: the changes of the current turn, and where the hand-over is posted.
+    QObject owner_;
+    std::vector<Change> turn_;
+
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QThread> thread_;
+    QMutex mutex_;
+    // To the writer: changes, a save asked for, or the end.
+    QWaitCondition work_;
+    // To whoever waits in sync().
+    QWaitCondition saved_;
+    std::vector<Change> pending_;
+    // Saves asked for and saves over, counted alike so that sync() knows what to wait for.
+    quint64 asked_ = 0;
+    quint64 done_ = 0;
+    bool stop_ = false;
+};
+
 } // namespace Private
 
 ConfigFile::ConfigFile()
 {
     // The QML window settings reach the same file only when "json" is the process default.
     QSettings::setDefaultFormat(Private::jsonFormat());
-    settings_ = new QSettings();
-    qCInfo(lcConfig) << "File path:" << settings_->fileName().toLocal8Bit().constData();
+    auto settings = std::make_unique<QSettings>();
+    fileName_ = settings->fileName();
+    qCInfo(lcConfig) << "File path:" << fileName_.toLocal8Bit().constData();
+    const QStringList keys = settings->allKeys();
+    for (const QString& key : keys)
+        values_.insert(key, settings->value(key));
+    writer_ = std::make_unique<Private::Writer>(std::move(settings));
 }
 
-ConfigFile::~ConfigFile()
-{
-    delete settings_;
-}
+ConfigFile::~ConfigFile() = default;
 
 void ConfigFile::setValue(const QString& key, const QVariant& value)
 {
-    // Before the change is saved: QSettings would open the save file through a link.
-    Private::prepareSave(settings_->fileName());
-    settings_->setValue(key, value);
+    if (key.isEmpty()) {
+        qCWarning(lcConfig) << "Settings key is empty; the value is not kept";
+        return;
+    }
+    values_.insert(Private::normalizedKey(key), value);
+    writer_->set(key, value);
 }
 
 QVariant ConfigFile::value(const QString& key, const QVariant& defaultValue) const
 {
-    return settings_->value(key, defaultValue);
+    // As QSettings answers it.
+    if (key.isEmpty())
+        return QVariant();
+    return values_.value(Private::normalizedKey(key), defaultValue);
 }
 
 QStringList ConfigFile::allKeys(const QString& group) const
 {
-    settings_->beginGroup(group);
-    const QStringList keys = settings_->allKeys();
-    settings_->endGroup();
-    return keys;
+    return Private::keysBelow(values_, group);
 }
 
 QStringList ConfigFile::childGroups(const QString& group) const
 {
-    settings_->beginGroup(group);
-    const QStringList groups = settings_->childGroups();
-    settings_->endGroup();
+    QStringList groups;
+    const QStringList keys = Private::keysBelow(values_, group);
+    for (const QString& key : keys) {
+        const int slash = key.indexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            groups.append(key.left(slash));
+    }
+    // "a-b/c" comes before "a/c" among the keys, but after "a" among the groups.
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     return groups;
 }
 
 void ConfigFile::remove(const QString& key)
 {
-    Private::prepareSave(settings_->fileName());
-    settings_->remove(key);
+    // The key and everything below it; an empty key is the whole file.
+    const QString removed = Private::normalizedKey(key);
+    if (removed.isEmpty()) {
+        values_.clear();
+    } else {
+        const QString prefix = removed + QLatin1Char('/');
+        values_.remove(removed);
+        auto it = values_.lowerBound(prefix);
+        while (it != values_.end() && it.key().startsWith(prefix))
+            it = values_.erase(it);
+    }
+    writer_->remove(key);
 }
 
 bool ConfigFile::contains(const QString& key) const
 {
-    return settings_->contains(key);
+    return values_.contains(Private::normalizedKey(key));
 }
 
 QString ConfigFile::fileName() const
 {
-    return settings_->fileName();
+    return fileName_;
 }
 
 void ConfigFile::sync()
 {
-    settings_->sync();
+    writer_->sync();
 }
 
 } // namespace Cf

@@ -21,11 +21,15 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -164,6 +168,60 @@ QString storedValue(const QString& key)
     }
     return QString();
 }
+
+// The settings are saved by a thread of their own: a change reaches the file a moment later.
+bool storedValueBecomes(const QString& key, const QString& expected)
+{
+    return TestSupport::waitUntil([&] { return storedValue(key) == expected; },
+                                  TestSupport::defaultWaitMs);
+}
+
+// Holds the settings file's lock, as a disk slow to take the file would hold up its save. Let go
+// from another thread when asked, or after a while (before the lock would count as stale): a save
+// on the GUI thread then shows as a failure instead of a hang.
+class SettingsLockHold
+{
+public:
+    ~SettingsLockHold() { release(); }
+
+    void take()
+    {
+        if (holder_)
+            return;
+        QDirIterator files(homeDir, { QStringLiteral("quillane.json") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (!files.hasNext())
+            return;
+        lock_ = std::make_unique<QLockFile>(files.next() + QStringLiteral(".lock"));
+        // The program may be saving the queue right now. This thread holds the window meanwhile,
+        // so the end of the install cannot come before the lock is taken.
+        if (!lock_->tryLock(10000))
+            return;
+        holder_.reset(QThread::create([this] {
+            if (!letGo_.tryAcquire(1, 20000))
+                heldTooLong_ = true;
+            lock_->unlock();
+        }));
+        holder_->start();
+    }
+
+    bool taken() const { return holder_ != nullptr; }
+    bool heldTooLong() const { return heldTooLong_; }
+
+    void release()
+    {
+        if (!holder_ || holder_->isFinished())
+            return;
+        letGo_.release();
+        holder_->wait();
+    }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QThread> holder_;
+    QSemaphore letGo_;
+    std::atomic<bool> heldTooLong_ { false };
+};
 
 // The SDK installation folder the road picks.
 QString sdkFolder()
@@ -335,7 +393,7 @@ void firstStart()
             { QStringLiteral("NewSdkBanner"), QStringLiteral("NewSdkBanner/NewSdkBanner.Text"),
               QStringLiteral("NewSdkBanner/NewSdkBanner.CloseButton"),
               QStringLiteral("MainView") });
-    if (storedValue(QStringLiteral("sdk/last_announced_version")) != latestVersion)
+    if (!storedValueBecomes(QStringLiteral("sdk/last_announced_version"), latestVersion))
         fail(QStringLiteral("the announcement of %1 was not kept").arg(latestVersion));
 }
 
@@ -476,10 +534,16 @@ bool installFirst()
         return false;
     if (TestSupport::namedView(QStringLiteral("NewSdkBanner")))
         fail(QStringLiteral("the banner stayed while the add-SDK popup is open"));
-    if (storedValue(QStringLiteral("sdk/last_seen_version")) != latestVersion)
+    if (!storedValueBecomes(QStringLiteral("sdk/last_seen_version"), latestVersion))
         fail(QStringLiteral("the latest version does not count as seen"));
+    // From the extraction on, the settings file cannot be saved: the end of the install must go
+    // on in the window all the same.
+    SettingsLockHold hold;
     InstallWatch installs;
     installs.watch();
+    if (QAbstractItemModel* model = queueModel("installTaskModel"))
+        installs.connections << QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                                                 [&hold] { hold.take(); });
     if (!startInstall())
         return false;
 
@@ -552,6 +616,18 @@ bool installFirst()
     if (!waitUntil(QStringLiteral("the queue popup did not close with its empty list"),
                    [] { return !TestSupport::namedView(QStringLiteral("QueuePopup")); }))
         return false;
+
+    const QString installedKey = QStringLiteral("sdk/installed/") + olderId;
+    if (!hold.taken())
+        fail(QStringLiteral("the settings file's lock could not be held during the install"));
+    else if (hold.heldTooLong())
+        fail(QStringLiteral("the GUI thread waited for the settings file to be saved"));
+    else if (!storedValue(installedKey).isEmpty())
+        fail(QStringLiteral("the settings file was replaced while its lock was held"));
+    hold.release();
+    if (!TestSupport::waitUntil([&] { return !storedValue(installedKey).isEmpty(); },
+                                TestSupport::defaultWaitMs))
+        fail(QStringLiteral("the installed SDK did not reach the settings file"));
     return true;
 }
 

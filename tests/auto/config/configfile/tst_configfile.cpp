@@ -9,12 +9,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -55,6 +59,10 @@ private slots:
     void fullDiskKeepsTheSettingsFile_data();
     void fullDiskKeepsTheSettingsFile();
     void groups();
+    void keysAsQSettingsHasThem_data();
+    void keysAsQSettingsHasThem();
+    void everyChangeSavedInOrder();
+    void savedWhileTheCallerGoesOn();
     void logsFilePath();
     void plainQSettingsUseTheSameJsonFile();
     void formatRegisteredOncePerProcess();
@@ -470,6 +478,213 @@ void tst_ConfigFile::groups()
     QCOMPARE(config.value(QStringLiteral("top"), 42), QVariant(42));
 }
 
+namespace {
+
+// One change: {"set", key, value} or {"remove", key}.
+QVariantList set(const QString& key, const QVariant& value)
+{
+    return { QStringLiteral("set"), key, value };
+}
+
+QVariantList remove(const QString& key)
+{
+    return { QStringLiteral("remove"), key };
+}
+
+template<typename Settings> void apply(Settings& settings, const QVariantList& changes)
+{
+    for (const QVariant& change : changes) {
+        const QVariantList parts = change.toList();
+        if (parts.at(0).toString() == QLatin1String("set"))
+            settings.setValue(parts.at(1).toString(), parts.at(2));
+        else
+            settings.remove(parts.at(1).toString());
+    }
+}
+
+QStringList qsettingsKeys(QSettings& settings, const QString& group, bool groupsOnly)
+{
+    settings.beginGroup(group);
+    const QStringList keys = groupsOnly ? settings.childGroups() : settings.allKeys();
+    settings.endGroup();
+    return keys;
+}
+
+} // namespace
+
+void tst_ConfigFile::keysAsQSettingsHasThem_data()
+{
+    QTest::addColumn<QVariantList>("changes");
+    // Keys and groups asked for after the changes.
+    QTest::addColumn<QStringList>("asked");
+
+    QTest::newRow("leading, trailing and doubled slashes")
+        << QVariantList { set(QStringLiteral("/a//b/"), 1), set(QStringLiteral("c/"), 2),
+                          set(QStringLiteral("//d"), 3) }
+        << QStringList { QStringLiteral("a/b"),   QStringLiteral("/a/b"),
+                         QStringLiteral("a//b/"), QStringLiteral("a"),
+                         QStringLiteral("/a/"),   QStringLiteral("c"),
+                         QStringLiteral("d"),     QString() };
+    QTest::newRow("remove takes the key and everything below it")
+        << QVariantList { set(QStringLiteral("a"), 1),     set(QStringLiteral("a/b"), 2),
+                          set(QStringLiteral("a/b/c"), 3), set(QStringLiteral("ab"), 4),
+                          set(QStringLiteral("a-b/c"), 5), remove(QStringLiteral("a")) }
+        << QStringList { QStringLiteral("a"),
+                         QStringLiteral("a/b"),
+                         QStringLiteral("a/b/c"),
+                         QStringLiteral("ab"),
+                         QStringLiteral("a-b"),
+                         QStringLiteral("a-b/c"),
+                         QString() };
+    QTest::newRow("remove of a group keeps the keys that only start like it")
+        << QVariantList { set(QStringLiteral("a/b"), 1), set(QStringLiteral("a/bc"), 2),
+                          set(QStringLiteral("a/b/c"), 3), remove(QStringLiteral("/a//b/")) }
+        << QStringList { QStringLiteral("a"), QStringLiteral("a/b"), QStringLiteral("a/bc"),
+                         QString() };
+    QTest::newRow("remove of no key empties the file")
+        << QVariantList { set(QStringLiteral("a"), 1), set(QStringLiteral("b/c"), 2),
+                          remove(QString()), set(QStringLiteral("d"), 3) }
+        << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d"), QString() };
+    QTest::newRow("key that is also a group")
+        << QVariantList { set(QStringLiteral("k"), 1), set(QStringLiteral("k/sub"), 2) }
+        << QStringList { QStringLiteral("k"), QStringLiteral("k/sub"), QString() };
+    QTest::newRow("groups in their own order")
+        << QVariantList { set(QStringLiteral("a/c"), 1), set(QStringLiteral("a-b/c"), 2),
+                          set(QStringLiteral("a/d/e"), 3), set(QStringLiteral("a.b"), 4) }
+        << QStringList { QStringLiteral("a"), QStringLiteral("a-b"), QString() };
+    QTest::newRow("the last change wins")
+        << QVariantList { set(QStringLiteral("a"), 1),      remove(QStringLiteral("a")),
+                          set(QStringLiteral("a"), 2),      set(QStringLiteral("b/c"), 1),
+                          set(QStringLiteral("a"), 3),      remove(QStringLiteral("b")),
+                          set(QStringLiteral("b/d"), true), remove(QStringLiteral("b/c")) }
+        << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b/c"),
+                         QStringLiteral("b/d"), QString() };
+    QTest::newRow("values keep the type they were set with") << QVariantList {
+        set(QStringLiteral("i"), 7),
+        set(QStringLiteral("d"), 2.5),
+        set(QStringLiteral("t"), true),
+        set(QStringLiteral("s"), QStringLiteral("text")),
+        set(QStringLiteral("l"), QStringList { QStringLiteral("x"), QStringLiteral("y") }),
+        set(QStringLiteral("v"), QVariantList { 1, QStringLiteral("two") }),
+        set(QStringLiteral("j"), QVariant::fromValue(QJsonValue()))
+    } << QStringList { QStringLiteral("i"), QStringLiteral("d"),
+                       QStringLiteral("t"), QStringLiteral("s"),
+                       QStringLiteral("l"), QStringLiteral("v"),
+                       QStringLiteral("j"), QString() };
+    QTest::newRow("case-sensitive keys")
+        << QVariantList { set(QStringLiteral("Session/x"), 1), set(QStringLiteral("session/x"), 2) }
+        << QStringList { QStringLiteral("Session/x"), QStringLiteral("session/x"),
+                         QStringLiteral("SESSION/x"), QStringLiteral("Session"),
+                         QStringLiteral("SESSION"),   QString() };
+}
+
+void tst_ConfigFile::keysAsQSettingsHasThem()
+{
+    QFETCH(QVariantList, changes);
+    QFETCH(QStringList, asked);
+
+    const QString path = useFreshFile();
+    Cf::ConfigFile config;
+    // A plain QSettings on a file of its own, in the same format.
+    const QString plainPath = home_.path() + QStringLiteral("/plain-%1.json").arg(counter_);
+    QSettings plain(plainPath, QSettings::defaultFormat());
+
+    apply(config, changes);
+    apply(plain, changes);
+
+    // At once, before anything is saved.
+    for (const QString& key : asked) {
+        const QByteArray where = "asked for \"" + key.toUtf8() + '"';
+        QCOMPARE(config.allKeys(key), qsettingsKeys(plain, key, false));
+        QCOMPARE(config.childGroups(key), qsettingsKeys(plain, key, true));
+        QVERIFY2(config.contains(key) == plain.contains(key), where.constData());
+        if (key.isEmpty())
+            continue;
+        const QVariant mine = config.value(key, QStringLiteral("missing"));
+        const QVariant theirs = plain.value(key, QStringLiteral("missing"));
+        QVERIFY2(mine.userType() == theirs.userType(), where.constData());
+        if (mine.userType() == QMetaType::QJsonValue)
+            QVERIFY2(mine.value<QJsonValue>() == theirs.value<QJsonValue>(), where.constData());
+        else
+            QVERIFY2(mine == theirs, where.constData());
+    }
+
+    // And the same file once saved.
+    config.sync();
+    plain.sync();
+    QCOMPARE(readFile(path), readFile(plainPath));
+}
+
+void tst_ConfigFile::everyChangeSavedInOrder()
+{
+    const QString path = useFreshFile();
+    QSettings expected(home_.path() + QStringLiteral("/expected-%1.json").arg(counter_),
+                       QSettings::defaultFormat());
+    {
+        Cf::ConfigFile config;
+        // Changes in many turns, some handed over while an earlier save runs.
+        for (int i = 0; i < 300; ++i) {
+            const QString key = QStringLiteral("queue/%1/state").arg(i % 40);
+            config.setValue(key, i);
+            expected.setValue(key, i);
+            if (i % 7 == 0) {
+                const QString gone = QStringLiteral("queue/%1").arg((i / 7) % 40);
+                config.remove(gone);
+                expected.remove(gone);
+            }
+            if (i % 10 == 0)
+                QCoreApplication::processEvents();
+        }
+        // No sync: destroying the object must save what is pending.
+    }
+    expected.sync();
+    QCOMPARE(readFile(path), readFile(expected.fileName()));
+}
+
+void tst_ConfigFile::savedWhileTheCallerGoesOn()
+{
+    const QString path = useFreshFile();
+    Cf::ConfigFile config;
+    config.setValue(QStringLiteral("kept"), QStringLiteral("old"));
+    config.sync();
+    const QByteArray before = readFile(path);
+
+    // The save cannot finish while the lock file is held: it stands for a disk that is slow to
+    // take the file. It is let go from another thread, after a while at the latest (before the
+    // lock would count as stale), so that a save made on this thread fails the test, not hangs it.
+    QLockFile held(path + QStringLiteral(".lock"));
+    QVERIFY(held.tryLock(0));
+    QSemaphore letGo;
+    std::atomic<bool> heldTooLong { false };
+    std::unique_ptr<QThread> holder(QThread::create([&] {
+        if (!letGo.tryAcquire(1, 20000))
+            heldTooLong = true;
+        held.unlock();
+    }));
+    holder->start();
+    auto release = qScopeGuard([&] {
+        letGo.release();
+        holder->wait();
+    });
+
+    config.setValue(QStringLiteral("kept"), QStringLiteral("new"));
+    QCOMPARE(config.value(QStringLiteral("kept")), QVariant(QStringLiteral("new")));
+    // The turns in which QSettings would save on this thread.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(!heldTooLong, "the save waited on the calling thread");
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(config.value(QStringLiteral("kept")), QVariant(QStringLiteral("new")));
+
+    release.dismiss();
+    letGo.release();
+    holder->wait();
+    config.sync();
+    QVERIFY2(readFile(path).contains("\"new\""), readFile(path).constData());
+}
+
 void tst_ConfigFile::logsFilePath()
 {
     const QString path = useFreshFile();
@@ -481,20 +696,35 @@ void tst_ConfigFile::plainQSettingsUseTheSameJsonFile()
 {
     const QString path = useFreshFile();
     Cf::ConfigFile config;
+    config.setValue(QStringLiteral("version"), 2);
+    config.sync();
     {
         // What the QML window settings do: a QSettings with nothing but the defaults.
         QSettings window;
         QCOMPARE(window.fileName(), path);
         window.setValue(QStringLiteral("ui/window/windowWidth"), 800);
     }
-    QCOMPARE(config.value(QStringLiteral("ui/window/windowWidth")).toInt(), 800);
-    config.sync();
+    // Neither save drops what the other wrote.
     QCOMPARE(readFile(path), QByteArray(R"({
     "ui": {
         "window": {
             "windowWidth": 800
         }
-    }
+    },
+    "version": 2
+}
+)"));
+    config.setValue(QStringLiteral("projects"), QVariantList());
+    config.sync();
+    QCOMPARE(readFile(path), QByteArray(R"({
+    "projects": [
+    ],
+    "ui": {
+        "window": {
+            "windowWidth": 800
+        }
+    },
+    "version": 2
 }
 )"));
 }
