@@ -2,6 +2,7 @@
 
 #include "fs/links.h"
 #include "fs/paths.h"
+#include "unpack/filewriter.h"
 #include "unpack/threaddirectory.h"
 #include "unpack/utf8locale.h"
 
@@ -185,8 +186,8 @@ public:
     Status entries(struct archive* writer, const QString& destinationFolder, qint64 alreadyDone);
 
 private:
-    Status writeEntries(struct archive* writer, const QString& destination, bool relative,
-                        qint64 alreadyDone);
+    Status writeEntries(struct archive* writer, FileWriter& files, const QString& destination,
+                        bool relative, qint64 alreadyDone);
     // Logs the first link under `destination` that the file system resolves to a place outside.
     bool linksStayInside(const QString& destination);
 
@@ -219,7 +220,8 @@ Status Extraction::entries(struct archive* writer, const QString& destinationFol
         if (QDir().mkpath(destination))
             workingFolder.emplace(destination);
         const bool relative = workingFolder && workingFolder->isActive();
-        status = writeEntries(writer, destination, relative, alreadyDone);
+        FileWriter files(destination);
+        status = writeEntries(writer, files, destination, relative, alreadyDone);
         // The writer sets the modes and times of folders only when it is closed, by the paths it
         // was given: that has to happen in the folder those paths are relative to, whatever the
         // outcome.
@@ -256,8 +258,8 @@ bool Extraction::linksStayInside(const QString& destination)
     return true;
 }
 
-Status Extraction::writeEntries(struct archive* writer, const QString& destination, bool relative,
-                                qint64 alreadyDone)
+Status Extraction::writeEntries(struct archive* writer, FileWriter& files,
+                                const QString& destination, bool relative, qint64 alreadyDone)
 {
     struct archive* reader = reader_;
     const int prefix = destination.size() + 1;
@@ -351,6 +353,29 @@ Status Extraction::writeEntries(struct archive* writer, const QString& destinati
             archive_entry_set_hardlink_utf8(entry, writtenPath(*linkTarget).toUtf8().constData());
         }
 
+        // Plain files are written directly; anything else, and whatever the direct way
+        // declines, by libarchive's writer.
+        if (!hardlink && archive_entry_filetype(entry) == AE_IFREG && *target != destination) {
+            const FileWriter::Result written = files.write(
+                reader, entry, target->mid(prefix).toUtf8(), &Extraction::onArchiveProgress, this);
+            if (written == FileWriter::Result::DiskFull) {
+                reporter_.diskFull();
+                return Status::Aborted;
+            }
+            if (written == FileWriter::Result::Failed) {
+                reporter_.log(files.errorText());
+                return Status::Failed;
+            }
+            if (written == FileWriter::Result::Written) {
+                if (!reporter_.entryFinished(progressSent_))
+                    return Status::Aborted;
+                continue;
+            }
+        }
+
+        // The writer may replace what is there: the folders opened for direct writes are
+        // looked up again.
+        files.forgetFolders();
         if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
             // The writer's error is handed to the reader before the entry is closed, which may
             // clear the writer's own.
