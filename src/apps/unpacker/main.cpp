@@ -302,8 +302,12 @@ int main(int argc, char** argv)
     _setmode(InputFd, _O_BINARY);
 #endif
 #ifndef Q_OS_WIN
-    // One heap for both threads: a second arena would reserve 64 MiB of the capped address space.
+    // One heap for all threads: a second arena would reserve 64 MiB of the capped address space.
     mallopt(M_ARENA_MAX, 1);
+    // Without TZ the C library looks at /etc/localtime again for every local time it converts,
+    // which is every zip entry's date; named once, the same file is read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 #endif
     std::set_new_handler(&onAllocationFailure);
     std::atexit(&onUnexpectedExit);

@@ -253,6 +253,12 @@ public:
             return;
         made_ = true;
         writer_ = std::thread([this, prefix = std::move(prefix)] {
+            // The program may be killed while this thread writes to it: the write then fails
+            // instead of ending the test process.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
             int fd = -1;
             // Non-blocking until a reader is there, so that the test can always end.
             while (!done_.load()

@@ -64,6 +64,36 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// The state of every path below `folder`, named relative to it. Folders that no entry made keep
+// the time they were made at, which no two runs share: it is left out.
+QMap<QString, QString> relativeTree(const QString& folder)
+{
+    static const QRegularExpression madeNow(QStringLiteral("^folder (mode \\S+) time \\d+$"));
+    QMap<QString, QString> tree;
+    const QMap<QString, QString> state = TestSupport::treeState(folder);
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        QString value = it.value();
+        value.replace(folder, QStringLiteral("<folder>"));
+        if (!value.contains(QStringLiteral(" time 1600000000000")))
+            value.replace(madeNow, QStringLiteral("folder \\1"));
+        tree.insert(it.key().mid(folder.size()), value);
+    }
+    return tree;
+}
+
+// Sets the number of threads the extraction program writes zip archives with, for one scope.
+class ZipThreads
+{
+public:
+    explicit ZipThreads(int threads)
+    {
+        qputenv("QUILLANE_UNPACK_THREADS", QByteArray::number(threads));
+    }
+    ~ZipThreads() { qunsetenv("QUILLANE_UNPACK_THREADS"); }
+    ZipThreads(const ZipThreads&) = delete;
+    ZipThreads& operator=(const ZipThreads&) = delete;
+};
+
 } // namespace
 
 class tst_UnzipJob : public QObject
@@ -322,8 +352,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(destination_ + QStringLiteral("/4.bin")));
     }
 
+    void stopsOnFullDisk_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("tar.gz") << QByteArray("tar.gz") << 1;
+        QTest::newRow("zip on one thread") << QByteArray("zip") << 1;
+        QTest::newRow("zip on two threads") << QByteArray("zip") << 2;
+    }
+
     void stopsOnFullDisk()
     {
+        QFETCH(QByteArray, format);
+        QFETCH(int, threads);
+        const ZipThreads zipThreads(threads);
         const QString mountPoint = sandbox_ + QStringLiteral("/small");
         QVERIFY(QDir().mkpath(mountPoint));
         QProcess mount;
@@ -336,22 +378,110 @@ private slots:
         auto unmount
             = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
 
-        const QString archive = sandbox_ + QStringLiteral("/full.tar.gz");
+        const QString archive = sandbox_ + QStringLiteral("/full.") + QString::fromLatin1(format);
         QVector<Entry> entries { dirEntry("pkg/") };
         for (int i = 1; i <= 3; ++i)
             entries.append(
                 fileEntry("pkg/" + QByteArray::number(i) + ".bin", randomBytes(200000, i)));
-        // The fifth entry does not fit any more.
-        entries.append(fileEntry("pkg/4.bin", randomBytes(600000, 4)));
-        entries.append(fileEntry("pkg/5.bin", randomBytes(10, 5)));
-        QVERIFY(TestSupport::writeArchive(archive, "tar.gz", entries));
+        // The sixth entry does not fit at all; the folder before it makes the entries before
+        // it finished before it starts, on two threads too, which write the last entry beside
+        // it.
+        entries.append(dirEntry("pkg/more/"));
+        entries.append(fileEntry("pkg/more/big.bin", randomBytes(1200000, 4)));
+        entries.append(fileEntry("pkg/more/small.bin", randomBytes(10, 5)));
+        QVERIFY(TestSupport::writeArchive(archive, format, entries));
 
         const QString destination = mountPoint + QStringLiteral("/.tmp/pkg");
         const auto job = runJob(archive, destination);
 
         QCOMPARE(job->status(), Tbb::JobInterface::Aborted);
         QVERIFY(job->diskFull());
-        QCOMPARE(job->extractedEntries(), qint64(4));
+        // Every entry before the one that found the disk full is counted, whole; nothing after.
+        QCOMPARE(job->extractedEntries(), qint64(5));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY2(readAll(destination + QStringLiteral("/%1.bin").arg(i)) == entries.at(i).data,
+                     "an entry counted as done was not written whole");
+    }
+
+    // Zip archives are written by two threads where two processors are there: the tree, the
+    // count of entries and the refusals are those of one thread.
+    void zipOnTwoThreadsLeavesTheSameTree_data()
+    {
+        QTest::addColumn<QVector<Entry>>("entries");
+        QTest::addColumn<bool>("succeeds");
+
+        QVector<Entry> many { dirEntry("pkg/") };
+        const int modes[] = { 0644, 0755, 0600, 0664 };
+        for (int d = 0; d < 4; ++d) {
+            const QByteArray folder = "pkg/d" + QByteArray::number(d) + '/';
+            many.append(dirEntry(folder));
+            for (int f = 0; f < 60; ++f)
+                many.append(withMode(fileEntry(folder + 'f' + QByteArray::number(f),
+                                               randomBytes(100 + (977 * f) % 20000, d * 100 + f)),
+                                     modes[f % 4]));
+        }
+        QVector<Entry> mixed = many;
+        mixed.append(symlinkEntry("pkg/d0/link", "f1"));
+        mixed.append(fileEntry("pkg/d1/f2", "the later copy wins\n"));
+        mixed.append(fileEntry("pkg/loose/deeper/file.txt", "no folder entry above\n"));
+        mixed.append(withMode(dirEntry("pkg/d3/"), 0700));
+        mixed.append(fileEntry("pkg/d2/after.txt", "after the link\n"));
+        QTest::newRow("files, folders, a link, a name twice") << mixed << true;
+
+        QVector<Entry> through = many.mid(0, 40);
+        through.append(symlinkEntry("pkg/up", "d0"));
+        through.append(fileEntry("pkg/up/through.txt"));
+        through += many.mid(40, 40);
+        QTest::newRow("a file through a link inside: refused") << through << false;
+
+        QVector<Entry> escaping = many.mid(0, 40);
+        escaping.append(fileEntry("pkg/a/../../../../outside/y.txt"));
+        escaping += many.mid(40, 40);
+        QTest::newRow("an entry leaving the folder: refused") << escaping << false;
+    }
+
+    void zipOnTwoThreadsLeavesTheSameTree()
+    {
+        QFETCH(QVector<Entry>, entries);
+        QFETCH(bool, succeeds);
+        const QString archive = sandbox_ + QStringLiteral("/threads.zip");
+        QVERIFY(TestSupport::writeArchive(archive, "zip", entries));
+
+        QMap<QString, QString> trees[2];
+        for (int threads : { 1, 2 }) {
+            const ZipThreads zipThreads(threads);
+            const QString destination = sandbox_ + QStringLiteral("/root%1/.tmp/pkg").arg(threads);
+            LogCapture log;
+            const auto job = runJob(archive, destination);
+
+            QCOMPARE(job->status(),
+                     succeeds ? Tbb::JobInterface::Success : Tbb::JobInterface::Failed);
+            if (succeeds)
+                QCOMPARE(job->extractedEntries(), qint64(entries.size()));
+            else
+                QVERIFY2(!log.texts(QtCriticalMsg).isEmpty(), "the refusal was not logged");
+            QVERIFY2(!QFileInfo::exists(outside_ + QStringLiteral("/y.txt")),
+                     "traversing entry was extracted");
+            QVERIFY2(!QFileInfo::exists(destination + QStringLiteral("/d0/through.txt")),
+                     "an entry was written through a link");
+            QCOMPARE(readAll(outside_ + QStringLiteral("/secret.txt")), QByteArray("untouched\n"));
+            trees[threads - 1] = relativeTree(destination);
+        }
+        if (!succeeds)
+            return;
+        QCOMPARE(trees[1], trees[0]);
+        const QMap<QString, QString>& tree = trees[1];
+        QCOMPARE(tree.value(QStringLiteral("/d0/link")), QStringLiteral("link to <folder>/d0/f1"));
+        QCOMPARE(readAll(sandbox_ + QStringLiteral("/root2/.tmp/pkg/d1/f2")),
+                 QByteArray("the later copy wins\n"));
+        QCOMPARE(QString::number(modeOf(sandbox_ + QStringLiteral("/root2/.tmp/pkg/d0/f1")), 8),
+                 QString::number(S_IFREG | 0755, 8));
+        QCOMPARE(QString::number(modeOf(sandbox_ + QStringLiteral("/root2/.tmp/pkg/d3")), 8),
+                 QString::number(S_IFDIR | 0700, 8));
+        QCOMPARE(QFileInfo(sandbox_ + QStringLiteral("/root2/.tmp/pkg/d2/f7"))
+                     .lastModified()
+                     .toSecsSinceEpoch(),
+                 qint64(1600000000));
     }
 
     // Modes as the archive states them lose write for group and others and the set-user and
