@@ -311,6 +311,12 @@ std::optional<FileStamp> regularFileStamp(const QString& path)
     return stamp;
 }
 
+bool isSymbolicLink(const QString& path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool removeFileDetached(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
