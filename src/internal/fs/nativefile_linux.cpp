@@ -157,16 +157,19 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
     if (S_ISDIR(sourceStatus.st_mode))
         return tl::make_unexpected(copyError(EISDIR, Step::OpenSource));
 
-    // Truncating the target would wipe the source when both are the same file.
-    struct stat targetStatus;
-    if (::stat(targetPath.constData(), &targetStatus) == 0
-        && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return tl::make_unexpected(SourceOpenFailed);
-
+    // A new file is the common case: made exclusively, it can be neither the source nor a link,
+    // and needs none of the checks of an existing target.
     Descriptor target(openFile(targetPath, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
     const bool created = target.isValid();
-    if (!created && errno == EEXIST)
+    if (!created && errno == EEXIST) {
+        // Truncating the target would wipe the source when both are the same file.
+        struct stat targetStatus;
+        if (::stat(targetPath.constData(), &targetStatus) == 0
+            && targetStatus.st_dev == sourceStatus.st_dev
+            && targetStatus.st_ino == sourceStatus.st_ino)
+            return tl::make_unexpected(SourceOpenFailed);
         target.reset(openFile(targetPath, O_WRONLY | O_TRUNC));
+    }
     if (!target.isValid())
         return tl::make_unexpected(copyError(errno, Step::OpenDestination));
 
@@ -212,22 +215,29 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
             break;
         if (!writeAll(target.get(), data, size))
             return fail(errno, Step::Write);
+        copied += size;
         if (!buffer)
             buffer.reset(new char[BufferSize]);
     }
 
+    // An existing target may be a device, whose mode and times are not the copy's to set.
     struct stat written;
-    if (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode)) {
-        // One call sets either time: a second set by path costs a lookup per file.
-        const struct timespec now
-        {
-            0, UTIME_NOW
-        };
-        const struct timespec times[2]
-            = { { 0, UTIME_OMIT }, time == CopiedTime::Now ? now : sourceStatus.st_mtim };
-        if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0
-            || ::futimens(target.get(), times) != 0)
+    if (created || (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode))) {
+        if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0)
             return tl::make_unexpected(copyError(errno, Step::Write));
+        // Creating, truncating and writing the file have set its modification time to now
+        // already; only an empty copy over an existing file is told.
+        if (time == CopiedTime::Source || (!created && copied == 0)) {
+            // One call sets either time: a second set by path costs a lookup per file.
+            const struct timespec now
+            {
+                0, UTIME_NOW
+            };
+            const struct timespec times[2]
+                = { { 0, UTIME_OMIT }, time == CopiedTime::Now ? now : sourceStatus.st_mtim };
+            if (::futimens(target.get(), times) != 0)
+                return tl::make_unexpected(copyError(errno, Step::Write));
+        }
     }
     if (const int code = target.close())
         return fail(code, Step::Write);
