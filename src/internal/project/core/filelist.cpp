@@ -28,7 +28,16 @@ std::optional<QString> parentOf(const QString& path)
 
 void FileList::addTag(const QString& path, const QString& tag)
 {
-    data_[path].tags.insert(tag);
+    Tags& tags = data_[path].tags;
+    if (!tags.isEmpty()) {
+        tags.insert(tag);
+        return;
+    }
+    // Most entries carry one tag: those with the same one share a single set until one changes.
+    auto shared = singleTags_.constFind(tag);
+    if (shared == singleTags_.cend())
+        shared = singleTags_.insert(tag, Tags { tag });
+    tags = *shared;
 }
 
 void FileList::addTagWithParents(const QString& path, const QString& tag)
@@ -42,13 +51,25 @@ void FileList::setOs(const QString& path, Utils::OsType os)
 {
     if (!isMarkable(os))
         return;
-    std::optional<QString> current = path;
-    while (current) {
-        const auto it = data_.find(*current);
+    // The path and its parents are looked up as views of `path`, without a copy per level.
+    int length = path.size();
+    for (;;) {
+        const auto it = data_.find(QString::fromRawData(path.constData(), length));
         if (it == data_.end())
             return;
-        it->os.insert(os);
-        current = parentOf(*current);
+        if (it->os.isEmpty()) {
+            // As with tags: entries of one OS share one set.
+            static const Utils::OsSet onlyWin { Utils::Win };
+            static const Utils::OsSet onlyLinux { Utils::Linux };
+            it->os = os == Utils::Win ? onlyWin : onlyLinux;
+        } else {
+            it->os.insert(os);
+        }
+        // The parent as parentOf() takes it: up to the last "/", none at the top.
+        const int slash = length > 0 ? path.lastIndexOf(QLatin1Char('/'), length - 1) : -1;
+        if (slash <= 0)
+            return;
+        length = slash;
     }
 }
 

@@ -59,6 +59,8 @@ private:
     };
 
     QHash<QString, Entry> data_;
+    // One set per tag that entries with only this tag share.
+    QHash<QString, Tags> singleTags_;
 };
 
 } // namespace Pr
