@@ -17,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator64>
 
@@ -575,8 +574,7 @@ SaveProjectTask::SaveProjectTask(Project project, QString filePath, FileList* fi
 
 void SaveProjectTask::run()
 {
-    const QByteArray bytes
-        = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = projectFileBytes(project_, *files_);
     // The file layer keeps the old project file unless the new one reached the disk whole.
     const auto saved = Fs::saveFile(filePath_, bytes);
     if (saved) {
