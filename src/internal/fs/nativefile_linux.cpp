@@ -184,8 +184,14 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
     // The kernel copies without passing the bytes through this process. Where it cannot (another
     // file system, an old kernel, files whose size it does not know) the reads below go on from
     // where it stopped.
+    // A regular file the kernel copied to its end, as far as its size says, needs neither a
+    // further call that finds the end nor a read.
+    const auto isWhole = [&](qint64 copied) {
+        return S_ISREG(sourceStatus.st_mode) && sourceStatus.st_size > 0
+            && copied >= sourceStatus.st_size;
+    };
     qint64 copied = 0;
-    for (;;) {
+    while (!isWhole(copied)) {
         const ssize_t size
             = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, 1 << 30, 0);
         if (size < 0 && errno == EINTR)
@@ -196,9 +202,7 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
             break;
         copied += size;
     }
-    // A regular file the kernel copied to its end, as far as its size says, needs no read.
-    const bool whole = S_ISREG(sourceStatus.st_mode) && sourceStatus.st_size > 0
-        && copied >= sourceStatus.st_size;
+    const bool whole = isWhole(copied);
     // The buffer is taken only when a read brings something: mostly nothing is left here, and a
     // large buffer per file costs more than the copy of a small one.
     std::unique_ptr<char[]> buffer;
