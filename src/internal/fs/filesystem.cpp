@@ -51,6 +51,51 @@ RemovalListing listForRemoval(const QString& folder)
     return listing;
 }
 
+// The walk behind entries() and entryPaths(): hands over each folder's folders, then its files,
+// level by level, as soon as the folder is read; only one folder's information is held at a time.
+template<class Visit>
+void walkEntries(const QString& dir, const IFileSystem::EntryFilter& filter, const Visit& visit)
+{
+    struct Pending
+    {
+        QString path;
+        // Real locations of the folders walked down to this one.
+        QStringList chain;
+    };
+
+    std::vector<Pending> queue { { dir, {} } };
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        QDir folder(queue[i].path);
+        QStringList chain = queue[i].chain;
+        chain.append(QFileInfo(queue[i].path).canonicalFilePath());
+
+        // One read of the folder: Files and Dirs together take exactly what each takes alone,
+        // a link going with what it leads to, in the same order.
+        folder.setFilter(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QFileInfoList files;
+        QFileInfoList folders;
+        QDirIterator it(folder);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (filter && !filter(info.absoluteFilePath()))
+                continue;
+            (info.isDir() ? folders : files).append(info);
+        }
+
+        for (const QFileInfo& info : qAsConst(folders))
+            visit(info, true);
+        for (const QFileInfo& info : qAsConst(files))
+            visit(info, false);
+        for (const QFileInfo& info : qAsConst(folders)) {
+            // A link back to a folder above would make the walk endless: list it, don't enter it.
+            if (info.isSymLink() && chain.contains(info.canonicalFilePath()))
+                continue;
+            queue.push_back({ info.absoluteFilePath(), chain });
+        }
+    }
+}
+
 } // namespace
 
 FileSystem::FileSystem(Cf::ConfigFile* config)
@@ -158,44 +203,17 @@ std::optional<QStringList> FileSystem::subdirectories(const QString& dir) const
 
 QFileInfoList FileSystem::entries(const QString& dir, const EntryFilter& filter) const
 {
-    struct Pending
-    {
-        QString path;
-        // Real locations of the folders walked down to this one.
-        QStringList chain;
-    };
-
     QFileInfoList result;
-    std::vector<Pending> queue { { dir, {} } };
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const QDir folder(queue[i].path);
-        QStringList chain = queue[i].chain;
-        chain.append(QFileInfo(queue[i].path).canonicalFilePath());
+    walkEntries(dir, filter, [&result](const QFileInfo& info, bool) { result.append(info); });
+    return result;
+}
 
-        auto keep = [&filter](QFileInfoList list) {
-            if (filter) {
-                list.erase(std::remove_if(list.begin(), list.end(),
-                                          [&filter](const QFileInfo& info) {
-                                              return !filter(info.absoluteFilePath());
-                                          }),
-                           list.end());
-            }
-            return list;
-        };
-        const QFileInfoList files
-            = keep(folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted));
-        const QFileInfoList folders = keep(
-            folder.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted));
-
-        result.append(folders);
-        result.append(files);
-        for (const QFileInfo& info : folders) {
-            // A link back to a folder above would make the walk endless: list it, don't enter it.
-            if (info.isSymLink() && chain.contains(info.canonicalFilePath()))
-                continue;
-            queue.push_back({ info.absoluteFilePath(), chain });
-        }
-    }
+std::vector<ListedEntry> FileSystem::entryPaths(const QString& dir, const EntryFilter& filter) const
+{
+    std::vector<ListedEntry> result;
+    walkEntries(dir, filter, [&result](const QFileInfo& info, bool folder) {
+        result.push_back({ info.absoluteFilePath(), folder });
+    });
     return result;
 }
 

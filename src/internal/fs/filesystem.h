@@ -34,6 +34,8 @@ public:
     std::optional<QString> existingAncestor(const QString& path) const override;
     std::optional<QStringList> subdirectories(const QString& dir) const override;
     QFileInfoList entries(const QString& dir, const EntryFilter& filter) const override;
+    std::vector<ListedEntry> entryPaths(const QString& dir,
+                                        const EntryFilter& filter) const override;
     QStringList filesRecursive(const QString& dir) const override;
     QStringList files(const QString& dir, const QStringList& nameFilters, int sort) const override;
     bool hasFreeSpace(const QString& path, quint64 bytes) const override;

@@ -13,8 +13,18 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Fs {
+
+// One entry of IFileSystem::entryPaths.
+struct ListedEntry
+{
+    // Absolute and clean, as QFileInfo::absoluteFilePath() gives it.
+    QString path;
+    // A folder, or a link to one.
+    bool dir = false;
+};
 
 // Bits of the `sort` argument of IFileSystem::files; with neither the order is by name, with both
 // the list is unsorted.
@@ -49,6 +59,10 @@ public:
     // Everything below `dir`, hidden entries included, level by level (each level's folders, then
     // its files). Entries `filter` rejects are dropped, and a dropped folder is not entered.
     virtual QFileInfoList entries(const QString& dir, const EntryFilter& filter) const = 0;
+    // The same entries in the same order with only their paths and kinds: a copy of a large tree
+    // holds much less while it works through the list.
+    virtual std::vector<ListedEntry> entryPaths(const QString& dir,
+                                                const EntryFilter& filter) const = 0;
     virtual QStringList filesRecursive(const QString& dir) const = 0;
     // Names of the files directly in `dir` matching `nameFilters`, ordered by `sort` (FilesSort).
     virtual QStringList files(const QString& dir, const QStringList& nameFilters,

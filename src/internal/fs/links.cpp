@@ -1,5 +1,7 @@
 #include "fs/links.h"
 
+#include "fs/nativecalls.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -149,12 +151,17 @@ bool InsideCheck::operator()(const QString& path, bool followLast)
     if (known == parents_.cend()) {
         Parent resolvedParent;
         const QString real = resolvedPath(parent, true);
-        if (!real.isEmpty())
+        if (!real.isEmpty()) {
             resolvedParent.root = takeRoot(real, resolvedParent.elements);
+            resolvedParent.inside = isSameOrBelow(base_, real);
+        }
         known = parents_.insert(parent, resolvedParent);
     }
     if (known->root.isEmpty())
         return false;
+    // The common case of a tree copy, asked once per file: one look at the entry itself.
+    if (known->inside && !(followLast && isSymbolicLink(text)))
+        return true;
     int links = 0;
     return isSameOrBelow(base_,
                          resolvedFrom(known->root, known->elements, { name }, followLast, links));

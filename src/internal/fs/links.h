@@ -40,6 +40,9 @@ private:
     {
         QString root;
         QStringList elements;
+        // The folder is the checked folder or lies below it: so does every entry in it that is
+        // no link.
+        bool inside = false;
     };
 
     QString base_;

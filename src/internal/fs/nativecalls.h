@@ -22,6 +22,10 @@ struct FileStamp
 // a folder, a device). QFileInfo::lastModified() reads the local time zone on every call.
 std::optional<FileStamp> regularFileStamp(const QString& path);
 
+// Whether the entry at `path` itself is a symbolic link, as QFileInfo::isSymLink() tells, without
+// QFileInfo's cost per call.
+bool isSymbolicLink(const QString& path);
+
 // Removes the file at `path`: its name is gone when this returns, and the freeing of its blocks
 // (long for a large file) is left to a worker thread where the OS allows it.
 bool removeFileDetached(const QString& path);

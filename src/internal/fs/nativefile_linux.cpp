@@ -157,16 +157,19 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
     if (S_ISDIR(sourceStatus.st_mode))
         return tl::make_unexpected(copyError(EISDIR, Step::OpenSource));
 
-    // Truncating the target would wipe the source when both are the same file.
-    struct stat targetStatus;
-    if (::stat(targetPath.constData(), &targetStatus) == 0
-        && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return tl::make_unexpected(SourceOpenFailed);
-
+    // A new file is the common case: made exclusively, it can be neither the source nor a link,
+    // and needs none of the checks of an existing target.
     Descriptor target(openFile(targetPath, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
     const bool created = target.isValid();
-    if (!created && errno == EEXIST)
+    if (!created && errno == EEXIST) {
+        // Truncating the target would wipe the source when both are the same file.
+        struct stat targetStatus;
+        if (::stat(targetPath.constData(), &targetStatus) == 0
+            && targetStatus.st_dev == sourceStatus.st_dev
+            && targetStatus.st_ino == sourceStatus.st_ino)
+            return tl::make_unexpected(SourceOpenFailed);
         target.reset(openFile(targetPath, O_WRONLY | O_TRUNC));
+    }
     if (!target.isValid())
         return tl::make_unexpected(copyError(errno, Step::OpenDestination));
 
@@ -181,8 +184,14 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
     // The kernel copies without passing the bytes through this process. Where it cannot (another
     // file system, an old kernel, files whose size it does not know) the reads below go on from
     // where it stopped.
+    // A regular file the kernel copied to its end, as far as its size says, needs neither a
+    // further call that finds the end nor a read.
+    const auto isWhole = [&](qint64 copied) {
+        return S_ISREG(sourceStatus.st_mode) && sourceStatus.st_size > 0
+            && copied >= sourceStatus.st_size;
+    };
     qint64 copied = 0;
-    for (;;) {
+    while (!isWhole(copied)) {
         const ssize_t size
             = ::copy_file_range(source.get(), nullptr, target.get(), nullptr, 1 << 30, 0);
         if (size < 0 && errno == EINTR)
@@ -193,9 +202,7 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
             break;
         copied += size;
     }
-    // A regular file the kernel copied to its end, as far as its size says, needs no read.
-    const bool whole = S_ISREG(sourceStatus.st_mode) && sourceStatus.st_size > 0
-        && copied >= sourceStatus.st_size;
+    const bool whole = isWhole(copied);
     // The buffer is taken only when a read brings something: mostly nothing is left here, and a
     // large buffer per file costs more than the copy of a small one.
     std::unique_ptr<char[]> buffer;
@@ -212,22 +219,29 @@ tl::expected<void, Error> copyFile(const QString& from, const QString& to, Copie
             break;
         if (!writeAll(target.get(), data, size))
             return fail(errno, Step::Write);
+        copied += size;
         if (!buffer)
             buffer.reset(new char[BufferSize]);
     }
 
+    // An existing target may be a device, whose mode and times are not the copy's to set.
     struct stat written;
-    if (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode)) {
-        // One call sets either time: a second set by path costs a lookup per file.
-        const struct timespec now
-        {
-            0, UTIME_NOW
-        };
-        const struct timespec times[2]
-            = { { 0, UTIME_OMIT }, time == CopiedTime::Now ? now : sourceStatus.st_mtim };
-        if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0
-            || ::futimens(target.get(), times) != 0)
+    if (created || (::fstat(target.get(), &written) == 0 && S_ISREG(written.st_mode))) {
+        if (::fchmod(target.get(), sourceStatus.st_mode & 07777) != 0)
             return tl::make_unexpected(copyError(errno, Step::Write));
+        // Creating, truncating and writing the file have set its modification time to now
+        // already; only an empty copy over an existing file is told.
+        if (time == CopiedTime::Source || (!created && copied == 0)) {
+            // One call sets either time: a second set by path costs a lookup per file.
+            const struct timespec now
+            {
+                0, UTIME_NOW
+            };
+            const struct timespec times[2]
+                = { { 0, UTIME_OMIT }, time == CopiedTime::Now ? now : sourceStatus.st_mtim };
+            if (::futimens(target.get(), times) != 0)
+                return tl::make_unexpected(copyError(errno, Step::Write));
+        }
     }
     if (const int code = target.close())
         return fail(code, Step::Write);
@@ -309,6 +323,12 @@ std::optional<FileStamp> regularFileStamp(const QString& path)
         = qint64(status.st_mtim.tv_sec) * 1000 + qint64(status.st_mtim.tv_nsec) / 1000000;
     stamp.size = qint64(status.st_size);
     return stamp;
+}
+
+bool isSymbolicLink(const QString& path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 bool removeFileDetached(const QString& path)

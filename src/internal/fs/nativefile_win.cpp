@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QString>
 
 #include <io.h>
@@ -143,6 +144,11 @@ std::optional<FileStamp> regularFileStamp(const QString& path)
     stamp.modifiedMsecs = qint64(ticks / 10000) - epochTo1970;
     stamp.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     return stamp;
+}
+
+bool isSymbolicLink(const QString& path)
+{
+    return QFileInfo(path).isSymLink();
 }
 
 bool removeFileDetached(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "base/softassert.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -9,6 +10,43 @@
 namespace Pr {
 
 namespace {
+
+QByteArray spaces(int depth)
+{
+    return QByteArray(4 * depth, ' ');
+}
+
+// A JSON string as QJsonDocument writes it. Printable ASCII other than '"' and '\\' stands for
+// itself; anything else is left to Qt's writer itself.
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"')
+            && c != QLatin1Char('\\');
+    });
+    if (plain) {
+        out += '"';
+        out += text.toLatin1();
+        out += '"';
+        return;
+    }
+    const QByteArray written = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    // ["<string>"]
+    out += written.mid(1, written.size() - 2);
+}
+
+// An array of strings nested `depth` levels deep, as QJsonDocument::Indented writes it.
+void appendJsonStrings(QByteArray& out, const QStringList& texts, int depth)
+{
+    out += "[\n";
+    for (int i = 0; i < texts.size(); ++i) {
+        out += spaces(depth + 1);
+        appendJsonString(out, texts.at(i));
+        out += i + 1 < texts.size() ? ",\n" : "\n";
+    }
+    out += spaces(depth);
+    out += ']';
+}
 
 bool isMarkable(Utils::OsType os)
 {
@@ -28,7 +66,16 @@ std::optional<QString> parentOf(const QString& path)
 
 void FileList::addTag(const QString& path, const QString& tag)
 {
-    data_[path].tags.insert(tag);
+    Tags& tags = data_[path].tags;
+    if (!tags.isEmpty()) {
+        tags.insert(tag);
+        return;
+    }
+    // Most entries carry one tag: those with the same one share a single set until one changes.
+    auto shared = singleTags_.constFind(tag);
+    if (shared == singleTags_.cend())
+        shared = singleTags_.insert(tag, Tags { tag });
+    tags = *shared;
 }
 
 void FileList::addTagWithParents(const QString& path, const QString& tag)
@@ -42,13 +89,25 @@ void FileList::setOs(const QString& path, Utils::OsType os)
 {
     if (!isMarkable(os))
         return;
-    std::optional<QString> current = path;
-    while (current) {
-        const auto it = data_.find(*current);
+    // The path and its parents are looked up as views of `path`, without a copy per level.
+    int length = path.size();
+    for (;;) {
+        const auto it = data_.find(QString::fromRawData(path.constData(), length));
         if (it == data_.end())
             return;
-        it->os.insert(os);
-        current = parentOf(*current);
+        if (it->os.isEmpty()) {
+            // As with tags: entries of one OS share one set.
+            static const Utils::OsSet onlyWin { Utils::Win };
+            static const Utils::OsSet onlyLinux { Utils::Linux };
+            it->os = os == Utils::Win ? onlyWin : onlyLinux;
+        } else {
+            it->os.insert(os);
+        }
+        // The parent as parentOf() takes it: up to the last "/", none at the top.
+        const int slash = length > 0 ? path.lastIndexOf(QLatin1Char('/'), length - 1) : -1;
+        if (slash <= 0)
+            return;
+        length = slash;
     }
 }
 
@@ -156,6 +215,62 @@ tl::expected<FileList, Error> FileList::fromJson(const QJsonArray& files)
         result.data_.insert(path, entry);
     }
     return result;
+}
+
+void FileList::writeIndentedJson(QByteArray& out, int depth) const
+{
+    // The order, the keys and the values are those of toJson().
+    QStringList paths;
+    qsizetype size = 0;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (!it->tags.isEmpty()) {
+            paths.append(it.key());
+            size += it.key().size() + it->hash.size() + 32 * it->tags.size() + 32 * depth + 160;
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    out.reserve(out.size() + size);
+
+    const QByteArray entryIndent = spaces(depth + 1);
+    const QByteArray keyIndent = spaces(depth + 2);
+    out += "[\n";
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        const Entry& entry = *data_.constFind(path);
+        QStringList tags = entry.tags.values();
+        std::sort(tags.begin(), tags.end());
+
+        out += entryIndent;
+        out += "{\n";
+        out += keyIndent;
+        out += "\"file\": ";
+        appendJsonString(out, path);
+        out += ",\n";
+        out += keyIndent;
+        out += "\"hash\": ";
+        appendJsonString(out, entry.hash);
+        out += ",\n";
+        if (!entry.os.isEmpty()) {
+            QStringList os;
+            for (Utils::OsType type : { Utils::Win, Utils::Linux }) {
+                if (entry.os.contains(type))
+                    os.append(QString::fromLatin1(Utils::osTypeToString(type)));
+            }
+            out += keyIndent;
+            out += "\"os\": ";
+            appendJsonStrings(out, os, depth + 2);
+            out += ",\n";
+        }
+        out += keyIndent;
+        out += "\"tags\": ";
+        appendJsonStrings(out, tags, depth + 2);
+        out += '\n';
+        out += entryIndent;
+        out += '}';
+        out += i + 1 < paths.size() ? ",\n" : "\n";
+    }
+    out += spaces(depth);
+    out += ']';
 }
 
 QJsonArray FileList::toJson() const

@@ -49,6 +49,9 @@ public:
     static tl::expected<FileList, Error> fromJson(const QJsonArray& files);
     // Tagged entries only, sorted by path.
     QJsonArray toJson() const;
+    // Appends toJson() as QJsonDocument::Indented writes it for a value nested `depth` levels
+    // deep, without building the JSON values: a large list is written many times faster.
+    void writeIndentedJson(QByteArray& out, int depth) const;
 
 private:
     struct Entry
@@ -59,6 +62,8 @@ private:
     };
 
     QHash<QString, Entry> data_;
+    // One set per tag that entries with only this tag share.
+    QHash<QString, Tags> singleTags_;
 };
 
 } // namespace Pr

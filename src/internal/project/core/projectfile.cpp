@@ -4,6 +4,7 @@
 #include "project/core/logging.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <optional>
@@ -532,6 +533,30 @@ QJsonObject toJson(const Project& project, const FileList& files, Utils::OsType 
         document.insert(QLatin1String("os_configs"), osConfigs);
     }
     return document;
+}
+
+QByteArray projectFileBytes(const Project& project, const FileList& files, Utils::OsType host)
+{
+    // The document is written with a stand-in text where the list goes, then the list in its
+    // place. A stand-in met more than once (a setting holding that very text) leaves the whole
+    // document to Qt.
+    const QString standIn = QStringLiteral("\x01file list\x01");
+    QJsonObject document = toJson(project, FileList(), host);
+    QJsonObject settings = document.value(QLatin1String("project_settings")).toObject();
+    settings.insert(QLatin1String("files"), standIn);
+    document.insert(QLatin1String("project_settings"), settings);
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    const QByteArray quoted = QJsonDocument(QJsonArray { standIn }).toJson(QJsonDocument::Compact);
+    const QByteArray written = quoted.mid(1, quoted.size() - 2);
+    const int at = text.indexOf(written);
+    if (at < 0 || text.indexOf(written, at + 1) >= 0)
+        return QJsonDocument(toJson(project, files, host)).toJson(QJsonDocument::Indented);
+
+    // The list is the value of a key of the project settings, two levels deep.
+    QByteArray result = text.left(at);
+    files.writeIndentedJson(result, 2);
+    result += text.mid(at + written.size());
+    return result;
 }
 
 } // namespace Pr

@@ -29,5 +29,9 @@ tl::expected<ImportInfo, Error> readImportInfo(const QJsonObject& document);
 
 QJsonObject toJson(const Project& project, const FileList& files,
                    Utils::OsType host = Utils::Host::osType());
+// The bytes of the project file: those of QJsonDocument(toJson(…)).toJson(QJsonDocument::Indented),
+// with the file list written into the text directly (FileList::writeIndentedJson).
+QByteArray projectFileBytes(const Project& project, const FileList& files,
+                            Utils::OsType host = Utils::Host::osType());
 
 } // namespace Pr

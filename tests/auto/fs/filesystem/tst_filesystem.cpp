@@ -151,6 +151,7 @@ private slots:
     void subdirectories();
     void entries();
     void entriesDoNotLoop();
+    void entryPathsListAsEntries();
     void files_data();
     void files();
     void tests();
@@ -164,6 +165,8 @@ private slots:
     void copyOntoExistingTarget();
     void copyContent_data();
     void copyContent();
+    void copyKeepsKindAndMode_data();
+    void copyKeepsKindAndMode();
     void copyErrors_data();
     void copyErrors();
     void diskFull();
@@ -473,6 +476,43 @@ void tst_FileSystem::entriesDoNotLoop()
     QCOMPARE(names, (QStringList { "a", "a/file", "a/up" }));
 }
 
+void tst_FileSystem::entryPathsListAsEntries()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString dir = temp.path();
+    for (const char* file :
+         { "a/a1.txt", "a/aa/deep.txt", "b/b1.txt", ".hid/h.txt", "top.txt", ".dot" })
+        QVERIFY(makeFile(dir + '/' + QLatin1String(file)));
+    QVERIFY(QFile::link(dir, dir + "/a/up"));
+    QVERIFY(QFile::link(dir + "/a/aa", dir + "/deeplink"));
+    QVERIFY(QFile::link(dir + "/top.txt", dir + "/a/filelink"));
+    QVERIFY(QFile::link(dir + "/missing", dir + "/a/broken"));
+    const auto notB = [](QStringView path) { return !path.endsWith(QLatin1String("/b")); };
+
+    for (const auto& filter :
+         { Fs::IFileSystem::EntryFilter(), Fs::IFileSystem::EntryFilter(notB) }) {
+        const QFileInfoList expected = fs_.entries(dir, filter);
+        const std::vector<Fs::ListedEntry> listed = fs_.entryPaths(dir, filter);
+        QCOMPARE(int(listed.size()), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(listed.at(size_t(i)).path, expected.at(i).absoluteFilePath());
+            QCOMPARE(listed.at(size_t(i)).dir, expected.at(i).isDir());
+        }
+    }
+
+    QStringList names;
+    for (const Fs::ListedEntry& entry : fs_.entryPaths(dir, notB))
+        names.append(QDir(dir).relativeFilePath(entry.path) + (entry.dir ? "/" : ""));
+    names.sort();
+    // The link up is listed and not entered; the link to "a/aa" is entered; a broken link is no
+    // entry.
+    QCOMPARE(
+        names,
+        (QStringList { ".dot", ".hid/", ".hid/h.txt", "a/", "a/a1.txt", "a/aa/", "a/aa/deep.txt",
+                       "a/filelink", "a/up/", "deeplink/", "deeplink/deep.txt", "top.txt" }));
+}
+
 void tst_FileSystem::files_data()
 {
     QTest::addColumn<QStringList>("nameFilters");
@@ -714,6 +754,74 @@ void tst_FileSystem::copyContent()
         QCOMPARE(fs_.lastModified(to), fs_.lastModified(from));
         QCOMPARE(QFile::permissions(to), QFile::permissions(from));
     }
+}
+
+void tst_FileSystem::copyKeepsKindAndMode_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink"); // the source is a link to the file
+    QTest::addColumn<QByteArray>("existing"); // null: no target yet
+    QTest::addColumn<bool>("timeNow");
+
+    const int large = (2 << 20) + 3;
+    QTest::newRow("empty file") << 0 << 0644 << false << QByteArray() << false;
+    QTest::newRow("empty file, time of the copy") << 0 << 0644 << false << QByteArray() << true;
+    QTest::newRow("empty file over a longer one")
+        << 0 << 0600 << false << QByteArray("old") << true;
+    QTest::newRow("empty file over an empty one") << 0 << 0600 << false << QByteArray("") << true;
+    QTest::newRow("executable") << 1000 << 0755 << false << QByteArray() << true;
+    QTest::newRow("executable over a file") << 1000 << 0750 << false << QByteArray("old") << false;
+    QTest::newRow("read-only") << 10 << 0444 << false << QByteArray() << true;
+    QTest::newRow("large file") << large << 0640 << false << QByteArray() << true;
+    QTest::newRow("large file over a file") << large << 0640 << false << QByteArray("old") << true;
+    QTest::newRow("large file, its time") << large << 0640 << false << QByteArray() << false;
+    QTest::newRow("through a link") << 5000 << 0755 << true << QByteArray() << true;
+}
+
+// The copy has the content and the mode of the file, whether it is made or replaces one, and the
+// time it was asked for.
+void tst_FileSystem::copyKeepsKindAndMode()
+{
+    QFETCH(int, size);
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    QFETCH(QByteArray, existing);
+    QFETCH(bool, timeNow);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString file = temp.path() + "/file";
+    const QString source = throughLink ? temp.path() + "/link" : file;
+    const QString target = temp.path() + "/target";
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 13 + i / 4096);
+    QVERIFY(makeFile(file, data));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+    QVERIFY(fs_.setLastModified(file, old));
+    if (throughLink)
+        QVERIFY(QFile::link(file, source));
+    if (!existing.isNull()) {
+        QVERIFY(makeFile(target, existing));
+        QVERIFY(fs_.setLastModified(target, old.addDays(1)));
+    }
+
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
+    const auto copied
+        = fs_.copyFile(source, target, timeNow ? Fs::CopiedTime::Now : Fs::CopiedTime::Source);
+    QVERIFY2(copied, qPrintable(outcome(copied)));
+
+    QVERIFY2(contentOf(target) == data, "the copy differs from its source");
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &status), 0);
+    QVERIFY2(S_ISREG(status.st_mode), "the copy is no regular file");
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    if (timeNow)
+        QVERIFY2(fs_.lastModified(target) >= before, "the copy kept an older time");
+    else
+        QCOMPARE(fs_.lastModified(target).toUTC(), old);
+    QCOMPARE(fs_.lastModified(file).toUTC(), old);
 }
 
 void tst_FileSystem::copyErrors_data()

@@ -78,6 +78,7 @@ private slots:
     void read();
     void roundTrip();
     void copiesAreIndependent();
+    void entriesAlikeChangeApart();
 };
 
 void tst_FileList::addTagWithParents_data()
@@ -339,6 +340,39 @@ void tst_FileList::copiesAreIndependent()
     copy.removeTag(QStringLiteral("t"));
     QCOMPARE(snapshot(original).keys(), QStringList { "a" });
     QCOMPARE(original.filesWithTag(QStringLiteral("t")), QStringList { "a" });
+}
+
+// Entries that were given the same tag or OS stay apart when one of them changes later.
+void tst_FileList::entriesAlikeChangeApart()
+{
+    Pr::FileList list;
+    for (const char* path : { "a", "b", "c", "d" }) {
+        list.addTag(QLatin1String(path), QStringLiteral("t"));
+        list.setOs(QLatin1String(path), Utils::Win);
+    }
+    list.addTag(QStringLiteral("a"), QStringLiteral("u"));
+    list.removeFileTag(QStringLiteral("b"), QStringLiteral("t"));
+    list.setOs(QStringLiteral("c"), Utils::Linux);
+    list.forEach([](const QString& path, Pr::FileList::Tags& tags, Utils::OsSet& os) {
+        if (path == QLatin1String("d")) {
+            tags.insert(QStringLiteral("v"));
+            os.remove(Utils::Win);
+        }
+    });
+    list.addTag(QStringLiteral("e"), QStringLiteral("t"));
+
+    const auto entries = snapshot(list);
+    const QStringList win { "windows" };
+    QCOMPARE(entries.value("a").tags, (QStringList { "t", "u" }));
+    QCOMPARE(entries.value("a").os, win);
+    QCOMPARE(entries.value("b").tags, QStringList());
+    QCOMPARE(entries.value("b").os, win);
+    QCOMPARE(entries.value("c").tags, QStringList { "t" });
+    QCOMPARE(entries.value("c").os, (QStringList { "windows", "linux" }));
+    QCOMPARE(entries.value("d").tags, (QStringList { "t", "v" }));
+    QCOMPARE(entries.value("d").os, QStringList());
+    QCOMPARE(entries.value("e").tags, QStringList { "t" });
+    QCOMPARE(entries.value("e").os, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_FileList)

@@ -146,6 +146,8 @@ private slots:
     void writeWithoutOptionalSettings();
     void writeCrossOs();
     void writeVersion2OnEitherHost();
+    void fileBytesAreTheDocument_data();
+    void fileBytesAreTheDocument();
     void readFileList();
     void importInfo_data();
     void importInfo();
@@ -510,6 +512,78 @@ void tst_ProjectFile::oddKeysAreIgnored()
                               { "debug", false } });
         return expected;
     }());
+}
+
+void tst_ProjectFile::fileBytesAreTheDocument_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QJsonArray>("files");
+
+    const auto file = [](const QString& path, const QString& hash, const QStringList& tags,
+                         const QStringList& os) {
+        QJsonObject entry { { QStringLiteral("file"), path }, { QStringLiteral("hash"), hash } };
+        entry.insert(QStringLiteral("tags"), QJsonArray::fromStringList(tags));
+        if (!os.isEmpty())
+            entry.insert(QStringLiteral("os"), QJsonArray::fromStringList(os));
+        return entry;
+    };
+    const QStringList onLinux { "linux" };
+    QTest::newRow("version 2 as read") << parse(kVersion2) << QJsonArray();
+    QTest::newRow("version 3, no files") << parse(kVersion3) << QJsonArray();
+    QTest::newRow("plain names")
+        << parse(kVersion3)
+        << QJsonArray { file("bin", "", { "corvane" }, onLinux),
+                        file("bin/a.so", "17976005361292812", { "binaries", "corvane" }, onLinux),
+                        file("data", "", { "project_data" }, { "windows", "linux" }),
+                        file("source/main.cpp", "1", { "project_sources" }, {}) };
+    QTest::newRow("names JSON escapes")
+        << parse(kVersion2)
+        << QJsonArray {
+               file(QStringLiteral("data/\"quoted\" and \\back\\slash"), "", { "t" }, onLinux),
+               file(QStringLiteral("data/tab\there/new\nline\x01\x1f\x7f"), "9", { "t" }, onLinux),
+               file(QStringLiteral("data/caf\u00e9/\u6587\u4ef6/\U0001F600.txt"), "",
+                    { QStringLiteral("t\u00e4g"), "a" }, {}),
+               file(QStringLiteral("data/slash/and%20/ spaces "), "", { "t" }, onLinux)
+           };
+    QJsonObject standIn = parse(kVersion2);
+    QJsonObject settings = standIn.value(QStringLiteral("project_settings")).toObject();
+    settings.insert(QStringLiteral("display_name"), QStringLiteral("\x01file list\x01"));
+    standIn.insert(QStringLiteral("project_settings"), settings);
+    QTest::newRow("a setting that reads like the list's stand-in")
+        << standIn << QJsonArray { file("bin", "", { "corvane" }, onLinux) };
+}
+
+// The project file written with its file list put straight into the text is, byte for byte,
+// the document Qt writes.
+void tst_ProjectFile::fileBytesAreTheDocument()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QJsonArray, files);
+    if (!files.isEmpty()) {
+        QJsonObject settings = document.value(QStringLiteral("project_settings")).toObject();
+        settings.insert(QStringLiteral("files"), files);
+        document.insert(QStringLiteral("project_settings"), settings);
+    }
+    const auto project = Pr::fromJson(document);
+    QVERIFY(project.has_value());
+    const auto list = Pr::readFileList(document);
+    QVERIFY(list.has_value());
+
+    for (const Utils::OsType host : { Utils::Linux, Utils::Win }) {
+        const QByteArray expected
+            = QJsonDocument(Pr::toJson(*project, *list, host)).toJson(QJsonDocument::Indented);
+        const QByteArray written = Pr::projectFileBytes(*project, *list, host);
+        if (written != expected) {
+            int at = 0;
+            while (at < written.size() && at < expected.size() && written[at] == expected[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("the bytes differ from offset %1: ...%2... against "
+                                            "...%3...")
+                                 .arg(at)
+                                 .arg(QString::fromUtf8(written.mid(at - 40, 80)),
+                                      QString::fromUtf8(expected.mid(at - 40, 80)))));
+        }
+    }
 }
 
 void tst_ProjectFile::roundTrip_data()

@@ -17,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator64>
 
@@ -235,11 +234,17 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
     // Every entry lands below the destination: its folders are resolved once, not per entry.
     Fs::InsideCheck inside(projectFolder);
     const QDir source(QFileInfo(sourceDir).absoluteFilePath());
-    const QFileInfoList entries = fs->entries(sourceDir, filter);
-    for (const QFileInfo& entry : entries) {
-        const QString relative = source.relativeFilePath(entry.absoluteFilePath());
+    // The listed paths are clean and below the folder: the relative path is what follows it.
+    const QString sourcePath = source.absolutePath();
+    const QString prefix
+        = sourcePath.endsWith(QLatin1Char('/')) ? sourcePath : sourcePath + QLatin1Char('/');
+    const std::vector<Fs::ListedEntry> entries = fs->entryPaths(sourceDir, filter);
+    for (const Fs::ListedEntry& entry : entries) {
+        const QString& absolute = entry.path;
+        const QString relative = absolute.startsWith(prefix) ? absolute.mid(prefix.size())
+                                                             : source.relativeFilePath(absolute);
         const QString inProject = Fs::join(relativeDestination, relative);
-        if (entry.isDir()) {
+        if (entry.dir) {
             const QString folder = Fs::join(destination, relative);
             if (!inside(folder)) {
                 warnOutsideProject(folder);
@@ -253,8 +258,7 @@ bool copyTaggedDir(const QString& sourceDir, const QString& projectFolder,
             files->addTag(inProject, tag);
             files->setOs(inProject, os);
         } else {
-            copyTaggedFile(entry.absoluteFilePath(), projectFolder, inProject, files, tag, fs, os,
-                           &inside);
+            copyTaggedFile(absolute, projectFolder, inProject, files, tag, fs, os, &inside);
         }
     }
     return true;
@@ -570,8 +574,7 @@ SaveProjectTask::SaveProjectTask(Project project, QString filePath, FileList* fi
 
 void SaveProjectTask::run()
 {
-    const QByteArray bytes
-        = QJsonDocument(toJson(project_, *files_)).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = projectFileBytes(project_, *files_);
     // The file layer keeps the old project file unless the new one reached the disk whole.
     const auto saved = Fs::saveFile(filePath_, bytes);
     if (saved) {
