@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
-import QtGraphicalEffects 1.15
 import com.corvane.controls 1.0 as Ui
 
 // The picture at the top of an SDK card. While a package task works on the SDK it is shown
@@ -30,16 +29,16 @@ Item {
         visible: !root.busy
     }
 
-    // Made only while busy: an installed card seldom is, and the effect brings a shader and a
-    // texture source of its own into every card that has it.
-    Loader {
-        anchors.fill: image
-        active: root.busy
-        sourceComponent: HueSaturation {
-            source: image
-            saturation: -1
-            lightness: -0.5
-        }
+    // Greyed by the greyedimage image provider, only while busy: a plain image, with no shader
+    // program for a software OpenGL to compile in the middle of starting an install.
+    Image {
+        objectName: root.namePrefix + ".GreyedImage"
+        anchors.fill: parent
+        sourceSize: image.sourceSize
+        fillMode: image.fillMode
+        visible: root.busy
+        source: root.busy && root.source.toString().length > 0
+                ? "image://greyedimage/" + encodeURIComponent(root.source.toString()) : ""
     }
 
     T.ProgressBar {

@@ -50,6 +50,24 @@ QSize loadSize(const QSize& original, const QSize& requested, bool scalable)
     return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
 }
 
+// The picture at the percent-encoded URL `encodedSource`, read at the size an Image would read it
+// for `requestedSize`; a null image for anything but the program's own resources and local files
+// (the providers read synchronously).
+QImage readPicture(const QString& encodedSource, const QSize& requestedSize)
+{
+    const QUrl source(QUrl::fromPercentEncoding(encodedSource.toUtf8()));
+    const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    const bool scalable = format == "svg" || format == "svgz";
+    const QSize scaled = loadSize(reader.size(), requestedSize, scalable);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    return reader.read();
+}
+
 } // namespace
 
 TintedIconProvider::TintedIconProvider()
@@ -68,22 +86,33 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size, const QS
     if (slash < 0)
         return {};
     const QColor color = parseColor(QStringView(id).left(slash));
-    const QUrl source(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
-    // Only the program's own resources and local files: the provider reads synchronously.
-    const QString path = QQmlFile::urlToLocalFileOrQrc(source);
-    if (!color.isValid() || path.isEmpty())
+    if (!color.isValid())
         return {};
-
-    QImageReader reader(path);
-    const QByteArray format = reader.format();
-    const bool scalable = format == "svg" || format == "svgz";
-    const QSize scaled = loadSize(reader.size(), requestedSize, scalable);
-    if (scaled.isValid())
-        reader.setScaledSize(scaled);
-    QImage image = reader.read();
+    QImage image = readPicture(id.mid(slash + 1), requestedSize);
     if (image.isNull())
         return {};
     image = tintImage(std::move(image), color);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+GreyedImageProvider::GreyedImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{
+}
+
+QString GreyedImageProvider::name()
+{
+    return QStringLiteral("greyedimage");
+}
+
+QImage GreyedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    QImage image = readPicture(id, requestedSize);
+    if (image.isNull())
+        return {};
+    image = greyImage(std::move(image));
     if (size)
         *size = image.size();
     return image;
@@ -116,10 +145,34 @@ QImage tintImage(QImage image, const QColor& color)
     return image;
 }
 
+QImage greyImage(QImage image)
+{
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The luminance of each pixel's own colour (unpremultiplied), halved, premultiplied again by
+    // the pixel's alpha, which stays.
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int a = qAlpha(pixel);
+            if (a == 0)
+                continue;
+            // Premultiplied channels: the luminance comes out premultiplied as well.
+            const float luminance = (0.2125f * float(qRed(pixel)) + 0.7154f * float(qGreen(pixel))
+                                     + 0.0721f * float(qBlue(pixel)));
+            const int grey = std::clamp(int(std::lround(luminance * 0.5f)), 0, a);
+            line[x] = qRgba(grey, grey, grey, a);
+        }
+    }
+    return image;
+}
+
 void addImageProviders(QQmlEngine& engine)
 {
     if (!engine.imageProvider(TintedIconProvider::name()))
         engine.addImageProvider(TintedIconProvider::name(), new TintedIconProvider);
+    if (!engine.imageProvider(GreyedImageProvider::name()))
+        engine.addImageProvider(GreyedImageProvider::name(), new GreyedImageProvider);
 }
 
 } // namespace QmlUtils

@@ -26,8 +26,27 @@ public:
     static QString name();
 };
 
+// Pictures shown greyed out, as plain images: image://greyedimage/<source>, where <source> is the
+// percent-encoded qrc: or file: URL of the picture, read at the asked size. Each pixel takes the
+// grey of its luminance at half lightness and keeps its alpha: the look of a HueSaturation effect
+// with saturation -1 and lightness -0.5, without the shader program such an effect brings (which a
+// software OpenGL compiles, at a cost of a frame or more, the first time it is drawn).
+class GreyedImageProvider : public QQuickImageProvider
+{
+public:
+    GreyedImageProvider();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // The provider's name in image:// addresses.
+    static QString name();
+};
+
 // `image` with the tint of `color` applied; the result is premultiplied ARGB32.
 QImage tintImage(QImage image, const QColor& color);
+
+// `image` greyed out as GreyedImageProvider shows it; the result is premultiplied ARGB32.
+QImage greyImage(QImage image);
 
 // Adds the image providers the kit's controls use to `engine`, which takes them over. Every
 // engine that loads the views needs them; adding them again to the same engine does nothing.

@@ -49,6 +49,16 @@ SdkTestCase {
         return holder.view
     }
 
+    function hasShaderEffect(item) {
+        if (item instanceof ShaderEffect)
+            return true
+        for (let i = 0; i < item.children.length; ++i) {
+            if (hasShaderEffect(item.children[i]))
+                return true
+        }
+        return false
+    }
+
     function named(parent, name) {
         const found = findNamed(parent, name)
         verify(found, name)
@@ -149,9 +159,19 @@ SdkTestCase {
         else
             compare(fill.x, 0)
 
+        // The picture shows greyed out: a plain image, no shader effect.
+        const greyed = named(c, "SdkDelegate.GreyedImage")
+        tryCompare(greyed, "status", Image.Ready)
+        verify(greyed.visible)
+        verify(!named(c, "SdkDelegate.Image").visible)
+        verify(greyed.source.toString().startsWith("image://greyedimage/"), greyed.source)
+        verify(!hasShaderEffect(greyed.parent), "a shader effect over the busy card's picture")
+
         SdkTest.setBusy(id, false)
         tryCompare(footer, "enabled", true)
         verify(!bar.visible)
+        verify(!greyed.visible)
+        verify(named(c, "SdkDelegate.Image").visible)
     }
 
     function test_openFolder() {

@@ -42,6 +42,17 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Files in nested, hidden and dot-named places, for the listings.
+bool makeListedTree(const QString& dir)
+{
+    for (const char* file :
+         { "a/a1.txt", "a/aa/deep.txt", "b/b1.txt", ".hid/h.txt", "top.txt", ".dot" }) {
+        if (!makeFile(dir + '/' + QLatin1String(file)))
+            return false;
+    }
+    return true;
+}
+
 bool setAge(const QString& path, int secondsAgo)
 {
     QFile file(path);
@@ -424,9 +435,7 @@ void tst_FileSystem::entries()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString dir = temp.path();
-    for (const char* file :
-         { "a/a1.txt", "a/aa/deep.txt", "b/b1.txt", ".hid/h.txt", "top.txt", ".dot" })
-        QVERIFY(makeFile(dir + '/' + QLatin1String(file)));
+    QVERIFY(makeListedTree(dir));
 
     QStringList asked;
     const QFileInfoList listed = fs_.entries(dir, [&](QStringView path) {
@@ -481,9 +490,7 @@ void tst_FileSystem::entryPathsListAsEntries()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString dir = temp.path();
-    for (const char* file :
-         { "a/a1.txt", "a/aa/deep.txt", "b/b1.txt", ".hid/h.txt", "top.txt", ".dot" })
-        QVERIFY(makeFile(dir + '/' + QLatin1String(file)));
+    QVERIFY(makeListedTree(dir));
     QVERIFY(QFile::link(dir, dir + "/a/up"));
     QVERIFY(QFile::link(dir + "/a/aa", dir + "/deeplink"));
     QVERIFY(QFile::link(dir + "/top.txt", dir + "/a/filelink"));

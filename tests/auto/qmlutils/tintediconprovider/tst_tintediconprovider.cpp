@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <memory>
 
+using QmlUtils::GreyedImageProvider;
 using QmlUtils::TintedIconProvider;
 
 namespace {
@@ -65,6 +67,30 @@ int differenceFromShader(const QImage& icon, const QColor& tint, const QImage& a
     return worst;
 }
 
+// The largest difference of any channel between `actual` and what the greying effect's fragment
+// shader made of `picture` (saturation -1, lightness -0.5): the unpremultiplied colour's
+// luminance, halved, premultiplied by the pixel's alpha.
+int differenceFromGreyingShader(const QImage& picture, const QImage& actual)
+{
+    int worst = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb in = picture.pixel(x, y);
+            const QRgb out = actual.pixel(x, y);
+            const double a = qAlpha(in) / 255.0;
+            const auto own = [a](int channel) { return channel / 255.0 / std::max(a, 1.0 / 256); };
+            const double luminance
+                = 0.2125 * own(qRed(in)) + 0.7154 * own(qGreen(in)) + 0.0721 * own(qBlue(in));
+            const int grey = int(std::lround(luminance * 0.5 * a * 255));
+            const int expected[4] = { grey, grey, grey, qAlpha(in) };
+            const int got[4] = { qRed(out), qGreen(out), qBlue(out), qAlpha(out) };
+            for (int i = 0; i < 4; ++i)
+                worst = std::max(worst, std::abs(expected[i] - got[i]));
+        }
+    }
+    return worst;
+}
+
 } // namespace
 
 class tst_TintedIconProvider : public QObject
@@ -81,9 +107,13 @@ private slots:
     void size();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
+    void greyed_data();
+    void greyed();
+    void greyedRefusesWhatItCannotRead();
 
 private:
     TintedIconProvider provider_;
+    GreyedImageProvider greyed_;
 };
 
 void tst_TintedIconProvider::initTestCase()
@@ -270,6 +300,59 @@ void tst_TintedIconProvider::refusesWhatItCannotRead()
     QFETCH(QString, id);
     QVERIFY2(provider_.requestImage(id, nullptr, QSize(24, 24)).isNull(),
              "an image came from an id the provider cannot read");
+}
+
+void tst_TintedIconProvider::greyed_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("size");
+
+    // The SDK cards' pictures, at the size the cards read them, and a picture with transparency.
+    QTest::newRow("SDK card picture") << "qrc:/icons/sdk-brenna.svg" << QSize(336, 144);
+    QTest::newRow("editor SDK card picture")
+        << "qrc:/icons/sdk-ostra-editor.svg" << QSize(336, 144);
+    QTest::newRow("picture with transparent parts")
+        << "qrc:/icons/warning-triangle.svg" << QSize(40, 36);
+}
+
+void tst_TintedIconProvider::greyed()
+{
+    QFETCH(QString, source);
+    QFETCH(QSize, size);
+
+    QSize reported;
+    const QImage greyed
+        = greyed_.requestImage(QString::fromUtf8(QUrl::toPercentEncoding(source)), &reported, size);
+    QVERIFY2(!greyed.isNull(), "the provider made no image");
+    QCOMPARE(greyed.size(), size);
+    QCOMPARE(reported, size);
+
+    const QImage picture = readIcon(source, size);
+    const int difference = differenceFromGreyingShader(picture, greyed);
+    QVERIFY2(difference <= 1, qPrintable(QStringLiteral("a channel is %1 off").arg(difference)));
+
+    // Grey throughout, and not all of one shade: the picture's shapes are still there.
+    QSet<QRgb> shades;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = greyed.pixel(x, y);
+            QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+            shades.insert(pixel);
+        }
+    }
+    QVERIFY2(shades.size() > 2, "the greyed picture lost its shapes");
+}
+
+void tst_TintedIconProvider::greyedRefusesWhatItCannotRead()
+{
+    for (const char* source :
+         { "qrc:/icons/no-such-picture.svg", "http://127.0.0.1:1/picture.svg", "" }) {
+        QVERIFY2(greyed_
+                     .requestImage(QString::fromUtf8(QUrl::toPercentEncoding(source)), nullptr,
+                                   QSize(336, 144))
+                     .isNull(),
+                 source);
+    }
 }
 
 QTEST_MAIN(tst_TintedIconProvider)
