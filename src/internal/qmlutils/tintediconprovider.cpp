@@ -68,6 +68,22 @@ QImage readPicture(const QString& encodedSource, const QSize& requestedSize)
     return reader.read();
 }
 
+// `image` as premultiplied ARGB32, with `change(pixel, alpha)` made of each pixel that is not
+// wholly transparent.
+template<typename Change> QImage mapVisiblePixels(QImage image, Change change)
+{
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a != 0)
+                line[x] = change(line[x], a);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 TintedIconProvider::TintedIconProvider()
@@ -120,7 +136,6 @@ QImage GreyedImageProvider::requestImage(const QString& id, QSize* size, const Q
 
 QImage tintImage(QImage image, const QColor& color)
 {
-    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Each pixel's own colour (unpremultiplied) mixed with the tint by the tint's alpha, then
     // premultiplied again by the pixel's alpha, which stays.
     const float strength = float(color.alphaF());
@@ -130,41 +145,24 @@ QImage tintImage(QImage image, const QColor& color)
         const float mixed = own + (target - own) * strength;
         return std::clamp(int(std::lround(mixed * alpha * 255.0f)), 0, 255);
     };
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            const int a = qAlpha(pixel);
-            if (a == 0)
-                continue;
-            const float alpha = float(a) / 255.0f;
-            line[x] = qRgba(mix(qRed(pixel), alpha, tint[0]), mix(qGreen(pixel), alpha, tint[1]),
-                            mix(qBlue(pixel), alpha, tint[2]), a);
-        }
-    }
-    return image;
+    return mapVisiblePixels(std::move(image), [&](QRgb pixel, int a) {
+        const float alpha = float(a) / 255.0f;
+        return qRgba(mix(qRed(pixel), alpha, tint[0]), mix(qGreen(pixel), alpha, tint[1]),
+                     mix(qBlue(pixel), alpha, tint[2]), a);
+    });
 }
 
 QImage greyImage(QImage image)
 {
-    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The luminance of each pixel's own colour (unpremultiplied), halved, premultiplied again by
     // the pixel's alpha, which stays.
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            const int a = qAlpha(pixel);
-            if (a == 0)
-                continue;
-            // Premultiplied channels: the luminance comes out premultiplied as well.
-            const float luminance = (0.2125f * float(qRed(pixel)) + 0.7154f * float(qGreen(pixel))
-                                     + 0.0721f * float(qBlue(pixel)));
-            const int grey = std::clamp(int(std::lround(luminance * 0.5f)), 0, a);
-            line[x] = qRgba(grey, grey, grey, a);
-        }
-    }
-    return image;
+    return mapVisiblePixels(std::move(image), [](QRgb pixel, int a) {
+        // Premultiplied channels: the luminance comes out premultiplied as well.
+        const float luminance = 0.2125f * float(qRed(pixel)) + 0.7154f * float(qGreen(pixel))
+            + 0.0721f * float(qBlue(pixel));
+        const int grey = std::clamp(int(std::lround(luminance * 0.5f)), 0, a);
+        return qRgba(grey, grey, grey, a);
+    });
 }
 
 void addImageProviders(QQmlEngine& engine)
