@@ -84,22 +84,12 @@ DownloadTask::~DownloadTask() = default;
 void DownloadTask::start()
 {
     const QString dir = Fs::parentPath(arch_fpath_);
-    // The folder is shared, and the end of another package's extraction removes it on a worker
-    // once it is empty. The part file is made here, at once, so that the folder is not empty while
-    // the download starts on its own thread; a removal that came between the two is made good by
-    // making the folder again. Whatever else keeps the file from being made is reported by the
-    // download itself, as before.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!fs_->isDir(dir) && !fs_->mkpath(dir)) {
-            qCritical().noquote()
-                << QStringLiteral("Error: unable to create destination dir (%1)").arg(dir);
-            setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
-            setState(Failed);
-            return;
-        }
-        QFile part(part_fpath_);
-        if (part.open(QIODevice::WriteOnly | QIODevice::Append) || fs_->isDir(dir))
-            break;
+    if (!fs_->isDir(dir) && !fs_->mkpath(dir)) {
+        qCritical().noquote()
+            << QStringLiteral("Error: unable to create destination dir (%1)").arg(dir);
+        setErrorText(downloadErrorText(Rest::Error(Rest::Error::IOError, QString())));
+        setState(Failed);
+        return;
     }
     if (fs_->isFile(arch_fpath_) && !fs_->removeFile(arch_fpath_)) {
         qCritical().noquote()

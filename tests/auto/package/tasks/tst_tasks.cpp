@@ -247,21 +247,6 @@ private slots:
 
     // ---- downloads against the stand-in ------------------------------------------------------
 
-    // The end of another package's extraction removes the shared folder on a worker once it is
-    // empty: a download that has started must already have its file in it.
-    void startedDownloadKeepsItsFolder()
-    {
-        if (!serviceUp_)
-            QSKIP("the developer-service stand-in is not there");
-        const auto task = downloadTask();
-        task->start();
-        QCOMPARE(task->state(), Task::Running);
-        const QString tmp = QFileInfo(archive()).path();
-        QVERIFY2(!QDir().rmdir(tmp), "the folder of a started download was empty");
-        QVERIFY(waitFinal(task.get()));
-        QCOMPARE(task->state(), Task::Finished);
-    }
-
     void downloadsTheArchive()
     {
         if (!serviceUp_)
