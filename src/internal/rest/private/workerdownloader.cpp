@@ -4,6 +4,7 @@
 #include "rest/logging.h"
 #include "utils/utils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -83,7 +84,16 @@ void WorkerDownloader::start()
     if (offset_ >= 1)
         mode |= QIODevice::Append;
     errno = 0;
-    if (!file_->open(mode)) {
+    bool opened = file_->open(mode);
+    // The folder of a new file may be shared and removed by someone else once empty (the package
+    // downloads' folder goes after each extraction): made again, and the file with it.
+    for (int attempt = 0; !opened && offset_ < 1 && errno == ENOENT && attempt < 3; ++attempt) {
+        if (!QDir().mkpath(QFileInfo(dstPath_).path()))
+            break;
+        errno = 0;
+        opened = file_->open(mode);
+    }
+    if (!opened) {
         const IOError error = fileError(errno);
         qCCritical(lcRest).noquote() << QStringLiteral("File open error (%1)").arg(dstPath_);
         emit finishedIOError(error);

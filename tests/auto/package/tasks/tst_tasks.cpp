@@ -247,6 +247,22 @@ private slots:
 
     // ---- downloads against the stand-in ------------------------------------------------------
 
+    // The end of another package's extraction removes the downloads' folder on a worker once it
+    // is empty, which may come right after a download has made it and before the download's
+    // own thread has made its file there.
+    void downloadGoesOnWhenItsEmptyFolderIsRemoved()
+    {
+        if (!serviceUp_)
+            QSKIP("the developer-service stand-in is not there");
+        const auto task = downloadTask();
+        task->start();
+        QCOMPARE(task->state(), Task::Running);
+        QDir().rmdir(QFileInfo(archive()).path());
+        QVERIFY(waitFinal(task.get()));
+        QCOMPARE(task->state(), Task::Finished);
+        QVERIFY2(readFile(archive()) == whole_, "archive differs from the served one");
+    }
+
     void downloadsTheArchive()
     {
         if (!serviceUp_)
