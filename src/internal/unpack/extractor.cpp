@@ -283,26 +283,22 @@ qint64 meanZipEntrySize(const QString& archivePath)
 struct archive* openReader(const QString& archivePath, bool zipOnly, Reporter* reporter)
 {
     struct archive* reader = archive_read_new();
-    if (zipOnly) {
-        if (archive_read_support_format_zip_seekable(reader) != ARCHIVE_OK) {
-            archive_read_free(reader);
-            return nullptr;
-        }
-    } else {
-        if (archive_read_support_format_all(reader) != ARCHIVE_OK) {
-            if (reporter)
-                reporter->log(QStringLiteral("`archive_read_support_format_all` call failed: ")
-                              + errorText(reader));
-            archive_read_free(reader);
-            return nullptr;
-        }
-        if (archive_read_support_filter_all(reader) != ARCHIVE_OK) {
-            if (reporter)
-                reporter->log(QStringLiteral("`archive_read_support_filter_all` call failed: ")
-                              + errorText(reader));
-            archive_read_free(reader);
-            return nullptr;
-        }
+    // Each call that sets up what the reader reads; a failed one is logged by its name.
+    const auto supports = [&](int result, const char* call) {
+        if (result == ARCHIVE_OK)
+            return true;
+        if (reporter)
+            reporter->log(QStringLiteral("`%1` call failed: ").arg(QLatin1String(call))
+                          + errorText(reader));
+        return false;
+    };
+    const bool ready = zipOnly
+        ? archive_read_support_format_zip_seekable(reader) == ARCHIVE_OK
+        : supports(archive_read_support_format_all(reader), "archive_read_support_format_all")
+            && supports(archive_read_support_filter_all(reader), "archive_read_support_filter_all");
+    if (!ready) {
+        archive_read_free(reader);
+        return nullptr;
     }
     if (archive_read_open_filename(reader, archivePath.toUtf8().constData(), BlockSize)
         != ARCHIVE_OK) {
